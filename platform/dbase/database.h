@@ -1,0 +1,174 @@
+#pragma once
+// The database layer: SQL (SQLite) over dBase tables that stay files in the
+// alias folder. The classes mirror the database components the program's
+// procedures are written against: a connection, a query with named
+// parameters and a live (editable) result, and a table component for
+// exclusive opening and packing.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+
+namespace dbase {
+
+// Every failure of the layer; what() is a German text for the operator.
+class EDatabaseError : public std::runtime_error {
+public:
+    explicit EDatabaseError(const QString& message);
+    QString message() const;
+};
+
+// One column of a dBase table.
+struct FieldDef {
+    QString name;   // at most 10 characters, stored upper case
+    char type;      // 'C', 'N', 'F', 'L', 'D' (and 'I' in level-7 tables)
+    int length;
+    int decimals;
+};
+
+// Creates an empty level-IV dBase table. Throws when the file exists.
+void createTable(const QString& path, const std::vector<FieldDef>& fields);
+
+// Folder configured for an alias in $XDG_CONFIG_HOME/quirlbahn/aliases.ini
+// ([alias] PATH=folder). Throws EDatabaseError naming alias and folder when
+// the alias is missing or its folder does not exist.
+QString aliasFolder(const QString& alias);
+// Writes (or replaces) the alias entry.
+void writeAlias(const QString& alias, const QString& folder);
+
+class TDatabase {
+public:
+    TDatabase();
+    ~TDatabase();
+    TDatabase(const TDatabase&) = delete;
+    TDatabase& operator=(const TDatabase&) = delete;
+
+    // Connects to the folder of the alias; every .dbf file in it is a table.
+    void Open(const QString& alias);
+    // Connects to a folder directly (tests, set-up).
+    void OpenFolder(const QString& folder);
+    void Close();
+    bool Connected() const;
+    QString folder() const;
+    sqlite3* handle() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+class TQuery;
+
+// A field of the current row. Reading NULL gives "" or 0.
+class TField {
+public:
+    QString AsString() const;
+    qint64 AsInteger() const;
+    double AsFloat() const;
+    QVariant Value() const;  // invalid QVariant for NULL
+    bool IsNull() const;
+    // Only on a live result in edit or append mode.
+    void setAsString(const QString& v);
+    void setAsInteger(qint64 v);
+    void setAsFloat(double v);
+    void setValue(const QVariant& v);
+
+private:
+    friend class TQuery;
+    TField(TQuery* q, int column) : q_(q), col_(column) {}
+    TQuery* q_;
+    int col_;
+};
+
+class TParam {
+public:
+    void setAsInteger(qint64 v);
+    void setAsFloat(double v);
+    void setAsString(const QString& v);
+    void setValue(const QVariant& v);
+
+private:
+    friend class TQuery;
+    TParam(TQuery* q, int index) : q_(q), idx_(index) {}
+    TQuery* q_;
+    int idx_;
+};
+
+class TQuery {
+public:
+    explicit TQuery(TDatabase& db);
+    ~TQuery();
+    TQuery(const TQuery&) = delete;
+    TQuery& operator=(const TQuery&) = delete;
+
+    // The SQL text as lines; Clear()/Add() as the procedures do.
+    QStringList SQL;
+    // A live result can be changed with Edit/Append/Post (one table only).
+    bool RequestLive = false;
+
+    void Close();
+    bool Active() const;
+    // Parameter by name, matched without regard to case (":Kl_Filter").
+    TParam ParamByName(const QString& name);
+    void Open();     // a select: the rows are read, the cursor is on the first
+    void ExecSQL();  // update, insert, delete
+    int RowsAffected() const;
+
+    // The first column of that name wins (joins select t.pnmr and f.pnmr).
+    TField FieldByName(const QString& name);
+    bool HasField(const QString& name) const;
+    QStringList FieldNames() const;
+
+    void First();
+    void Next();  // posts a pending edit first
+    void Last();
+    bool Eof() const;
+    bool Bof() const;
+    int RecordCount() const;
+
+    // Exact match on one field; moves the cursor to the row found.
+    bool Locate(const QString& field, const QVariant& value);
+
+    void Edit();
+    void Append();
+    void Post();
+    void Cancel();
+
+private:
+    friend class TField;
+    friend class TParam;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A table component: exclusive open and pack.
+class TTable {
+public:
+    explicit TTable(TDatabase& db);
+    ~TTable();
+    TTable(const TTable&) = delete;
+    TTable& operator=(const TTable&) = delete;
+
+    void setTableName(const QString& name);  // "fahrer.dbf", "teilnehmer.DBF"
+    QString TableName() const;
+    void setExclusive(bool on);  // only while closed
+    bool Exclusive() const;
+    // Exclusive: raises EDatabaseError when another process (or another
+    // instance of this program) holds the table.
+    void Open();
+    void Close();
+    bool Active() const;
+    // Drops deleted records; the table must be open exclusively.
+    void Pack();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace dbase
