@@ -1,0 +1,83 @@
+#include "core/data/repair.h"
+
+#include "platform/dbase/database.h"
+
+#include <QVariant>
+#include <vector>
+
+namespace coredata {
+
+namespace {
+
+struct FieldDefault {
+    const char* field;
+    QVariant value;
+};
+
+// The order of the fields is the order in which a blank row is filled.
+const std::vector<FieldDefault>& driverDefaults() {
+    static const std::vector<FieldDefault> defaults = {
+        {"clnr", 1},         {"pnmr", 0},        {"sex", QStringLiteral("-")},    {"vorname", QStringLiteral("-")},
+        {"name", QStringLiteral("-")}, {"strasse", QStringLiteral("-")}, {"plz", QStringLiteral("-")},
+        {"ort", QStringLiteral("-")},  {"club", QStringLiteral("-")},    {"lizenz", QStringLiteral("-")},
+        {"nat", QStringLiteral("-")},  {"region", 0}};
+    return defaults;
+}
+
+const std::vector<FieldDefault>& clubDefaults() {
+    static const std::vector<FieldDefault> defaults = {
+        {"clubnummer", 0}, {"clubname", QStringLiteral("-")}, {"region", 0}};
+    return defaults;
+}
+
+// The shared query is live throughout the program's run; a caller that
+// needs it otherwise gets back the setting it had.
+class LiveQuery {
+public:
+    explicit LiveQuery(dbase::TQuery& query) : query_(query), wasLive_(query.RequestLive) {
+        query_.RequestLive = true;
+    }
+    ~LiveQuery() { query_.RequestLive = wasLive_; }
+    LiveQuery(const LiveQuery&) = delete;
+    LiveQuery& operator=(const LiveQuery&) = delete;
+
+private:
+    dbase::TQuery& query_;
+    bool wasLive_;
+};
+
+void fillBlankFields(dbase::TQuery& Query1, const QString& sql, const std::vector<FieldDefault>& defaults) {
+    LiveQuery live(Query1);
+    Query1.Close();
+    Query1.SQL.clear();
+    Query1.SQL << sql;
+    Query1.Open();
+    while (!Query1.Eof()) {
+        bool editing = false;
+        for (const FieldDefault& d : defaults) {
+            if (!Query1.FieldByName(d.field).IsNull()) continue;
+            if (!editing) Query1.Edit();
+            editing = true;
+            Query1.FieldByName(d.field).setValue(d.value);
+        }
+        Query1.Next();  // posts the row's changes
+    }
+    Query1.Close();
+}
+
+}  // namespace
+
+void repairDriverTable(dbase::TQuery& Query1) {
+    fillBlankFields(Query1, QStringLiteral("select * from fahrer.dbf"), driverDefaults());
+}
+
+void repairClubTable(dbase::TQuery& Query1) {
+    fillBlankFields(Query1, QStringLiteral("select * from clubs.dbf"), clubDefaults());
+}
+
+void repairEmptyFields(dbase::TQuery& Query1) {
+    repairDriverTable(Query1);
+    repairClubTable(Query1);
+}
+
+}  // namespace coredata

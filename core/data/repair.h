@@ -1,0 +1,21 @@
+#pragma once
+// Start-up repair of empty (NULL) fields in the driver and club masters.
+// Rows added by other programs or by an import may leave fields blank; the
+// lists and joins of the race day expect every field filled.
+
+namespace dbase {
+class TQuery;
+}
+
+namespace coredata {
+
+// Sets the defaults of every empty field of fahrer (clnr 1, pnmr 0, texts
+// "-", region 0), row by row through the shared query, which is left closed.
+// Errors (a table that cannot be opened, a missing field) propagate.
+void repairDriverTable(dbase::TQuery& Query1);
+// The same for clubs: clubnummer 0, clubname "-", region 0.
+void repairClubTable(dbase::TQuery& Query1);
+// Both, drivers first, as start-up runs them.
+void repairEmptyFields(dbase::TQuery& Query1);
+
+}  // namespace coredata
