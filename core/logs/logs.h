@@ -1,0 +1,35 @@
+#pragma once
+// The four append-only text logs below the base folder pub_basisordner, and
+// the pending error text by which every part of the program reports an
+// error: assign a numbered text to pub_fehlertext, then schreibeProtokoll.
+//
+// Each writer makes sure the log's folder exists, writes one line in
+// Windows-1252 with CR LF (a new file first gets its " Datei angelegt"
+// line) and closes the file. A log that cannot be written raises
+// std::runtime_error with a German message.
+
+#include <QString>
+
+extern QString pub_fehlertext;
+
+// proto.txt: date, time and pub_fehlertext; the same text goes to the
+// event-log viewer (see protocolsink.h), which need not exist yet.
+void schreibeProtokoll();
+// zeitproto.txt: stored training results and device proposals, dated.
+void schreibeZeitprotokoll(const QString& text);
+// uhrproto.txt: the received device lines alone, without date or time.
+void schreibeUhrprotokoll(const QString& text);
+// zeitprotokoll/zeitstreifen.txt: received device lines, dated.
+void schreibeZeitstreifen(const QString& text);
+
+namespace logs {
+
+QString protocolLogPath();      // .../quirlbahn/Fehlerprotokoll/proto.txt
+QString timeProtocolLogPath();  // .../quirlbahn/Fehlerprotokoll/zeitproto.txt
+QString clockProtocolLogPath(); // .../quirlbahn/Fehlerprotokoll/uhrproto.txt
+QString timeStripLogPath();     // .../quirlbahn/zeitprotokoll/zeitstreifen.txt
+
+// Sets pub_fehlertext and writes it; the short form of the two steps.
+void logError(const QString& text);
+
+}  // namespace logs
