@@ -56,6 +56,11 @@ public:
     bool Connected() const;
     QString folder() const;
     sqlite3* handle() const;
+    // Makes tables created after connecting known; statements that name an
+    // unknown table do this by themselves.
+    void refreshTables();
+    // Why a table file of the folder could not be opened ("" when it could).
+    QString tableProblem(const QString& table) const;
 
 private:
     struct Impl;

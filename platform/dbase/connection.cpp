@@ -1,0 +1,82 @@
+#include "platform/dbase/database.h"
+#include "platform/dbase/tablefolder.h"
+#include "platform/dbase/vtab.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <sqlite3.h>
+
+namespace dbase {
+
+struct TDatabase::Impl {
+    sqlite3* db = nullptr;
+    QString folder;
+    QSet<QString> tables;               // lower case
+    QHash<QString, QString> problems;   // lower-case name -> why it is not there
+};
+
+TDatabase::TDatabase() : d(std::make_unique<Impl>()) {}
+
+TDatabase::~TDatabase() { Close(); }
+
+void TDatabase::Open(const QString& alias) { OpenFolder(aliasFolder(alias)); }
+
+void TDatabase::OpenFolder(const QString& folder) {
+    Close();
+    if (!QFileInfo(folder).isDir())
+        throw EDatabaseError(QStringLiteral("Der Datenbankordner „%1“ existiert nicht.").arg(folder));
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close(db);
+        throw EDatabaseError(QStringLiteral("Die SQL-Maschine kann nicht gestartet werden: %1").arg(why));
+    }
+    d->db = db;
+    d->folder = QFileInfo(folder).absoluteFilePath();
+    try {
+        registerDbaseModule(db);
+        refreshTables();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void TDatabase::Close() {
+    if (!d->db) return;
+    // Queries still prepared keep the connection until they finalize.
+    sqlite3_close_v2(d->db);
+    d->db = nullptr;
+    d->tables.clear();
+    d->problems.clear();
+}
+
+bool TDatabase::Connected() const { return d->db != nullptr; }
+
+QString TDatabase::folder() const { return d->folder; }
+
+sqlite3* TDatabase::handle() const { return d->db; }
+
+void TDatabase::refreshTables() {
+    if (!d->db) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
+    d->problems.clear();
+    for (const QString& file : tableFiles(d->folder)) {
+        const QString name = tableNameOf(file);
+        const QString key = name.toLower();
+        if (d->tables.contains(key)) continue;
+        const QString path = findTableFile(d->folder, file);
+        char* err = nullptr;
+        QByteArray sql = createTableStatement(name, path).toUtf8();
+        if (sqlite3_exec(d->db, sql.constData(), nullptr, nullptr, &err) == SQLITE_OK) {
+            d->tables.insert(key);
+        } else {
+            d->problems.insert(key, QString::fromUtf8(err ? err : sqlite3_errmsg(d->db)));
+        }
+        sqlite3_free(err);
+    }
+}
+
+QString TDatabase::tableProblem(const QString& table) const { return d->problems.value(tableNameOf(table).toLower()); }
+
+}  // namespace dbase

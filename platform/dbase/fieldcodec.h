@@ -1,0 +1,39 @@
+#pragma once
+// Field values of a record: dBase bytes to SQL values and back.
+
+#include "platform/dbase/dbfformat.h"
+
+#include <QByteArray>
+
+namespace dbase {
+
+// One value as SQLite knows it. Text is UTF-8.
+struct Cell {
+    enum Kind : unsigned char { Null, Integer, Real, Text, Blob };
+    Kind kind = Null;
+    qint64 i = 0;
+    double d = 0;
+    QByteArray bytes;
+
+    static Cell integer(qint64 v) { Cell c; c.kind = Integer; c.i = v; return c; }
+    static Cell real(double v) { Cell c; c.kind = Real; c.d = v; return c; }
+    static Cell text(QByteArray v) { Cell c; c.kind = Text; c.bytes = std::move(v); return c; }
+};
+
+// Whether the layer reads and writes this field type (others are kept as
+// they are and read as raw bytes).
+bool supportedType(const DbfField& field, bool level7);
+// SQL column type: INTEGER, REAL, TEXT, TEXTDATE (text affinity, ISO
+// dates), BOOLEAN or BLOB.
+const char* sqlType(const DbfField& field, bool level7);
+
+Cell decodeField(const DbfField& field, bool level7, const char* p);
+// Writes field.length bytes at out; throws EDatabaseError naming the field
+// when the value does not fit or has the wrong kind.
+void encodeField(const DbfField& field, bool level7, const Cell& value, char* out);
+
+// Right-aligned number text rounded to the decimals (half away from zero);
+// throws when it is wider than the field.
+QByteArray formatNumber(const DbfField& field, double value);
+
+}  // namespace dbase

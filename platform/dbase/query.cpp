@@ -1,0 +1,482 @@
+#include "platform/dbase/database.h"
+#include "platform/dbase/queryvalues.h"
+#include "platform/dbase/sqltext.h"
+#include "platform/dbase/statement.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QtGlobal>
+
+namespace dbase {
+
+namespace {
+
+struct Column {
+    QString name;
+    QString origin;  // table column it shows; "" for an expression
+    bool isDate = false;
+};
+
+struct Param {
+    QString name;  // lower case, without the ':'
+    std::vector<int> indexes;
+    QVariant value;
+    bool set = false;
+};
+
+enum class State { Browse, Edit, Insert };
+
+QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
+
+}  // namespace
+
+struct TQuery::Impl {
+    explicit Impl(TDatabase& database) : db(database) {}
+
+    TDatabase& db;
+    Statement stmt;
+    QString preparedKey;
+    QString liveTable;  // set when the prepared select can be edited
+    std::vector<Param> params;
+
+    bool active = false;
+    std::vector<Column> columns;
+    int recnoColumn = -1;
+    std::vector<std::vector<QVariant>> rows;
+    std::vector<qint64> recnos;
+    int current = 0;
+    bool eof = true;
+    bool bof = true;
+    int rowsAffected = 0;
+
+    State state = State::Browse;
+    std::vector<QVariant> buffer;
+    std::vector<bool> modified;
+
+    sqlite3* handle() const {
+        if (!db.Connected()) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
+        return db.handle();
+    }
+    void ensurePrepared(const QStringList& sql, bool live);
+    Statement prepareWithRefresh(const QString& text);
+    void bindParams();
+    void readColumns();
+    void fetchAll();
+    const std::vector<QVariant>* currentRow() const;
+    int columnIndex(const QString& name) const;
+    void checkLive() const;
+    void post();
+    void postUpdate();
+    void postInsert();
+    void readBack(size_t row, qint64 recno);
+    void cancel();
+};
+
+Statement TQuery::Impl::prepareWithRefresh(const QString& text) {
+    sqlite3* h = handle();
+    try {
+        return Statement(h, text);
+    } catch (const EDatabaseError& e) {
+        static const QRegularExpression unknown(QStringLiteral("no such table: (?:main\\.)?([^\\s]+)"));
+        QRegularExpressionMatch m = unknown.match(e.message());
+        if (!m.hasMatch()) throw;
+        db.refreshTables();  // a table created after connecting
+        try {
+            return Statement(h, text);
+        } catch (const EDatabaseError&) {
+            QString why = db.tableProblem(m.captured(1));
+            if (why.isEmpty()) throw;
+            throw EDatabaseError(why);
+        }
+    }
+}
+
+void TQuery::Impl::ensurePrepared(const QStringList& sql, bool live) {
+    const QString text = sql.join(QLatin1Char('\n'));
+    const QString key = text + (live ? QStringLiteral("\x01live") : QString());
+    if (stmt && key == preparedKey && stmt.db() == db.handle()) return;
+    QString final = mapTableNames(text);
+    liveTable.clear();
+    if (live) {
+        if (std::optional<LiveSelect> sel = liveSelect(final)) {
+            final = sel->sql;
+            liveTable = sel->table;
+        }
+    }
+    final = withNaturalTieBreak(final);
+    Statement prepared = prepareWithRefresh(final);
+
+    // Parameters keep their values across a change of the text, by name.
+    std::vector<Param> fresh;
+    const int count = sqlite3_bind_parameter_count(prepared.get());
+    for (int i = 1; i <= count; ++i) {
+        const char* raw = sqlite3_bind_parameter_name(prepared.get(), i);
+        QString name = raw ? QString::fromUtf8(raw + 1).toLower() : QString::number(i);
+        auto it = std::find_if(fresh.begin(), fresh.end(), [&](const Param& p) { return p.name == name; });
+        if (it == fresh.end()) {
+            Param p;
+            p.name = name;
+            for (const Param& old : params)
+                if (old.name == name) { p.value = old.value; p.set = old.set; }
+            fresh.push_back(p);
+            it = fresh.end() - 1;
+        }
+        it->indexes.push_back(i);
+    }
+    params = std::move(fresh);
+    stmt = std::move(prepared);
+    preparedKey = key;
+}
+
+void TQuery::Impl::bindParams() {
+    sqlite3_clear_bindings(stmt.get());
+    for (const Param& p : params) {
+        if (!p.set) throw EDatabaseError(QStringLiteral("Der Parameter „%1“ hat keinen Wert.").arg(p.name));
+        for (int i : p.indexes) bindValue(stmt.get(), i, p.value);
+    }
+}
+
+void TQuery::Impl::readColumns() {
+    columns.clear();
+    recnoColumn = -1;
+    sqlite3_stmt* s = stmt.get();
+    for (int i = 0; i < sqlite3_column_count(s); ++i) {
+        Column c;
+        c.name = QString::fromUtf8(sqlite3_column_name(s, i));
+        if (const char* origin = sqlite3_column_origin_name(s, i)) c.origin = QString::fromUtf8(origin);
+        const char* decl = sqlite3_column_decltype(s, i);
+        c.isDate = decl && qstricmp(decl, "TEXTDATE") == 0;
+        if (!liveTable.isEmpty() && c.name == QLatin1String(kRecnoColumn)) recnoColumn = i;
+        columns.push_back(c);
+    }
+    if (recnoColumn >= 0) columns.erase(columns.begin() + recnoColumn);
+}
+
+void TQuery::Impl::fetchAll() {
+    rows.clear();
+    recnos.clear();
+    sqlite3_stmt* s = stmt.get();
+    const int n = sqlite3_column_count(s);
+    // All rows at once: results are small, and the tables are free again
+    // for other programs as soon as Open returns.
+    while (stmt.step() == SQLITE_ROW) {
+        std::vector<QVariant> row;
+        row.reserve(columns.size());
+        for (int i = 0; i < n; ++i) {
+            if (i == recnoColumn) recnos.push_back(sqlite3_column_int64(s, i));
+            else row.push_back(columnValue(s, i));
+        }
+        rows.push_back(std::move(row));
+    }
+    stmt.reset();
+}
+
+const std::vector<QVariant>* TQuery::Impl::currentRow() const {
+    if (!active) throw EDatabaseError(QStringLiteral("Die Abfrage ist nicht geöffnet."));
+    if (state != State::Browse) return &buffer;
+    if (rows.empty()) return nullptr;
+    return &rows[size_t(current)];
+}
+
+int TQuery::Impl::columnIndex(const QString& name) const {
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+void TQuery::Impl::checkLive() const {
+    if (!active) throw EDatabaseError(QStringLiteral("Die Abfrage ist nicht geöffnet."));
+    if (liveTable.isEmpty() || recnoColumn < 0)
+        throw EDatabaseError(QStringLiteral("Die Ergebnismenge kann nicht bearbeitet werden (nur eine Abfrage auf eine Tabelle mit RequestLive)."));
+}
+
+void TQuery::Impl::readBack(size_t row, qint64 recno) {
+    QStringList origins;
+    std::vector<size_t> which;
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (!columns[i].origin.isEmpty()) {
+            origins << quoted(columns[i].origin);
+            which.push_back(i);
+        }
+    if (origins.isEmpty()) return;
+    Statement s(handle(), QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?").arg(origins.join(QStringLiteral(", ")), quoted(liveTable)));
+    sqlite3_bind_int64(s.get(), 1, recno);
+    if (s.step() != SQLITE_ROW) return;
+    for (size_t k = 0; k < which.size(); ++k) rows[row][which[k]] = columnValue(s.get(), int(k));
+}
+
+void TQuery::Impl::postUpdate() {
+    QStringList sets;
+    std::vector<size_t> which;
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (modified[i]) {
+            sets << quoted(columns[i].origin) + QStringLiteral(" = ?");
+            which.push_back(i);
+        }
+    if (!which.empty()) {
+        Statement s(handle(), QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(quoted(liveTable), sets.join(QStringLiteral(", "))));
+        for (size_t k = 0; k < which.size(); ++k) bindValue(s.get(), int(k + 1), buffer[which[k]]);
+        sqlite3_bind_int64(s.get(), int(which.size() + 1), recnos[size_t(current)]);
+        s.step();
+        if (sqlite3_changes(s.db()) == 0)
+            throw EDatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen gelöscht.").arg(recnos[size_t(current)]).arg(liveTable));
+    }
+    state = State::Browse;
+    readBack(size_t(current), recnos[size_t(current)]);
+}
+
+void TQuery::Impl::postInsert() {
+    QStringList names, marks;
+    std::vector<size_t> which;
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (modified[i]) {
+            names << quoted(columns[i].origin);
+            marks << QStringLiteral("?");
+            which.push_back(i);
+        }
+    QString sql = which.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(liveTable))
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(liveTable), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    Statement s(handle(), sql);
+    for (size_t k = 0; k < which.size(); ++k) bindValue(s.get(), int(k + 1), buffer[which[k]]);
+    s.step();
+    const qint64 recno = sqlite3_last_insert_rowid(s.db());
+    rows[size_t(current)] = buffer;
+    recnos[size_t(current)] = recno;
+    state = State::Browse;
+    readBack(size_t(current), recno);
+}
+
+void TQuery::Impl::post() {
+    if (state == State::Edit) postUpdate();
+    else if (state == State::Insert) postInsert();
+}
+
+void TQuery::Impl::cancel() {
+    if (state == State::Insert) {
+        rows.erase(rows.begin() + current);
+        recnos.erase(recnos.begin() + current);
+        current = std::max(0, std::min(current, int(rows.size()) - 1));
+        eof = rows.empty();
+    }
+    state = State::Browse;
+}
+
+TQuery::TQuery(TDatabase& db) : d(std::make_unique<Impl>(db)) {}
+
+TQuery::~TQuery() {
+    try {
+        Close();
+    } catch (const EDatabaseError& e) {
+        qWarning("%s", qPrintable(e.message()));  // a destructor cannot raise; the edit is lost
+    }
+}
+
+void TQuery::Close() {
+    if (!d->active) return;
+    // A pending edit is posted rather than dropped: the operator's input
+    // must not vanish because a procedure closed the query first.
+    try {
+        d->post();
+    } catch (...) {
+        d->cancel();
+        d->active = false;
+        throw;
+    }
+    d->active = false;
+    d->rows.clear();
+    d->recnos.clear();
+    d->columns.clear();
+    d->eof = d->bof = true;
+}
+
+bool TQuery::Active() const { return d->active; }
+
+TParam TQuery::ParamByName(const QString& name) {
+    d->ensurePrepared(SQL, RequestLive);
+    QString wanted = name.trimmed().toLower();
+    if (wanted.startsWith(QLatin1Char(':'))) wanted.remove(0, 1);
+    for (size_t i = 0; i < d->params.size(); ++i)
+        if (d->params[i].name == wanted) return TParam(this, int(i));
+    throw EDatabaseError(QStringLiteral("Der Parameter „%1“ kommt in der Abfrage nicht vor.").arg(name));
+}
+
+void TQuery::Open() {
+    if (d->active) {
+        // The framework closes a query when its text changes; here the text
+        // is a plain list, so the change is noticed now.
+        if (d->preparedKey == SQL.join(QLatin1Char('\n')) + (RequestLive ? QStringLiteral("\x01live") : QString())) return;
+        Close();
+    }
+    d->ensurePrepared(SQL, RequestLive);
+    if (sqlite3_column_count(d->stmt.get()) == 0)
+        throw EDatabaseError(QStringLiteral("Die Anweisung liefert keine Datenmenge; sie wird mit ExecSQL ausgeführt.\n(SQL: %1)").arg(SQL.join(QLatin1Char(' ')).simplified()));
+    d->bindParams();
+    d->readColumns();
+    d->fetchAll();
+    d->active = true;
+    d->state = State::Browse;
+    d->current = 0;
+    d->bof = true;
+    d->eof = d->rows.empty();
+}
+
+void TQuery::ExecSQL() {
+    Close();
+    d->ensurePrepared(SQL, false);
+    d->bindParams();
+    while (d->stmt.step() == SQLITE_ROW) {
+    }
+    d->rowsAffected = sqlite3_changes(d->stmt.db());
+    d->stmt.reset();
+}
+
+int TQuery::RowsAffected() const { return d->rowsAffected; }
+
+TField TQuery::FieldByName(const QString& name) {
+    if (!d->active) throw EDatabaseError(QStringLiteral("Die Abfrage ist nicht geöffnet."));
+    int i = d->columnIndex(name);
+    if (i < 0) throw EDatabaseError(QStringLiteral("Das Feld „%1“ ist nicht in der Ergebnismenge.").arg(name));
+    return TField(this, i);
+}
+
+bool TQuery::HasField(const QString& name) const { return d->columnIndex(name) >= 0; }
+
+QStringList TQuery::FieldNames() const {
+    QStringList names;
+    for (const Column& c : d->columns) names << c.name;
+    return names;
+}
+
+void TQuery::First() {
+    d->post();
+    d->current = 0;
+    d->bof = true;
+    d->eof = d->rows.empty();
+}
+
+void TQuery::Next() {
+    d->post();
+    if (d->current + 1 < int(d->rows.size())) {
+        ++d->current;
+        d->bof = false;
+    } else {
+        d->eof = true;
+    }
+}
+
+void TQuery::Last() {
+    d->post();
+    d->current = std::max(0, int(d->rows.size()) - 1);
+    d->bof = d->rows.size() <= 1;
+    d->eof = true;
+}
+
+bool TQuery::Eof() const { return d->eof; }
+bool TQuery::Bof() const { return d->bof; }
+int TQuery::RecordCount() const { return int(d->rows.size()); }
+
+bool TQuery::Locate(const QString& field, const QVariant& value) {
+    int column = FieldByName(field).col_;
+    d->post();
+    for (size_t i = 0; i < d->rows.size(); ++i) {
+        if (!sameFieldValue(d->rows[i][size_t(column)], value)) continue;
+        d->current = int(i);
+        d->eof = d->bof = false;
+        return true;
+    }
+    return false;
+}
+
+void TQuery::Edit() {
+    d->checkLive();
+    if (d->state != State::Browse) return;
+    if (d->rows.empty()) return Append();  // as the framework does: editing nothing inserts
+    d->buffer = d->rows[size_t(d->current)];
+    d->modified.assign(d->columns.size(), false);
+    d->state = State::Edit;
+}
+
+void TQuery::Append() {
+    d->checkLive();
+    d->post();
+    d->rows.emplace_back(d->columns.size());
+    d->recnos.push_back(0);
+    d->current = int(d->rows.size()) - 1;
+    d->buffer = d->rows.back();
+    d->modified.assign(d->columns.size(), false);
+    d->state = State::Insert;
+    d->eof = d->bof = false;
+}
+
+void TQuery::Post() {
+    if (!d->active) throw EDatabaseError(QStringLiteral("Die Abfrage ist nicht geöffnet."));
+    d->post();
+}
+
+void TQuery::Cancel() { d->cancel(); }
+
+// ---- fields and parameters ----
+
+namespace {
+
+const QVariant& nullValue() {
+    static const QVariant none;
+    return none;
+}
+
+}  // namespace
+
+QString TField::AsString() const {
+    const auto* row = q_->d->currentRow();
+    return fieldText(row ? (*row)[size_t(col_)] : nullValue(), q_->d->columns[size_t(col_)].isDate);
+}
+
+qint64 TField::AsInteger() const {
+    const auto* row = q_->d->currentRow();
+    return fieldInteger(row ? (*row)[size_t(col_)] : nullValue(), q_->d->columns[size_t(col_)].name);
+}
+
+double TField::AsFloat() const {
+    const auto* row = q_->d->currentRow();
+    return fieldFloat(row ? (*row)[size_t(col_)] : nullValue(), q_->d->columns[size_t(col_)].name);
+}
+
+QVariant TField::Value() const {
+    const auto* row = q_->d->currentRow();
+    if (!row) return {};
+    const QVariant& v = (*row)[size_t(col_)];
+    if (q_->d->columns[size_t(col_)].isDate && !v.isNull()) {
+        QDate date = QDate::fromString(v.toString(), Qt::ISODate);
+        if (date.isValid()) return date;
+    }
+    return v;
+}
+
+bool TField::IsNull() const { return Value().isNull(); }
+
+void TField::setValue(const QVariant& v) {
+    auto& d = *q_->d;
+    const Column& c = d.columns[size_t(col_)];
+    if (d.state == State::Browse)
+        throw EDatabaseError(QStringLiteral("Die Datenmenge ist nicht im Bearbeitungs- oder Einfügemodus (Feld „%1“).").arg(c.name));
+    if (c.origin.isEmpty())
+        throw EDatabaseError(QStringLiteral("Das Feld „%1“ ist berechnet und kann nicht geändert werden.").arg(c.name));
+    d.buffer[size_t(col_)] = v;
+    d.modified[size_t(col_)] = true;
+}
+
+void TField::setAsString(const QString& v) { setValue(v); }
+void TField::setAsInteger(qint64 v) { setValue(QVariant(v)); }
+void TField::setAsFloat(double v) { setValue(QVariant(v)); }
+
+void TParam::setValue(const QVariant& v) {
+    Param& p = q_->d->params[size_t(idx_)];
+    p.value = v;
+    p.set = true;
+}
+
+void TParam::setAsInteger(qint64 v) { setValue(QVariant(v)); }
+void TParam::setAsFloat(double v) { setValue(QVariant(v)); }
+void TParam::setAsString(const QString& v) { setValue(v); }
+
+}  // namespace dbase

@@ -1,0 +1,126 @@
+#include "platform/dbase/queryvalues.h"
+
+#include "platform/dbase/database.h"
+
+#include <QDate>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace dbase {
+
+namespace {
+
+bool isNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool parseNumber(QString text, double* out) {
+    text = text.trimmed();
+    if (!text.contains(QLatin1Char('.'))) text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    *out = text.toDouble(&ok);  // QString::toDouble is locale independent
+    return ok;
+}
+
+}  // namespace
+
+QVariant columnValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, column));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                                          sqlite3_column_bytes(stmt, column)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)), sqlite3_column_bytes(stmt, column)));
+    default: return {};
+    }
+}
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
+    if (v.isNull()) {
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long:
+        sqlite3_bind_int64(stmt, index, v.toLongLong());
+        break;
+    case QMetaType::ULongLong: case QMetaType::ULong:
+        sqlite3_bind_double(stmt, index, double(v.toULongLong()));
+        break;
+    case QMetaType::Double: case QMetaType::Float:
+        sqlite3_bind_double(stmt, index, v.toDouble());
+        break;
+    case QMetaType::QDate:
+        sqlite3_bind_text(stmt, index, v.toDate().toString(Qt::ISODate).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        break;
+    case QMetaType::QByteArray: {
+        QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        QByteArray text = v.toString().toUtf8();
+        sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+QString fieldText(const QVariant& v, bool isDate) {
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::Double) {
+        QString s = QString::number(v.toDouble(), 'g', 15);
+        s.replace(QLatin1Char('.'), QLatin1Char(','));
+        return s;
+    }
+    if (isDate) {
+        QDate d = QDate::fromString(v.toString(), Qt::ISODate);
+        if (d.isValid()) return d.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    return v.toString();
+}
+
+qint64 fieldInteger(const QVariant& v, const QString& field) {
+    if (v.isNull()) return 0;
+    if (v.typeId() == QMetaType::Double) return qint64(std::nearbyint(v.toDouble()));
+    if (isNumber(v)) return v.toLongLong();
+    bool ok = false;
+    qint64 n = v.toString().trimmed().toLongLong(&ok);
+    if (!ok)
+        throw EDatabaseError(QStringLiteral("„%1“ im Feld „%2“ ist kein gültiger ganzzahliger Wert.").arg(v.toString(), field));
+    return n;
+}
+
+double fieldFloat(const QVariant& v, const QString& field) {
+    if (v.isNull()) return 0;
+    if (isNumber(v)) return v.toDouble();
+    double d = 0;
+    if (!parseNumber(v.toString(), &d))
+        throw EDatabaseError(QStringLiteral("„%1“ im Feld „%2“ ist kein gültiger Gleitkommawert.").arg(v.toString(), field));
+    return d;
+}
+
+bool sameFieldValue(const QVariant& stored, const QVariant& wanted) {
+    if (stored.isNull() || wanted.isNull()) return stored.isNull() && wanted.isNull();
+    if (isNumber(stored)) {
+        double w = 0;
+        if (isNumber(wanted)) return stored.toDouble() == wanted.toDouble();
+        return parseNumber(wanted.toString(), &w) && stored.toDouble() == w;
+    }
+    if (wanted.typeId() == QMetaType::QDate) return stored.toString() == wanted.toDate().toString(Qt::ISODate);
+    if (isNumber(wanted)) {
+        double s = 0;
+        return parseNumber(stored.toString(), &s) && s == wanted.toDouble();
+    }
+    return stored.toString() == wanted.toString();
+}
+
+}  // namespace dbase

@@ -1,0 +1,24 @@
+#pragma once
+// Conversions between SQLite values and the QVariant values of fields and
+// parameters, in the forms the procedures read them.
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+namespace dbase {
+
+QVariant columnValue(sqlite3_stmt* stmt, int column);
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+
+// A field's text: numbers as the Windows number format of a German system
+// writes them (decimal comma, only the decimals needed: "62,45", "9998").
+QString fieldText(const QVariant& value, bool isDate);
+// Whole number: a float is rounded, halves to even; text must be a whole number.
+qint64 fieldInteger(const QVariant& value, const QString& field);
+double fieldFloat(const QVariant& value, const QString& field);
+// Equality of Locate: numbers by value, text exactly.
+bool sameFieldValue(const QVariant& stored, const QVariant& wanted);
+
+}  // namespace dbase

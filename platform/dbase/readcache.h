@@ -1,0 +1,50 @@
+#pragma once
+// The decoded rows of one table as they were at one moment, shared by the
+// cursors that read them, and the check whether they are still the file's.
+
+#include "platform/dbase/fieldcodec.h"
+#include "platform/dbase/tablefile.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace dbase {
+
+class Snapshot {
+public:
+    // Reads and decodes the whole file; throws when its layout is no longer `expected`.
+    static std::shared_ptr<const Snapshot> load(const TableFile& file, const DbfHeader& expected);
+
+    // Whether this snapshot still shows the file. Looks at size, times and
+    // identity; while the modification time is too recent to tell a later
+    // change apart (a coarse clock, a network share), compares the bytes.
+    bool stillCurrent(const TableFile& file) const;
+
+    const DbfHeader& header() const { return header_; }
+    size_t rowCount() const { return recnos_.size(); }
+    std::uint32_t recno(size_t row) const { return recnos_[row]; }
+    const Cell& cell(size_t row, int column) const { return cells_[row * columns_ + column]; }
+
+    // Rows whose column holds the key (see keyOf), in record order; built on first use.
+    const std::vector<int>* rowsWithKey(int column, const std::string& key) const;
+
+private:
+    DbfHeader header_;
+    QByteArray raw_;
+    struct stat identity_ {};
+    mutable struct timespec verifiedAt_ {};
+    size_t columns_ = 0;
+    std::vector<std::uint32_t> recnos_;
+    std::vector<Cell> cells_;
+    mutable std::vector<std::unique_ptr<std::unordered_map<std::string, std::vector<int>>>> indexes_;
+};
+
+// Hash key of a stored value: numbers by their double value, text by its
+// bytes; empty for NULL (never equal to anything).
+std::string keyOf(const Cell& cell);
+// Decodes one record into cells.
+std::vector<Cell> decodeRecord(const DbfHeader& h, const char* record);
+
+}  // namespace dbase

@@ -1,0 +1,245 @@
+#include "platform/dbase/tablefile.h"
+
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
+
+namespace dbase {
+
+namespace testing {
+std::function<void()> afterRecordAppended;
+}
+
+namespace {
+
+// Lock bytes far past any data, so that locking never gets in the way of
+// reading and writing the records themselves.
+constexpr off_t kInUseByte = 0x7FFFFFFE;
+constexpr off_t kAppendByte = 0x7FFFFFFD;
+
+bool ofdLock(int fd, short type, off_t at, bool wait) {
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = at;
+    fl.l_len = 1;
+    while (fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+QString sysText() { return QString::fromLocal8Bit(strerror(errno)); }
+
+// Holds the append lock for one append.
+class AppendGuard {
+public:
+    explicit AppendGuard(int fd) : fd_(fd) { ok_ = ofdLock(fd_, F_WRLCK, kAppendByte, true); }
+    ~AppendGuard() {
+        if (ok_) ofdLock(fd_, F_UNLCK, kAppendByte, false);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    int fd_;
+    bool ok_ = false;
+};
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+TableFile::TableFile(const QString& path, const QString& table, LockKind kind)
+    : path_(path), table_(table), kind_(kind) {
+    const QByteArray native = QFile::encodeName(path);
+    // A pack elsewhere renames a new file over the table: whoever locked the
+    // old one must look again, so the lock is checked against the path.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        fd_ = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        if (fd_ < 0) fd_ = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0)
+            throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden (%2): %3").arg(table, path, sysText()));
+        bool locked = ofdLock(fd_, kind == LockKind::Exclusive ? F_WRLCK : F_RDLCK, kInUseByte, false);
+        struct stat byPath {}, byHandle {};
+        if (locked && ::stat(native.constData(), &byPath) == 0 && ::fstat(fd_, &byHandle) == 0 && sameFile(byPath, byHandle))
+            return;
+        ::close(fd_);
+        fd_ = -1;
+        if (!locked && kind == LockKind::Exclusive)
+            throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ wird von einem anderen Programm oder Benutzer verwendet "
+                                                "und kann nicht exklusiv geöffnet werden.").arg(table));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ ist von einem anderen Programm oder Benutzer exklusiv geöffnet.").arg(table));
+}
+
+TableFile::~TableFile() {
+    if (fd_ >= 0) ::close(fd_);  // also releases the lock
+}
+
+EDatabaseError TableFile::ioError(const QString& what) const {
+    return EDatabaseError(QStringLiteral("Fehler beim %1 der Tabelle „%2“: %3").arg(what, table_, sysText()));
+}
+
+struct stat TableFile::status() const {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) throw ioError(QStringLiteral("Lesen"));
+    return st;
+}
+
+void TableFile::preadExact(void* buf, size_t n, off_t pos) const {
+    auto* p = static_cast<char*>(buf);
+    while (n > 0) {
+        ssize_t r = ::pread(fd_, p, n, pos);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) throw ioError(QStringLiteral("Lesen"));
+        if (r == 0) throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ ist kürzer als ihr Kopf angibt.").arg(table_));
+        p += r;
+        n -= size_t(r);
+        pos += r;
+    }
+}
+
+void TableFile::pwriteExact(const void* buf, size_t n, off_t pos) {
+    const auto* p = static_cast<const char*>(buf);
+    while (n > 0) {
+        ssize_t r = ::pwrite(fd_, p, n, pos);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) throw ioError(QStringLiteral("Schreiben"));
+        p += r;
+        n -= size_t(r);
+        pos += r;
+    }
+}
+
+void TableFile::syncData() {
+    if (::fdatasync(fd_) != 0) throw ioError(QStringLiteral("Schreiben"));
+}
+
+DbfHeader TableFile::readHeader() const {
+    QByteArray fixed(layout::kFixedHeader, '\0');
+    preadExact(fixed.data(), fixed.size(), 0);
+    QByteArray all(declaredHeaderLength(fixed, table_), '\0');
+    preadExact(all.data(), all.size(), 0);
+    return parseHeader(all, table_);
+}
+
+QByteArray TableFile::readAll() const {
+    QByteArray out(status().st_size, '\0');
+    qsizetype done = 0;
+    while (done < out.size()) {
+        ssize_t r = ::pread(fd_, out.data() + done, out.size() - done, done);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) throw ioError(QStringLiteral("Lesen"));
+        if (r == 0) break;  // shrunk meanwhile
+        done += r;
+    }
+    out.truncate(done);
+    return out;
+}
+
+QByteArray TableFile::readRecord(const DbfHeader& h, std::uint32_t recno) const {
+    char count[4];
+    preadExact(count, 4, layout::kCountPos);
+    if (recno < 1 || recno > readU32(count)) return {};
+    QByteArray rec(h.recordLength, '\0');
+    ssize_t r;
+    do r = ::pread(fd_, rec.data(), rec.size(), h.recordPos(recno));
+    while (r < 0 && errno == EINTR);
+    if (r < 0) throw ioError(QStringLiteral("Lesen"));
+    return r == rec.size() ? rec : QByteArray();
+}
+
+void TableFile::detachProductionIndex() {
+    char fixed[layout::kFixedHeader];
+    preadExact(fixed, sizeof fixed, 0);
+    if (fixed[layout::kIndexFlagPos] == 0) return;
+    // We do not maintain .mdx indexes: the table says it has none from now
+    // on, before its first record changes, so that no program uses a stale one.
+    DbfHeader h = readHeader();
+    const char zero = 0;
+    if (h.level7)
+        for (const DbfField& f : h.fields) pwriteExact(&zero, 1, f.descriptorPos + layout::kLevel7IndexFlag);
+    pwriteExact(&zero, 1, layout::kIndexFlagPos);
+    syncData();
+}
+
+void TableFile::writeRecord(const DbfHeader& h, std::uint32_t recno, const QByteArray& record) {
+    detachProductionIndex();
+    pwriteExact(record.constData(), record.size(), h.recordPos(recno));
+}
+
+void TableFile::markDeleted(const DbfHeader& h, std::uint32_t recno) {
+    detachProductionIndex();
+    pwriteExact(&layout::kDeleted, 1, h.recordPos(recno));
+}
+
+std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& record) {
+    AppendGuard guard(fd_);
+    if (!guard.ok()) throw ioError(QStringLiteral("Sperren"));
+    detachProductionIndex();
+    char fixed[layout::kFixedHeader];
+    preadExact(fixed, sizeof fixed, 0);
+    const std::uint32_t recno = readU32(fixed + layout::kCountPos) + 1;
+    QByteArray bytes = record;
+    bytes.append(layout::kEndOfFile);
+    pwriteExact(bytes.constData(), bytes.size(), h.recordPos(recno));
+    // The record must be on disk before the count that makes it visible.
+    syncData();
+    if (testing::afterRecordAppended) testing::afterRecordAppended();
+    stampToday(fixed);
+    writeU32(fixed + layout::kCountPos, recno);
+    pwriteExact(fixed + layout::kDatePos, 7, layout::kDatePos);
+    return recno;
+}
+
+void TableFile::pack() {
+    if (kind_ != LockKind::Exclusive)
+        throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ muss zum Packen exklusiv geöffnet sein.").arg(table_));
+    const QByteArray all = readAll();
+    const DbfHeader h = parseHeader(all, table_);
+    QByteArray out = all.left(h.headerLength);
+    out[layout::kIndexFlagPos] = 0;  // record numbers change: any .mdx is stale
+    if (h.level7)
+        for (const DbfField& f : h.fields) out[f.descriptorPos + layout::kLevel7IndexFlag] = 0;
+    std::uint32_t kept = 0;
+    for (std::uint32_t n = 1; n <= h.recordCount; ++n) {
+        qint64 pos = h.recordPos(n);
+        if (pos + h.recordLength > all.size()) break;
+        if (all[pos] == layout::kDeleted) continue;
+        out.append(all.constData() + pos, h.recordLength);
+        ++kept;
+    }
+    out.append(layout::kEndOfFile);
+    writeU32(out.data() + layout::kCountPos, kept);
+    stampToday(out.data());
+
+    const QByteArray target = QFile::encodeName(path_);
+    const QByteArray temp = target + ".qbpack";
+    ::unlink(temp.constData());  // left over from an interrupted pack; we hold the table exclusively
+    int fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, status().st_mode & 07777);
+    if (fd < 0) throw ioError(QStringLiteral("Packen"));
+    std::swap(fd, fd_);  // from here on the new file is ours
+    try {
+        if (!ofdLock(fd_, F_WRLCK, kInUseByte, false)) throw ioError(QStringLiteral("Sperren"));
+        pwriteExact(out.constData(), out.size(), 0);
+        if (::fsync(fd_) != 0) throw ioError(QStringLiteral("Packen"));
+        if (::rename(temp.constData(), target.constData()) != 0) throw ioError(QStringLiteral("Packen"));
+    } catch (...) {
+        ::close(fd_);
+        ::unlink(temp.constData());
+        fd_ = fd;
+        throw;
+    }
+    ::close(fd);
+    int dir = ::open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);  // makes the rename itself durable
+        ::close(dir);
+    }
+}
+
+}  // namespace dbase

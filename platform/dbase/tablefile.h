@@ -1,0 +1,67 @@
+#pragma once
+// An open table file: the in-use lock and every read and write of the
+// bytes. The order of the writes is what keeps a table readable when the
+// program dies half-way (see README, "dBase tables").
+
+#include "platform/dbase/dbfformat.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+
+namespace dbase {
+
+enum class LockKind { Shared, Exclusive };
+
+class TableFile {
+public:
+    // Opens the file and takes its in-use lock: shared waits a moment for an
+    // exclusive holder (a pack elsewhere), exclusive fails at once. Open file
+    // description locks, so two handles of one process conflict as two
+    // processes do.
+    TableFile(const QString& path, const QString& table, LockKind kind);
+    ~TableFile();
+    TableFile(const TableFile&) = delete;
+    TableFile& operator=(const TableFile&) = delete;
+
+    const QString& path() const { return path_; }
+    const QString& table() const { return table_; }
+    struct stat status() const;
+
+    DbfHeader readHeader() const;
+    QByteArray readAll() const;
+    // The raw record, or an empty array when the number is past the end.
+    QByteArray readRecord(const DbfHeader& h, std::uint32_t recno) const;
+
+    // Rewrites one record in place.
+    void writeRecord(const DbfHeader& h, std::uint32_t recno, const QByteArray& record);
+    // Writes the record behind the last one, then the record count; other
+    // writers of the table wait meanwhile. Returns the new record number.
+    std::uint32_t appendRecord(const DbfHeader& h, const QByteArray& record);
+    void markDeleted(const DbfHeader& h, std::uint32_t recno);
+    // Writes the live records to a new file, syncs it and renames it over
+    // the table; this handle then holds the new file. Needs the exclusive lock.
+    void pack();
+
+private:
+    void preadExact(void* buf, size_t n, off_t pos) const;
+    void pwriteExact(const void* buf, size_t n, off_t pos);
+    void syncData();
+    void detachProductionIndex();
+    EDatabaseError ioError(const QString& what) const;
+
+    QString path_;
+    QString table_;
+    LockKind kind_;
+    int fd_ = -1;
+};
+
+namespace testing {
+// Runs between writing an appended record and updating the record count
+// (a test makes its child process die there).
+extern std::function<void()> afterRecordAppended;
+}  // namespace testing
+
+}  // namespace dbase

@@ -1,0 +1,17 @@
+#pragma once
+// Finding table files in the data folder without regard to case.
+
+#include <QString>
+#include <QStringList>
+
+namespace dbase {
+
+// The path of the table file named ("fahrer.dbf", "teilnehmer.DBF" or
+// "fahrer"), matched without regard to case; "" when there is none.
+QString findTableFile(const QString& folder, const QString& name);
+// Every .dbf file of the folder (any case of the suffix), sorted by name.
+QStringList tableFiles(const QString& folder);
+// "teilnehmer.DBF" -> "teilnehmer"
+QString tableNameOf(const QString& fileName);
+
+}  // namespace dbase

@@ -1,0 +1,397 @@
+#include "platform/dbase/vtab.h"
+
+#include "platform/dbase/readcache.h"
+
+#include <QFileInfo>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace dbase {
+
+namespace {
+
+// idxNum of a plan: full scan, record number, or 100 + column for an equality.
+constexpr int kFullScan = 0;
+constexpr int kByRecno = 1;
+constexpr int kByColumn = 100;
+
+struct Table : sqlite3_vtab {
+    QString path;
+    QString name;
+    DbfHeader header;  // layout at connect time
+    std::weak_ptr<TableFile> file;
+    std::shared_ptr<const Snapshot> cache;
+};
+
+struct Cursor : sqlite3_vtab_cursor {
+    std::shared_ptr<TableFile> file;  // holds the in-use lock for the statement
+    std::shared_ptr<const Snapshot> snapshot;
+    // The rows of the current filter: all, a list, or one record read directly.
+    const std::vector<int>* rows = nullptr;
+    bool allRows = false;
+    size_t pos = 0;
+    size_t count = 0;
+    std::vector<Cell> single;
+    std::uint32_t singleRecno = 0;
+};
+
+Table* tableOf(sqlite3_vtab* v) { return static_cast<Table*>(v); }
+Cursor* cursorOf(sqlite3_vtab_cursor* c) { return static_cast<Cursor*>(c); }
+
+int fail(sqlite3_vtab* v, const QString& message) {
+    sqlite3_free(v->zErrMsg);
+    v->zErrMsg = sqlite3_mprintf("%s", message.toUtf8().constData());
+    return SQLITE_ERROR;
+}
+
+// Runs a callback body; a German error text goes to SQLite as the statement's error.
+template <class F>
+int guarded(sqlite3_vtab* v, F&& body) {
+    try {
+        return body();
+    } catch (const EDatabaseError& e) {
+        return fail(v, e.message());
+    } catch (const std::exception& e) {
+        return fail(v, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+QString unquote(const char* arg) {
+    QString s = QString::fromUtf8(arg).trimmed();
+    if (s.size() >= 2 && (s.front() == QLatin1Char('\'') || s.front() == QLatin1Char('"')) && s.back() == s.front()) {
+        QChar q = s.front();
+        s = s.mid(1, s.size() - 2);
+        s.replace(QString(2, q), QString(q));
+    }
+    return s;
+}
+
+QString quoteIdentifier(const QString& name) {
+    QString s = name;
+    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+QString declaration(const DbfHeader& h) {
+    QStringList columns;
+    for (const DbfField& f : h.fields)
+        columns << quoteIdentifier(f.name.toLower()) + QLatin1Char(' ') + QLatin1String(sqlType(f, h.level7));
+    return QStringLiteral("CREATE TABLE x(%1)").arg(columns.join(QStringLiteral(", ")));
+}
+
+int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab** out, char** err) {
+    if (argc < 4) {
+        *err = sqlite3_mprintf("dbase: Dateiname fehlt");
+        return SQLITE_ERROR;
+    }
+    auto t = std::make_unique<Table>();
+    memset(static_cast<sqlite3_vtab*>(t.get()), 0, sizeof(sqlite3_vtab));
+    t->path = unquote(argv[3]);
+    t->name = QFileInfo(t->path).fileName();
+    try {
+        TableFile file(t->path, t->name, LockKind::Shared);
+        t->header = file.readHeader();
+    } catch (const EDatabaseError& e) {
+        *err = sqlite3_mprintf("%s", e.message().toUtf8().constData());
+        return SQLITE_ERROR;
+    }
+    int rc = sqlite3_declare_vtab(db, declaration(t->header).toUtf8().constData());
+    if (rc != SQLITE_OK) return rc;
+    *out = t.release();
+    return SQLITE_OK;
+}
+
+int xDisconnect(sqlite3_vtab* v) {
+    delete tableOf(v);
+    return SQLITE_OK;
+}
+
+bool usableEquality(sqlite3_index_info* info, int i, const Table* t) {
+    const auto& c = info->aConstraint[i];
+    if (!c.usable || c.op != SQLITE_INDEX_CONSTRAINT_EQ) return false;
+    if (c.iColumn < 0) return true;
+    const DbfField& f = t->header.fields[c.iColumn];
+    if (!supportedType(f, t->header.level7)) return false;
+    // A hash on the stored bytes only answers binary comparisons.
+    const char* coll = sqlite3_vtab_collation(info, i);
+    return coll == nullptr || sqlite3_stricmp(coll, "BINARY") == 0;
+}
+
+int xBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
+    Table* t = tableOf(v);
+    double rows = t->cache ? double(std::max<size_t>(t->cache->rowCount(), 1)) : 1000.0;
+    int best = -1;
+    for (int i = 0; i < info->nConstraint; ++i) {
+        if (!usableEquality(info, i, t)) continue;
+        if (best < 0 || info->aConstraint[i].iColumn < 0) best = i;
+        if (info->aConstraint[i].iColumn < 0) break;
+    }
+    if (best < 0) {
+        info->idxNum = kFullScan;
+        info->estimatedCost = rows;
+        info->estimatedRows = sqlite3_int64(rows);
+        return SQLITE_OK;
+    }
+    const int column = info->aConstraint[best].iColumn;
+    info->aConstraintUsage[best].argvIndex = 1;
+    info->aConstraintUsage[best].omit = 0;  // SQLite checks again: the hash may be coarser than its rules
+    if (column < 0) {
+        info->idxNum = kByRecno;
+        info->estimatedCost = 1;
+        info->estimatedRows = 1;
+        info->idxFlags = SQLITE_INDEX_SCAN_UNIQUE;
+    } else {
+        info->idxNum = kByColumn + column;
+        info->estimatedCost = 5;
+        info->estimatedRows = 2;
+    }
+    return SQLITE_OK;
+}
+
+std::shared_ptr<TableFile> acquireFile(Table* t) {
+    if (auto f = t->file.lock()) return f;
+    auto f = std::make_shared<TableFile>(t->path, t->name, LockKind::Shared);
+    t->file = f;
+    return f;
+}
+
+std::shared_ptr<const Snapshot> currentSnapshot(Table* t, const TableFile& file) {
+    if (!t->cache || !t->cache->stillCurrent(file)) t->cache = Snapshot::load(file, t->header);
+    return t->cache;
+}
+
+int xOpen(sqlite3_vtab* v, sqlite3_vtab_cursor** out) {
+    return guarded(v, [&] {
+        auto c = std::make_unique<Cursor>();
+        memset(static_cast<sqlite3_vtab_cursor*>(c.get()), 0, sizeof(sqlite3_vtab_cursor));
+        c->file = acquireFile(tableOf(v));
+        *out = c.release();
+        return SQLITE_OK;
+    });
+}
+
+int xClose(sqlite3_vtab_cursor* c) {
+    delete cursorOf(c);
+    return SQLITE_OK;
+}
+
+// The key an equality value looks up, or false when the hash cannot answer
+// (SQLite then sees every row and decides itself).
+bool lookupKey(const DbfField& f, sqlite3_value* v, std::string* key) {
+    const bool numeric = f.type != 'C' && f.type != 'D';
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        if (numeric) { *key = keyOf(Cell::integer(sqlite3_value_int64(v))); return true; }
+        break;
+    case SQLITE_FLOAT:
+        if (numeric) { *key = keyOf(Cell::real(sqlite3_value_double(v))); return true; }
+        break;
+    case SQLITE_TEXT:
+        if (!numeric) break;
+        {
+            QByteArray t = QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(v))).trimmed();
+            bool ok = false;
+            double d = t.toDouble(&ok);
+            if (!ok) return false;
+            *key = keyOf(Cell::real(d));
+            return true;
+        }
+    case SQLITE_NULL: key->clear(); return true;  // matches nothing
+    default: return false;
+    }
+    // Text column compared with a number: SQLite compares the number's text.
+    if (numeric) return false;
+    const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    *key = keyOf(Cell::text(QByteArray(text, sqlite3_value_bytes(v))));
+    return true;
+}
+
+void readSingle(Cursor* c, Table* t, sqlite3_value* v) {
+    c->count = 0;
+    if (sqlite3_value_numeric_type(v) != SQLITE_INTEGER) return;
+    sqlite3_int64 recno = sqlite3_value_int64(v);
+    if (recno < 1 || recno > 0xFFFFFFFFLL) return;
+    DbfHeader h = c->file->readHeader();
+    if (!h.sameLayout(t->header))
+        throw EDatabaseError(QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.").arg(t->name));
+    QByteArray rec = c->file->readRecord(h, std::uint32_t(recno));
+    if (rec.isEmpty() || rec[0] == layout::kDeleted) return;
+    c->single = decodeRecord(h, rec.constData());
+    c->singleRecno = std::uint32_t(recno);
+    c->count = 1;
+}
+
+int xFilter(sqlite3_vtab_cursor* cur, int idxNum, const char*, int argc, sqlite3_value** argv) {
+    Cursor* c = cursorOf(cur);
+    Table* t = tableOf(cur->pVtab);
+    return guarded(cur->pVtab, [&] {
+        c->pos = 0;
+        c->rows = nullptr;
+        c->allRows = false;
+        c->singleRecno = 0;
+        if (idxNum == kByRecno && argc == 1) {
+            readSingle(c, t, argv[0]);
+            return SQLITE_OK;
+        }
+        // Once per statement: later filters of a join reuse what the first one checked.
+        if (!c->snapshot) c->snapshot = currentSnapshot(t, *c->file);
+        std::string key;
+        if (idxNum >= kByColumn && argc == 1 && lookupKey(t->header.fields[idxNum - kByColumn], argv[0], &key)) {
+            c->rows = key.empty() ? nullptr : c->snapshot->rowsWithKey(idxNum - kByColumn, key);
+            c->count = c->rows ? c->rows->size() : 0;
+        } else {
+            c->allRows = true;
+            c->count = c->snapshot->rowCount();
+        }
+        return SQLITE_OK;
+    });
+}
+
+int xNext(sqlite3_vtab_cursor* cur) {
+    ++cursorOf(cur)->pos;
+    return SQLITE_OK;
+}
+
+int xEof(sqlite3_vtab_cursor* cur) {
+    Cursor* c = cursorOf(cur);
+    return c->pos >= c->count;
+}
+
+size_t rowOf(const Cursor* c) { return c->allRows ? c->pos : size_t((*c->rows)[c->pos]); }
+
+const Cell& cellAt(const Cursor* c, int column) {
+    if (c->singleRecno) return c->single[column];
+    return c->snapshot->cell(rowOf(c), column);
+}
+
+int xColumn(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int column) {
+    const Cell& cell = cellAt(cursorOf(cur), column);
+    switch (cell.kind) {
+    case Cell::Null: sqlite3_result_null(ctx); break;
+    case Cell::Integer: sqlite3_result_int64(ctx, cell.i); break;
+    case Cell::Real: sqlite3_result_double(ctx, cell.d); break;
+    case Cell::Text: sqlite3_result_text(ctx, cell.bytes.constData(), int(cell.bytes.size()), SQLITE_TRANSIENT); break;
+    case Cell::Blob: sqlite3_result_blob(ctx, cell.bytes.constData(), int(cell.bytes.size()), SQLITE_TRANSIENT); break;
+    }
+    return SQLITE_OK;
+}
+
+int xRowid(sqlite3_vtab_cursor* cur, sqlite3_int64* rowid) {
+    const Cursor* c = cursorOf(cur);
+    *rowid = c->singleRecno ? c->singleRecno : c->snapshot->recno(rowOf(c));
+    return SQLITE_OK;
+}
+
+Cell cellFrom(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Cell::integer(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return Cell::real(sqlite3_value_double(v));
+    case SQLITE_TEXT: return Cell::text(QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+    case SQLITE_BLOB: {
+        Cell c;
+        c.kind = Cell::Blob;
+        c.bytes = QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+        return c;
+    }
+    default: return {};
+    }
+}
+
+bool sameCell(const Cell& a, const Cell& b) { return a.kind == b.kind && a.i == b.i && a.d == b.d && a.bytes == b.bytes; }
+
+// Encodes the new values over a record; fields we cannot write keep their bytes.
+QByteArray buildRecord(const DbfHeader& h, QByteArray record, sqlite3_value** values) {
+    for (size_t i = 0; i < h.fields.size(); ++i) {
+        const DbfField& f = h.fields[i];
+        Cell value = cellFrom(values[i]);
+        if (!supportedType(f, h.level7)) {
+            if (!sameCell(value, decodeField(f, h.level7, record.constData() + f.offset)))
+                throw EDatabaseError(QStringLiteral("Das Feld „%1“ (Typ %2) kann nicht geändert werden.").arg(f.name, QChar::fromLatin1(f.type)));
+            continue;
+        }
+        encodeField(f, h.level7, value, record.data() + f.offset);
+    }
+    return record;
+}
+
+DbfHeader checkedHeader(Table* t, const TableFile& file) {
+    DbfHeader h = file.readHeader();
+    if (!h.sameLayout(t->header))
+        throw EDatabaseError(QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.").arg(t->name));
+    return h;
+}
+
+QByteArray existingRecord(Table* t, const TableFile& file, const DbfHeader& h, sqlite3_int64 recno) {
+    QByteArray rec = recno >= 1 && recno <= 0xFFFFFFFFLL ? file.readRecord(h, std::uint32_t(recno)) : QByteArray();
+    if (rec.isEmpty() || rec[0] == layout::kDeleted)
+        throw EDatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen gelöscht.").arg(recno).arg(t->name));
+    return rec;
+}
+
+int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowid) {
+    Table* t = tableOf(v);
+    return guarded(v, [&] {
+        std::shared_ptr<TableFile> file = acquireFile(t);
+        const DbfHeader h = checkedHeader(t, *file);
+        t->cache.reset();
+        if (argc == 1) {  // delete
+            sqlite3_int64 recno = sqlite3_value_int64(argv[0]);
+            QByteArray rec = file->readRecord(h, std::uint32_t(recno));
+            if (!rec.isEmpty() && rec[0] != layout::kDeleted) file->markDeleted(h, std::uint32_t(recno));
+            return SQLITE_OK;
+        }
+        if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {  // insert
+            if (sqlite3_value_type(argv[1]) != SQLITE_NULL)
+                throw EDatabaseError(QStringLiteral("Die Satznummer eines neuen Datensatzes vergibt die Tabelle selbst."));
+            QByteArray blank(h.recordLength, ' ');
+            for (const DbfField& f : h.fields)
+                if (f.type == 'I') memset(blank.data() + f.offset, 0, f.length);
+            *rowid = file->appendRecord(h, buildRecord(h, blank, argv + 2));
+            return SQLITE_OK;
+        }
+        sqlite3_int64 recno = sqlite3_value_int64(argv[0]);
+        if (sqlite3_value_int64(argv[1]) != recno || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+            throw EDatabaseError(QStringLiteral("Die Satznummer eines Datensatzes kann nicht geändert werden."));
+        QByteArray old = existingRecord(t, *file, h, recno);
+        QByteArray updated = buildRecord(h, old, argv + 2);
+        if (updated != old) file->writeRecord(h, std::uint32_t(recno), updated);
+        return SQLITE_OK;
+    });
+}
+
+sqlite3_module makeModule() {
+    sqlite3_module m {};
+    m.iVersion = 1;
+    m.xCreate = xConnect;
+    m.xConnect = xConnect;
+    m.xBestIndex = xBestIndex;
+    m.xDisconnect = xDisconnect;
+    m.xDestroy = xDisconnect;
+    m.xOpen = xOpen;
+    m.xClose = xClose;
+    m.xFilter = xFilter;
+    m.xNext = xNext;
+    m.xEof = xEof;
+    m.xColumn = xColumn;
+    m.xRowid = xRowid;
+    m.xUpdate = xUpdate;
+    return m;
+}
+
+const sqlite3_module kModule = makeModule();
+
+}  // namespace
+
+void registerDbaseModule(sqlite3* db) {
+    int rc = sqlite3_create_module_v2(db, "dbase", &kModule, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw EDatabaseError(QStringLiteral("Das dBase-Modul kann nicht angemeldet werden: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+}
+
+QString createTableStatement(const QString& tableName, const QString& filePath) {
+    QString path = filePath;
+    path.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QStringLiteral("CREATE VIRTUAL TABLE main.%1 USING dbase('%2')").arg(quoteIdentifier(tableName), path);
+}
+
+}  // namespace dbase
