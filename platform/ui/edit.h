@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/ui/color.h"
+#include "platform/ui/events.h"
+#include <QLineEdit>
+
+namespace ui {
+
+// One-line edit field. OnChange fires on every change of the text, also
+// one made by the program (setText with a different text). The maximum
+// length limits typing and pasting only; setText keeps the whole text.
+class Edit : public QLineEdit, public FocusEvents, public KeyEvents {
+    Q_OBJECT
+public:
+    explicit Edit(QWidget* parent = nullptr);
+
+    NotifyEvent OnChange;
+
+    QString Text() const { return text(); }
+    void setMaxLength(int length);  // 0: no limit (hides QLineEdit's)
+    int MaxLength() const { return maxLength_; }
+    void setColor(TColor color);
+    TColor Color() const { return color_; }
+    void setFontColor(TColor color);
+    // Selects the whole text (Delphi SelectAll).
+    void SelectAll() { selectAll(); }
+
+private:
+    int maxLength_ = 0;
+    int previousLength_ = 0;  // length before the change being checked
+    TColor color_ = clWindow;
+};
+
+}  // namespace ui

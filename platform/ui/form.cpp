@@ -1,0 +1,110 @@
+#include "platform/ui/form.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/screen.h"
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace ui {
+
+Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
+    Screen::instance();
+    setCentralWidget(client_);
+}
+
+Form::~Form() { Screen::instance().forget(this); }
+
+void Form::setColor(TColor color) {
+    color_ = color;
+    setBackground(this, color);
+    setBackground(client_, color);
+}
+
+void Form::runFormCreate() {
+    guard([this] { FormCreate(); });
+}
+
+void Form::Show() {
+    if (!isVisible()) guard([this] { FormShow(); });
+    show();
+    raise();
+    activateWindow();
+    makeActive();
+}
+
+void Form::makeActive() { Screen::instance().activate(this); }
+
+void Form::Hide() {
+    hide();
+    Screen::instance().forget(this);
+}
+
+void Form::Close() {
+    if (closing_) return;
+    closing_ = true;
+    guard([this] { FormClose(); });
+    finishClose();
+    closing_ = false;
+}
+
+void Form::finishClose() {
+    Hide();
+    if (modalLoop_) {
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        modalLoop_->quit();
+    }
+    if (mainForm_) QCoreApplication::quit();
+}
+
+int Form::ShowModal() {
+    if (isVisible()) hide();
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    Show();
+    if (isVisible() && modalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    if (isVisible()) Hide();
+    setWindowModality(Qt::NonModal);
+    return modalResult_ == mrNone ? mrCancel : modalResult_;
+}
+
+void Form::setModalResult(int result) {
+    modalResult_ = result;
+    if (modalLoop_ && result != mrNone) Close();
+}
+
+bool Form::Active() const { return Screen::instance().activeForm() == this; }
+
+void Form::selectNext(bool forward) { focusNextPrevChild(forward); }
+
+void Form::FormKeyDown(int&, Qt::KeyboardModifiers) {}
+
+void Form::FormKeyPress(QChar&) {}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) makeActive();
+    return QMainWindow::event(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // Closing from the title bar goes the same way as Close(); the window
+    // is kept, only hidden.
+    event->ignore();
+    Close();
+}
+
+Form* activeForm() { return Screen::instance().activeForm(); }
+
+void setFocus(QWidget* control) {
+    if (!control || !control->isVisible() || !control->isEnabled()) return;
+    if (auto* form = dynamic_cast<Form*>(control->window()); form && !form->Active()) {
+        form->raise();
+        form->activateWindow();
+        Screen::instance().activate(form);
+    }
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace ui
