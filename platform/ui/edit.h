@@ -16,6 +16,8 @@ public:
     NotifyEvent OnChange;
 
     QString Text() const { return text(); }
+    // The program's text is kept whole, whatever the maximum length.
+    void setText(const QString& text);
     void setMaxLength(int length);  // 0: no limit (hides QLineEdit's)
     int MaxLength() const { return maxLength_; }
     void setColor(TColor color);
@@ -27,6 +29,7 @@ public:
 private:
     int maxLength_ = 0;
     int previousLength_ = 0;  // length before the change being checked
+    bool settingText_ = false;
     TColor color_ = clWindow;
 };
 

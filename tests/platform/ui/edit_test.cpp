@@ -1,0 +1,165 @@
+#include "kittest.h"
+#include "platform/ui/edit.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using kittest::add;
+
+class EditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        edit1 = add<ui::Edit>(form);
+        edit2 = add<ui::Edit>(form);
+        ASSERT_TRUE(kittest::showActive(form));
+        edit1->setFocus();
+    }
+    ui::ScriptedDialogs boxes;
+    ui::ScopedDialogs useBoxes{boxes};
+    kittest::RecordingForm form;
+    ui::Edit* edit1 = nullptr;
+    ui::Edit* edit2 = nullptr;
+    QStringList log;
+};
+
+TEST_F(EditTest, KeyDownComesBeforeKeyPressAndBothSeeTheKey) {
+    edit1->OnKeyDown = [&](int& key, Qt::KeyboardModifiers) { log << QString("down %1").arg(key); };
+    edit1->OnKeyPress = [&](QChar& key) { log << QString("press ") + key; };
+    QTest::keyClick(edit1, Qt::Key_7);
+    QTest::keyClick(edit1, Qt::Key_Left);  // no character: no key press
+    EXPECT_EQ(log, QStringList({QString("down %1").arg(Qt::Key_7), "press 7",
+                                QString("down %1").arg(Qt::Key_Left)}));
+    EXPECT_EQ(edit1->Text(), "7");
+}
+
+TEST_F(EditTest, KeyPressHandlerSwallowsOrReplacesCharacters) {
+    edit1->OnKeyPress = [](QChar& key) {
+        if (key == 'x') key = QChar(0);
+        else if (key.isLower()) key = key.toUpper();
+    };
+    QTest::keyClicks(edit1, "1x2a");
+    EXPECT_EQ(edit1->Text(), "12A");
+}
+
+TEST_F(EditTest, KeyDownSwallowingAKeyKeepsTheControlFromIt) {
+    edit1->setText("abc");
+    edit1->setCursorPosition(3);
+    edit1->OnKeyDown = [](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Left) key = 0;
+    };
+    QTest::keyClick(edit1, Qt::Key_Left);
+    EXPECT_EQ(edit1->cursorPosition(), 3);
+}
+
+TEST_F(EditTest, EnterAndEscapeArriveAsCharactersToo) {
+    QList<ushort> chars;
+    edit1->OnKeyPress = [&](QChar& key) { chars << key.unicode(); key = QChar(0); };
+    QTest::keyClick(edit1, Qt::Key_Return);
+    QTest::keyClick(edit1, Qt::Key_Enter);  // the keypad's Enter is the same key
+    QTest::keyClick(edit1, Qt::Key_Escape);
+    QTest::keyClick(edit1, Qt::Key_Backspace);
+    EXPECT_EQ(chars, QList<ushort>({13, 13, 27, 8}));
+}
+
+TEST_F(EditTest, TabIsSeenByTheHandlerBeforeTheFocusMoves) {
+    int seen = 0;
+    bool focusStillHere = false;
+    edit1->OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Tab) return;
+        ++seen;
+        focusStillHere = edit1->hasFocus();
+        key = 0;
+    };
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(focusStillHere);
+    EXPECT_TRUE(edit1->hasFocus());
+}
+
+TEST_F(EditTest, TabNotSwallowedMovesTheFocusAsUsual) {
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    EXPECT_TRUE(edit2->hasFocus());
+    int shiftTab = 0;
+    edit2->OnKeyDown = [&](int& key, Qt::KeyboardModifiers shift) {
+        if (key == Qt::Key_Tab && (shift & Qt::ShiftModifier)) ++shiftTab;
+    };
+    QTest::keyClick(edit2, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(shiftTab, 1);
+    EXPECT_TRUE(edit1->hasFocus());
+}
+
+TEST_F(EditTest, MaxLengthLimitsTypingButNotTheProgram) {
+    edit1->setMaxLength(1);
+    QTest::keyClicks(edit1, "12");
+    EXPECT_EQ(edit1->Text(), "1");
+    edit1->setText("01");
+    EXPECT_EQ(edit1->Text(), "01");
+    edit1->end(false);
+    QTest::keyClick(edit1, Qt::Key_3);
+    EXPECT_EQ(edit1->Text(), "01");
+    QTest::keyClick(edit1, Qt::Key_Backspace);  // shortening is allowed
+    EXPECT_EQ(edit1->Text(), "0");
+    edit1->selectAll();
+    QTest::keyClick(edit1, Qt::Key_5);  // replacing within the limit too
+    EXPECT_EQ(edit1->Text(), "5");
+}
+
+TEST_F(EditTest, OnChangeFiresForTypingAndForTheProgram) {
+    QStringList texts;
+    edit1->OnChange = [&] { texts << edit1->Text(); };
+    QTest::keyClick(edit1, Qt::Key_4);
+    edit1->setText("00,00");
+    edit1->setText("00,00");  // the same text is no change
+    EXPECT_EQ(texts, QStringList({"4", "00,00"}));
+}
+
+TEST_F(EditTest, EnterAndExitFireForMovesInsideTheWindow) {
+    edit1->OnExit = [&] { log << "exit1"; };
+    edit2->OnEnter = [&] { log << "enter2"; };
+    edit2->OnExit = [&] { log << "exit2"; };
+    edit1->OnEnter = [&] { log << "enter1"; };
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    QTest::mouseClick(edit1, Qt::LeftButton);
+    EXPECT_EQ(log, QStringList({"exit1", "enter2", "exit2", "enter1"}));
+}
+
+TEST_F(EditTest, ExitHandlerTakingTheFocusBackEntersNothing) {
+    edit1->OnExit = [&] {
+        log << "exit1";
+        edit1->setFocus();
+    };
+    edit2->OnEnter = [&] { log << "enter2"; };
+    edit2->OnExit = [&] { log << "exit2"; };
+    edit2->setFocus();
+    EXPECT_TRUE(edit1->hasFocus());
+    EXPECT_EQ(log, QStringList({"exit1"}));
+}
+
+TEST_F(EditTest, ARealMessageBoxOpenedByTheHandlerFiresNoExitOrEnter) {
+    static ui::MessageBoxDialogs messageBoxes;
+    ui::ScopedDialogs useReal(messageBoxes);
+    bool boxHadFocus = false;
+    edit1->OnExit = [&] { log << "exit1"; };
+    edit1->OnEnter = [&] { log << "enter1"; };
+    edit1->OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Tab) return;
+        key = 0;
+        QTimer::singleShot(50, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box);
+            boxHadFocus = QApplication::focusWidget() && QApplication::focusWidget()->window() == box;
+            box->close();
+        });
+        ui::dialogs().information("zur Zeit- und Datenerfassung bitte ausschließlich \n\rbenutzen!");
+    };
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    EXPECT_TRUE(boxHadFocus);
+    EXPECT_TRUE(log.isEmpty()) << log.join(",").toStdString();
+    // The desktop gives the window back its activation after the box.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(edit1->hasFocus());
+    EXPECT_TRUE(log.isEmpty()) << log.join(",").toStdString();
+}
+
+}  // namespace
