@@ -184,15 +184,19 @@ std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& reco
     char fixed[layout::kFixedHeader];
     preadExact(fixed, sizeof fixed, 0);
     const std::uint32_t recno = readU32(fixed + layout::kCountPos) + 1;
+    // The record goes in marked deleted, so that a reader that goes by the
+    // end-of-file mark rather than the count does not show it either while
+    // it is not committed; it must be on disk before the count grows.
     QByteArray bytes = record;
+    bytes[0] = layout::kDeleted;
     bytes.append(layout::kEndOfFile);
     pwriteExact(bytes.constData(), bytes.size(), h.recordPos(recno));
-    // The record must be on disk before the count that makes it visible.
     syncData();
     if (testing::afterRecordAppended) testing::afterRecordAppended();
     stampToday(fixed);
     writeU32(fixed + layout::kCountPos, recno);
     pwriteExact(fixed + layout::kDatePos, 7, layout::kDatePos);
+    pwriteExact(&layout::kLive, 1, h.recordPos(recno));
     return recno;
 }
 

@@ -37,8 +37,9 @@ public:
 
     // Rewrites one record in place.
     void writeRecord(const DbfHeader& h, std::uint32_t recno, const QByteArray& record);
-    // Writes the record behind the last one, then the record count; other
-    // writers of the table wait meanwhile. Returns the new record number.
+    // Writes the record behind the last one (still marked deleted), then the
+    // record count, then clears the mark; other writers of the table wait
+    // meanwhile. Returns the new record number.
     std::uint32_t appendRecord(const DbfHeader& h, const QByteArray& record);
     void markDeleted(const DbfHeader& h, std::uint32_t recno);
     // Writes the live records to a new file, syncs it and renames it over

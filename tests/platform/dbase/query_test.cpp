@@ -1,0 +1,226 @@
+// The query component as the procedures use it.
+
+#include "dbasetestutil.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using dbase::EDatabaseError;
+using dbase::TQuery;
+using dbtest::Folder;
+
+namespace {
+
+// teilnehmer (file spelled TEILNEHMER.dbf) and fahrer, with a participant
+// whose driver row is missing.
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dbase::createTable(folder.path("TEILNEHMER.dbf"), {{"PNMR", 'N', 5, 0}, {"STARTNR", 'N', 4, 0}, {"KLASSE", 'N', 1, 0},
+                                                           {"GESAMT", 'N', 8, 2}, {"ZEITGLEICH", 'N', 8, 2}});
+        dbase::createTable(folder.path("fahrer.DBF"), {{"PNMR", 'N', 5, 0}, {"NAME", 'C', 20, 0}, {"CLNR", 'N', 4, 0}});
+        // startnr, pnmr, klasse, gesamt, zeitgleich: 12 and 10 tie completely, 11 ties on gesamt only.
+        for (auto [st, pnmr, kl, ges, zg] : {std::tuple{12, 1, 1, 60.0, 30.0}, {10, 2, 1, 60.0, 30.0}, {11, 3, 2, 60.0, 29.0},
+                                             {13, 99, 1, 0.0, 0.0}})
+            exec(QString("insert into teilnehmer (startnr, pnmr, klasse, gesamt, zeitgleich) values (%1, %2, %3, %4, %5)")
+                     .arg(st).arg(pnmr).arg(kl).arg(ges).arg(zg));
+        for (auto [pnmr, name] : {std::pair{1, "Alpha"}, {2, "Beta"}, {3, "Gamma"}})
+            exec(QString("insert into fahrer (pnmr, name) values (%1, '%2')").arg(pnmr).arg(name));
+    }
+    void exec(const QString& sql) { dbtest::exec(folder.db(), sql); }
+    QString column(const QString& sql, const QString& field) { return dbtest::column(folder.db(), sql, field); }
+
+    Folder folder;
+};
+
+}  // namespace
+
+TEST_F(QueryTest, TableFilesAreFoundWithoutRegardToCase) {
+    EXPECT_EQ(column("select startnr from teilnehmer.dbf", "startnr"), "12|10|11|13");
+    EXPECT_EQ(column("select name from FAHRER.DBF where pnmr = 2", "name"), "Beta");
+}
+
+TEST_F(QueryTest, EqualSortKeysKeepTheTablesOrder) {
+    EXPECT_EQ(column("select t.startnr from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr "
+                     "where gesamt > 0 order by t.gesamt, t.zeitgleich", "startnr"), "11|12|10");
+    EXPECT_EQ(column("select startnr from teilnehmer order by gesamt desc", "startnr"), "12|10|11|13");
+}
+
+TEST_F(QueryTest, TheFirstColumnOfARepeatedNameWinsAndNullReadsAsEmptyOrZero) {
+    TQuery q(folder.db());
+    q.SQL << "select t.pnmr, t.startnr, f.pnmr, f.name from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr"
+          << "where t.startnr = :sustnum";
+    q.ParamByName("SustNum").setAsInteger(13);
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("pnmr").AsInteger(), 99);
+    EXPECT_EQ(q.FieldByName("name").AsString(), "");
+    EXPECT_EQ(q.FieldByName("name").AsInteger(), 0);
+    EXPECT_TRUE(q.FieldByName("name").IsNull());
+    EXPECT_FALSE(q.FieldByName("name").Value().isValid());
+    EXPECT_THROW(q.FieldByName("gibtsnicht"), EDatabaseError);
+}
+
+TEST_F(QueryTest, ParametersAreMatchedWithoutRegardToCaseAndMustBeSet) {
+    TQuery q(folder.db());
+    q.SQL << "select startnr from teilnehmer where klasse = :Kl_Filter and startnr > :kl_filter order by startnr";
+    q.ParamByName("kl_filter").setAsFloat(1);  // both spellings are one parameter
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+    q.Close();
+    q.SQL.clear();
+    q.SQL << "select startnr from teilnehmer where startnr = :stnr";
+    EXPECT_THROW(q.Open(), EDatabaseError);
+    EXPECT_THROW(q.ParamByName("nichtda"), EDatabaseError);
+    q.ParamByName(":STNR").setAsString("11");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("startnr").AsInteger(), 11);
+}
+
+TEST_F(QueryTest, NavigationAndLocate) {
+    TQuery q(folder.db());
+    q.SQL << "select startnr, gesamt from teilnehmer order by startnr";
+    q.Open();
+    EXPECT_TRUE(q.Bof());
+    EXPECT_FALSE(q.Eof());
+    q.Last();
+    EXPECT_EQ(q.FieldByName("startnr").AsInteger(), 13);
+    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(q.Locate("startnr", 11));
+    EXPECT_EQ(q.FieldByName("startnr").AsString(), "11");
+    EXPECT_FALSE(q.Eof());
+    EXPECT_FALSE(q.Locate("startnr", 77));
+    EXPECT_EQ(q.FieldByName("startnr").AsInteger(), 11);
+    EXPECT_TRUE(q.Locate("GESAMT", QString("60")));
+    EXPECT_EQ(q.FieldByName("startnr").AsInteger(), 10);
+    q.First();
+    EXPECT_EQ(q.FieldByName("startnr").AsInteger(), 10);
+}
+
+TEST_F(QueryTest, EmptyResultReadsNullAndIsAtItsEnd) {
+    TQuery q(folder.db());
+    q.SQL << "select count (*) as anzahl, max(startnr) as letzte from teilnehmer where klasse = 5";
+    q.Open();
+    EXPECT_EQ(q.FieldByName("anzahl").AsInteger(), 0);
+    EXPECT_EQ(q.FieldByName("letzte").AsInteger(), 0);
+    q.Close();
+    q.SQL.clear();
+    q.SQL << "select startnr from teilnehmer where klasse = 5";
+    q.Open();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.FieldByName("startnr").AsString(), "");
+}
+
+TEST_F(QueryTest, LiveEditIsWrittenWhenMovingOnAndAppendAddsARecord) {
+    TQuery q(folder.db());
+    q.RequestLive = true;
+    q.SQL << "select * from fahrer.dbf";
+    q.Open();
+    q.Edit();
+    q.FieldByName("clnr").setAsInteger(1);
+    q.FieldByName("name").setAsString(QString::fromUtf8("Älpha"));
+    EXPECT_EQ(column("select clnr from fahrer where pnmr = 1", "clnr"), "");  // not yet posted
+    q.Next();
+    EXPECT_EQ(column("select name, clnr from fahrer where pnmr = 1", "name"), QString::fromUtf8("Älpha"));
+    EXPECT_EQ(column("select clnr from fahrer where pnmr = 1", "clnr"), "1");
+
+    q.Append();
+    q.FieldByName("pnmr").setAsInteger(4);
+    q.FieldByName("name").setAsString("Delta");
+    q.Post();
+    EXPECT_EQ(q.RecordCount(), 4);
+    EXPECT_EQ(q.FieldByName("pnmr").AsInteger(), 4);
+    EXPECT_EQ(column("select name from fahrer order by pnmr", "name"), QString::fromUtf8("Älpha|Beta|Gamma|Delta"));
+
+    q.Edit();
+    q.FieldByName("name").setAsString("Epsilon");
+    q.Close();  // a pending edit is kept, not dropped
+    EXPECT_EQ(column("select name from fahrer where pnmr = 4", "name"), "Epsilon");
+}
+
+TEST_F(QueryTest, LiveEditRoundsToTheFieldAndRejectsWhatDoesNotFit) {
+    TQuery q(folder.db());
+    q.RequestLive = true;
+    q.SQL << "select startnr, gesamt from teilnehmer where startnr = 12";
+    q.Open();
+    q.Edit();
+    q.FieldByName("gesamt").setAsFloat(61.005);
+    q.Post();
+    EXPECT_EQ(q.FieldByName("gesamt").AsString(), "61,01");  // read back as stored
+    q.Edit();
+    q.FieldByName("gesamt").setAsFloat(123456789.0);
+    EXPECT_THROW(q.Post(), EDatabaseError);
+    q.Cancel();
+    EXPECT_EQ(column("select gesamt from teilnehmer where startnr = 12", "gesamt"), "61,01");
+}
+
+TEST_F(QueryTest, OnlyLiveSingleTableResultsCanBeEdited) {
+    TQuery join(folder.db());
+    join.RequestLive = true;
+    join.SQL << "select t.startnr, f.name from teilnehmer t, fahrer f where f.pnmr = t.pnmr";
+    join.Open();
+    EXPECT_THROW(join.Edit(), EDatabaseError);
+    TQuery plain(folder.db());
+    plain.SQL << "select * from fahrer";
+    plain.Open();
+    EXPECT_THROW(plain.Edit(), EDatabaseError);
+    EXPECT_THROW(plain.FieldByName("name").setAsString("x"), EDatabaseError);
+}
+
+TEST_F(QueryTest, ChangesOfOtherProgramsAreSeenByTheNextStatement) {
+    EXPECT_EQ(column("select gesamt from teilnehmer where startnr = 10", "gesamt"), "60");
+    dbtest::python(folder.path(), R"(
+t = dbf.Table('TEILNEHMER.dbf')
+t.open(dbf.READ_WRITE)
+for r in t:
+    if r.startnr == 10:
+        dbf.write(r, gesamt=59.5)
+t.append((50, 14, 3, 1.0, 1.0))
+t.close()
+)");
+    EXPECT_EQ(column("select gesamt from teilnehmer where startnr = 10", "gesamt"), "59,5");
+    EXPECT_EQ(column("select startnr from teilnehmer where klasse = 3", "startnr"), "14");
+}
+
+TEST_F(QueryTest, ChangesByAnotherProcessWithinTheSameSecondAreSeen) {
+    // The cache is warm; the child rewrites one record in place (same size)
+    // right away, so only the bytes tell the difference.
+    EXPECT_EQ(column("select pnmr from teilnehmer where startnr = 11", "pnmr"), "3");
+    pid_t child = fork();
+    if (child == 0) {
+        dbase::TDatabase other;
+        other.OpenFolder(folder.path());
+        dbtest::exec(other, "update teilnehmer set pnmr = 4 where startnr = 11");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(column("select pnmr from teilnehmer where startnr = 11", "pnmr"), "4");
+}
+
+TEST_F(QueryTest, ATableCreatedAfterConnectingIsFound) {
+    folder.db();
+    dbase::createTable(folder.path("Clubs.dbf"), {{"CLUBNUMMER", 'N', 4, 0}, {"CLUBNAME", 'C', 30, 0}});
+    exec("insert into clubs.dbf (clubnummer, clubname) values (1, 'MSC')");
+    EXPECT_EQ(column("select clubname from clubs where clubnummer = 1", "clubname"), "MSC");
+    EXPECT_THROW(column("select * from nirgends.dbf", "x"), EDatabaseError);
+}
+
+TEST_F(QueryTest, StatementsOfTheProcedures) {
+    // Representative statements as the procedures write them, trailing blanks included.
+    auto& db = folder.db();
+    TQuery q(db);
+    q.SQL << "update teilnehmer SET gesamt = :ugesamt, zeitgleich = :fslauf WHERE (startnr = :sustnum and gesamt = 0)";
+    q.ParamByName("ugesamt").setAsFloat(70.25);
+    q.ParamByName("fslauf").setAsFloat(35.1);
+    q.ParamByName("sustnum").setAsFloat(13);
+    q.ExecSQL();
+    EXPECT_EQ(q.RowsAffected(), 1);
+    EXPECT_EQ(column("select count (klasse) as anzahl from teilnehmer where gesamt > 0 and gesamt < 9998 ", "anzahl"), "4");
+    EXPECT_EQ(column("select t.klasse, count (*) as anzahl from teilnehmer t group by t.klasse order by t.klasse desc", "anzahl"), "1|3");
+    exec("delete from teilnehmer");
+    EXPECT_EQ(column("select * from teilnehmer ", "startnr"), "");
+}
