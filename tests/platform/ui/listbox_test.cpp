@@ -1,0 +1,131 @@
+#include "kittest.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/tabstops.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using kittest::add;
+
+TEST(TabbedPieceOffsets, PiecesStartAtTheNextStopRightOfTheTextBefore) {
+    struct Case {
+        const char* what;
+        QList<int> widths;
+        QList<int> stops;
+        QList<int> offsets;
+    };
+    const Case cases[] = {
+        {"line starting with a tab", {0, 10, 20}, {5, 50}, {0, 5, 50}},
+        {"text past a stop skips it", {60, 10}, {5, 50, 100}, {0, 100}},
+        {"text ending on a stop goes to the next", {50, 10}, {50, 80}, {0, 80}},
+        {"one stop repeats", {0, 15, 3, 1}, {8}, {0, 8, 24, 32}},
+        {"past the last stop one average char", {0, 10, 5}, {4, 8}, {0, 4, 20}},
+        {"no tabs", {33}, {4, 8}, {0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::tabbedPieceOffsets(c.widths, c.stops, 6), c.offsets) << c.what;
+}
+
+TEST(DialogUnits, AQuarterOfTheAverageCharacterWidth) {
+    EXPECT_EQ(ui::dialogUnitsToPixels(4, 6), 6);
+    EXPECT_EQ(ui::dialogUnitsToPixels(30, 6), 45);
+    EXPECT_EQ(ui::dialogUnitsToPixels(5, 7), 9);  // 8.75 rounds
+}
+
+class ListBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box = add<ui::ListBox>(form);
+        form.resize(400, 300);
+        for (const char* line : {"\t1\tMeier", "\t2\tHuber", "\t3\tLang"}) box->Items().add(line);
+        box->OnClick = [&] { log << QString("click %1").arg(box->ItemIndex()); };
+        box->OnDblClick = [&] { log << QString("dblclick %1").arg(box->ItemIndex()); };
+        ASSERT_TRUE(kittest::showActive(form));
+        box->setFocus();
+    }
+    QPoint lineCentre(int row) { return box->visualItemRect(box->item(row)).center(); }
+
+    ui::ScriptedDialogs boxes;
+    ui::ScopedDialogs useBoxes{boxes};
+    kittest::RecordingForm form;
+    ui::ListBox* box = nullptr;
+    QStringList log;
+};
+
+TEST_F(ListBoxTest, TabStopsInDialogUnitsPlaceThePieces) {
+    box->setTabWidth(1);
+    box->setTabStops({5, 30});
+    const int average = ui::averageCharWidth(box->font());
+    const QList<int> px = box->tabStopPixels();
+    EXPECT_EQ(px, QList<int>({ui::dialogUnitsToPixels(5, average), ui::dialogUnitsToPixels(30, average)}));
+    EXPECT_EQ(box->pieceOffsets("\t12\tMeier Hans"), QList<int>({0, px[0], px[1]}));
+    EXPECT_EQ(box->Items().text(0), "\t1\tMeier");  // kept verbatim
+}
+
+TEST_F(ListBoxTest, ItemIndexIsMinusOneWithoutSelectionAndOutOfRange) {
+    EXPECT_EQ(box->ItemIndex(), -1);
+    box->setItemIndex(2);
+    EXPECT_EQ(box->ItemIndex(), 2);
+    box->setItemIndex(7);
+    EXPECT_EQ(box->ItemIndex(), -1);
+    box->setItemIndex(1);
+    box->setItemIndex(-1);
+    EXPECT_EQ(box->ItemIndex(), -1);
+    EXPECT_TRUE(log.isEmpty());  // program changes fire nothing
+}
+
+TEST_F(ListBoxTest, DeletingLinesKeepsOrDropsTheSelectionLikeAListBox) {
+    box->setItemIndex(1);
+    box->Items().remove(1);
+    EXPECT_EQ(box->ItemIndex(), -1);
+    box->setItemIndex(1);  // "\t3\tLang"
+    box->Items().remove(0);
+    EXPECT_EQ(box->ItemIndex(), 0);
+    box->Items().insert(0, "01:23,45");
+    EXPECT_EQ(box->ItemIndex(), 1);
+    EXPECT_EQ(box->Items().all(), QStringList({"01:23,45", "\t3\tLang"}));
+}
+
+TEST_F(ListBoxTest, MouseClicksAndKeyboardMovesFireOnClick) {
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, lineCentre(1));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, lineCentre(1));  // again on the same line
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);  // already on the last line: no move
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(10, 280));  // below the lines
+    EXPECT_EQ(log, QStringList({"click 1", "click 1", "click 2"}));
+    EXPECT_EQ(box->ItemIndex(), 2);
+}
+
+TEST_F(ListBoxTest, DoubleClickFiresAfterTheClickOfItsFirstPress) {
+    // A double click as the desktop delivers it: a click, then a second
+    // press that arrives as the double click, and its release.
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, lineCentre(0));
+    QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, lineCentre(0));
+    EXPECT_EQ(log, QStringList({"click 0", "dblclick 0"}));
+}
+
+TEST_F(ListBoxTest, KeyHandlersSeeTheKeysOfTheList) {
+    box->setItemIndex(0);
+    box->OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Escape) return;
+        box->Items().remove(box->ItemIndex());
+        key = 0;
+    };
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(box->Items().count(), 2);
+}
+
+TEST_F(ListBoxTest, MouseMoveWithoutButtonReachesTheHandler) {
+    QPoint seen(-1, -1);
+    box->OnMouseMove = [&](const QPoint& pos) { seen = pos; };
+    QTest::mouseMove(box->viewport(), lineCentre(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen == lineCentre(1); }, 1000));
+}
+
+TEST_F(ListBoxTest, ColoursAreRemembered) {
+    box->setColor(ui::clYellow);
+    EXPECT_EQ(box->Color(), ui::clYellow);
+    EXPECT_EQ(box->viewport()->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+}  // namespace
