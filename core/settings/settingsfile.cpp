@@ -91,7 +91,7 @@ bool einstellungenSpeichern(const Settings& values) {
     return true;
 }
 
-void eventTextsFromGlobals(Settings& values) {
+void fromGlobals(Settings& values) {
     values.veranstalter = pub_veranstalter;
     values.vatitel = pub_vatitel;
     values.vatitel2 = pub_vatitel2;
@@ -99,9 +99,10 @@ void eventTextsFromGlobals(Settings& values) {
     values.vadatum = pub_vadatum;
     values.vamail = pub_vamail;
     values.vaweb = pub_vaweb;
+    values.klasse = pub_klasse;
 }
 
-void eventTextsToGlobals(const Settings& values) {
+void toGlobals(const Settings& values) {
     pub_veranstalter = values.veranstalter;
     pub_vatitel = values.vatitel;
     pub_vatitel2 = values.vatitel2;
@@ -109,6 +110,22 @@ void eventTextsToGlobals(const Settings& values) {
     pub_vadatum = values.vadatum;
     pub_vamail = values.vamail;
     pub_vaweb = values.vaweb;
+    pub_klasse = values.klasse;
+}
+
+namespace {
+SettingsSource& registeredSource() {
+    static SettingsSource source;
+    return source;
+}
+}  // namespace
+
+void setSettingsSource(SettingsSource source) { registeredSource() = std::move(source); }
+
+bool einstellungenSpeichern() {
+    Settings values = registeredSource() ? registeredSource()() : einstellungenLaden(Settings{});
+    fromGlobals(values);
+    return einstellungenSpeichern(values);
 }
 
 }  // namespace settings

@@ -5,6 +5,7 @@
 // when the main window closes.
 
 #include <QString>
+#include <functional>
 
 namespace settings {
 
@@ -50,8 +51,19 @@ Settings einstellungenLaden(Settings current);
 // result is false. A file that cannot be written raises std::runtime_error.
 bool einstellungenSpeichern(const Settings& values);
 
-// The event texts between the settings and the pub_* globals of the main unit.
-void eventTextsFromGlobals(Settings& values);
-void eventTextsToGlobals(const Settings& values);
+// The event texts and the class filter between the settings and the pub_*
+// globals of the main unit.
+void fromGlobals(Settings& values);
+void toGlobals(const Settings& values);
+
+// The main window's share of the file (print options, port, connection,
+// size, device, Full Automatic), gathered when the file is written. The main
+// window registers it when it is created; an empty source unregisters.
+using SettingsSource = std::function<Settings()>;
+void setSettingsSource(SettingsSource source);
+
+// Writes the file from the registered source and the globals. Without a
+// source the main window's share is taken from the file as it is.
+bool einstellungenSpeichern();
 
 }  // namespace settings
