@@ -1,0 +1,223 @@
+#include "kittest.h"
+#include "platform/ui/button.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using kittest::add;
+
+class ActivationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main.name = "main";
+        second.name = "second";
+        main.log = second.log = &log;
+        add<ui::Edit>(main);
+        add<ui::Edit>(second);
+    }
+    void TearDown() override {
+        second.Hide();
+        main.Hide();
+    }
+    ui::ScriptedDialogs boxes;
+    ui::ScopedDialogs useBoxes{boxes};
+    QStringList log;
+    kittest::RecordingForm main;
+    kittest::RecordingForm second;
+};
+
+TEST_F(ActivationTest, ShowRunsShowThenActivateBeforeItReturns) {
+    main.Show();
+    EXPECT_EQ(log, QStringList({"main:show", "main:activate"}));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.Show();  // already the active window
+    EXPECT_EQ(log, QStringList({"main:show", "main:activate"}));
+    EXPECT_TRUE(main.Active());
+}
+
+TEST_F(ActivationTest, SwitchingBetweenOurWindowsActivatesEachOnce) {
+    ASSERT_TRUE(kittest::showActive(main));
+    ASSERT_TRUE(kittest::showActive(second));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(log, QStringList({"main:show", "main:activate", "second:show", "second:activate",
+                                "main:activate"}));
+}
+
+TEST_F(ActivationTest, ComingBackFromAnotherProgramOrAMessageBoxActivatesNothing) {
+    ASSERT_TRUE(kittest::showActive(main));
+    log.clear();
+    QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&main, &deactivate);
+    QApplication::sendEvent(&main, &activate);
+    static ui::MessageBoxDialogs messageBoxes;
+    ui::ScopedDialogs useReal(messageBoxes);
+    QTimer::singleShot(50, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    ui::dialogs().information("Vorhandene Datei wurde in Papierkorb verschoben...");
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_TRUE(log.isEmpty()) << log.join(",").toStdString();
+}
+
+TEST_F(ActivationTest, HidingTheActiveWindowLetsTheOtherBeActivatedAgain) {
+    ASSERT_TRUE(kittest::showActive(main));
+    ASSERT_TRUE(kittest::showActive(second));
+    log.clear();
+    second.Close();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(log, QStringList({"second:close", "main:activate"}));
+    EXPECT_FALSE(second.isVisible());
+}
+
+TEST_F(ActivationTest, FocusingAControlOfAnotherWindowActivatesIt) {
+    ASSERT_TRUE(kittest::showActive(main));
+    ASSERT_TRUE(kittest::showActive(second));
+    log.clear();
+    auto* edit = main.client()->findChild<ui::Edit*>();
+    ui::setFocus(edit);
+    EXPECT_EQ(log, QStringList({"main:activate"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 1000));
+}
+
+// A secondary window with key preview: Enter moves on, Esc closes.
+class PreviewForm : public kittest::RecordingForm {
+public:
+    QStringList* keys = nullptr;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers) override {
+        keys->append(QString("form down %1").arg(key));
+        if (key == Qt::Key_F5) key = 0;
+    }
+    void FormKeyPress(QChar& key) override { keys->append(QString("form press %1").arg(key.unicode())); }
+};
+
+class KeyPreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.keys = &keys;
+        form.log = &log;
+        form.setKeyPreview(true);
+        form.setPreviewKeys(ui::EnterMovesFocus | ui::EscCloses);
+        for (auto*& edit : edits) edit = add<ui::Edit>(form);
+        edits[1]->OnKeyDown = [&](int& key, Qt::KeyboardModifiers) { keys << QString("edit down %1").arg(key); };
+        edits[1]->OnKeyPress = [&](QChar& key) { keys << QString("edit press %1").arg(key.unicode()); };
+        ASSERT_TRUE(kittest::showActive(form));
+        edits[1]->setFocus();
+        log.clear();
+    }
+    ui::ScriptedDialogs boxes;
+    ui::ScopedDialogs useBoxes{boxes};
+    PreviewForm form;
+    ui::Edit* edits[3] = {};
+    QStringList keys, log;
+};
+
+TEST_F(KeyPreviewTest, TheWindowSeesEachStageBeforeTheControl) {
+    QTest::keyClick(edits[1], Qt::Key_A);
+    EXPECT_EQ(keys, QStringList({QString("form down %1").arg(Qt::Key_A), QString("edit down %1").arg(Qt::Key_A),
+                                 "form press 97", "edit press 97"}));
+    EXPECT_EQ(edits[1]->Text(), "a");
+}
+
+TEST_F(KeyPreviewTest, AKeySwallowedByTheWindowNeverReachesTheControl) {
+    QTest::keyClick(edits[1], Qt::Key_F5);
+    EXPECT_EQ(keys, QStringList({QString("form down %1").arg(Qt::Key_F5)}));
+}
+
+TEST_F(KeyPreviewTest, EnterMovesToTheNextControlAndShiftEnterBack) {
+    QTest::keyClick(edits[1], Qt::Key_Return);
+    EXPECT_TRUE(edits[2]->hasFocus());
+    // The control saw the key down but not the swallowed character.
+    EXPECT_FALSE(keys.contains("edit press 13"));
+    EXPECT_TRUE(keys.contains(QString("edit down %1").arg(Qt::Key_Return)));
+    QTest::keyClick(edits[2], Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(edits[1], Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(edits[0]->hasFocus());
+}
+
+TEST_F(KeyPreviewTest, EscClosesTheWindowAndTheControlSeesNoEscape) {
+    QTest::keyClick(edits[1], Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(log, QStringList({"Form:close"}));
+    EXPECT_EQ(keys, QStringList({QString("form down %1").arg(Qt::Key_Escape)}));
+}
+
+TEST_F(KeyPreviewTest, WithPreviewOffTheControlAloneHandlesKeys) {
+    form.setKeyPreview(false);
+    QTest::keyClick(edits[1], Qt::Key_Return);
+    EXPECT_TRUE(edits[1]->hasFocus());
+    EXPECT_EQ(keys, QStringList({QString("edit down %1").arg(Qt::Key_Return), "edit press 13"}));
+}
+
+TEST_F(KeyPreviewTest, PressReturnLaterGoesToTheControlFocusedWhenItIsDelivered) {
+    form.setKeyPreview(false);
+    edits[2]->OnKeyDown = [&](int& key, Qt::KeyboardModifiers) { keys << QString("edit2 down %1").arg(key); };
+    ui::pressReturnLater();
+    edits[2]->setFocus();  // the handler moves the focus after asking for the key
+    EXPECT_TRUE(keys.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !keys.isEmpty(); }, 1000));
+    EXPECT_EQ(keys, QStringList({QString("edit2 down %1").arg(Qt::Key_Return)}));
+}
+
+TEST(ModalForm, ShowModalReturnsTheResultSetInside) {
+    kittest::RecordingForm dialog;
+    auto* ok = add<ui::Button>(dialog);
+    ok->OnClick = [&] { dialog.setModalResult(ui::mrOk); };
+    QTimer::singleShot(0, [&] { QTest::mouseClick(ok, Qt::LeftButton); });
+    EXPECT_EQ(dialog.ShowModal(), ui::mrOk);
+    EXPECT_FALSE(dialog.isVisible());
+    QTimer::singleShot(0, [&] { dialog.Close(); });
+    EXPECT_EQ(dialog.ShowModal(), ui::mrCancel);
+}
+
+TEST(GuardedHandlers, AnExceptionInAHandlerShowsTheErrorAndTheWindowGoesOn) {
+    ui::ScriptedDialogs boxes;
+    ui::ScopedDialogs useBoxes(boxes);
+    kittest::RecordingForm form;
+    auto* label = add<ui::Label>(form);
+    auto* button = add<ui::Button>(form);
+    label->setCaption("Klasse 1");
+    label->OnClick = [] { throw std::runtime_error("Klasse fehlt"); };
+    button->OnClick = [] { throw std::runtime_error("Taste kaputt"); };
+    ASSERT_TRUE(kittest::showActive(form));
+    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList({"ERROR: Klasse fehlt", "ERROR: Taste kaputt"}));
+}
+
+TEST(LabelsAndPanels, ClickHoverAndColour) {
+    ui::ScriptedDialogs boxes;
+    ui::ScopedDialogs useBoxes(boxes);
+    kittest::RecordingForm form;
+    auto* label = add<ui::Label>(form);
+    auto* panel = add<ui::Panel>(form);
+    label->setCaption("<b>&Meier</b>");
+    panel->setCaption("Klasse 3");
+    panel->setMinimumHeight(30);
+    QStringList events;
+    label->OnMouseMove = [&](const QPoint&) { events << "label hover"; };
+    panel->OnClick = [&] { events << "panel click"; };
+    panel->OnDblClick = [&] { events << "panel dblclick"; };
+    ASSERT_TRUE(kittest::showActive(form));
+    QTest::mouseMove(label);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return events.contains("label hover"); }, 1000));
+    events.clear();
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QTest::mouseDClick(panel, Qt::LeftButton);
+    EXPECT_EQ(events, QStringList({"panel click", "panel dblclick"}));
+    EXPECT_EQ(label->text(), "<b>&Meier</b>");  // shown as plain text
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    panel->setColor(ui::clYellow);
+    EXPECT_EQ(panel->Color(), ui::clYellow);
+    panel->setColor(ui::clBtnFace);
+    EXPECT_EQ(panel->Color(), ui::clBtnFace);
+}
+
+}  // namespace
