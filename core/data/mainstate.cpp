@@ -11,12 +11,21 @@ QString pub_lauf;
 QString pub_sortfeld;
 QString pub_listtitel;
 
+quint8 pub_fahrerdbmenue;
 int pub_korrmodus;
 quint8 pub_listenzeit;
 quint8 pub_uhrverbunden;
 double pub_vorzeit;
 QStringList pub_backlist;
 double pub_bestzeit;
+
+int pub_platz;
+int pub_gleich;
+double pub_vorwert;
+int pub_zeilen;
+int pub_listindex;
+int pub_wahlindex;
+int pub_platzwahl;
 
 QString pub_basisordner;
 QString pub_version;
@@ -42,12 +51,15 @@ void resetMainState() {
     pub_lauf = QStringLiteral("lf2");
     pub_sortfeld = QStringLiteral("gesamt");
     pub_listtitel = QStringLiteral("vorläufiges Gesamtergebnis");
+    pub_fahrerdbmenue = 0;
     pub_korrmodus = 0;
     pub_listenzeit = 0;
     pub_uhrverbunden = 0;
     pub_vorzeit = 0;
     pub_backlist.clear();
     pub_bestzeit = noFastestRun;
+    pub_platz = pub_gleich = pub_zeilen = pub_listindex = pub_wahlindex = pub_platzwahl = 0;
+    pub_vorwert = 90000.0;
     pub_basisordner.clear();
     pub_version = QString::fromLatin1(versionCode);
     pub_pdfdrucker = 0;
