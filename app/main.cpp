@@ -1,6 +1,26 @@
-#include <QApplication>
+// The main block: create the windows in their order, show the main window
+// and run the message loop until it closes.
+
+#include "app/startupfailure.h"
+#include "app/windows.h"
+#include "core/forms.h"
+#include "core/quirl04.h"
+#include "platform/dbase/database.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    ui::Application application(argc, argv);
+    std::unique_ptr<ProgramWindows> windows;
+    try {
+        windows = createWindows();
+    } catch (const dbase::EDatabaseError& e) {
+        // Without its tables the program can do nothing: say why and stop.
+        ui::dialogs().error(startupFailureText(e.message()));
+        return 1;
+    }
+    Form1->Show();
+    const int result = application.exec();
+    windows.reset();
+    return result;
 }

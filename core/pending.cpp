@@ -3,29 +3,10 @@
 // deletes its line here.
 #include "core/quirl04.h"
 
-void TForm1::FormCreate() { }
-void TForm1::FormClose() { }
-void TForm1::FormDestroy() { }
-void TForm1::Timer3Timer() { }
-void TForm1::Button3Click() { }
-void TForm1::Grundeinstellungen1Click() { }
-void TForm1::FahrerVerwaltung1Click() { }
-void TForm1::ClubVerwaltung1Click() { }
-void TForm1::Startnummerndern2Click() { }
+#include <QTimer>
+
 void TForm1::Korrektur1Click() { }
 void TForm1::Label1DblClick() { }
-void TForm1::KorrekturTraining1Click() { }
-void TForm1::Korrekt1Click() { }
-void TForm1::KorrekturLauf11Click() { }
-void TForm1::Label5DblClick() { }
-void TForm1::Label6DblClick() { }
-void TForm1::Label7DblClick() { }
-void TForm1::EingaberechtsStandard1Click() { }
-void TForm1::Eingabelinks1Click() { }
-void TForm1::beenden1Click() { }
-void TForm1::Info1Click() { }
-void TForm1::Imageform1Click() { }
-void TForm1::Ereignisprotokoll1Click() { }
 void TForm1::ergebnII() { }
 void TForm1::F4exit() { }
 void TForm1::pruefeSekunden() { }
@@ -222,7 +203,7 @@ void TForm1::WertungausAutosicherungeinlesen1Click() { }
 void TForm1::AutomatischeSicherung1Click() { }
 void TForm1::Timer1Timer() { }
 void TForm1::Sicherungsordner1Click() { }
-void TForm1::Timer2Timer() { }
+void TForm1::Timer2Timer() { Timer2->stop(); }  // one-shot: the backup reminder and update check come with their Part
 void TForm1::IdIcmpClient1Reply() { }
 void TForm1::ADACNiedersachsen1Click() { }
 void TForm1::niederbayerMeisterschaften1Click() { }

@@ -33,6 +33,10 @@ class TTable;
 
 class TSerialPort;
 
+namespace settings {
+struct Settings;
+}
+
 class TForm1 : public ui::Form {
     Q_OBJECT
 
@@ -574,6 +578,17 @@ public:
     void VerbindungzuHauptrechnerherstellen1Click();
 
 private:
+    // Settings file and serial port name (core/startup.cpp, core/comport.cpp).
+    settings::Settings settingsDefaults() const;
+    settings::Settings currentSettings() const;
+    void applySettings(const settings::Settings& values);
+    QString comPortName() const;
+    void setComPortName(const QString& name);
+    bool comPortConnected() const;
+    void closeComPort();
+    void openCorrection(int korrmodus, const QString& lauf);
+    QString portName_ = QStringLiteral("COM2");  // kept here until the port component exists
+
     // Window layout (core/mainwindow_layout.cpp).
     void buildWindow();
     void buildStandingsArea(QWidget* surface);

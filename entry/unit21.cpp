@@ -1,0 +1,6 @@
+#include "entry/unit21.h"
+
+TForm21::TForm21(QWidget* parent) : ui::Form(parent) {
+    setCaption(QStringLiteral("Club ändern"));
+    runFormCreate();
+}
