@@ -75,11 +75,12 @@ bool Screen::routeKey(QWidget* target, QKeyEvent* event) {
     QPointer<QWidget> alive(target);
     QPointer<Form> form = dynamic_cast<Form*>(target->window());
     auto* control = dynamic_cast<KeyEvents*>(target);
-    const bool preview = form && form->KeyPreview();
+    // A handler may switch the preview off for the stages that follow.
+    const auto preview = [&form] { return form && form->KeyPreview(); };
     const Qt::KeyboardModifiers shift = handlerShift(event);
     int key = handlerKey(event);
 
-    if (preview) {
+    if (preview()) {
         guard([&] { form->FormKeyDown(key, shift); });
         if (key == Qt::Key_Escape && form && (form->previewKeys() & EscCloses)) {
             form->Close();
@@ -98,7 +99,7 @@ bool Screen::routeKey(QWidget* target, QKeyEvent* event) {
     }
 
     QChar ch = typed;
-    if (preview && form) {
+    if (preview()) {
         guard([&] { form->FormKeyPress(ch); });
         if (ch == QChar('\r') && form && (form->previewKeys() & EnterMovesFocus)) {
             form->selectNext(!(shift & Qt::ShiftModifier));

@@ -142,6 +142,16 @@ TEST_F(KeyPreviewTest, EnterMovesToTheNextControlAndShiftEnterBack) {
     EXPECT_TRUE(edits[0]->hasFocus());
 }
 
+TEST_F(KeyPreviewTest, AControlSwitchingThePreviewOffKeepsItsEnter) {
+    edits[1]->OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return) form.setKeyPreview(false);
+    };
+    QTest::keyClick(edits[1], Qt::Key_Return);
+    EXPECT_TRUE(edits[1]->hasFocus());
+    EXPECT_TRUE(keys.contains("edit press 13"));
+    EXPECT_FALSE(keys.contains("form press 13"));
+}
+
 TEST_F(KeyPreviewTest, EscClosesTheWindowAndTheControlSeesNoEscape) {
     QTest::keyClick(edits[1], Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
