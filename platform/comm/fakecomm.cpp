@@ -218,4 +218,9 @@ QByteArray FakeComm::input() const {
     return input_;
 }
 
+int FakeComm::eventsLeft() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(events_.size());
+}
+
 }  // namespace comm

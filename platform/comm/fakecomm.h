@@ -51,6 +51,8 @@ public:
     void setModemStatus(uint32_t status);
     void setLineErrors(uint32_t errors);
     QByteArray input() const;
+    // Events (and failed waits) not yet taken by waitCommEvent.
+    int eventsLeft() const;
 
 private:
     int record(const QString& call);

@@ -191,6 +191,8 @@ int PosixComm::readWithTimeouts(char* buffer, int count, int& bytesRead, std::un
 int PosixComm::purgeComm(uint32_t flags) {
     std::lock_guard lock(mutex_);
     if (fd_ < 0) return ERROR_INVALID_HANDLE;
+    // Reads never stay pending here, so the abort flags have nothing to do;
+    // that also lets a port whose device hung up be closed.
     if (flags & PURGE_RXCLEAR) {
         if (::tcflush(fd_, TCIFLUSH) < 0) return winCodeFromErrno(errno);
         queue_.clear();
