@@ -168,11 +168,13 @@ void BM_LoadParticipant_DbaseTables(benchmark::State& state) {
     }
 }
 
-void BM_LoadParticipant_NativeSqlite(benchmark::State& state) {
+// Directly on a connection: the native tables, or the dBase layer's own
+// handle (the virtual tables without the query class on top).
+void loadParticipantOn(benchmark::State& state, sqlite3* db) {
     const QByteArray sql = nativeSql(loadParticipantSql).toUtf8();
     int startnr = 0;
     for (auto _ : state) {
-        Statement s(raceDay().native, sql);
+        Statement s(db, sql);
         startnr = startnr % participants + 1;
         bool found = false;
         while (s.step()) {
@@ -198,11 +200,11 @@ void BM_ClassStandings_DbaseTables(benchmark::State& state) {
     }
 }
 
-void BM_ClassStandings_NativeSqlite(benchmark::State& state) {
+void classStandingsOn(benchmark::State& state, sqlite3* db) {
     const QByteArray sql = nativeSql(classStandingsSql).toUtf8();
     int klasse = 0;
     for (auto _ : state) {
-        Statement s(raceDay().native, sql);
+        Statement s(db, sql);
         klasse = klasse % 6 + 1;
         sqlite3_bind_int(s.stmt, sqlite3_bind_parameter_index(s.stmt, ":kl_filter"), klasse);
         while (s.step())
@@ -211,10 +213,17 @@ void BM_ClassStandings_NativeSqlite(benchmark::State& state) {
     }
 }
 
+void BM_LoadParticipant_NativeSqlite(benchmark::State& state) { loadParticipantOn(state, raceDay().native); }
+void BM_LoadParticipant_DbaseHandle(benchmark::State& state) { loadParticipantOn(state, raceDay().dbf.handle()); }
+void BM_ClassStandings_NativeSqlite(benchmark::State& state) { classStandingsOn(state, raceDay().native); }
+void BM_ClassStandings_DbaseHandle(benchmark::State& state) { classStandingsOn(state, raceDay().dbf.handle()); }
+
 }  // namespace
 
 BENCHMARK(BM_LoadParticipant_DbaseTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadParticipant_DbaseHandle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadParticipant_NativeSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassStandings_DbaseTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClassStandings_DbaseHandle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClassStandings_NativeSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
