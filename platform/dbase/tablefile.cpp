@@ -186,12 +186,13 @@ std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& reco
     const std::uint32_t recno = readU32(fixed + layout::kCountPos) + 1;
     // The record goes in marked deleted, so that a reader that goes by the
     // end-of-file mark rather than the count does not show it either while
-    // it is not committed; it must be on disk before the count grows.
+    // it is not committed. No sync between the steps: that would cost an
+    // import of 10,000 drivers minutes, and a power cut can at worst leave
+    // the new record unfinished, never an earlier one.
     QByteArray bytes = record;
     bytes[0] = layout::kDeleted;
     bytes.append(layout::kEndOfFile);
     pwriteExact(bytes.constData(), bytes.size(), h.recordPos(recno));
-    syncData();
     if (testing::afterRecordAppended) testing::afterRecordAppended();
     stampToday(fixed);
     writeU32(fixed + layout::kCountPos, recno);

@@ -81,8 +81,11 @@ TEST(FieldCodec, ReadingNumbers) {
         QByteArray bytes(c.stored);
         Cell cell = decode(field(c.type, int(bytes.size()), c.decimals), bytes);
         ASSERT_EQ(cell.kind, c.kind);
-        if (c.kind == Cell::Integer) EXPECT_EQ(cell.i, qint64(c.value));
-        if (c.kind == Cell::Real) EXPECT_DOUBLE_EQ(cell.d, c.value);
+        if (c.kind == Cell::Integer) {
+            EXPECT_EQ(cell.i, qint64(c.value));
+        } else if (c.kind == Cell::Real) {
+            EXPECT_DOUBLE_EQ(cell.d, c.value);
+        }
     }
 }
 

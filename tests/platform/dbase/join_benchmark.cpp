@@ -9,13 +9,14 @@
 namespace {
 
 void fill(dbase::TDatabase& db, const QString& table, const QString& columns, int rows, const std::function<QString(int)>& values) {
-    dbtest::exec(db, "begin");
     for (int i = 1; i <= rows; ++i) dbtest::exec(db, QString("insert into %1 (%2) values (%3)").arg(table, columns, values(i)));
-    dbtest::exec(db, "commit");
 }
 
-void leftJoin(benchmark::State& state) {
-    dbtest::Folder folder;
+// Built once: the benchmark function runs several times to size its loop.
+dbtest::Folder& eventFolder() {
+    static dbtest::Folder folder;
+    static bool filled = false;
+    if (filled) return folder;
     dbase::createTable(folder.path("teilnehmer.dbf"), {{"PNMR", 'N', 6, 0}, {"STARTNR", 'N', 4, 0}, {"KLASSE", 'N', 1, 0},
                                                        {"GESAMT", 'N', 8, 2}, {"ZEITGLEICH", 'N', 8, 2}});
     dbase::createTable(folder.path("fahrer.dbf"), {{"PNMR", 'N', 6, 0}, {"CLNR", 'N', 4, 0}, {"NAME", 'C', 30, 0},
@@ -27,7 +28,13 @@ void leftJoin(benchmark::State& state) {
          [](int i) { return QString("%1, %2, 'Name %1', 'Vorname', 'Ort'").arg(i).arg(i % 200 + 1); });
     fill(db, "teilnehmer", "pnmr, startnr, klasse, gesamt, zeitgleich", 500,
          [](int i) { return QString("%1, %2, %3, %4, 30").arg(i * 17 % 10000 + 1).arg(i).arg(i % 6 + 1).arg(60 + i % 40); });
-    sleep(4);  // past the window in which the file's times cannot be trusted
+    sleep(4);  // past the window in which the files' times cannot be trusted
+    filled = true;
+    return folder;
+}
+
+void leftJoin(benchmark::State& state) {
+    auto& db = eventFolder().db();
     for (auto _ : state) {
         dbase::TQuery q(db);
         q.SQL << "select t.pnmr, t.startnr, t.gesamt, f.pnmr, f.name, f.vorname, c.clubname from teilnehmer.dbf t "

@@ -224,3 +224,20 @@ TEST_F(QueryTest, StatementsOfTheProcedures) {
     exec("delete from teilnehmer");
     EXPECT_EQ(column("select * from teilnehmer ", "startnr"), "");
 }
+
+TEST_F(QueryTest, TheDbfSuffixInsideStringLiteralsIsLeftAlone) {
+    exec("insert into fahrer.dbf (pnmr, name) values (9, 'fahrer.dbf')");
+    EXPECT_EQ(column("select name from fahrer.dbf where name = 'fahrer.dbf'", "name"), "fahrer.dbf");
+}
+
+TEST_F(QueryTest, PostingARecordDeletedMeanwhileRaises) {
+    TQuery q(folder.db());
+    q.RequestLive = true;
+    q.SQL << "select * from fahrer where pnmr = 2";
+    q.Open();
+    q.Edit();
+    q.FieldByName("name").setAsString("Neu");
+    exec("delete from fahrer where pnmr = 2");
+    EXPECT_THROW(q.Post(), EDatabaseError);
+    EXPECT_EQ(column("select name from fahrer order by pnmr", "name"), "Alpha|Gamma");
+}
