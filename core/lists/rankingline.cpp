@@ -1,0 +1,50 @@
+#include "core/lists/rankingline.h"
+
+#include "core/lists/resulttexts.h"
+#include "core/timetext/timetext.h"
+
+#include <QStringList>
+
+namespace lists {
+
+namespace {
+
+constexpr QChar tab = QLatin1Char('\t');
+constexpr int rankingNameLength = 15;
+constexpr int clubLength = 12;
+constexpr int shortInterimName = 14;
+constexpr int interimNamePadding = 17;
+
+QString doneMark(double result) { return result > 0 ? QStringLiteral("x") : QStringLiteral("--"); }
+
+}  // namespace
+
+QString overallHeading() {
+    return QStringList{"Pl", "Nr", "NAME", "CLUB", "Kl.", "ZEIT"}.join(tab);
+}
+
+QString overallLine(int row, const RankingRow& r) {
+    return timetext::placeText(row, timetext::totalCode(r.gesamt)) + tab + QString::number(r.startnr) + tab +
+           r.name.left(rankingNameLength) + tab + r.club.left(clubLength) + tab + QString::number(r.klasse) + tab +
+           overallTotalText(r.gesamt, r.straf1, r.straf2);
+}
+
+QString ladiesLine(int ladyNumber, const RankingRow& r) {
+    return tab + QString::number(ladyNumber) + tab + QString::number(r.startnr) + tab +
+           r.name.left(rankingNameLength) + tab + r.club.left(clubLength) + tab +
+           overallTotalText(r.gesamt, r.straf1, r.straf2);
+}
+
+QString interimLine(int row, int startnr, const QString& name, double zeit1, double straf1) {
+    const QString shown = name.size() < shortInterimName ? name + QString(interimNamePadding, QLatin1Char(' ')) : name;
+    return QString::number(row) + QStringLiteral(". ") + tab + QString::number(startnr) + tab + shown + tab + tab +
+           runText(zeit1, straf1);
+}
+
+QString stillToDriveLine(const StillToDriveRow& r) {
+    const QString name = r.driverKnown ? r.name.left(rankingNameLength) : QStringLiteral("--");
+    return QString::number(r.startnr) + tab + name + tab + doneMark(r.traing) + tab + doneMark(r.lauf_1) + tab +
+           QStringLiteral("--");
+}
+
+}  // namespace lists

@@ -1,0 +1,50 @@
+// Lines of the overall and ladies' rankings, the interim standings and the
+// still-to-drive list.
+#include "core/lists/rankingline.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+lists::RankingRow rankingRow(double gesamt, double straf1 = 0, double straf2 = 0) {
+    return {10, "Meierhofer-Schulze Johannes", "MSC Niederbayern e.V.", 1, gesamt, straf1, straf2};
+}
+
+TEST(OverallRanking, HeadingAndLinesByteExact) {
+    EXPECT_EQ(lists::overallHeading(), "Pl\tNr\tNAME\tCLUB\tKl.\tZEIT");
+    EXPECT_EQ(lists::overallLine(1, rankingRow(80.1)), "1.\t10\tMeierhofer-Schu\tMSC Niederba\t1\t1:20,10");
+    EXPECT_EQ(lists::overallLine(2, rankingRow(135.5, 1, 2)), "2.\t10\tMeierhofer-Schu\tMSC Niederba\t1\t2:15,50 (3)");
+}
+
+TEST(OverallRanking, CodeRowsKeepTheirPenaltySum) {
+    EXPECT_EQ(lists::overallLine(4, rankingRow(9998, 1, 2)), "--.\t10\tMeierhofer-Schu\tMSC Niederba\t1\tn. gew (3)");
+    EXPECT_EQ(lists::overallLine(5, rankingRow(9999.99)), "--.\t10\tMeierhofer-Schu\tMSC Niederba\t1\tAusschl.");
+    EXPECT_EQ(lists::ladiesLine(2, rankingRow(9998, 1, 2)), "\t2\t10\tMeierhofer-Schu\tMSC Niederba\tn. gew (3)");
+    EXPECT_EQ(lists::ladiesLine(3, rankingRow(9999.99)), "\t3\t10\tMeierhofer-Schu\tMSC Niederba\tAusschl.");
+}
+
+TEST(LadiesRanking, LineByteExact) {
+    EXPECT_EQ(lists::ladiesLine(1, rankingRow(80.1)), "\t1\t10\tMeierhofer-Schu\tMSC Niederba\t1:20,10");
+}
+
+TEST(InterimStandings, ShortNamesGetSeventeenBlanks) {
+    EXPECT_EQ(lists::interimLine(1, 10, "A a", 40, 1), "1. \t10\tA a" + QString(17, ' ') + "\t\t0:40,00 +1");
+    EXPECT_EQ(lists::interimLine(2, 11, "Abcdefghijklmn", 40, 0), "2. \t11\tAbcdefghijklmn\t\t0:40,00");
+}
+
+TEST(StillToDrive, MarksAndName) {
+    struct Case {
+        lists::StillToDriveRow row;
+        QString line;
+    };
+    const Case cases[] = {
+        {{12, "Meier Hans", true, 0, 0}, "12\tMeier Hans\t--\t--\t--"},
+        {{12, "Meier Hans", true, 31, 0}, "12\tMeier Hans\tx\t--\t--"},
+        {{12, "Meier Hans", true, 31, 40}, "12\tMeier Hans\tx\tx\t--"},
+        {{3, "Meierhofer-Schulze Jo", true, 0, 0}, "3\tMeierhofer-Schu\t--\t--\t--"},
+        {{4, "", false, 0, 0}, "4\t--\t--\t--\t--"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lists::stillToDriveLine(c.row), c.line);
+}
+
+}  // namespace
