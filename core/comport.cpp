@@ -1,8 +1,10 @@
 // The serial port's name and state as the settings file keeps them.
 #include "core/quirl04.h"
 
-QString TForm1::comPortName() const { return portName_; }
+#include "core/serial/serialport.h"
 
-void TForm1::setComPortName(const QString& name) { portName_ = name; }
+QString TForm1::comPortName() const { return ComPort1->Port(); }
 
-bool TForm1::comPortConnected() const { return false; }
+void TForm1::setComPortName(const QString& name) { ComPort1->SetPort(name); }
+
+bool TForm1::comPortConnected() const { return ComPort1->Connected(); }

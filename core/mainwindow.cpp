@@ -4,6 +4,7 @@
 #include "core/quirl04.h"
 
 #include "core/data/tables.h"
+#include "core/serial/serialport.h"
 #include "platform/dbase/database.h"
 
 #include <QStringList>
@@ -35,6 +36,9 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
     Query1->RequestLive = true;
     Table1 = std::make_unique<dbase::TTable>(*Database1);
     Table2 = std::make_unique<dbase::TTable>(*Database1);
+    ComPort1 = std::make_shared<serialport::TSerialPort>();
+    ComPort1->SetPort(QStringLiteral("COM2"));
+    ComPort1->OnRxChar = [this](QObject* sender, int count) { ComPort1RxChar(sender, count); };
 
     buildWindow();
     buildMenus();

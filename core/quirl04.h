@@ -31,7 +31,9 @@ class TQuery;
 class TTable;
 }  // namespace dbase
 
+namespace serialport {
 class TSerialPort;
+}
 
 namespace settings {
 struct Settings;
@@ -54,8 +56,8 @@ public:
     std::unique_ptr<dbase::TTable> Table1;
     std::unique_ptr<dbase::TTable> Table2;
 
-    // --- serial port (Parts 1.120 to 1.123); null until core/serial exists
-    std::shared_ptr<TSerialPort> ComPort1;
+    // --- serial port of the timing device (COM2, not connected at start)
+    std::shared_ptr<serialport::TSerialPort> ComPort1;
 
     // --- entry fields -----------------------------------------------------
     ui::Edit* Edit1 = nullptr;  // start number
@@ -587,7 +589,6 @@ private:
     bool comPortConnected() const;
     void closeComPort();
     void openCorrection(int korrmodus, const QString& lauf);
-    QString portName_ = QStringLiteral("COM2");  // kept here until the port component exists
 
     // Window layout (core/mainwindow_layout.cpp).
     void buildWindow();

@@ -5,6 +5,7 @@
 #include "core/backlist.h"
 #include "core/data/mainstate.h"
 #include "core/forms.h"
+#include "core/serial/serialport.h"
 #include "core/settings/settingsfile.h"
 #include "core/settings/unit4.h"
 #include "platform/ui/guard.h"
@@ -23,7 +24,9 @@ void TForm1::FormDestroy() {
     // reported like every other error, and the program still ends.
     ui::guard([] { backlist::save(pub_backlist); });
     pub_backlist.clear();
-    closeComPort();
+    ui::guard([this] { closeComPort(); });
 }
 
-void TForm1::closeComPort() {}
+void TForm1::closeComPort() {
+    if (ComPort1) ComPort1->SetConnected(false);
+}
