@@ -15,6 +15,7 @@ quint8 pub_fahrerdbmenue;
 int pub_korrmodus;
 quint8 pub_listenzeit;
 quint8 pub_uhrverbunden;
+QString pub_uhrtyp;
 double pub_vorzeit;
 QStringList pub_backlist;
 double pub_bestzeit;
@@ -55,6 +56,7 @@ void resetMainState() {
     pub_korrmodus = 0;
     pub_listenzeit = 0;
     pub_uhrverbunden = 0;
+    pub_uhrtyp.clear();
     pub_vorzeit = 0;
     pub_backlist.clear();
     pub_bestzeit = noFastestRun;

@@ -21,6 +21,7 @@ extern quint8 pub_fahrerdbmenue;  // 1 = driver database opened from the main me
 extern int pub_korrmodus;        // correction dialog: 1 = run 1, 2 = run 2, 3 = training
 extern quint8 pub_listenzeit;    // 1 = the entered time came from the received-times list
 extern quint8 pub_uhrverbunden;  // 1 = the timing device's port is connected
+extern QString pub_uhrtyp;       // "ALGE_S4" selects the ALGE S4 line format; "-" or empty the HEUER ones
 extern double pub_vorzeit;       // previously entered time, for the subtraction
 extern QStringList pub_backlist; // reuse list of received times, at most 50
 extern double pub_bestzeit;      // fastest run of the day; noFastestRun when none
