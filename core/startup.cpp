@@ -5,10 +5,12 @@
 #include "core/backlist.h"
 #include "core/data/mainstate.h"
 #include "core/data/repair.h"
+#include "core/serial/handlererrors.h"
 #include "core/settings/settingsfile.h"
 #include "core/version.h"
 #include "platform/shell/folders.h"
 #include "platform/shell/printers.h"
+#include "platform/ui/guard.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,7 +44,9 @@ void TForm1::FormCreate() {
     pub_backlist = backlist::load();
     coredata::repairDriverTable(*Query1);
     coredata::repairClubTable(*Query1);
-    // Every handler of the window kit already ends in zeigeFehler.
+    // Every handler of the window kit already ends in zeigeFehler; the
+    // serial port's event handlers report there too.
+    serialport::setHandlerErrorReporter([](const QString& message) { ui::zeigeFehler(message); });
     applySettings(settings::einstellungenLaden(settingsDefaults()));
     settings::setSettingsSource([this] { return currentSettings(); });
     pub_punktemodus = 9;

@@ -1,0 +1,40 @@
+#include "tests/core/mainwindow/mainfixture.h"
+
+#include "core/data/mainstate.h"
+#include "core/data/tables.h"
+#include "platform/dbase/database.h"
+#include "platform/shell/paths.h"
+
+#include <QDir>
+#include <QFile>
+
+MainWindowFixture::MainWindowFixture() : previousDirectory_(QDir::currentPath()) {
+    coredata::resetMainState();
+    QDir().mkpath(dataFolder());
+    coredata::createMissingTables(dataFolder());
+    dbase::writeAlias("quirl15", dataFolder());
+    QDir::setCurrent(workFolder());
+}
+
+MainWindowFixture::~MainWindowFixture() {
+    windows_.reset();
+    QDir::setCurrent(previousDirectory_);
+}
+
+void MainWindowFixture::start() { windows_ = createWindows(); }
+
+QString MainWindowFixture::dataFolder() const { return shell::joinPath(home_.home(), "daten"); }
+
+QString MainWindowFixture::settingsPath() const { return shell::joinPath(home_.configDir(), "qbeinstellungen.ini"); }
+
+void MainWindowFixture::writeSettings(const QByteArray& iniText) const {
+    QDir().mkpath(home_.configDir());
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(iniText);
+}
+
+QByteArray MainWindowFixture::settingsFile() const {
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,153 @@
+#include "tests/core/mainwindow/mainfixture.h"
+
+#include "app/windows.h"
+#include "core/data/mainstate.h"
+#include "core/forms.h"
+#include "core/quirl04.h"
+#include "platform/dbase/database.h"
+#include "platform/shell/printers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+using StartUp = MainWindowFixture;
+
+TEST_F(StartUp, StoredClassFilterDoesNotSurviveTheRestart) {
+    writeSettings("[KL-Filter]\r\nKLFilter=4\r\n[pub_vatitel]\r\nVATitel=Großer Preis\r\n");
+    pub_sortfeld = "traing";
+    pub_lauf = "trg";
+    start();
+    EXPECT_EQ(pub_klasse, 1);
+    EXPECT_EQ(pub_sortfeld, "gesamt");
+    EXPECT_EQ(pub_lauf, "lf2");
+    EXPECT_EQ(pub_listtitel, "vorläufiges Gesamtergebnis");
+    EXPECT_EQ(pub_vatitel, "Großer Preis");
+}
+
+TEST_F(StartUp, SettingsFileSetsMenuChecksAndWindowSize) {
+    writeSettings("[Print_Wohnort]\r\nOrtDrucken=0\r\n[TAGH520]\r\nTAGH-CP520-aktiv=0\r\n"
+                  "[FORM-Height]\r\nHeight=700\r\n[FORM-width]\r\nWidth=1010\r\n");
+    start();
+    EXPECT_FALSE(Form1->AusdruckmitWohnort1->isChecked());
+    EXPECT_TRUE(Form1->AusdruckmitLizenz1->isChecked());
+    EXPECT_FALSE(Form1->TAGHEUERCP5201->isChecked());
+    EXPECT_EQ(Form1->size(), QSize(1010, 700));
+}
+
+TEST_F(StartUp, WithoutSettingsFileTheDesignStatesHold) {
+    start();
+    EXPECT_TRUE(Form1->AusdruckmitWohnort1->isChecked());
+    EXPECT_TRUE(Form1->TAGHEUERCP5201->isChecked());
+    EXPECT_EQ(Form1->size(), QSize(800, 600));
+    EXPECT_EQ(Form1->Label9->Caption(), "Trainingslauf");
+    EXPECT_EQ(Form1->Label51->Caption(), "-");
+    EXPECT_TRUE(Form1->Label50->Caption().startsWith("V "));
+    EXPECT_TRUE(Form1->Caption().endsWith(" - Win7-Win10  -  HEUER - ALGE"));
+    EXPECT_EQ(Form1->StatusBar1->currentMessage(), "Bitte aktivieren Sie die automatische Sicherung");
+    EXPECT_EQ(pub_punktemodus, 9);
+    EXPECT_EQ(pub_basisordner, qEnvironmentVariable("XDG_DATA_HOME"));
+    EXPECT_TRUE(dialogs_.boxes().isEmpty());
+}
+
+TEST_F(StartUp, ReuseListComesFromBacklistFileWhenThere) {
+    start();
+    EXPECT_TRUE(pub_backlist.isEmpty());
+    stop();
+    writeFile(QDir(workFolder()).filePath("backlist.txt"), "01:02,35\r\n00:59,99\r\n");
+    start();
+    EXPECT_EQ(pub_backlist, (QStringList{"01:02,35", "00:59,99"}));
+}
+
+TEST_F(StartUp, ReuseListIsSavedWhenTheWindowsEnd) {
+    start();
+    pub_backlist = QStringList{"01:02,35", "00:12,30"};
+    stop();
+    QFile file(QDir(workFolder()).filePath("backlist.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("01:02,35\r\n00:12,30\r\n"));
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form10, nullptr);
+}
+
+TEST_F(StartUp, PdfPrinterFlagFollowsTheExactPrinterName) {
+    struct Case {
+        QList<shell::PrinterEntry> printers;
+        quint8 expected;
+    };
+    const Case cases[] = {
+        {{{"Office_Laser", "", true}}, 0},
+        {{{"Office_Laser", "", true}, {"pdf", "FreePDF XP", false}}, 1},
+        {{{"FreePDF_XP", "FreePDF", false}}, 0},
+    };
+    for (const Case& c : cases) {
+        shell::setPrinterCatalog([c] { return c.printers; });
+        start();
+        EXPECT_EQ(pub_pdfdrucker, c.expected);
+        stop();
+    }
+    shell::setPrinterCatalog({});
+}
+
+TEST_F(StartUp, ReconnectTimerRunsOnceAfterOneSecond) {
+    start();
+    EXPECT_TRUE(Form1->Timer3->isActive());
+    EXPECT_EQ(Form1->Timer3->interval(), 1000);
+    EXPECT_EQ(Form1->Timer2->interval(), 500);
+    Form1->Timer3Timer();
+    EXPECT_FALSE(Form1->Timer3->isActive());
+}
+
+TEST_F(StartUp, EveryWindowIsCreatedWithItsCaption) {
+    start();
+    QStringList captions;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<ui::Form*>(w)) captions.append(w->windowTitle());
+    captions.removeOne(Form1->Caption());
+    captions.sort();
+    QStringList expected{"info", "Teilnehmer zur Tageswertung erfassen...", "Fahrer in Datenbank aufnehmen",
+                         "Startnummer ändern", "Grundeinstellungen", "Korrektur Laufzeit 1", "Clubverwaltung",
+                         "Club ändern", "Fahrer - Datenbank-Verwaltung", "Mannschafts-Wertung",
+                         "Neuen Club aufnehmen:", "Fahrerdaten ändern", "Neuer Club....", "Form35",
+                         "Netzwerk-Einrichtung", "Schreibfehler-Berichtigung bei Club...",
+                         "Teilnehmer einen anderen Club zuweisen...", "Klasse ändern", "Startnummern auslosen",
+                         "Ereignisprotokoll", "Fahrerdaten korrigieren", "Quirlbahn Infoschirm",
+                         "Comport eintragen:", "Teilnehmer nach Namen suchen...."};
+    expected.sort();
+    EXPECT_EQ(captions, expected);
+}
+
+TEST(StartUpFailure, MissingAliasOrTableEndsWithAGermanReason) {
+    testenv::IsolatedHome home;
+    try {
+        createWindows();
+        FAIL() << "no error for a missing alias";
+    } catch (const dbase::EDatabaseError& e) {
+        EXPECT_NE(e.message().indexOf("quirl15"), -1) << e.message().toStdString();
+    }
+    EXPECT_EQ(Form1, nullptr);
+
+    const QString folder = home.home() + "/leer";
+    QDir().mkpath(folder);
+    dbase::writeAlias("quirl15", folder);
+    try {
+        createWindows();
+        FAIL() << "no error for missing tables";
+    } catch (const dbase::EDatabaseError& e) {
+        EXPECT_NE(e.message().indexOf("teilnehmer.dbf, fahrer.dbf, clubs.dbf"), -1) << e.message().toStdString();
+    }
+    EXPECT_EQ(Form1, nullptr);
+}
