@@ -1,0 +1,49 @@
+#include "core/runlogic/runstate.h"
+
+#include "core/timetext/timetext.h"
+
+#include <cmath>
+
+namespace runlogic {
+
+NextRun nextRun(double traing, double lauf1, double lauf2) {
+    if (traing == 0) return NextRun::Training;
+    if (lauf1 == 0) return NextRun::Run1;
+    if (lauf2 == 0) return NextRun::Run2;
+    return NextRun::Finished;
+}
+
+RunStateView runStateView(NextRun run) {
+    switch (run) {
+        case NextRun::Training:
+            return {QStringLiteral("Trainingslauf"), trainingCode, QStringLiteral("traing"),
+                    QStringLiteral("Trainingslauf:")};
+        case NextRun::Run1:
+            return {QStringLiteral("Lauf 1        "), run1Code, QStringLiteral("traing"),
+                    QStringLiteral("Trainingsergebnis:")};
+        case NextRun::Run2:
+            return {QStringLiteral("Lauf 2        "), run2Code, QStringLiteral("lauf_1"),
+                    QStringLiteral("Zwischenstand nach Lauf 1:")};
+        case NextRun::Finished:
+            break;
+    }
+    return {QStringLiteral("Fertig!"), QString(), QStringLiteral("gesamt"),
+            QStringLiteral("vorläufiges Gesamtergebnis:")};
+}
+
+qint64 penaltyAsInteger(double penalty) { return qint64(std::nearbyint(penalty)); }
+
+QString runText(double time, qint64 penalty) {
+    QString text = zeitstring(time);
+    if (penalty > 0) text += QStringLiteral(" +") + QString::number(penalty);
+    return text;
+}
+
+QString totalText(double gesamt, qint64 straf1, qint64 straf2) {
+    QString text = zeitstring(gesamt);
+    const qint64 penalties = straf1 + straf2;
+    if (penalties > 0) text += QStringLiteral(" (") + QString::number(penalties) + QLatin1Char(')');
+    return text;
+}
+
+}  // namespace runlogic

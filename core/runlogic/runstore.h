@@ -1,0 +1,48 @@
+#pragma once
+// Storing a run in table teilnehmer: the values read from the entry fields
+// and the statements for the training, run 1 and run 2. Each statement runs
+// on the query it is given (closed first and closed again, as every user of
+// the shared query does) and changes a row only while that run of the
+// participant is still 0, so that a mistyped start number can never
+// overwrite a stored run.
+
+#include <QString>
+#include <optional>
+
+namespace dbase {
+class TQuery;
+}
+
+namespace runlogic {
+
+struct RunEntry {
+    double time = 0;     // minutes * 60 + seconds
+    double penalty = 0;  // penalty seconds
+    double result = 0;   // time + penalty
+};
+
+// The run typed into the entry fields; an empty minutes field counts as 0.
+// Nothing when one of the three texts is no number with the decimal comma.
+std::optional<RunEntry> readRunEntry(const QString& minutes, const QString& seconds, const QString& penalty);
+
+// The better (smaller) run of the two; on equal results the run-2 result.
+double betterRun(double lauf1, double lauf2);
+
+// Each returns the number of rows changed: 0 when the run is stored already
+// or the start number is not entered. Database errors propagate.
+int storeTraining(dbase::TQuery& query, int startnr, const RunEntry& run);
+int storeRun1(dbase::TQuery& query, int startnr, const RunEntry& run);
+// Run 2 with the total of both runs and the better run as tie-break.
+int storeRun2(dbase::TQuery& query, int startnr, const RunEntry& run);
+
+// Whether teilnehmer has a row with this start number.
+bool participantExists(dbase::TQuery& query, int startnr);
+
+// The time log's text for a stored training, from the field texts as typed.
+QString trainingLogText(const QString& minutes, const QString& seconds, const QString& penalty,
+                        const QString& startnr);
+
+// What the operator is told when a run could not be stored.
+QString runNotStoredMessage(const QString& runCode, const QString& startnr, bool participantExists);
+
+}  // namespace runlogic
