@@ -131,23 +131,6 @@ void TForm1::Panel26MouseMove() { }
 void TForm1::panel_nameMouseMove() { }
 void TForm1::ListBox1MouseMove() { }
 void TForm1::ComPort1RxChar(QObject*, int) { }
-void TForm1::uhrVerbinden(bool) { }
-void TForm1::uhrTrennen() { }
-void TForm1::sucheComPorts() { }
-void TForm1::comportUebernehmen() { }
-void TForm1::zeitUebertragUmschalten() { }
-void TForm1::zeitUebertragUmschaltenAlge() { }
-void TForm1::zeigeTagHeuerAnzeige() { }
-void TForm1::versteckeTagHeuerAnzeige() { }
-void TForm1::anzeigeVerbinden() { }
-void TForm1::anzeigeSenden(const QString&) { }
-void TForm1::TAGHEUERCP5201Click() { }
-void TForm1::TAGHEUERCP5021Click() { }
-void TForm1::ALGES42Click() { }
-void TForm1::COMporteintragen1Click() { }
-void TForm1::Startzeitwirdeingetragen1Click() { }
-void TForm1::CheckBox1Click() { }
-void TForm1::Anzeigeverbinden1Click() { }
 void TForm1::FahrerDatenbankspeichern1Click() { }
 void TForm1::FahrerDatenbankeinlesen1Click() { }
 void TForm1::Fahrersuchen1Click() { }

@@ -1,0 +1,293 @@
+// Choosing the timing device and its port, connecting and disconnecting it,
+// the timing controls that go with it, and the display link.
+#include "core/devicesetup.h"
+
+#include "core/data/mainstate.h"
+#include "core/forms.h"
+#include "core/logs/windows1252.h"
+#include "core/quirl04.h"
+#include "core/serial/serialport.h"
+#include "core/unit45.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtDebug>
+#include <stdexcept>
+
+namespace devicesetup {
+
+namespace {
+
+constexpr int highestPortNumber = 16;
+quint16 displayPort = 23;
+
+}  // namespace
+
+QStringList probedPortNames() {
+    QStringList names;
+    for (int n = 1; n <= highestPortNumber; ++n) names.append(QStringLiteral("COM%1").arg(n));
+    return names;
+}
+
+QString portNameToApply(const QString& text) {
+    QString rest = text.trimmed();
+    if (rest.left(3).compare(QStringLiteral("COM"), Qt::CaseInsensitive) == 0) rest = rest.mid(3);
+    bool isNumber = false;
+    const int number = rest.toInt(&isNumber, 10);
+    if (isNumber && (number < 1 || number > highestPortNumber))
+        throw std::invalid_argument(
+            QStringLiteral("Die Schnittstelle „%1“ gibt es hier nicht. Bitte eine von COM1 bis COM%2 wählen.")
+                .arg(text)
+                .arg(highestPortNumber)
+                .toStdString());
+    return text;
+}
+
+quint16 displayLinkPort() { return displayPort; }
+
+void setDisplayLinkPort(quint16 port) { displayPort = port; }
+
+}  // namespace devicesetup
+
+namespace {
+
+// The hourglass while the ports are tried, also when a step fails.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Qt flips a checkable item's mark before its handler runs. The marks of
+// the device items are state that only the handlers set, so a flip made by
+// the menu or the shortcut is taken back first.
+void undoMenuFlip(QAction* item, const QObject* trigger) {
+    if (trigger == item) item->setChecked(!item->isChecked());
+}
+
+void showPortDialog(const QString& device) {
+    if (!device.isEmpty()) form45->Panel2->setCaption(device);
+    form45->Show();
+}
+
+}  // namespace
+
+// --- menu items ----------------------------------------------------------
+
+void TForm1::TAGHEUERCP5201Click() {
+    undoMenuFlip(TAGHEUERCP5201, sender());
+    for (QTimer* t : {Timer5, Timer6, Timer7}) t->stop();
+    for (ui::Panel* p : {Panel24, Panel25, Panel26}) p->setColor(ui::clBtnFace);
+    if (TAGHEUERCP5201->isChecked())
+        uhrTrennen();
+    else
+        uhrVerbinden(true);
+}
+
+void TForm1::TAGHEUERCP5021Click() {
+    undoMenuFlip(TAGHEUERCP5021, sender());
+    if (!TAGHEUERCP5021->isChecked()) {
+        TAGHEUERCP5021->setChecked(true);
+        TAGHEUERCP5201->setChecked(false);
+        form45->Panel2->setCaption(QStringLiteral("HEUER 502"));
+        ComPort1->SetBaudRate(serialport::br2400);
+    }
+    showPortDialog({});
+    sucheComPorts();
+}
+
+// The ALGE S4 keeps whatever baud rate the port has.
+void TForm1::ALGES42Click() {
+    undoMenuFlip(ALGES42, sender());
+    const bool selected = !ListBox5->isHidden();
+    Startzeitwirdeingetragen1->setEnabled(!selected);
+    ALGES42->setChecked(!selected);
+    pub_uhrtyp = selected ? QStringLiteral("-") : QStringLiteral("ALGE_S4");
+    COMporteintragen1->setEnabled(!selected);
+    if (selected) {
+        versteckeTagHeuerAnzeige();
+        return;
+    }
+    zeigeTagHeuerAnzeige();
+    showPortDialog({});
+    sucheComPorts();
+}
+
+void TForm1::COMporteintragen1Click() {
+    showPortDialog({});
+    sucheComPorts();
+}
+
+void TForm1::Startzeitwirdeingetragen1Click() {
+    undoMenuFlip(Startzeitwirdeingetragen1, sender());
+    zeitUebertragUmschalten();
+}
+
+void TForm1::CheckBox1Click() { ui::setFocus(Edit1); }
+
+// --- connecting and disconnecting ---------------------------------------
+
+void TForm1::uhrVerbinden(bool zeigeDialog) {
+    CheckBox1->setChecked(true);
+    TAGHEUERCP5201->setChecked(true);
+    TAGHEUERCP5021->setChecked(false);
+    form45->Panel2->setCaption(QStringLiteral("HEUER CP 520/540/545"));
+    ComPort1->SetBaudRate(serialport::br9600);
+    zeigeTagHeuerAnzeige();
+    if (zeigeDialog) {
+        // The dialog connects once the operator has chosen the port.
+        showPortDialog({});
+        sucheComPorts();
+        return;
+    }
+    ComPort1->SetConnected(true);
+    ComPort1->ClearBuffer(true, true);
+    Startzeitwirdeingetragen1->setChecked(true);
+    setColor(ui::clBtnFace);
+    zeigeTagHeuerAnzeige();
+    pub_uhrverbunden = 1;
+    ui::setFocus(Edit1);
+    Panel3->setColor(ui::clLime);
+    pub_listenzeit = 1;
+}
+
+void TForm1::uhrTrennen() {
+    CheckBox1->setChecked(false);
+    TAGHEUERCP5201->setChecked(false);
+    TAGHEUERCP5021->setChecked(false);
+    form45->Panel2->setCaption(QStringLiteral("keine Uhr.."));
+    versteckeTagHeuerAnzeige();
+    ComPort1->ClearBuffer(true, true);
+    ComPort1->SetConnected(false);
+    Startzeitwirdeingetragen1->setChecked(false);
+    setColor(ui::clBtnFace);
+    pub_uhrverbunden = 0;
+    ui::setFocus(Edit1);
+    Panel3->setColor(ui::clBtnFace);
+    Panel8->setColor(ui::clBtnFace);
+    pub_listenzeit = 0;
+}
+
+void TForm1::sucheComPorts() {
+    form45->ListBox1->Items().clear();
+    WaitCursor hourglass;
+    ComPort1->Close();
+    // The port stays open from one attempt to the next: naming another port
+    // closes the old one, and a port that will not open is simply not listed.
+    for (const QString& name : devicesetup::probedPortNames()) {
+        try {
+            ComPort1->SetPort(name);
+            ComPort1->Open();
+            form45->ListBox1->Items().add(name);
+        } catch (const std::exception&) {
+        }
+    }
+    if (form45->ListBox1->Items().count() > 0) {
+        form45->ListBox1->setItemIndex(0);
+        form45->Edit1->setText(form45->ListBox1->Items().text(0));
+    }
+}
+
+void TForm1::comportUebernehmen() {
+    if (ComPort1->Connected()) ComPort1->SetConnected(false);
+    ComPort1->SetPort(devicesetup::portNameToApply(form45->Edit1->Text()));
+    form45->Close();
+    ComPort1->SetConnected(true);
+    ComPort1->ClearBuffer(true, true);
+    Startzeitwirdeingetragen1->setChecked(true);
+    setColor(ui::clBtnFace);
+    ListBox5->show();
+    pub_uhrverbunden = 1;
+    ui::setFocus(Edit1);
+    Panel3->setColor(ui::clLime);
+    pub_listenzeit = 1;
+}
+
+// --- time transfer on and off (F8) --------------------------------------
+
+namespace {
+
+void switchTransferOn(TForm1& f, QAction* item) {
+    f.ComPort1->SetConnected(true);
+    pub_listenzeit = 1;
+    f.ComPort1->ClearBuffer(true, true);
+    item->setChecked(true);
+    f.setColor(ui::clBtnFace);
+    f.zeigeTagHeuerAnzeige();
+    pub_uhrverbunden = 1;
+    ui::setFocus(f.Edit1);
+    f.Panel3->setColor(ui::clLime);
+}
+
+void switchTransferOff(TForm1& f, QAction* item) {
+    f.ComPort1->ClearBuffer(true, true);
+    f.ComPort1->SetConnected(false);
+    item->setChecked(false);
+    pub_listenzeit = 0;
+    f.versteckeTagHeuerAnzeige();
+    ui::setFocus(f.Edit1);
+    pub_uhrverbunden = 0;
+    f.Panel8->setColor(ui::clBtnFace);
+    f.Panel3->setColor(ui::clBtnFace);
+}
+
+void toggleTransfer(TForm1& f, QAction* item) {
+    if (item->isChecked())
+        switchTransferOff(f, item);
+    else
+        switchTransferOn(f, item);
+}
+
+}  // namespace
+
+void TForm1::zeitUebertragUmschalten() { toggleTransfer(*this, Startzeitwirdeingetragen1); }
+
+void TForm1::zeitUebertragUmschaltenAlge() { toggleTransfer(*this, ALGES42); }
+
+// --- timing controls ---------------------------------------------------------
+
+void TForm1::zeigeTagHeuerAnzeige() {
+    for (QWidget* w : std::initializer_list<QWidget*>{ListBox5, CheckBox1, Label52, Label51, Button4, Button5})
+        w->show();
+}
+
+void TForm1::versteckeTagHeuerAnzeige() {
+    for (QWidget* w : std::initializer_list<QWidget*>{ListBox5, CheckBox1, Label52, Label51, Button4, Button5})
+        w->hide();
+}
+
+// --- display link ------------------------------------------------------------
+
+void TForm1::Anzeigeverbinden1Click() { anzeigeVerbinden(); }
+
+// The display program may not run; the link is a courtesy to it, so a
+// failure only goes to the program's own log output.
+void TForm1::anzeigeVerbinden() {
+    if (IdTCPClient1->state() != QAbstractSocket::UnconnectedState) {
+        qInfo("Anzeige: schon verbunden");
+        return;
+    }
+    IdTCPClient1->connectToHost(QHostAddress(QHostAddress::LocalHost), devicesetup::displayLinkPort());
+    if (!IdTCPClient1->waitForConnected(5000)) {
+        qInfo("Anzeige nicht verbunden: %s", qPrintable(IdTCPClient1->errorString()));
+        IdTCPClient1->abort();
+        return;
+    }
+    anzeigeSenden(QStringLiteral("SERVER"));
+}
+
+void TForm1::anzeigeSenden(const QString& text) {
+    if (IdTCPClient1->state() != QAbstractSocket::ConnectedState) {
+        qInfo("Anzeige: nicht verbunden, nicht gesendet: %s", qPrintable(text));
+        return;
+    }
+    IdTCPClient1->write(cp1252::encode(text + QStringLiteral("\r\n")));
+    if (!IdTCPClient1->waitForBytesWritten(5000))
+        qInfo("Anzeige: Senden fehlgeschlagen: %s", qPrintable(IdTCPClient1->errorString()));
+}
