@@ -1,0 +1,150 @@
+// The three finish-line formats and the receive-buffer rules, byte by byte.
+#include <gtest/gtest.h>
+
+#include "core/devicelines/devicestate.h"
+#include "core/devicelines/devicetext.h"
+#include "core/devicelines/lineformats.h"
+
+namespace {
+
+using namespace devicelines;
+
+struct AlgeCase {
+    const char* line;  // without its carriage return
+    bool finish;
+    const char* time;
+    bool listed;
+};
+
+class AlgeS4 : public ::testing::TestWithParam<AlgeCase> {};
+
+TEST_P(AlgeS4, DecodesFinishAndTime) {
+    const AlgeCase c = GetParam();
+    const AlgeS4Line line = decodeAlgeS4(c.line);
+    EXPECT_EQ(line.finish, c.finish);
+    EXPECT_EQ(line.time, QByteArray(c.time));
+    EXPECT_EQ(line.listed, c.listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AlgeS4,
+    ::testing::Values(AlgeCase{"0001 SZ     01:23.45", true, "01:23,45", true},
+                      // minutes are not padded
+                      AlgeCase{"0001 SZ      1:23.45", true, "1:23,45", true},
+                      AlgeCase{"0001 SZ     00:00.00", true, "00:00,00", false},
+                      // the zero test looks at the untrimmed field
+                      AlgeCase{"0001 SZ      0:00.00", true, "0:00,00", true},
+                      AlgeCase{"0001 SZ     01:23.45   000012", true, "01:23,45", true},
+                      AlgeCase{" 001 SZ     01:23.45", false, "", false},
+                      AlgeCase{"0001 ST     01:23.45", false, "", false},
+                      // a line feed left over from CR LF shifts every position
+                      AlgeCase{"\n0001 SZ     01:23.45", false, "", false},
+                      AlgeCase{"0001 SZ", true, "", true},
+                      AlgeCase{"", false, "", false}));
+
+struct Heuer502Case {
+    const char* buffer;
+    std::optional<int> channel;
+    const char* time;
+    bool listed;
+};
+
+class Heuer502 : public ::testing::TestWithParam<Heuer502Case> {};
+
+TEST_P(Heuer502, DecodesChannelAndTime) {
+    const Heuer502Case c = GetParam();
+    const Heuer502Line line = decodeHeuer502(c.buffer);
+    EXPECT_EQ(line.channel, c.channel);
+    EXPECT_EQ(line.finish, c.channel && *c.channel > 1);
+    EXPECT_EQ(line.time, QByteArray(c.time));
+    EXPECT_EQ(line.listed, c.listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, Heuer502,
+                         ::testing::Values(Heuer502Case{" 0002  012345\r", 2, "01:23,45", true},
+                                           Heuer502Case{" 0017  590799\r", 17, "59:07,99", true},
+                                           Heuer502Case{" 0002  000000\r", 2, "00:00,00", false},
+                                           Heuer502Case{" 0001  012345\r", 1, "", false},
+                                           Heuer502Case{" 0000  012345\r", 0, "", false},
+                                           Heuer502Case{"    2  012345\r", 2, "01:23,45", true},
+                                           Heuer502Case{" 0002  01\r", 2, "01:\r,", true},
+                                           Heuer502Case{" ABCD  012345\r", std::nullopt, "", false},
+                                           Heuer502Case{" 00 2  012345\r", std::nullopt, "", false},
+                                           Heuer502Case{"\r", std::nullopt, "", false}));
+
+struct Cp520Case {
+    const char* buffer;
+    bool finish;
+    const char* time;
+    bool listed;
+};
+
+class HeuerCp520 : public ::testing::TestWithParam<Cp520Case> {};
+
+TEST_P(HeuerCp520, DecodesTrimmedLine) {
+    const Cp520Case c = GetParam();
+    const HeuerCp520Line line = decodeHeuerCp520(c.buffer);
+    EXPECT_EQ(line.finish, c.finish);
+    EXPECT_EQ(line.time, QByteArray(c.time));
+    EXPECT_EQ(line.listed, c.listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, HeuerCp520,
+                         ::testing::Values(Cp520Case{"T0001 001 00 000    1:23.45\r\n", true, "01:23,45", true},
+                                           // positions count in the trimmed line
+                                           Cp520Case{"\n  T0001 001 00 000       5.23\r", true, "00:05,23", true},
+                                           Cp520Case{"T0001 001 00 000    0:00.00\r", true, "00:00,00", false},
+                                           Cp520Case{"S0001 001 00 000    1:23.45\r", false, "", false},
+                                           Cp520Case{"\r\n", false, "", false}));
+
+TEST(HeuerCp520, TrimmedTextIsKeptForTheLogs) {
+    EXPECT_EQ(decodeHeuerCp520("  T0001 001 00 000    1:23.45\r\n").text, "T0001 001 00 000    1:23.45");
+}
+
+TEST(HeuerCp520, NormalisesTheTimeField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"5.23", "00:05,23"},      {"12.34", "00:12,34"},   {"1:23.45", "01:23,45"},
+        {"1:05.123", "1:05,12"},   {"0:00.00", "00:00,00"}, {"00:12.345", "00:12,34"},
+        {"12:34.56", "12:34,56"},
+    };
+    for (const auto& [field, expected] : cases) EXPECT_EQ(normaliseCp520Time(field), QByteArray(expected)) << field;
+}
+
+TEST(DeviceText, CopiesByPositionWithoutFailingPastTheEnd) {
+    EXPECT_EQ(copyAt("abcdef", 2, 3), "bcd");
+    EXPECT_EQ(copyAt("abcdef", 5, 10), "ef");
+    EXPECT_EQ(copyAt("abcdef", 7, 2), "");
+    EXPECT_EQ(copyAt("", 1, 2), "");
+}
+
+TEST(DeviceText, TrimsBlanksAndControlCharactersOnly) {
+    EXPECT_EQ(trimmed("\r\n\t  T1 2 \r\n"), "T1 2");
+    // bytes above 127 are characters, not blanks
+    EXPECT_EQ(trimmed("\xe4 "), "\xe4");
+    EXPECT_EQ(trimmed(" \x01 "), "");
+}
+
+TEST(DeviceText, ReadsWholeNumbersLikeTheChannelField) {
+    EXPECT_EQ(wholeNumber("0002"), 2);
+    EXPECT_EQ(wholeNumber("  12"), 12);
+    EXPECT_EQ(wholeNumber("-1"), -1);
+    for (const char* bad : {"", "  ", "12 ", "1a", "+", "99999999999"}) EXPECT_EQ(wholeNumber(bad), std::nullopt) << bad;
+}
+
+TEST(ReceiveBuffer, FindsTheLineEndAndTheStartImpulse) {
+    EXPECT_EQ(carriageReturnAt("0001 SZ"), 0);
+    EXPECT_EQ(carriageReturnAt("ab\rcd\r"), 3);
+    EXPECT_TRUE(isStartImpulse("A0001"));
+    EXPECT_FALSE(isStartImpulse(" A"));
+    EXPECT_FALSE(isStartImpulse(""));
+}
+
+TEST(ReceiveBuffer, ReadsTheRunFromTheRunStateLabel) {
+    EXPECT_EQ(currentRun("Trainingslauf"), CurrentRun::training);
+    EXPECT_EQ(currentRun("Lauf 1 "), CurrentRun::run1);
+    EXPECT_EQ(currentRun("Lauf 2        "), CurrentRun::run2);
+    EXPECT_EQ(currentRun("Fertig!"), CurrentRun::none);
+    EXPECT_EQ(currentRun(" Trainingslauf"), CurrentRun::none);
+}
+
+}  // namespace
