@@ -108,11 +108,17 @@ double EventFolder::value(int startnr, const QString& field) const {
     return q.FieldByName(field).AsFloat();
 }
 
-MainWindow::MainWindow(const std::vector<Participant>& participants) : previousDirectory_(QDir::currentPath()) {
+MainWindow::MainWindow(const std::vector<Participant>& participants, const RowFiller& moreRows)
+    : previousDirectory_(QDir::currentPath()) {
     coredata::resetMainState();
     // "backlist.txt" is read from and written to the current directory.
     QDir::setCurrent(home_.home());
     folder_ = std::make_unique<EventFolder>(home_.home() + "/event", participants);
+    if (moreRows) {
+        dbase::TDatabase db;
+        db.OpenFolder(folder_->path());
+        moreRows(db);
+    }
     dbase::writeAlias("quirl15", folder_->path());
     windows_ = createWindows();
 }

@@ -14,12 +14,17 @@
 
 #include <QMap>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 class ProgramWindows;
 class TForm1;
+
+namespace dbase {
+class TDatabase;
+}
 
 namespace mainfixture {
 
@@ -66,7 +71,10 @@ private:
 
 class MainWindow {
 public:
-    explicit MainWindow(const std::vector<Participant>& participants);
+    // moreRows, when given, adds rows of its own through a connection to the
+    // event folder before the windows are created (large race days).
+    using RowFiller = std::function<void(dbase::TDatabase& folder)>;
+    explicit MainWindow(const std::vector<Participant>& participants, const RowFiller& moreRows = {});
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
