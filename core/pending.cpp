@@ -50,28 +50,6 @@ void TForm1::lb2result() { }
 int TForm1::textBreite(const QString&) { return 0; }
 void TForm1::FormActivate() { }
 void TForm1::ergebnis() { }
-void TForm1::ausWertung() { }
-void TForm1::wertungsAusschluss() { }
-void TForm1::inWertungZurueck() { }
-void TForm1::zeitenLoeschen(int) { }
-void TForm1::ausWertungnehmen1Click() { }
-void TForm1::WertungsAusschluss1Click() { }
-void TForm1::inWertungzurck1Click() { }
-void TForm1::Klasse12Click() { }
-void TForm1::Klasse23Click() { }
-void TForm1::Klasse33Click() { }
-void TForm1::Klasse43Click() { }
-void TForm1::Klasse53Click() { }
-void TForm1::Klasse65Click() { }
-void TForm1::Teilnehmerlschen1Click() { }
-void TForm1::Klasse13Click() { }
-void TForm1::Klasse26Click() { }
-void TForm1::Klasse36Click() { }
-void TForm1::Klasse46Click() { }
-void TForm1::Klasse56Click() { }
-void TForm1::Klasse64Click() { }
-void TForm1::Tageswertunglschen1Click() { }
-void TForm1::Button1Click() { }
 void TForm1::N21Click() { }
 void TForm1::zeigeFahrer(const QString&, const QString&, const QString&, const QString&, const QString&) { }
 void TForm1::zeigeZwischenstand() { }

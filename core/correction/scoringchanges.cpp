@@ -1,0 +1,81 @@
+#include "core/correction/scoringchanges.h"
+
+#include "core/correction/locatedrow.h"
+#include "platform/dbase/database.h"
+
+namespace correction {
+
+namespace {
+
+void setSql(dbase::TQuery& query, const QString& sql) {
+    query.Close();
+    query.SQL.clear();
+    query.SQL.append(sql);
+}
+
+int execute(dbase::TQuery& query) {
+    query.ExecSQL();
+    const int rows = query.RowsAffected();
+    query.Close();
+    return rows;
+}
+
+}  // namespace
+
+bool setTotalCode(dbase::TQuery& query, int startnr, double code) {
+    return changeLocatedRow(query, QStringLiteral("select startnr, gesamt from teilnehmer"), startnr,
+                            [code](dbase::TQuery& q) { q.FieldByName(QStringLiteral("gesamt")).setAsFloat(code); });
+}
+
+bool restoreTotal(dbase::TQuery& query, int startnr) {
+    return changeLocatedRow(query, QStringLiteral("select startnr, lauf_1, lauf_2, gesamt, zeitgleich from teilnehmer "),
+                            startnr, [](dbase::TQuery& q) {
+                                const double lauf1 = q.FieldByName(QStringLiteral("lauf_1")).AsFloat();
+                                const double lauf2 = q.FieldByName(QStringLiteral("lauf_2")).AsFloat();
+                                q.FieldByName(QStringLiteral("gesamt")).setAsFloat(lauf2 > 0 ? lauf1 + lauf2 : 0.0);
+                            });
+}
+
+bool changeClass(dbase::TQuery& query, int startnr, int klasse) {
+    return changeLocatedRow(query, QStringLiteral("select * from teilnehmer "), startnr,
+                            [klasse](dbase::TQuery& q) { q.FieldByName(QStringLiteral("klasse")).setAsInteger(klasse); });
+}
+
+int deleteParticipant(dbase::TQuery& query, int startnr) {
+    setSql(query, QStringLiteral("delete from teilnehmer where startnr=:startnr"));
+    query.ParamByName(QStringLiteral("startnr")).setAsInteger(startnr);
+    return execute(query);
+}
+
+int clearClassTimes(dbase::TQuery& query, int klasse) {
+    setSql(query, QStringLiteral("update teilnehmer SET training = 0, straftr = 0, traing = 0, zeit1 = 0, straf1 = 0, "
+                                 "lauf_1 = 0, zeit2 = 0, straf2 = 0, lauf_2 = 0, gesamt = 0 WHERE klasse = :suklass"));
+    query.ParamByName(QStringLiteral("suklass")).setAsInteger(klasse);
+    return execute(query);
+}
+
+int deleteAllParticipants(dbase::TQuery& query) {
+    setSql(query, QStringLiteral("delete from teilnehmer"));
+    return execute(query);
+}
+
+int deleteStartNumber(dbase::TQuery& query, int startnr) {
+    setSql(query, QStringLiteral("delete from teilnehmer.dbf where startnr = :stnr"));
+    query.ParamByName(QStringLiteral("stnr")).setAsInteger(startnr);
+    return execute(query);
+}
+
+QString deleteParticipantQuestion(const QString& name) {
+    const QString lfcr = QStringLiteral("\n\r");
+    return QStringLiteral("Achtung!") + lfcr + QStringLiteral("Sie nehmen den Teilnehmer ") + name + lfcr +
+           QStringLiteral("aus der Tageswertung") + lfcr + lfcr +
+           QStringLiteral("Fahrer bleibt in der Fahrerdatenbank erhalten!");
+}
+
+QString clearClassQuestion(int klasse) {
+    return QStringLiteral("Achtung! Sie löschen die Zeiten der Klasse %1 !! ").arg(klasse);
+}
+
+QString deleteDayQuestion() { return QStringLiteral("Achtung! Sie löschen die gesamte Tageswertung!! "); }
+
+}  // namespace correction
