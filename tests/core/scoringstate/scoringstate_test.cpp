@@ -51,7 +51,7 @@ protected:
     void show(int startnr, const QString& name = "Anna Berg") { scoringtest::showParticipant(form(), startnr, name); }
     std::map<int, mainfixture::DbfRow> rows() { return main.folder().readTeilnehmer(); }
     double field(int startnr, const char* name) { return rows().at(startnr).value(name).toDouble(); }
-    QStringList boxes() const { return const_cast<mainfixture::MainWindow&>(main).dialogs().texts(); }
+    QStringList boxes() { return main.dialogs().texts(); }
 
     mainfixture::MainWindow main{raceDay()};
 };
