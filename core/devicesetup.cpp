@@ -71,6 +71,18 @@ void undoMenuFlip(QAction* item, const QObject* trigger) {
     if (trigger == item) item->setChecked(!item->isChecked());
 }
 
+// A later port that failed to open has closed the last one that opened;
+// the search ends with that one open, as it was found.
+void reopenLastListedPort(serialport::TSerialPort& port, const QStringList& listed) {
+    if (listed.isEmpty() || port.Connected()) return;
+    try {
+        port.SetPort(listed.last());
+        port.Open();
+    } catch (const std::exception&) {
+        // It opened a moment ago; if it no longer does, the operator's choice will say so.
+    }
+}
+
 void showPortDialog(const QString& device) {
     if (!device.isEmpty()) form45->Panel2->setCaption(device);
     form45->Show();
@@ -188,6 +200,7 @@ void TForm1::sucheComPorts() {
         } catch (const std::exception&) {
         }
     }
+    reopenLastListedPort(*ComPort1, form45->ListBox1->Items().all());
     if (form45->ListBox1->Items().count() > 0) {
         form45->ListBox1->setItemIndex(0);
         form45->Edit1->setText(form45->ListBox1->Items().text(0));
