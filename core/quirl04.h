@@ -584,6 +584,7 @@ private:
     settings::Settings settingsDefaults() const;
     settings::Settings currentSettings() const;
     void applySettings(const settings::Settings& values);
+    void growToShowContents();
     QString comPortName() const;
     void setComPortName(const QString& name);
     bool comPortConnected() const;

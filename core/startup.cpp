@@ -14,6 +14,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -87,10 +91,23 @@ void TForm1::applySettings(const settings::Settings& values) {
     AusdruckmitLizenz1->setChecked(values.lizDrucken);
     setComPortName(values.port);
     resize(values.width, values.height);
+    growToShowContents();
     TAGHEUERCP5201->setChecked(values.taghCp520);
 }
 
 void TForm1::Timer3Timer() {
     Timer3->stop();
     if (TAGHEUERCP5201->isChecked()) uhrVerbinden(false);
+}
+
+// A stored or default size smaller than the window's contents would hide
+// the entry fields behind scroll bars: the window starts at least as large
+// as its contents, as far as the screen has room.
+void TForm1::growToShowContents() {
+    const QSize contents = contentArea_->widget()->size();
+    const QSize chrome(contentArea_->frameWidth() * 2 + 2,
+                       menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + 2);
+    QSize wanted = contents + chrome;
+    if (QScreen* s = screen()) wanted = wanted.boundedTo(s->availableGeometry().size());
+    resize(size().expandedTo(wanted));
 }
