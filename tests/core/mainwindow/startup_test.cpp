@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFile>
 #include <QStatusBar>
@@ -42,19 +43,23 @@ TEST_F(StartUp, StoredClassFilterDoesNotSurviveTheRestart) {
 
 TEST_F(StartUp, SettingsFileSetsMenuChecksAndWindowSize) {
     writeSettings("[Print_Wohnort]\r\nOrtDrucken=0\r\n[TAGH520]\r\nTAGH-CP520-aktiv=0\r\n"
-                  "[FORM-Height]\r\nHeight=700\r\n[FORM-width]\r\nWidth=1010\r\n");
+                  "[FORM-Height]\r\nHeight=900\r\n[FORM-width]\r\nWidth=1200\r\n");
     start();
     EXPECT_FALSE(Form1->AusdruckmitWohnort1->isChecked());
     EXPECT_TRUE(Form1->AusdruckmitLizenz1->isChecked());
     EXPECT_FALSE(Form1->TAGHEUERCP5201->isChecked());
-    EXPECT_EQ(Form1->size(), QSize(1010, 700));
+    EXPECT_EQ(Form1->size(), QSize(1200, 900));
 }
 
 TEST_F(StartUp, WithoutSettingsFileTheDesignStatesHold) {
     start();
     EXPECT_TRUE(Form1->AusdruckmitWohnort1->isChecked());
     EXPECT_TRUE(Form1->TAGHEUERCP5201->isChecked());
-    EXPECT_EQ(Form1->size(), QSize(800, 600));
+    // The default 800 x 600 would hide the entry fields: the window grows
+    // to its contents where the screen has room.
+    const QSize room = Form1->screen()->availableGeometry().size();
+    EXPECT_GE(Form1->width(), std::min(1000, room.width()));
+    EXPECT_GE(Form1->height(), std::min(662, room.height()));
     EXPECT_EQ(Form1->Label9->Caption(), "Trainingslauf");
     EXPECT_EQ(Form1->Label51->Caption(), "-");
     EXPECT_TRUE(Form1->Label50->Caption().startsWith("V "));
