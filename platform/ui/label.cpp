@@ -51,6 +51,9 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void Label::mouseMoveEvent(QMouseEvent* event) {
     QLabel::mouseMoveEvent(event);
+    // The control under the mouse takes the move; its parent's handler
+    // would undo what this one shows.
+    event->accept();
     detail::fire(OnMouseMove, event->position().toPoint());
 }
 

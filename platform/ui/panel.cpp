@@ -53,6 +53,9 @@ void Panel::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void Panel::mouseMoveEvent(QMouseEvent* event) {
     QFrame::mouseMoveEvent(event);
+    // The control under the mouse takes the move; its parent's handler
+    // would undo what this one shows.
+    event->accept();
     detail::fire(OnMouseMove, event->position().toPoint());
 }
 
