@@ -208,3 +208,12 @@ TEST_F(DeviceSetup, StartUpReconnectThatFailsIsReported) {
     EXPECT_FALSE(form().Startzeitwirdeingetragen1->isChecked());
     EXPECT_EQ(pub_uhrverbunden, 0);
 }
+
+TEST_F(DeviceSetup, FullAutomaticClickHandsTheFocusToTheStartNumber) {
+    ASSERT_TRUE(window.showActive());
+    form().uhrVerbinden(false);
+    form().Edit3->setFocus();
+    QTest::mouseClick(form().CheckBox1, Qt::LeftButton);
+    EXPECT_FALSE(form().CheckBox1->isChecked());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form().Edit1->hasFocus(); }, 2000));
+}
