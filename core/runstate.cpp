@@ -4,6 +4,7 @@
 
 #include "core/data/mainstate.h"
 #include "core/forms.h"
+#include "core/loggedstep.h"
 #include "core/logs/logs.h"
 #include "core/runlogic/numbers.h"
 #include "core/runlogic/runstate.h"
@@ -18,17 +19,6 @@ const QString loadParticipantSql = QStringLiteral(
     "select t.pnmr, t.startnr, t.traing, t.lauf_1, t.lauf_2, t.training, t.zeit1, t.zeit2, t.straftr, t.straf1, "
     "t.straf2, t.gesamt, t.geszeit, t.klasse, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from "
     "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT JOIN clubs.dbf c ON clubnummer = f.clnr ");
-
-// A step that, when it fails, is written to the error log with its text and
-// then left behind: loading goes on with the next step.
-template <class Step>
-void loggedStep(const char* errorText, Step&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-        logs::logError(QString::fromUtf8(errorText));
-    }
-}
 
 // The info screen is created with the other windows at start; before that
 // (and after it is gone) there is nothing to mirror into.

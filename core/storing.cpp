@@ -5,6 +5,7 @@
 
 #include "core/data/mainstate.h"
 #include "core/forms.h"
+#include "core/loggedstep.h"
 #include "core/logs/logs.h"
 #include "core/namesearch.h"
 #include "core/runlogic/numbers.h"
@@ -20,17 +21,6 @@
 namespace {
 
 const QString secondsError = QStringLiteral("Fehler!");
-
-// A store that fails is written to the error log with its text; the
-// refreshes after it still run.
-template <class Step>
-void loggedStep(const char* errorText, Step&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-        logs::logError(QString::fromUtf8(errorText));
-    }
-}
 
 bool allowedInTimeField(QChar key) {
     return key.isDigit() || key == QLatin1Char(',') || key == QLatin1Char('\b') || key == QLatin1Char('\r') ||
