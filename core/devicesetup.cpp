@@ -83,9 +83,9 @@ void reopenLastListedPort(serialport::TSerialPort& port, const QStringList& list
     }
 }
 
-void showPortDialog(const QString& device) {
-    if (!device.isEmpty()) form45->Panel2->setCaption(device);
-    form45->Show();
+void showTimingControls(TForm1& f, bool shown) {
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ListBox5, f.CheckBox1, f.Label52, f.Label51, f.Button4, f.Button5})
+        w->setVisible(shown);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void TForm1::TAGHEUERCP5021Click() {
         form45->Panel2->setCaption(QStringLiteral("HEUER 502"));
         ComPort1->SetBaudRate(serialport::br2400);
     }
-    showPortDialog({});
+    form45->Show();
     sucheComPorts();
 }
 
@@ -127,12 +127,12 @@ void TForm1::ALGES42Click() {
         return;
     }
     zeigeTagHeuerAnzeige();
-    showPortDialog({});
+    form45->Show();
     sucheComPorts();
 }
 
 void TForm1::COMporteintragen1Click() {
-    showPortDialog({});
+    form45->Show();
     sucheComPorts();
 }
 
@@ -154,7 +154,7 @@ void TForm1::uhrVerbinden(bool zeigeDialog) {
     zeigeTagHeuerAnzeige();
     if (zeigeDialog) {
         // The dialog connects once the operator has chosen the port.
-        showPortDialog({});
+        form45->Show();
         sucheComPorts();
         return;
     }
@@ -265,15 +265,9 @@ void TForm1::zeitUebertragUmschaltenAlge() { toggleTransfer(*this, ALGES42); }
 
 // --- timing controls ---------------------------------------------------------
 
-void TForm1::zeigeTagHeuerAnzeige() {
-    for (QWidget* w : std::initializer_list<QWidget*>{ListBox5, CheckBox1, Label52, Label51, Button4, Button5})
-        w->show();
-}
+void TForm1::zeigeTagHeuerAnzeige() { showTimingControls(*this, true); }
 
-void TForm1::versteckeTagHeuerAnzeige() {
-    for (QWidget* w : std::initializer_list<QWidget*>{ListBox5, CheckBox1, Label52, Label51, Button4, Button5})
-        w->hide();
-}
+void TForm1::versteckeTagHeuerAnzeige() { showTimingControls(*this, false); }
 
 // --- display link ------------------------------------------------------------
 
