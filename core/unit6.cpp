@@ -60,6 +60,8 @@ void TForm6::buildStandingsPanel() {
     ListBox1->setGeometry(4, 40, 657, 637);
     ListBox1->setFrameShape(QFrame::NoFrame);
     ListBox1->setFocusPolicy(Qt::NoFocus);
+    // The last tab stop lies beyond the panel; nothing is drawn there.
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(14);
     ListBox1->setFont(font);
@@ -75,7 +77,7 @@ void TForm6::buildStandingsPanel() {
     ui::Label** const targets[] = {&Label12, &Label13, &Label14, &Label15, &Label16, &Label17, &Label18};
     for (int i = 0; i < headings.size(); ++i) {
         const int x = ListBox1->x() + 2 + columns[i + 1];
-        *targets[i] = label(Panel1, headings[i], QRect(x, 12, 110, 24), 15);
+        *targets[i] = label(Panel1, headings[i], QRect(x, 12, 110, 24), 13);
     }
 }
 

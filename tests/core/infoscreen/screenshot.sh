@@ -50,8 +50,11 @@ xvfb-run -a -s "-screen 0 1366x768x24" bash -c '
     # The window opens where the menu item puts it, at the right of a wider
     # desktop; bring it onto this screen as the operator would.
     win=$(xdotool search --name "Quirlbahn Infoschirm" | head -1)
-    xdotool windowmove "$win" 0 0; sleep 1
+    xdotool windowmove "$win" 0 0
+    # Start-up messages (no timing device here) stay behind it.
+    xdotool windowraise "$win"; sleep 1
     import -window root "'"$out"'"
+    import -window "$win" "'"${out%.png}"'-window.png"
     eval $(xdotool getwindowgeometry --shell "$win"); echo "info screen: ${WIDTH}x${HEIGHT} at $X,$Y"
     kill $app'
 rm -rf "$work"
