@@ -7,25 +7,6 @@
 
 void TForm1::Korrektur1Click() { }
 void TForm1::Label1DblClick() { }
-void TForm1::ergebnII() { }
-void TForm1::F4exit() { }
-void TForm1::pruefeSekunden() { }
-void TForm1::Edit1KeyPress(QChar&) { }
-void TForm1::Edit3KeyPress(QChar&) { }
-void TForm1::Edit2KeyDown(int&, Qt::KeyboardModifiers) { }
-void TForm1::Edit2Change() { }
-void TForm1::Edit2Enter() { }
-void TForm1::Edit2Exit() { }
-void TForm1::Edit3KeyDown(int&, Qt::KeyboardModifiers) { }
-void TForm1::Edit4KeyDown(int&, Qt::KeyboardModifiers) { }
-void TForm1::Edit4Enter() { }
-void TForm1::Edit4Exit() { }
-void TForm1::FormKeyDown(int&, Qt::KeyboardModifiers) { }
-void TForm1::FormKeyPress(QChar&) { }
-bool TForm1::ApplicationEvents1Message(QWidget*, int) { return false; }
-void TForm1::Minutenberspringen1Click() { }
-void TForm1::Minutenkonstant1Click() { }
-void TForm1::CheckBox2Click() { }
 void TForm1::zeitUebernehmen() { }
 bool TForm1::startnummerVorhanden(const QString&) { return false; }
 void TForm1::zeitVerwerfen() { }
