@@ -19,13 +19,6 @@ void TForm1::Button4Click() { }
 void TForm1::Button5Click() { }
 void TForm1::Timer8Timer() { }
 void TForm1::Timer9Timer() { }
-void TForm1::bestimmeLauf() { }
-void TForm1::starteLaufTimer() { }
-void TForm1::Panel4Click() { }
-void TForm1::Timer4Timer() { }
-void TForm1::Timer5Timer() { }
-void TForm1::Timer6Timer() { }
-void TForm1::Timer7Timer() { }
 void TForm1::lb1result(const QString&) { }
 void TForm1::lb2result() { }
 int TForm1::textBreite(const QString&) { return 0; }
@@ -34,7 +27,6 @@ void TForm1::ergebnis() { }
 void TForm1::zeigeFahrer(const QString&, const QString&, const QString&, const QString&, const QString&) { }
 void TForm1::zeigeZwischenstand() { }
 void TForm1::waehleListBox2Startnr(const QString&) { }
-void TForm1::ComPort1RxChar(QObject*, int) { }
 void TForm1::FahrerDatenbankspeichern1Click() { }
 void TForm1::FahrerDatenbankeinlesen1Click() { }
 void TForm1::Fahrersuchen1Click() { }

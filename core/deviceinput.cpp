@@ -1,0 +1,191 @@
+// Lines of the timing device arriving on the serial port: the receive
+// buffer, the start impulse, the three line formats, the logs, the mirror
+// on the info screen and the Enter of "Full Automatic". Nothing is stored
+// here; a listed time waits in ListBox5 until it is assigned.
+#include "core/data/mainstate.h"
+#include "core/devicelines/devicestate.h"
+#include "core/devicelines/lineformats.h"
+#include "core/forms.h"
+#include "core/logs/logs.h"
+#include "core/logs/unit33.h"
+#include "core/logs/windows1252.h"
+#include "core/quirl04.h"
+#include "core/serial/serialport.h"
+#include "core/unit6.h"
+#include "platform/ui/keys.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTimer>
+
+namespace {
+
+using devicelines::CurrentRun;
+
+// Device bytes as the lists and logs show them; the logs write them back
+// to the same bytes.
+QString deviceText(const QByteArray& bytes) { return cp1252::decode(bytes); }
+
+CurrentRun runBeingDriven(const TForm1& f) { return devicelines::currentRun(f.Label9->Caption()); }
+
+// The info screen's result label, title and blinker of a run.
+struct InfoRun {
+    ui::Label* time = nullptr;
+    ui::Label* title = nullptr;
+    QTimer* blinker = nullptr;
+};
+
+InfoRun infoRun(TForm6& info, CurrentRun run) {
+    switch (run) {
+        case CurrentRun::training: return {info.Label4, info.Label7, info.Timer1};
+        case CurrentRun::run1: return {info.Label5, info.Label8, info.Timer2};
+        case CurrentRun::run2: return {info.Label6, info.Label9, info.Timer3};
+        case CurrentRun::none: break;
+    }
+    return {};
+}
+
+void showTimeOnInfo(CurrentRun run, const QString& time) {
+    if (!Form6) return;
+    if (ui::Label* label = infoRun(*Form6, run).time) label->setCaption(time);
+}
+
+// Every arrival while a run is pending means the driver is on the track:
+// the spectators' clock starts from zero.
+void showStarted(CurrentRun run) {
+    static const QString status[] = {QString(), QStringLiteral("gestartet zum Trainingslauf"),
+                                     QStringLiteral("gestartet zum 1. Wertungslauf"),
+                                     QStringLiteral("gestartet zum 2. Wertunglsauf")};
+    if (!Form6 || run == CurrentRun::none) return;
+    Form6->Label23->setCaption(status[static_cast<int>(run)]);
+    Form6->Panel2->setColor(ui::clLime);
+    Form6->clockSeconds = 0;
+    Form6->clockMinutes = 0;
+    Form6->Timer4->start();
+}
+
+void takeStartImpulse(TForm1& f, CurrentRun run) {
+    if (!devicelines::isStartImpulse(pub_empfangspuffer) || f.Panel22->Color() != ui::clBtnFace) return;
+    f.Panel22->setColor(ui::clLime);
+    if (Form6)
+        if (QTimer* blinker = infoRun(*Form6, run).blinker) blinker->start();
+}
+
+void pressEnterWhenFullAutomatic(TForm1& f) {
+    if (f.CheckBox1->isChecked() && f.Edit1->hasFocus()) ui::pressReturnLater();
+}
+
+// A complete line leaves the buffer empty even when a log cannot be
+// written; otherwise its carriage return would complete every later
+// arrival at once and the device would be lost for the rest of the day.
+template <class Decode>
+void consumeLine(Decode decode) {
+    try {
+        decode();
+    } catch (...) {
+        pub_empfangspuffer.clear();
+        throw;
+    }
+}
+
+void listTime(TForm1& f, const QByteArray& time) { f.ListBox5->Items().add(deviceText(time)); }
+
+void algeS4Line(TForm1& f, int carriageReturn) {
+    const QString received = deviceText(pub_empfangspuffer);
+    if (Form33) Form33->addDeviceLine(received);
+    schreibeUhrprotokoll(received);
+    schreibeZeitstreifen(received);
+    pub_empfangspuffer.truncate(carriageReturn - 1);
+    schreibeZeitprotokoll(deviceText(pub_empfangspuffer) + QStringLiteral("  StartNr. ") + f.Edit1->Text() +
+                          QStringLiteral("  Vorschlag"));
+    const devicelines::AlgeS4Line line = devicelines::decodeAlgeS4(pub_empfangspuffer);
+    if (line.finish) {
+        if (line.listed) listTime(f, line.time);
+        if (Form6) Form6->Timer4->stop();
+        schreibeUhrprotokoll(deviceText(line.time));
+        showTimeOnInfo(runBeingDriven(f), deviceText(line.time));
+        f.ListBox5->setItemIndex(0);
+    }
+    f.ComPort1->ClearBuffer(true, true);
+    pub_empfangspuffer.clear();
+}
+
+void algeS4Arrival(TForm1& f) {
+    if (const int carriageReturn = devicelines::carriageReturnAt(pub_empfangspuffer))
+        consumeLine([&] { algeS4Line(f, carriageReturn); });
+    f.ListBox5->setColor(ui::clWhite);
+    pressEnterWhenFullAutomatic(f);
+}
+
+void showFinishOnInfo(CurrentRun run, const QString& time) {
+    if (!Form6) return;
+    const InfoRun shown = infoRun(*Form6, run);
+    if (shown.blinker) shown.blinker->stop();
+    Form6->Timer4->stop();
+    if (shown.time) {
+        shown.time->setCaption(time);
+        shown.time->setColor(ui::clWhite);
+        shown.title->setColor(ui::clWhite);
+    }
+    Form6->Label23->setCaption(QStringLiteral("Lauf beendet"));
+    Form6->Panel2->setColor(ui::clRed);
+    Form6->Label24->setCaption(time);
+}
+
+void heuerCp520Line(TForm1& f) {
+    const devicelines::HeuerCp520Line line = devicelines::decodeHeuerCp520(pub_empfangspuffer);
+    if (!line.finish) return;
+    schreibeUhrprotokoll(deviceText(line.text));
+    schreibeZeitstreifen(deviceText(line.text));
+    if (line.listed) listTime(f, line.time);
+    pressEnterWhenFullAutomatic(f);
+    // With several times waiting the Enter takes the selected one through
+    // the list instead of the proposed start number.
+    if (f.ListBox5->count() > 1) ui::setFocus(f.ListBox5);
+    showFinishOnInfo(runBeingDriven(f), deviceText(line.time));
+    f.ListBox5->setColor(ui::clWhite);
+    f.Panel22->setColor(ui::clRed);
+    f.Timer4->stop();
+}
+
+void heuer502Line(TForm1& f) {
+    const devicelines::Heuer502Line line = devicelines::decodeHeuer502(pub_empfangspuffer);
+    if (!line.channel)
+        logs::logError(QStringLiteral("Fehler: ComPort1RxChar - HEUER 502 Kanal ist keine Zahl: ") +
+                       deviceText(pub_empfangspuffer).trimmed());
+    if (!line.finish) return;
+    if (line.listed) listTime(f, line.time);
+    showTimeOnInfo(runBeingDriven(f), deviceText(line.time));
+    f.Timer4->stop();
+    f.Panel22->setColor(ui::clRed);
+}
+
+void heuerArrival(TForm1& f) {
+    if (!devicelines::carriageReturnAt(pub_empfangspuffer)) return;
+    consumeLine([&] {
+        if (f.TAGHEUERCP5201->isChecked())
+            heuerCp520Line(f);
+        else
+            heuer502Line(f);
+    });
+    pub_empfangspuffer.clear();
+    f.ComPort1->ClearBuffer(true, true);
+    f.Panel8->setColor(ui::clLime);
+    f.Panel3->setColor(ui::clLime);
+    f.ListBox5->setItemIndex(0);
+}
+
+}  // namespace
+
+void TForm1::ComPort1RxChar(QObject*, int Count) {
+    QByteArray received;
+    ComPort1->ReadStr(received, Count);
+    pub_empfangspuffer += received;
+    const CurrentRun run = runBeingDriven(*this);
+    showStarted(run);
+    takeStartImpulse(*this, run);
+    if (devicelines::isAlgeS4(pub_uhrtyp))
+        algeS4Arrival(*this);
+    else
+        heuerArrival(*this);
+}
