@@ -50,7 +50,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // --- database components (Part 1.102) -------------------------------
+    // --- database components ---------------------------------------------
     std::unique_ptr<dbase::TDatabase> Database1;
     std::unique_ptr<dbase::TQuery> Query1;  // the shared query of all Parts
     std::unique_ptr<dbase::TTable> Table1;
@@ -311,7 +311,7 @@ public:
     QAction* Fahrersuchen1 = nullptr;
 
     // ===================================================================
-    // Start-up, shut-down and the shell (Part 1.130)
+    // Start-up, shut-down and the shell
     void FormCreate() override;
     void FormClose() override;
     void FormDestroy();
@@ -336,10 +336,10 @@ public:
     void Imageform1Click();
     void Ereignisprotokoll1Click();
 
-    // Loading a participant (Part 1.103)
+    // Loading a participant
     void ergebnII();
 
-    // Storing a run (Part 1.104)
+    // Storing a run
     void F4exit();
     void pruefeSekunden();
     void Edit1KeyPress(QChar& Key);  // bound to Edit1, Edit2 and Edit4
@@ -360,7 +360,7 @@ public:
     void Minutenkonstant1Click();
     void CheckBox2Click();
 
-    // Time assignment and received times (Part 1.105)
+    // Time assignment and received times
     void zeitUebernehmen();
     bool startnummerVorhanden(const QString& startnr);
     void zeitVerwerfen();
@@ -374,7 +374,7 @@ public:
     void Timer8Timer();
     void Timer9Timer();
 
-    // Next-driver proposal and run blinkers (Part 1.106)
+    // Next-driver proposal and run blinkers
     void bestimmeLauf();
     void starteLaufTimer();
     void Panel4Click();
@@ -383,16 +383,16 @@ public:
     void Timer6Timer();
     void Timer7Timer();
 
-    // Class standings, still-to-drive list, fastest run (Part 1.111)
+    // Class standings, still-to-drive list, fastest run
     void lb1result(const QString& sortfeld);
     void lb2result();
     int textBreite(const QString& text);
     void FormActivate() override;
 
-    // Overall and ladies' ranking (Part 1.112)
+    // Overall and ladies' ranking
     void ergebnis();
 
-    // Scoring-state changes and deletions (Part 1.113)
+    // Scoring-state changes and deletions
     void ausWertung();
     void wertungsAusschluss();
     void inWertungZurueck();
@@ -416,10 +416,10 @@ public:
     void Tageswertunglschen1Click();
     void Button1Click();
 
-    // Info screen (Part 1.114)
+    // Info screen
     void N21Click();
 
-    // Result panels and navigation (Part 1.115)
+    // Result panels and navigation
     void zeigeFahrer(const QString& name, const QString& club, const QString& startnr,
                      const QString& klasse, const QString& pnmr);
     void zeigeZwischenstand();
@@ -479,10 +479,10 @@ public:
     void panel_nameMouseMove();
     void ListBox1MouseMove();
 
-    // Timing device input (Part 1.122)
+    // Timing device input
     void ComPort1RxChar(QObject* Sender, int Count);
 
-    // Device selection, port set-up, display link (Part 1.123)
+    // Device selection, port set-up, display link
     void uhrVerbinden(bool zeigeDialog);
     void uhrTrennen();
     void sucheComPorts();
@@ -553,17 +553,17 @@ public:
     void Mannschaftswertungerstellen1Click();
     void Mannschaftswertung1Click();
     void Mannschaft1Click();
-    // Day file and automatic backup (Part 3.120)
+    // Day file and automatic backup
     void Dateispeichern1Click();
     void Dateiffnen1Click();
     void WertungausAutosicherungeinlesen1Click();
     void AutomatischeSicherung1Click();  // also double click on Label34, Label35, Label37
     void Timer1Timer();
     void Sicherungsordner1Click();
-    // Backup reminder and update check (Part 3.121)
+    // Backup reminder and update check
     void Timer2Timer();
     void IdIcmpClient1Reply();
-    // Cup points variants (Part 3.122)
+    // Cup points variants
     void ADACNiedersachsen1Click();
     void niederbayerMeisterschaften1Click();
     void MittelWeserPokal1Click();
