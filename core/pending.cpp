@@ -7,26 +7,6 @@
 
 void TForm1::Korrektur1Click() { }
 void TForm1::Label1DblClick() { }
-void TForm1::zeitUebernehmen() { }
-bool TForm1::startnummerVorhanden(const QString&) { return false; }
-void TForm1::zeitVerwerfen() { }
-void TForm1::Edit1KeyDown(int&, Qt::KeyboardModifiers) { }
-void TForm1::Edit1Enter() { }
-void TForm1::Edit1Exit() { }
-void TForm1::ListBox5KeyDown(int&, Qt::KeyboardModifiers) { }
-void TForm1::Zeitwiederverwenden1Click() { }
-void TForm1::Button4Click() { }
-void TForm1::Button5Click() { }
-void TForm1::Timer8Timer() { }
-void TForm1::Timer9Timer() { }
-void TForm1::lb1result(const QString&) { }
-void TForm1::lb2result() { }
-int TForm1::textBreite(const QString&) { return 0; }
-void TForm1::FormActivate() { }
-void TForm1::ergebnis() { }
-void TForm1::zeigeFahrer(const QString&, const QString&, const QString&, const QString&, const QString&) { }
-void TForm1::zeigeZwischenstand() { }
-void TForm1::waehleListBox2Startnr(const QString&) { }
 void TForm1::FahrerDatenbankspeichern1Click() { }
 void TForm1::FahrerDatenbankeinlesen1Click() { }
 void TForm1::Fahrersuchen1Click() { }

@@ -43,7 +43,8 @@ QString standingsName(const StandingsRow& row, const TextWidth& width) {
     return name;
 }
 
-QString standingsLine(StandingsView view, const QString& placeText, const StandingsRow& row, const QString& nameColumn) {
+QString standingsLine(StandingsView view, const QString& placeText, const StandingsRow& row,
+                      const QString& nameColumn) {
     const QString head = tab + placeText + tab + QString::number(row.startnr) + tab + nameColumn + tab +
                          trainingText(row.training, row.straftr) + tab;
     switch (view) {

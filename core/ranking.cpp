@@ -1,0 +1,54 @@
+// The overall ranking of all classes and the ladies' ranking, rebuilt while
+// the class standings show the total view.
+#include "core/data/mainstate.h"
+#include "core/listrows.h"
+#include "core/lists/rankingline.h"
+#include "core/lists/startnumber.h"
+#include "core/logs/logs.h"
+#include "core/quirl04.h"
+#include "platform/dbase/database.h"
+
+#include <exception>
+
+namespace {
+
+const QList<int> overallTabStops{18, 35, 100, 160, 180};
+const QList<int> ladiesTabStops{2, 12, 25, 96, 110, 170, 180};
+
+const char* const rankingSql =
+    "select t.pnmr, t.startnr, t.straf1, t.straf2, t.lauf_1, t.lauf_2, t.geszeit, t.gesamt, t.zeitgleich, "
+    "t.klasse, t.traing, t.straftr, t.training, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from "
+    "teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = "
+    "f.clnr  where t.gesamt > 0 order by t.gesamt, t.zeitgleich";
+
+}  // namespace
+
+void TForm1::ergebnis() {
+    const QString current = Edit1->Text();
+    Label29->setCaption(QStringLiteral("Gesamtwertung (alle Klassen)"));
+    try {
+        for (ui::ListBox* box : {ListBox3, ListBox4}) box->setTabWidth(1);
+        ListBox3->setTabStops(overallTabStops);
+        ListBox4->setTabStops(ladiesTabStops);
+        if (pub_sortfeld != QLatin1String("gesamt")) return;
+        pub_platz = pub_zeilen = pub_listindex = pub_wahlindex = 0;
+        ListBox3->clear();
+        ListBox4->clear();
+        ListBox3->Items().add(lists::overallHeading());
+        int lady = 0;
+        int selected = 0;
+        listrows::open(*Query1, QString::fromLatin1(rankingSql));
+        for (; !Query1->Eof(); Query1->Next()) {
+            ++pub_platz;
+            const lists::RankingRow row = listrows::readRankingRow(*Query1);
+            if (Query1->FieldByName(QStringLiteral("sex")).AsString() == QLatin1String("w"))
+                ListBox4->Items().add(lists::ladiesLine(++lady, row));
+            const int index = ListBox3->Items().add(lists::overallLine(pub_platz, row));
+            if (lists::sameStartNumber(row.startnr, current)) selected = index;
+        }
+        Query1->Close();
+        ListBox3->setItemIndex(selected);
+    } catch (const std::exception&) {
+        logs::logError(QStringLiteral("Fehler 101 - procedure ergebnis"));
+    }
+}
