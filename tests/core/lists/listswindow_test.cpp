@@ -9,6 +9,7 @@
 #include "core/unit6.h"
 #include "tests/core/support/mainfixture.h"
 
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -218,6 +219,15 @@ TEST_F(ListsWindow, OverallAndLadiesRankings) {
     EXPECT_EQ(form.Label29->Caption(), "Gesamtwertung (alle Klassen)");
     EXPECT_EQ(form.ListBox3->tabStops(), (QList<int>{18, 35, 100, 160, 180}));
     EXPECT_EQ(form.ListBox4->tabStops(), (QList<int>{2, 12, 25, 96, 110, 170, 180}));
+}
+
+TEST_F(ListsWindow, RankingFailureIsLoggedAndShowsNothing) {
+    pub_sortfeld = "gesamt";
+    ASSERT_TRUE(QFile::remove(window.folder().path() + "/clubs.dbf"));
+    form.ergebnis();
+    EXPECT_TRUE(mainfixture::readLog(logs::protocolLogPath()).contains("Fehler 101 - procedure ergebnis"));
+    EXPECT_EQ(form.ListBox3->Items().all(), QStringList{"Pl\tNr\tNAME\tCLUB\tKl.\tZEIT"});
+    EXPECT_TRUE(window.dialogs().boxes().isEmpty());
 }
 
 TEST_F(ListsWindow, RankingIsKeptOutsideTheTotalView) {
