@@ -1,7 +1,7 @@
 #pragma once
 // The main window ready for timing input: a few participants of class 1,
 // the start-up timers held back (they would reconnect the default device),
-// the start panel idle and the receive buffer empty. Each test chooses the
+// "Full Automatic" off, the start panel idle and the receive buffer empty. Each test chooses the
 // device family and attaches its simulator.
 
 #include "core/data/mainstate.h"
@@ -27,6 +27,7 @@ protected:
     DeviceInputTest() {
         for (QTimer* t : {form.Timer2, form.Timer3, form.Timer4}) t->stop();
         devicelines::resetReceiveBuffer();
+        form.CheckBox1->setChecked(false);
         form.Panel22->setColor(ui::clBtnFace);
     }
     void SetUp() override { ASSERT_TRUE(window.showActive()); }

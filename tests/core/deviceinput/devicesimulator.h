@@ -28,6 +28,9 @@ public:
     void sendAtOnce(const QByteArray& bytes);
 
     static int baud(serialport::TBaudRate rate);
+    // For measurements that run the writer themselves.
+    const testpty::PtyPair& pty() const { return pty_; }
+    std::chrono::microseconds characterTime() const { return perCharacter_; }
 
 private:
     testpty::PtyPair pty_;

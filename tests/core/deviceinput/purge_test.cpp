@@ -1,0 +1,54 @@
+// The port's buffers are purged once per complete line and never while a
+// line is still arriving, for each device family (on the recording device,
+// where every purge is seen).
+#include "core/serial/serialport.h"
+#include "platform/comm/fakecomm.h"
+#include "tests/core/deviceinput/deviceinputfixture.h"
+
+namespace {
+
+struct PurgeCase {
+    const char* device;
+    QByteArray firstPiece;
+    QByteArray rest;
+    QString listed;
+};
+
+class PurgeAfterLine : public DeviceInputTest, public ::testing::WithParamInterface<PurgeCase> {
+protected:
+    void SetUp() override {
+        DeviceInputTest::SetUp();
+        const QString device = GetParam().device;
+        if (device == "ALGE S4") chooseAlgeS4();
+        if (device == "HEUER 502") chooseHeuer502();
+        if (device == "HEUER CP 520") chooseHeuerCp520();
+        auto recording = std::make_unique<comm::FakeComm>();
+        fake = recording.get();
+        form.ComPort1->SetDevice(std::move(recording));
+        form.ComPort1->Open();
+    }
+    void TearDown() override { form.ComPort1->Close(); }
+    int purges() const { return static_cast<int>(fake->calls().count("PurgeComm 0x000C")); }
+
+    comm::FakeComm* fake = nullptr;
+};
+
+TEST_P(PurgeAfterLine, OncePerCompleteLine) {
+    const PurgeCase c = GetParam();
+    fake->arrive(c.firstPiece);
+    ASSERT_TRUE(settle([&] { return pub_empfangspuffer == c.firstPiece; }));
+    EXPECT_EQ(purges(), 0);
+    fake->arrive(c.rest);
+    ASSERT_TRUE(settle([&] { return pub_empfangspuffer.isEmpty(); }));
+    EXPECT_EQ(purges(), 1);
+    EXPECT_EQ(received(), QStringList{c.listed});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, PurgeAfterLine,
+    ::testing::Values(PurgeCase{"ALGE S4", "0001 SZ  ", "   01:23.45\r", "01:23,45"},
+                      PurgeCase{"HEUER 502", " 0002 ", " 012345\r", "01:23,45"},
+                      PurgeCase{"HEUER CP 520", "T0001 001 00", " 000    1:23.45\r\n", "01:23,45"}),
+    [](const auto& info) { return QString(info.param.device).remove(' ').toStdString(); });
+
+}  // namespace
