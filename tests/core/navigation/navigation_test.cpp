@@ -5,10 +5,12 @@
 #include "core/forms.h"
 #include "core/logs/logs.h"
 #include "core/quirl04.h"
+#include "core/serial/serialport.h"
 #include "core/unit6.h"
 #include "entry/unit15.h"
 #include "entry/unit16.h"
 #include "entry/unit17.h"
+#include "platform/comm/fakecomm.h"
 #include "tests/core/support/mainfixture.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +151,18 @@ TEST_F(Navigation, ClickInTheStillToDriveListLoadsAndClearsTheInfoRuns) {
     EXPECT_TRUE(form.Edit1->hasFocus());
     EXPECT_EQ(form.Edit1->selectedText(), "18");
     EXPECT_FALSE(form.CheckBox1->isChecked());  // not again without a timing device
+}
+
+TEST_F(Navigation, PickFromTheStillToDriveListWithTheDeviceConnectedTurnsFullAutomaticOn) {
+    form.Timer3->stop();  // no reconnect of the default device meanwhile
+    form.ComPort1->SetDevice(std::make_unique<comm::FakeComm>());
+    form.ComPort1->Open();
+    ASSERT_TRUE(form.ComPort1->Connected());
+    form.CheckBox1->setChecked(false);
+    clickLine(form.ListBox2, 0);
+    EXPECT_TRUE(form.CheckBox1->isChecked());
+    EXPECT_EQ(form.Label8->Caption(), "18");
+    form.ComPort1->Close();
 }
 
 TEST_F(Navigation, ClassChooserKeepsTheViewAndTheMenuShowsTotals) {
