@@ -50,14 +50,21 @@ void showTimeOnInfo(CurrentRun run, const QString& time) {
     if (ui::Label* label = infoRun(*Form6, run).time) label->setCaption(time);
 }
 
+QString startedText(CurrentRun run) {
+    switch (run) {
+        case CurrentRun::training: return QStringLiteral("gestartet zum Trainingslauf");
+        case CurrentRun::run1: return QStringLiteral("gestartet zum 1. Wertungslauf");
+        case CurrentRun::run2: return QStringLiteral("gestartet zum 2. Wertunglsauf");
+        case CurrentRun::none: break;
+    }
+    return {};
+}
+
 // Every arrival while a run is pending means the driver is on the track:
 // the spectators' clock starts from zero.
 void showStarted(CurrentRun run) {
-    static const QString status[] = {QString(), QStringLiteral("gestartet zum Trainingslauf"),
-                                     QStringLiteral("gestartet zum 1. Wertungslauf"),
-                                     QStringLiteral("gestartet zum 2. Wertunglsauf")};
     if (!Form6 || run == CurrentRun::none) return;
-    Form6->Label23->setCaption(status[static_cast<int>(run)]);
+    Form6->Label23->setCaption(startedText(run));
     Form6->Panel2->setColor(ui::clLime);
     Form6->clockSeconds = 0;
     Form6->clockMinutes = 0;

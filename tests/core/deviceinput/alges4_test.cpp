@@ -5,6 +5,7 @@
 #include "tests/core/deviceinput/deviceinputfixture.h"
 
 #include <QApplication>
+#include <QFile>
 
 namespace {
 
@@ -95,6 +96,23 @@ TEST_F(AlgeS4Input, SecondLineInTheSameReadIsDiscardedButLogged) {
     device.send("0003 SZ     01:31.00\r");
     ASSERT_TRUE(settle([&] { return receivedCount(2); }));
     EXPECT_EQ(received().last(), "01:31,00");
+}
+
+TEST_F(AlgeS4Input, LogThatCannotBeWrittenIsReportedAndTheNextLineStillArrives) {
+    const QString logFolder = pub_basisordner;
+    // A file where the log folder belongs: no log can be written.
+    QFile blocker(window.home() + "/blocked");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    pub_basisordner = blocker.fileName();
+    device.send("0001 SZ     01:23.45\r");
+    ASSERT_TRUE(settle([&] { return !window.dialogs().texts().isEmpty(); }));
+    EXPECT_TRUE(window.dialogs().texts().first().startsWith("ERROR: ")) << window.dialogs().texts().first().toStdString();
+    EXPECT_TRUE(pub_empfangspuffer.isEmpty());
+
+    pub_basisordner = logFolder;
+    device.send("0002 SZ     01:30.00\r");
+    ASSERT_TRUE(settle([&] { return receivedCount(1); }));
+    EXPECT_EQ(received(), QStringList{"01:30,00"});
 }
 
 TEST_F(AlgeS4Input, LineFeedLeftFromCarriageReturnLineFeedShiftsTheNextLine) {
