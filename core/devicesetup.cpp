@@ -4,10 +4,10 @@
 
 #include "core/data/mainstate.h"
 #include "core/forms.h"
-#include "core/logs/windows1252.h"
 #include "core/quirl04.h"
 #include "core/serial/serialport.h"
 #include "core/unit45.h"
+#include "platform/text/cp1252.h"
 
 #include <QAction>
 #include <QCheckBox>

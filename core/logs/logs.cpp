@@ -8,7 +8,7 @@
 #include "core/data/mainstate.h"
 #include "core/logs/logclock.h"
 #include "core/logs/protocolsink.h"
-#include "core/logs/windows1252.h"
+#include "platform/text/cp1252.h"
 
 QString pub_fehlertext;
 

@@ -9,7 +9,7 @@
 #include "core/logs/logs.h"
 #include "core/logs/protocolsink.h"
 #include "core/logs/timedifference.h"
-#include "core/logs/windows1252.h"
+#include "platform/text/cp1252.h"
 #include "platform/ui/dialogs.h"
 
 TForm33::TForm33(QWidget* parent) : ui::Form(parent) {

@@ -7,7 +7,7 @@
 #include <QStringDecoder>
 #include <stdexcept>
 
-#include "core/logs/windows1252.h"
+#include "platform/text/cp1252.h"
 
 namespace settings {
 

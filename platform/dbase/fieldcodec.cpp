@@ -1,6 +1,6 @@
 #include "platform/dbase/fieldcodec.h"
 
-#include "platform/dbase/cp1252.h"
+#include "platform/text/cp1252.h"
 
 #include <QDate>
 #include <charconv>
@@ -54,7 +54,7 @@ Cell decodeDate(const char* p) {
     auto [s, n] = trimmed(p, 8);
     if (n == 0 || QByteArray(s, n) == "00000000") return {};
     QDate date = QDate::fromString(QString::fromLatin1(s, n), QStringLiteral("yyyyMMdd"));
-    if (!date.isValid()) return Cell::text(cp1252ToUtf8(s, n));  // kept as found
+    if (!date.isValid()) return Cell::text(cp1252::toUtf8(s, n));  // kept as found
     return Cell::text(date.toString(Qt::ISODate).toLatin1());
 }
 
@@ -110,7 +110,7 @@ void encodeText(const DbfField& f, const Cell& v, char* out) {
     case Cell::Null: return;
     case Cell::Integer: bytes = QByteArray::number(v.i); break;
     case Cell::Real: bytes = QByteArray::number(v.d, 'g', 15); break;
-    case Cell::Text: bytes = toCp1252(QString::fromUtf8(v.bytes)); break;
+    case Cell::Text: bytes = cp1252::encode(QString::fromUtf8(v.bytes)); break;
     case Cell::Blob: throw wrongValue(f, QStringLiteral("Binärdaten sind kein Text"));
     }
     // Longer text is cut to the field, as dBase itself does.
@@ -190,7 +190,7 @@ Cell decodeField(const DbfField& f, bool level7, const char* p) {
         int n = f.length;
         while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
         if (n == 0) return {};
-        return Cell::text(cp1252ToUtf8(p, n));
+        return Cell::text(cp1252::toUtf8(p, n));
     }
     case 'N': case 'F': return decodeNumber(f, p);
     case 'D': return decodeDate(p);

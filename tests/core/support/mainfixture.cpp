@@ -4,9 +4,9 @@
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
 #include "core/forms.h"
-#include "core/logs/windows1252.h"
 #include "core/quirl04.h"
 #include "platform/dbase/database.h"
+#include "platform/text/cp1252.h"
 
 #include <QDir>
 #include <QFile>

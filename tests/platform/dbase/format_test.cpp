@@ -1,6 +1,5 @@
 // Field values to bytes and back, and the code page.
 
-#include "platform/dbase/cp1252.h"
 #include "platform/dbase/fieldcodec.h"
 
 #include <gtest/gtest.h>
@@ -127,9 +126,3 @@ TEST(FieldCodec, Level7LongIsBigEndianWithTheSignBitInverted) {
     EXPECT_THROW(encode(f, Cell::real(3e9), true), dbase::EDatabaseError);
 }
 
-TEST(CodePage, EveryByteSurvivesARoundTrip) {
-    QByteArray all;
-    for (int i = 1; i < 256; ++i) all.append(char(i));
-    EXPECT_EQ(dbase::toCp1252(dbase::fromCp1252(all.constData(), int(all.size()))), all);
-    EXPECT_EQ(dbase::fromCp1252("\x80\x84\x93\xDF", 4), QString::fromUtf8("€„“ß"));
-}

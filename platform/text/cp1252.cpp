@@ -1,4 +1,4 @@
-#include "core/logs/windows1252.h"
+#include "platform/text/cp1252.h"
 
 #include <array>
 
@@ -6,14 +6,18 @@ namespace cp1252 {
 
 namespace {
 
-// 0x80..0x9F; the other bytes equal their Unicode code point.
+// 0x80..0x9F; every other byte equals its Unicode code point.
 constexpr std::array<char16_t, 32> highControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char encodeUnit(char16_t unit) {
+char16_t toUnit(unsigned char byte) {
+    return (byte >= 0x80 && byte < 0xA0) ? highControls[byte - 0x80] : byte;
+}
+
+char toByte(char16_t unit) {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return static_cast<char>(unit);
     for (std::size_t i = 0; i < highControls.size(); ++i)
         if (highControls[i] == unit) return static_cast<char>(0x80 + i);
@@ -27,22 +31,25 @@ QByteArray encode(const QString& text) {
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        // A character outside the basic plane is one unknown character, not two.
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
-        bytes.append(c.isSurrogate() ? '?' : encodeUnit(c.unicode()));
+        bytes.append(c.isSurrogate() ? '?' : toByte(c.unicode()));
     }
     return bytes;
 }
 
-QString decode(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        const char16_t unit = (value >= 0x80 && value < 0xA0) ? highControls[value - 0x80] : value;
-        text.append(QChar(unit));
-    }
+QString decode(const char* data, qsizetype size) {
+    QString text(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i) text[i] = QChar(toUnit(static_cast<unsigned char>(data[i])));
     return text;
+}
+
+QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+
+QByteArray toUtf8(const char* data, qsizetype size) {
+    bool ascii = true;
+    for (qsizetype i = 0; i < size && ascii; ++i) ascii = static_cast<unsigned char>(data[i]) < 0x80;
+    if (ascii) return QByteArray(data, size);
+    return decode(data, size).toUtf8();
 }
 
 }  // namespace cp1252

@@ -1,0 +1,26 @@
+#pragma once
+// Windows-1252, the 8-bit code page of the tables and of the program's text
+// files (logs, settings, exports, device lines). A table of our own: the
+// system locale may be UTF-8, and Qt offers no such codec without ICU.
+
+#include <QByteArray>
+#include <QString>
+
+namespace cp1252 {
+
+// Characters that have no byte in the code page become '?', as Windows'
+// own conversion does; a character outside the basic plane is one '?'.
+QByteArray encode(const QString& text);
+
+// Every byte maps to a character. The five bytes the code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of
+// the same number, so that whatever another program stored there survives
+// reading and writing back.
+QString decode(const QByteArray& bytes);
+QString decode(const char* data, qsizetype size);
+
+// UTF-8 straight from the 8-bit text (the form SQLite takes); plain ASCII,
+// the common case in the tables, is copied as it is.
+QByteArray toUtf8(const char* data, qsizetype size);
+
+}  // namespace cp1252
