@@ -67,10 +67,13 @@ lists::RankingRow readRankingRow(dbase::TQuery& q) {
             wholeNumber(q, "klasse"),  number(q, "gesamt"), number(q, "straf1"), number(q, "straf2")};
 }
 
-void showNoDriverNotice(TForm1& form, int startnr) {
+void showNoDriverNotice(TForm1& form, int startnr, NoticeField field) {
     const QString number = QString::number(startnr);
     form.Edit1->setText(number);
-    ui::setFocus(form.Edit1);
+    if (field == NoticeField::Focused)
+        ui::setFocus(form.Edit1);
+    else
+        form.Edit1->SelectAll();
     form.ListBox1->setColor(ui::clYellow);
     form.Label47->setCaption(QStringLiteral("Der StartNr. ") + number + QStringLiteral(" ist kein Name zugeordnet!"));
     form.Label48->setCaption(QStringLiteral("Bitte löschen und neu erfassen"));

@@ -30,8 +30,13 @@ lists::StandingsRow readStandingsRow(dbase::TQuery& query, lists::StandingsView 
 lists::StillToDriveRow readStillToDriveRow(dbase::TQuery& query);
 lists::RankingRow readRankingRow(dbase::TQuery& query);
 
+// How the start-number field shows the start number of the notice.
+enum class NoticeField {
+    Focused,   // it takes the focus (a list that found the row)
+    Selected,  // its text is selected; the focus stays (loading a participant)
+};
 // Shows which start number has no driver and puts it into the start-number
 // field; the list that found it goes on with its next row.
-void showNoDriverNotice(TForm1& form, int startnr);
+void showNoDriverNotice(TForm1& form, int startnr, NoticeField field = NoticeField::Focused);
 
 }  // namespace listrows

@@ -4,6 +4,7 @@
 
 #include "core/data/mainstate.h"
 #include "core/forms.h"
+#include "core/listrows.h"
 #include "core/loggedstep.h"
 #include "core/logs/logs.h"
 #include "core/runlogic/numbers.h"
@@ -50,13 +51,6 @@ LoadedResults readResults(dbase::TQuery& q) {
     return r;
 }
 
-// The left joins give a participant without a driver row empty names; a
-// driver row has them filled (the start-up repair fills empty ones with
-// "-"). The lists tell a missing driver the same way.
-bool driverMissing(dbase::TQuery& q) {
-    return q.FieldByName(QStringLiteral("name")).IsNull() && q.FieldByName(QStringLiteral("vorname")).IsNull();
-}
-
 void setStartStatus(const QString& text) {
     onInfoScreen([&](TForm6& info) {
         info.Label23->setCaption(text);
@@ -69,14 +63,11 @@ void setRunTexts(ui::Label* mainLabel, const QString& text, ui::Label* (*infoLab
     onInfoScreen([&](TForm6& info) { infoLabel(info)->setCaption(text); });
 }
 
-void showNoDriverNotice(TForm1& f, const QString& startnrText) {
-    f.Edit1->setText(startnrText);
-    f.Edit1->SelectAll();
-    f.ListBox1->setColor(ui::clYellow);
-    f.Label47->setCaption(QStringLiteral("Der StartNr. ") + startnrText + QStringLiteral(" ist kein Name zugeordnet!"));
-    f.Label48->setCaption(QStringLiteral("Bitte löschen und neu erfassen"));
-    f.Label49->setCaption(startnrText);
-    f.Panel10->setVisible(true);
+// The left joins give a participant without a driver row empty names: the
+// same notice as the lists give, without taking the focus from whoever
+// asked for the loading.
+void showNoDriverNotice(TForm1& f) {
+    listrows::showNoDriverNotice(f, pub_startnr, listrows::NoticeField::Selected);
 }
 
 void showLoadedDriver(TForm1& f, const QString& startnrText) {
@@ -88,9 +79,9 @@ void showLoadedDriver(TForm1& f, const QString& startnrText) {
         clubname = q.FieldByName(QStringLiteral("clubname")).AsString();
         klasse = q.FieldByName(QStringLiteral("klasse")).AsString();
         pub_klasse = klasse.toInt();
-        if (driverMissing(q)) showNoDriverNotice(f, startnrText);
+        if (!listrows::driverKnown(q)) showNoDriverNotice(f);
     } catch (const std::exception&) {
-        showNoDriverNotice(f, startnrText);
+        showNoDriverNotice(f);
     }
     f.zeigeFahrer(vorname + QLatin1Char(' ') + name, clubname, startnrText, QStringLiteral("Klasse ") + klasse,
                   q.FieldByName(QStringLiteral("pnmr")).AsString());

@@ -2,8 +2,6 @@
 
 #include "core/timetext/timetext.h"
 
-#include <cmath>
-
 namespace runlogic {
 
 NextRun nextRun(double traing, double lauf1, double lauf2) {
@@ -30,8 +28,6 @@ RunStateView runStateView(NextRun run) {
     return {QStringLiteral("Fertig!"), QString(), QStringLiteral("gesamt"),
             QStringLiteral("vorläufiges Gesamtergebnis:")};
 }
-
-qint64 penaltyAsInteger(double penalty) { return qint64(std::nearbyint(penalty)); }
 
 QString runText(double time, qint64 penalty) {
     QString text = zeitstring(time);

@@ -27,9 +27,6 @@ inline const QString trainingCode = QStringLiteral("trg");
 inline const QString run1Code = QStringLiteral("lf1");
 inline const QString run2Code = QStringLiteral("lf2");
 
-// A stored penalty as the displays read it: a whole number, halves to even.
-qint64 penaltyAsInteger(double penalty);
-
 // "1:02,35 +2": the time of a run, and its penalty when there is one.
 QString runText(double time, qint64 penalty);
 // "2:15,50 (3)": the total, and the sum of both runs' penalties when above 0.

@@ -7,7 +7,7 @@
 namespace {
 
 TEST(PenaltyAsInteger, RoundsHalvesToEven) {
-    const std::pair<double, int> cases[] = {{0, 0}, {2, 2}, {2.4, 2}, {2.5, 2}, {3.5, 4}, {2.6, 3}};
+    const std::pair<double, int> cases[] = {{0, 0}, {0.4, 0}, {2, 2}, {2.4, 2}, {2.5, 2}, {3.5, 4}, {2.6, 3}};
     for (const auto& [penalty, shown] : cases) EXPECT_EQ(lists::penaltyAsInteger(penalty), shown) << penalty;
 }
 

@@ -142,6 +142,7 @@ TEST_F(LoadingTest, ParticipantWithoutDriverGetsTheNotice) {
     EXPECT_EQ(form.Label49->Caption(), "6");
     EXPECT_EQ(form.ListBox1->Color(), ui::clYellow);
     EXPECT_EQ(form.Edit1->Text(), "6");
+    EXPECT_EQ(form.Edit1->selectedText(), "6");
     EXPECT_EQ(form.Label9->Caption(), "Trainingslauf");  // loading goes on
 
     load("1");

@@ -54,9 +54,4 @@ TEST(ResultTexts, RunAndTotal) {
     EXPECT_EQ(runlogic::totalText(9998, 1, 2), "2:46:38,00 (3)");
 }
 
-TEST(ResultTexts, PenaltyRoundsHalvesToEven) {
-    const std::pair<double, qint64> cases[] = {{2.0, 2}, {2.5, 2}, {3.5, 4}, {2.4, 2}, {2.6, 3}, {0.4, 0}};
-    for (const auto& [penalty, whole] : cases) EXPECT_EQ(runlogic::penaltyAsInteger(penalty), whole) << penalty;
-}
-
 }  // namespace
