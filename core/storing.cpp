@@ -27,19 +27,11 @@ bool allowedInTimeField(QChar key) {
            key == QLatin1Char('\x1b');
 }
 
-// An edit field entered by the program shows its text selected (as the
-// edit fields of the original desktop did), so that the typed value
-// replaces the shown "0" or "00,00" within the fields' typing limits.
-void enterField(ui::Edit* field) {
-    ui::setFocus(field);
-    field->SelectAll();
-}
-
 // The seconds field stays the place of the entry until its text can be
 // stored: the run-state label says so, and the operator corrects it there.
 void refuseSeconds(TForm1& f) {
     f.Label9->setCaption(secondsError);
-    enterField(f.Edit3);
+    ui::setFocus(f.Edit3);
 }
 
 void lowerFastestRun(TForm1& f, double result) {
@@ -172,16 +164,15 @@ void TForm1::Edit2KeyDown(int& Key, Qt::KeyboardModifiers) {
         return;
     }
     pub_listenzeit = 0;
-    if (Key == Qt::Key_Return) enterField(Edit3);
+    if (Key == Qt::Key_Return) ui::setFocus(Edit3);
 }
 
 // One minute digit, then the seconds; whoever fills the fields sets the
 // focus it wants afterwards.
-void TForm1::Edit2Change() { enterField(Edit3); }
+void TForm1::Edit2Change() { ui::setFocus(Edit3); }
 
 void TForm1::Edit2Enter() {
     if (Edit1->Text().isEmpty()) Edit1->setText(QStringLiteral("0"));
-    Edit2->SelectAll();
 }
 
 void TForm1::Edit2Exit() {
@@ -201,7 +192,7 @@ void TForm1::Edit3KeyDown(int& Key, Qt::KeyboardModifiers) {
     const bool formatError = runlogic::normaliseSeconds(Edit3->Text()).error;
     pruefeSekunden();
     if (!formatError && runlogic::secondsAcceptable(Edit3->Text()))
-        enterField(Edit4);
+        ui::setFocus(Edit4);
     else
         refuseSeconds(*this);
 }
@@ -231,7 +222,6 @@ void TForm1::Edit4KeyDown(int& Key, Qt::KeyboardModifiers) {
 
 void TForm1::Edit4Enter() {
     if (Label51->Caption() != QStringLiteral("-")) Button4->setEnabled(true);
-    Edit4->SelectAll();
 }
 
 void TForm1::Edit4Exit() {

@@ -1,6 +1,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/kitinternal.h"
 #include "platform/ui/screen.h"
+#include <QFocusEvent>
 #include <QValidator>
 
 namespace ui {
@@ -27,6 +28,18 @@ private:
     const bool& settingText_;
 };
 
+// The focus leaves the window (or opens a popup or menu) but stays the
+// window's own focus, to come back with the same reason.
+bool parksFocus(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+bool byKeyboardOrProgram(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+}
+
 }  // namespace
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
@@ -42,6 +55,25 @@ void Edit::setText(const QString& text) {
     settingText_ = true;
     QLineEdit::setText(text);
     settingText_ = false;
+}
+
+// A window that opens gives its first field the focus with the window's
+// reason: that is an entry too, unlike the focus coming back to a field that
+// had it when the window was left.
+void Edit::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    const bool entering = byKeyboardOrProgram(reason) || (parksFocus(reason) && !focusParked_);
+    focusParked_ = false;
+    if (autoSelect_ && entering) selectAll();
+    if (autoSelect_ || !byKeyboardOrProgram(reason)) return QLineEdit::focusInEvent(event);
+    // Qt selects on Tab by itself; without AutoSelect the caret stays.
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+}
+
+void Edit::focusOutEvent(QFocusEvent* event) {
+    focusParked_ = parksFocus(event->reason());
+    QLineEdit::focusOutEvent(event);
 }
 
 void Edit::setMaxLength(int length) { maxLength_ = qMax(0, length); }

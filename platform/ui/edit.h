@@ -8,6 +8,11 @@ namespace ui {
 // One-line edit field. OnChange fires on every change of the text, also
 // one made by the program (setText with a different text). The maximum
 // length limits typing and pasting only; setText keeps the whole text.
+// AutoSelect (on unless switched off, as in Delphi): the focus entering by
+// Tab, Shift+Tab, a shortcut or the program selects the whole text, so that
+// typing replaces it; a mouse click places the caret instead, and the focus
+// coming back with the window (after a message box, a popup, another
+// window) leaves text and selection as they were.
 class Edit : public QLineEdit, public FocusEvents, public KeyEvents {
     Q_OBJECT
 public:
@@ -25,8 +30,16 @@ public:
     void setFontColor(TColor color);
     // Selects the whole text (Delphi SelectAll).
     void SelectAll() { selectAll(); }
+    bool AutoSelect() const { return autoSelect_; }
+    void setAutoSelect(bool on) { autoSelect_ = on; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool autoSelect_ = true;
+    bool focusParked_ = false;  // had the focus when its window or a popup took it
     int maxLength_ = 0;
     int previousLength_ = 0;  // length before the change being checked
     bool settingText_ = false;

@@ -1,6 +1,7 @@
 #include "kittest.h"
 #include "platform/ui/edit.h"
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -86,6 +87,63 @@ TEST_F(EditTest, TabNotSwallowedMovesTheFocusAsUsual) {
     QTest::keyClick(edit2, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(shiftTab, 1);
     EXPECT_TRUE(edit1->hasFocus());
+}
+
+TEST_F(EditTest, AutoSelectSelectsOnKeyboardAndProgramEntryNotOnAClick) {
+    struct Case {
+        const char* how;
+        std::function<void(ui::Edit*)> enter;
+        bool selectedWithAutoSelect;
+    };
+    const Case cases[] = {
+        {"Tab", [&](ui::Edit*) { QTest::keyClick(edit1, Qt::Key_Tab); }, true},
+        {"program", [](ui::Edit* e) { ui::setFocus(e); }, true},
+        {"click", [](ui::Edit* e) { QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2)); }, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool autoSelect : {true, false}) {
+            SCOPED_TRACE(std::string(c.how) + (autoSelect ? " with" : " without") + " AutoSelect");
+            edit1->setFocus();
+            edit2->setText("00,00");
+            edit2->setCursorPosition(2);
+            edit2->setAutoSelect(autoSelect);
+            c.enter(edit2);
+            ASSERT_TRUE(edit2->hasFocus());
+            EXPECT_EQ(edit2->selectedText(), autoSelect && c.selectedWithAutoSelect ? "00,00" : "");
+        }
+    }
+    EXPECT_TRUE(ui::Edit().AutoSelect());
+}
+
+TEST_F(EditTest, BacktabSelectsAndTypingReplacesTheText) {
+    edit1->setText("0");
+    QTest::keyClick(edit1, Qt::Key_Tab);
+    QTest::keyClick(edit2, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(edit1->hasFocus());
+    QTest::keyClicks(edit1, "7");
+    EXPECT_EQ(edit1->Text(), "7");
+}
+
+TEST_F(EditTest, FocusComingBackWithTheWindowKeepsTheCaret) {
+    edit2->setText("Meier");
+    QTest::mouseClick(edit2, Qt::LeftButton, {}, QPoint(4, edit2->height() / 2));
+    edit2->setCursorPosition(2);
+    kittest::RecordingForm other;
+    ASSERT_TRUE(kittest::showActive(other));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(edit2->hasFocus());
+    EXPECT_EQ(edit2->selectedText(), "");
+    EXPECT_EQ(edit2->cursorPosition(), 2);
+}
+
+TEST_F(EditTest, AWindowOpeningSelectsTheTextOfItsFirstField) {
+    kittest::RecordingForm other;
+    auto* first = add<ui::Edit>(other);
+    first->setText("Klasse 1");
+    ASSERT_TRUE(kittest::showActive(other));
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->selectedText(), "Klasse 1");
 }
 
 TEST_F(EditTest, MaxLengthLimitsTypingButNotTheProgram) {
