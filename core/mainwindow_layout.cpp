@@ -96,6 +96,11 @@ void TForm1::buildStandingsArea(QWidget* surface) {
     Label18 = label(Panel1, QStringLiteral("Lauf2"), 388, 32, 80);
     Label19 = label(Panel1, QStringLiteral("Gesamt"), 476, 32, 90);
     ListBox1 = listBox(Panel1, 4, 54, 582, 272);
+    // Its tab stops reach 270 dialog units and its headings stand at fixed
+    // places: the small font of the original keeps the total column inside
+    // the list and each column under its heading, whatever the desktop's
+    // own font size.
+    setPointSize(ListBox1, 8, false);
 
     Panel11 = panel(Panel1, QString(), 96, 28, 372, 30);
     Panel12 = panel(Panel11, QStringLiteral("Klasse 1"), 2, 2, 60, 26);

@@ -9,7 +9,10 @@
 #include "core/unit6.h"
 #include "tests/core/support/mainfixture.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -63,6 +66,23 @@ QStringList column(const ui::ListBox* box, int index) {
     return values;
 }
 
+// A desktop whose own font is larger than the one the lists were laid out
+// for; set before the windows are created, as the desktop's is.
+class DesktopFont {
+public:
+    explicit DesktopFont(int points) : saved_(QApplication::font()) {
+        QFont large = saved_;
+        large.setPointSize(points);
+        QApplication::setFont(large);
+    }
+    ~DesktopFont() { QApplication::setFont(saved_); }
+    DesktopFont(const DesktopFont&) = delete;
+    DesktopFont& operator=(const DesktopFont&) = delete;
+
+private:
+    QFont saved_;
+};
+
 class ListsWindow : public ::testing::Test {
 protected:
     mainfixture::MainWindow window{raceDay()};
@@ -92,6 +112,38 @@ TEST_F(ListsWindow, TotalViewLinesSharedPlacesAndCodes) {
     EXPECT_EQ(pub_platzwahl, 3);
     for (ui::Label* shown : {form.Label15, form.Label16, form.Label17, form.Label18, form.Label19})
         EXPECT_FALSE(shown->isHidden());
+}
+
+// Where a piece of a line of the class standings starts and ends, in the
+// coordinates of the panel that holds the list and its headings.
+struct PieceSpan {
+    int left, right;
+};
+PieceSpan pieceSpan(const ui::ListBox* box, int row, int piece) {
+    const QString text = box->item(row)->text();
+    const QRect rect = box->visualItemRect(box->item(row));
+    const int left = rect.left() + box->pieceOffsets(text)[piece];
+    const int width = QFontMetrics(box->font()).horizontalAdvance(text.section('\t', piece, piece));
+    const QWidget* panel = box->parentWidget();
+    return {box->viewport()->mapTo(panel, QPoint(left, 0)).x(),
+            box->viewport()->mapTo(panel, QPoint(left + width, 0)).x()};
+}
+
+class ListsWindowOnALargeDesktopFont : private DesktopFont, public ListsWindow {
+protected:
+    ListsWindowOnALargeDesktopFont() : DesktopFont(11) {}
+};
+
+TEST_F(ListsWindowOnALargeDesktopFont, StandingsColumnsStandUnderTheirHeadingsInsideTheList) {
+    showClass(1, "gesamt", "13");
+    const int dorn = 3;  // the widest texts: penalties and a code
+    const std::pair<int, ui::Label*> columns[] = {
+        {4, form.Label16}, {5, form.Label17}, {6, form.Label18}, {7, form.Label19}};
+    for (const auto& [piece, heading] : columns)
+        EXPECT_NEAR(pieceSpan(form.ListBox1, dorn, piece).left, heading->x(), 8) << heading->Caption().toStdString();
+    const QWidget* rows = form.ListBox1->viewport();
+    const int listRight = rows->mapTo(form.Panel1, QPoint(rows->width(), 0)).x();
+    for (int row = 0; row < 5; ++row) EXPECT_LE(pieceSpan(form.ListBox1, row, 7).right, listRight) << row;
 }
 
 TEST_F(ListsWindow, InfoScreenMirrorsTheStandings) {
