@@ -8,10 +8,10 @@
 #include "core/forms.h"
 #include "core/logs/logs.h"
 #include "core/logs/unit33.h"
-#include "core/logs/windows1252.h"
 #include "core/quirl04.h"
 #include "core/serial/serialport.h"
 #include "core/unit6.h"
+#include "platform/text/cp1252.h"
 #include "platform/ui/keys.h"
 
 #include <QAction>
@@ -95,6 +95,13 @@ void consumeLine(Decode decode) {
     }
 }
 
+// The list turns white again after an assignment found nothing selected.
+// Repainting a list that is white already costs a palette change on every
+// arrival of characters.
+void whitenReceivedTimes(TForm1& f) {
+    if (f.ListBox5->Color() != ui::clWhite) f.ListBox5->setColor(ui::clWhite);
+}
+
 void listTime(TForm1& f, const QByteArray& time) { f.ListBox5->Items().add(deviceText(time)); }
 
 void algeS4Line(TForm1& f, int carriageReturn) {
@@ -120,7 +127,7 @@ void algeS4Line(TForm1& f, int carriageReturn) {
 void algeS4Arrival(TForm1& f) {
     if (const int carriageReturn = devicelines::carriageReturnAt(pub_empfangspuffer))
         consumeLine([&] { algeS4Line(f, carriageReturn); });
-    f.ListBox5->setColor(ui::clWhite);
+    whitenReceivedTimes(f);
     pressEnterWhenFullAutomatic(f);
 }
 
@@ -150,7 +157,7 @@ void heuerCp520Line(TForm1& f) {
     // the list instead of the proposed start number.
     if (f.ListBox5->count() > 1) ui::setFocus(f.ListBox5);
     showFinishOnInfo(runBeingDriven(f), deviceText(line.time));
-    f.ListBox5->setColor(ui::clWhite);
+    whitenReceivedTimes(f);
     f.Panel22->setColor(ui::clRed);
     f.Timer4->stop();
 }
