@@ -102,7 +102,9 @@ void TForm1::buildStandingsArea(QWidget* surface) {
     // own font size.
     setPointSize(ListBox1, 8, false);
 
-    Panel11 = panel(Panel1, QString(), 96, 28, 372, 30);
+    // Directly under the class text, so that the pointer reaches it without
+    // crossing the panel whose hover closes it.
+    Panel11 = panel(Panel1, QString(), 8, 28, 372, 30);
     Panel12 = panel(Panel11, QStringLiteral("Klasse 1"), 2, 2, 60, 26);
     Panel13 = panel(Panel11, QStringLiteral("Klasse 2"), 63, 2, 60, 26);
     Panel14 = panel(Panel11, QStringLiteral("Klasse 3"), 124, 2, 60, 26);
