@@ -5,22 +5,8 @@
 
 namespace correction {
 
-namespace {
-
-void setSql(dbase::TQuery& query, const QString& sql) {
-    query.Close();
-    query.SQL.clear();
-    query.SQL.append(sql);
-}
-
-int execute(dbase::TQuery& query) {
-    query.ExecSQL();
-    const int rows = query.RowsAffected();
-    query.Close();
-    return rows;
-}
-
-}  // namespace
+using dbase::execute;
+using dbase::setSql;
 
 bool setTotalCode(dbase::TQuery& query, int startnr, double code) {
     return changeLocatedRow(query, QStringLiteral("select startnr, gesamt from teilnehmer"), startnr,

@@ -6,20 +6,10 @@
 
 namespace runlogic {
 
+using dbase::execute;
+using dbase::setSql;
+
 namespace {
-
-void setSql(dbase::TQuery& query, const QString& sql) {
-    query.Close();
-    query.SQL.clear();
-    query.SQL.append(sql);
-}
-
-int execute(dbase::TQuery& query) {
-    query.ExecSQL();
-    const int rows = query.RowsAffected();
-    query.Close();
-    return rows;
-}
 
 QString runName(const QString& runCode) {
     if (runCode == trainingCode) return QStringLiteral("der Trainingslauf");

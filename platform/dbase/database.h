@@ -151,6 +151,12 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// Closes the query, clears its text and adds the statement: the way every
+// procedure starts with the shared query, whatever its last user left open.
+void setSql(TQuery& query, const QString& sql);
+// Executes and closes; returns the number of rows changed.
+int execute(TQuery& query);
+
 // A table component: exclusive open and pack.
 class TTable {
 public:

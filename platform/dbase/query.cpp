@@ -480,3 +480,20 @@ void TParam::setAsFloat(double v) { setValue(QVariant(v)); }
 void TParam::setAsString(const QString& v) { setValue(v); }
 
 }  // namespace dbase
+
+namespace dbase {
+
+void setSql(TQuery& query, const QString& sql) {
+    query.Close();
+    query.SQL.clear();
+    query.SQL.append(sql);
+}
+
+int execute(TQuery& query) {
+    query.ExecSQL();
+    const int rows = query.RowsAffected();
+    query.Close();
+    return rows;
+}
+
+}  // namespace dbase
