@@ -26,6 +26,14 @@ using devicelines::CurrentRun;
 // to the same bytes.
 QString deviceText(const QByteArray& bytes) { return cp1252::decode(bytes); }
 
+// Characters arrive one call at a time at the device's pace; a control
+// that has the colour already is left alone instead of changing its palette
+// on every call.
+template <class Control>
+void paint(Control* control, ui::TColor color) {
+    if (control->Color() != color) control->setColor(color);
+}
+
 CurrentRun runBeingDriven(const TForm1& f) { return devicelines::currentRun(f.Label9->Caption()); }
 
 // The info screen's result label, title and blinker of a run.
@@ -65,7 +73,7 @@ QString startedText(CurrentRun run) {
 void showStarted(CurrentRun run) {
     if (!Form6 || run == CurrentRun::none) return;
     Form6->Label23->setCaption(startedText(run));
-    Form6->Panel2->setColor(ui::clLime);
+    paint(Form6->Panel2, ui::clLime);
     Form6->clockSeconds = 0;
     Form6->clockMinutes = 0;
     Form6->Timer4->start();
@@ -73,7 +81,7 @@ void showStarted(CurrentRun run) {
 
 void takeStartImpulse(TForm1& f, CurrentRun run) {
     if (!devicelines::isStartImpulse(pub_empfangspuffer) || f.Panel22->Color() != ui::clBtnFace) return;
-    f.Panel22->setColor(ui::clLime);
+    paint(f.Panel22, ui::clLime);
     if (Form6)
         if (QTimer* blinker = infoRun(*Form6, run).blinker) blinker->start();
 }
@@ -93,13 +101,6 @@ void consumeLine(Decode decode) {
         pub_empfangspuffer.clear();
         throw;
     }
-}
-
-// The list turns white again after an assignment found nothing selected.
-// Repainting a list that is white already costs a palette change on every
-// arrival of characters.
-void whitenReceivedTimes(TForm1& f) {
-    if (f.ListBox5->Color() != ui::clWhite) f.ListBox5->setColor(ui::clWhite);
 }
 
 void listTime(TForm1& f, const QByteArray& time) { f.ListBox5->Items().add(deviceText(time)); }
@@ -127,7 +128,7 @@ void algeS4Line(TForm1& f, int carriageReturn) {
 void algeS4Arrival(TForm1& f) {
     if (const int carriageReturn = devicelines::carriageReturnAt(pub_empfangspuffer))
         consumeLine([&] { algeS4Line(f, carriageReturn); });
-    whitenReceivedTimes(f);
+    paint(f.ListBox5, ui::clWhite);
     pressEnterWhenFullAutomatic(f);
 }
 
@@ -138,11 +139,11 @@ void showFinishOnInfo(CurrentRun run, const QString& time) {
     Form6->Timer4->stop();
     if (shown.time) {
         shown.time->setCaption(time);
-        shown.time->setColor(ui::clWhite);
-        shown.title->setColor(ui::clWhite);
+        paint(shown.time, ui::clWhite);
+        paint(shown.title, ui::clWhite);
     }
     Form6->Label23->setCaption(QStringLiteral("Lauf beendet"));
-    Form6->Panel2->setColor(ui::clRed);
+    paint(Form6->Panel2, ui::clRed);
     Form6->Label24->setCaption(time);
 }
 
@@ -157,8 +158,8 @@ void heuerCp520Line(TForm1& f) {
     // the list instead of the proposed start number.
     if (f.ListBox5->count() > 1) ui::setFocus(f.ListBox5);
     showFinishOnInfo(runBeingDriven(f), deviceText(line.time));
-    whitenReceivedTimes(f);
-    f.Panel22->setColor(ui::clRed);
+    paint(f.ListBox5, ui::clWhite);
+    paint(f.Panel22, ui::clRed);
     f.Timer4->stop();
 }
 
@@ -171,7 +172,7 @@ void heuer502Line(TForm1& f) {
     if (line.listed) listTime(f, line.time);
     showTimeOnInfo(runBeingDriven(f), deviceText(line.time));
     f.Timer4->stop();
-    f.Panel22->setColor(ui::clRed);
+    paint(f.Panel22, ui::clRed);
 }
 
 void heuerArrival(TForm1& f) {
@@ -184,8 +185,8 @@ void heuerArrival(TForm1& f) {
     });
     pub_empfangspuffer.clear();
     f.ComPort1->ClearBuffer(true, true);
-    f.Panel8->setColor(ui::clLime);
-    f.Panel3->setColor(ui::clLime);
+    paint(f.Panel8, ui::clLime);
+    paint(f.Panel3, ui::clLime);
     f.ListBox5->setItemIndex(0);
 }
 
