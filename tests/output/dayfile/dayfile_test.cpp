@@ -1,0 +1,154 @@
+#include "output/dayfile/dayfile.h"
+
+#include "core/data/tables.h"
+#include "platform/dbase/database.h"
+#include "platform/text/cp1252.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dayfile::DayRow;
+
+// Fields 1 to 16 in file order.
+const DayRow participant17{17, 23, 2, 61.5, 0, 61.5, 62.45, 2, 64.45, 60.1, 0, 60.1, 0, 124.55, 60.1, 5};
+const DayRow participant4{4, 8, 1, 0, 0, 0, 70, 0, 70, 0, 0, 0, 0, 9998, 0, 12};
+
+class DayFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = home.home() + "/event";
+        QDir().mkpath(folder);
+        coredata::createMissingTables(folder);
+        db.OpenFolder(folder);
+    }
+
+    void insert(const std::vector<DayRow>& rows) {
+        dbase::TQuery q(db);
+        dbase::setSql(q, "insert into teilnehmer (pnmr, startnr, klasse, training, straftr, traing, zeit1, straf1, "
+                         "lauf_1, zeit2, straf2, lauf_2, geszeit, gesamt, zeitgleich, mannum) values (:a1, :a2, "
+                         ":a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16)");
+        for (const DayRow& row : rows) {
+            for (int i = 0; i < 16; ++i) q.ParamByName(QString("a%1").arg(i + 1)).setAsFloat(row[i]);
+            q.ExecSQL();
+        }
+    }
+
+    std::vector<DayRow> rows() {
+        dbase::TQuery q(db);
+        dbase::setSql(q, "select * from teilnehmer");
+        q.Open();
+        std::vector<DayRow> result;
+        for (; !q.Eof(); q.Next()) {
+            DayRow row{};
+            for (int i = 0; i < 16; ++i) row[i] = q.FieldByName(dayfile::fieldNames[i]).AsFloat();
+            result.push_back(row);
+        }
+        return result;
+    }
+
+    QString writeFile(const QByteArray& content) {
+        const QString name = home.home() + "/in.txt";
+        QFile file(name);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return name;
+    }
+
+    static QByteArray readFile(const QString& name) {
+        QFile file(name);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    testenv::IsolatedHome home;
+    QString folder;
+    dbase::TDatabase db;
+};
+
+TEST_F(DayFile, EveryRowIsOneLineOfSeventeenHashTerminatedFieldsInTableOrder) {
+    insert({participant17, participant4});
+    dayfile::speichereTageswertung(db, home.home() + "/QBWertung_MSC_12-06-2004");
+    EXPECT_EQ(readFile(home.home() + "/QBWertung_MSC_12-06-2004.txt"),
+              "17#23#2#61,5#0#61,5#62,45#2#64,45#60,1#0#60,1#0#124,55#60,1#5##\r\n"
+              "4#8#1#0#0#0#70#0#70#0#0#0#0#9998#0#12##\r\n");
+    EXPECT_FALSE(QFile::exists(home.home() + "/QBWertung_MSC_12-06-2004.txt.txt"));
+}
+
+TEST_F(DayFile, SavingReplacesAnExistingFileWholly) {
+    const QString name = home.home() + "/tag";
+    writeFile("");
+    QFile::copy(home.home() + "/in.txt", name + ".txt");
+    insert({participant4});
+    dayfile::speichereTageswertung(db, name);
+    EXPECT_EQ(readFile(name + ".txt"), "4#8#1#0#0#0#70#0#70#0#0#0#0#9998#0#12##\r\n");
+    EXPECT_EQ(QDir(home.home()).entryList(QDir::Files).size(), 2) << "no temporary file is left behind";
+}
+
+TEST_F(DayFile, SavingIntoAFolderThatDoesNotExistFails) {
+    EXPECT_THROW(dayfile::speichereTageswertung(db, home.home() + "/missing/tag"), dayfile::DayFileError);
+}
+
+TEST_F(DayFile, ReadingReplacesTheTableAndRestoresAllSixteenFields) {
+    insert({participant17, participant4});
+    const QString name = home.home() + "/saved";
+    dayfile::speichereTageswertung(db, name);
+    insert({participant4, participant4, participant4});
+
+    dayfile::leseTageswertung(db, name + ".txt");
+
+    const std::vector<DayRow> expected{participant17, participant4};
+    EXPECT_EQ(rows(), expected);
+}
+
+TEST_F(DayFile, PenaltiesWithDecimalsAndLineFeedOnlyFilesAreRead) {
+    const QString name = writeFile("1#2#3#0#0#0#10#2,5#12,5#0#0#0#0#0#0#4#\n\n");
+    dayfile::leseTageswertung(db, name);
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_DOUBLE_EQ(rows()[0][7], 2.5);
+}
+
+TEST_F(DayFile, AFileWithALineThatCannotBeConvertedLeavesTheTableUnchanged) {
+    const QByteArray good = "17#23#2#61,5#0#61,5#62,45#2#64,45#60,1#0#60,1#0#124,55#60,1#5##\r\n";
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {"17#23#2#61,5#0#61,5#62.45#2#64,45#60,1#0#60,1#0#124,55#60,1#5##\r\n", "Feld 7"},  // point separator
+        {"17#23,5#2#0#0#0#0#0#0#0#0#0#0#0#0#5##\r\n", "Feld 2"},                            // decimal start number
+        {"17#23#2#0#0#0#0#0#0#0#0#0##0#0#5##\r\n", "Feld 13"},                              // empty field
+        {"17#23#2#0#0#0#0#0#0#0#0#0#0#0#0#2023a#\r\n", "Feld 16"},                          // not a number
+        {"17#23#2#0#0#0#\r\n", "Feld 7"},                                                   // line too short
+    };
+    insert({participant4});
+    for (const auto& [bad, field] : cases) {
+        const QString name = writeFile(good + bad);
+        try {
+            dayfile::leseTageswertung(db, name);
+            ADD_FAILURE() << bad.constData();
+        } catch (const dayfile::DayFileError& e) {
+            const QString message = QString::fromStdString(e.what());
+            EXPECT_TRUE(message.contains("Zeile 2, " + field)) << message.toStdString();
+            EXPECT_TRUE(message.contains("unverändert")) << message.toStdString();
+        }
+        EXPECT_EQ(rows(), std::vector<DayRow>{participant4}) << bad.constData();
+    }
+}
+
+TEST_F(DayFile, AMissingFileLeavesTheTableUnchanged) {
+    insert({participant4});
+    EXPECT_THROW(dayfile::leseTageswertung(db, home.home() + "/none.txt"), dayfile::DayFileError);
+    EXPECT_EQ(rows().size(), 1u);
+}
+
+TEST_F(DayFile, AnEmptyFileEmptiesTheTable) {
+    insert({participant4});
+    dayfile::leseTageswertung(db, writeFile(""));
+    EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(DayFile, TheFileIsWindows1252) {
+    EXPECT_EQ(dayfile::parseDayFile(cp1252::encode("1#2#3#0#0#0#0#0#0#0#0#0#0#0#0#4#Ü\r\n")).size(), 1u);
+}
+
+}  // namespace
