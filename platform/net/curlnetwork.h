@@ -1,0 +1,21 @@
+#pragma once
+// The real network: the default route for the online state, an unprivileged
+// ICMP datagram socket for the echo, libcurl for HTTP.
+
+#include "platform/net/network.h"
+
+namespace net {
+
+class CurlNetwork : public Network {
+public:
+    // Connecting may take 5 s, the whole request 10 s: the request blocks
+    // the user interface while it runs.
+    static constexpr long connectTimeoutMs = 5000;
+    static constexpr long totalTimeoutMs = 10000;
+
+    bool online() override;
+    void ping(const QString& host, const QByteArray& data) override;
+    QByteArray httpGet(const QString& url, const Headers& headers) override;
+};
+
+}  // namespace net
