@@ -1,0 +1,81 @@
+#pragma once
+// The rules of the driver table fahrer and the club table clubs that the
+// driver and club windows share: new numbers, saving a driver with its club
+// follow-up into the day's participants, deleting, the duplicate clean-up
+// and the numbered list lines. Every function runs on the query it is given
+// and leaves it closed; database errors propagate as dbase::EDatabaseError.
+
+#include <QString>
+#include <QStringList>
+
+namespace dbase {
+class TQuery;
+class TTable;
+}  // namespace dbase
+
+namespace store {
+
+// Highest pnmr + 1; 1 for an empty table.
+int nextDriverNumber(dbase::TQuery& query);
+// Highest clubnummer + 1; 1 for an empty table.
+int nextClubNumber(dbase::TQuery& query);
+// Inserts a club under the next number, the name as typed; returns the number.
+int createClub(dbase::TQuery& query, const QString& clubname);
+
+// What a driver window holds when it saves a driver: the texts of its fields
+// and the club it has chosen (aktClnr, aktClubname).
+struct DriverForm {
+    QString numberLabel;  // empty: the driver is saved as number 999
+    double aktClnr = 0;
+    QString sex, name, vorname, strasse, nat, plz, ort, lizenz;
+    QString clubField;    // the club field's text; empty writes "-"
+    QString aktClubname;
+};
+
+// The number a save writes: the label's number, 999 when the label is empty.
+int driverNumberOf(const DriverForm& form);
+// Insert or update, then the club follow-up (mannum of all the driver's
+// participant rows). Empty fields are written as "-".
+void insertDriver(dbase::TQuery& query, const DriverForm& form);
+void updateDriver(dbase::TQuery& query, const DriverForm& form);
+// The follow-up alone: all participant rows of the driver get the club.
+void followClubIntoParticipants(dbase::TQuery& query, int pnmr, double clnr);
+
+// True when any participant row of the day carries the driver number.
+bool isDriverEntered(dbase::TQuery& query, int pnmr);
+// Asks "Achtung! Sie löschen den Fahrer <listText> aus der Datenbank"; on
+// Yes refuses a driver entered for the day with a message, else deletes
+// him. True when the driver was deleted.
+bool deleteDriverAsked(dbase::TQuery& query, int pnmr, const QString& listText);
+// Asks "Achtung! Sie löschen den Club <clubname>"; on Yes refuses while
+// any driver of the club is entered for the day (their participant rows
+// would lose their driver), else deletes the club and its drivers. True
+// when deleted.
+bool deleteClubAsked(dbase::TQuery& query, int clubnummer, const QString& clubname);
+
+// The question before emptying both tables; the window colours itself red
+// around it.
+QString deleteAllDriversQuestion();  // driver database window
+QString deleteAllClubsQuestion();    // club management window
+// Empties fahrer and clubs and packs both files through the table
+// component, then checks that no one else holds the main window's driver
+// table. The caller has asked first.
+void deleteAllDriversAndClubs(dbase::TQuery& query, dbase::TTable& packTable, dbase::TTable& driverTable);
+
+// Deletes every further row of a driver number (and every row numbered 0,
+// which is never handed out) and returns one report line per deleted row:
+// "Doppeleintrage Nr.<nr> <name> <vorname> gelöscht!". Runs on a query of
+// its own.
+QStringList loescheDoppelteFahrer(dbase::TQuery& query);
+
+// NumberedListLine: tab, number, tab, text. List boxes of these lines get
+// the tab stops 5 and 30.
+QString numberedListLine(qint64 number, const QString& text);
+// The list text of a driver: surname, blank, first name; the surname alone
+// when the first name is NULL.
+QString driverListText(const QString& name, const QString& vorname, bool vornameIsNull);
+// The number between the first and the second tab. Throws
+// std::invalid_argument with a German message when there is none.
+qint64 numberFromListLine(const QString& line);
+
+}  // namespace store

@@ -1,0 +1,242 @@
+// The shared rules of the driver and club tables on fixture tables written
+// by python3-dbf and read back by python3-dbfread.
+
+#include "entry/store/store.h"
+
+#include "core/data/tables.h"
+#include "platform/dbase/database.h"
+#include "platform/ui/scripteddialogs.h"
+#include "tests/core/data/dbffixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Driver 7 of club 3 drives today (two rows: start numbers 11 and 12);
+// driver 2 of club 5 does not.
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        fixture::writeTable(dir.path(), coredata::fahrerLayout(),
+                            "[{'pnmr': 1, 'clnr': 3, 'name': 'Lang', 'vorname': 'Max'},"
+                            " {'pnmr': 2, 'clnr': 5, 'name': 'Jäger', 'vorname': 'Lea'},"
+                            " {'pnmr': 7, 'clnr': 3, 'name': 'Kurz', 'vorname': 'Tim'}]");
+        fixture::writeTable(dir.path(), coredata::clubsLayout(),
+                            "[{'clubnummer': 3, 'clubname': 'MSC Nord'}, {'clubnummer': 5, 'clubname': 'RG Süd'}]");
+        fixture::writeTable(dir.path(), coredata::teilnehmerLayout(),
+                            "[{'pnmr': 7, 'startnr': 11, 'mannum': 3}, {'pnmr': 7, 'startnr': 12, 'mannum': 3},"
+                            " {'pnmr': 1, 'startnr': 13, 'mannum': 3}]");
+        fixture::writeTable(dir.path(), coredata::mannsLayout(), "[]");
+        db.OpenFolder(dir.path());
+    }
+
+    QStringList rows(const QString& table) { return fixture::readTable(dir.path() + "/" + table + ".dbf").rows; }
+    // pnmr|name|vorname|club|clnr of every driver, in file order.
+    QStringList drivers() {
+        QStringList out;
+        const fixture::DbfContent c = fixture::readTable(dir.path() + "/fahrer.dbf");
+        for (const QString& row : c.rows) {
+            const QStringList v = row.split('|');
+            out << QStringList{v[0], v[3], v[4], v[9], v[1]}.join('|');
+        }
+        return out;
+    }
+    QStringList mannumByStartnr() {
+        QStringList out;
+        for (const QString& row : rows("teilnehmer")) {
+            const QStringList v = row.split('|');
+            out << v[1] + "=" + v[3];
+        }
+        return out;
+    }
+
+    QTemporaryDir dir;
+    dbase::TDatabase db;
+    ui::ScriptedDialogs boxes;
+    ui::ScopedDialogs scoped{boxes};
+};
+
+store::DriverForm lang() {
+    store::DriverForm f;
+    f.numberLabel = "1";
+    f.aktClnr = 5;
+    f.sex = "m";
+    f.name = "Lang";
+    f.vorname = "Max";
+    f.clubField = "RG Süd";
+    f.aktClubname = "RG Süd";
+    return f;
+}
+
+}  // namespace
+
+TEST_F(StoreTest, NewNumbersFollowTheHighestAndTheHighestBecomesFreeAgain) {
+    dbase::TQuery q(db);
+    EXPECT_EQ(store::nextDriverNumber(q), 8);
+    EXPECT_EQ(store::nextClubNumber(q), 6);
+
+    store::DriverForm eight = lang();
+    eight.numberLabel = "8";
+    store::insertDriver(q, eight);
+    EXPECT_EQ(store::nextDriverNumber(q), 9);
+    dbase::setSql(q, "delete from fahrer where pnmr= 8");
+    dbase::execute(q);
+    EXPECT_EQ(store::nextDriverNumber(q), 8);
+    EXPECT_FALSE(q.Active());
+}
+
+TEST_F(StoreTest, EmptyTablesHandOutNumberOne) {
+    dbase::TQuery q(db);
+    dbase::setSql(q, "delete from fahrer");
+    dbase::execute(q);
+    dbase::setSql(q, "delete from clubs");
+    dbase::execute(q);
+    EXPECT_EQ(store::nextDriverNumber(q), 1);
+    EXPECT_EQ(store::nextClubNumber(q), 1);
+}
+
+TEST_F(StoreTest, NewClubGetsTheNextNumberAndTheNameAsTyped) {
+    dbase::TQuery q(db);
+    EXPECT_EQ(store::createClub(q, " AC Mitte"), 6);
+    EXPECT_EQ(rows("clubs").last(), QStringLiteral("6| AC Mitte|None"));
+}
+
+TEST_F(StoreTest, InsertWritesDashesFor999AndEmptyFields) {
+    store::DriverForm f;
+    f.aktClnr = 3;
+    f.name = "Neu";
+    f.aktClubname = "MSC Nord";  // the club field is empty: "-" all the same
+    dbase::TQuery q(db);
+    store::insertDriver(q, f);
+
+    // pnmr|clnr|sex|name|vorname|strasse|nat|plz|ort|club|lizenz|region
+    EXPECT_EQ(rows("fahrer").last(), QStringLiteral("999|3|-|Neu|-|-|-|-|-|-|-|None"));
+    EXPECT_EQ(store::driverListText("Neu", "-", false), QStringLiteral("Neu -"));
+}
+
+TEST_F(StoreTest, SavingADriverWithANewClubMovesAllHisParticipantRows) {
+    store::DriverForm f = lang();
+    f.numberLabel = "7";
+    f.name = "Kurz";
+    f.vorname = "Tim";
+    dbase::TQuery q(db);
+    store::updateDriver(q, f);
+
+    EXPECT_EQ(mannumByStartnr(), (QStringList{"11=5", "12=5", "13=3"}));
+    EXPECT_TRUE(drivers().contains("7|Kurz|Tim|RG Süd|5"));
+}
+
+TEST_F(StoreTest, ANumberLabelThatIsNoNumberWritesNothing) {
+    store::DriverForm f = lang();
+    f.numberLabel = "x1";
+    dbase::TQuery q(db);
+    EXPECT_THROW(store::insertDriver(q, f), std::invalid_argument);
+    EXPECT_EQ(rows("fahrer").size(), 3);
+}
+
+TEST_F(StoreTest, DeletingADriverAsksAndRefusesOneEnteredForTheDay) {
+    struct Case {
+        int pnmr;
+        ui::Answer answer;
+        bool deleted;
+        int boxes;
+    };
+    const Case cases[] = {{2, ui::Answer::No, false, 1}, {7, ui::Answer::Yes, false, 2}, {2, ui::Answer::Yes, true, 1}};
+    dbase::TQuery q(db);
+    for (const Case& c : cases) {
+        boxes.clear();
+        boxes.answerNext(c.answer);
+        EXPECT_EQ(store::deleteDriverAsked(q, c.pnmr, "Name Vorname"), c.deleted) << c.pnmr;
+        ASSERT_EQ(boxes.boxes().size(), c.boxes) << c.pnmr;
+        EXPECT_EQ(boxes.texts().first(), QStringLiteral("Achtung! Sie löschen den Fahrer Name Vorname aus der Datenbank"));
+        if (c.boxes == 2) {
+            EXPECT_EQ(boxes.texts().last(),
+                      QStringLiteral("Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst ist"));
+        }
+    }
+    EXPECT_EQ(drivers(), (QStringList{"1|Lang|Max||3", "7|Kurz|Tim||3"}));
+}
+
+TEST_F(StoreTest, AClubWithDriversEnteredForTheDayIsNotDeleted) {
+    dbase::TQuery q(db);
+    EXPECT_FALSE(store::deleteClubAsked(q, 3, "MSCNord"));
+    EXPECT_EQ(boxes.texts(), (QStringList{"Achtung! Sie löschen den Club MSCNord",
+                                          "Löschvorgang nicht möglich, solange Fahrer des Clubs zur Tageswertung "
+                                          "erfasst sind"}));
+    EXPECT_EQ(rows("clubs").size(), 2);
+    EXPECT_EQ(rows("fahrer").size(), 3);
+}
+
+TEST_F(StoreTest, DeletingAClubTakesItsDriversAlong) {
+    dbase::TQuery q(db);
+    boxes.answerNext(ui::Answer::No);
+    EXPECT_FALSE(store::deleteClubAsked(q, 5, "RGSd"));
+    EXPECT_EQ(rows("clubs").size(), 2);
+
+    EXPECT_TRUE(store::deleteClubAsked(q, 5, "RGSd"));
+    EXPECT_EQ(rows("clubs"), QStringList{"3|MSC Nord|None"});
+    EXPECT_EQ(drivers(), (QStringList{"1|Lang|Max||3", "7|Kurz|Tim||3"}));
+}
+
+TEST_F(StoreTest, DeleteAllEmptiesAndPacksBothTables) {
+    dbase::TQuery q(db);
+    dbase::TTable table1(db), table2(db);
+    table2.setTableName("fahrer.dbf");
+    store::deleteAllDriversAndClubs(q, table1, table2);
+
+    EXPECT_TRUE(rows("fahrer").isEmpty());
+    EXPECT_TRUE(rows("clubs").isEmpty());
+    for (const char* table : {"fahrer", "clubs"}) {
+        QFile f(dir.path() + "/" + table + ".dbf");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray header = f.read(8);
+        EXPECT_EQ(header.mid(4, 4), QByteArray(4, '\0')) << table << ": deleted records are packed away";
+    }
+    EXPECT_FALSE(table1.Exclusive());
+    EXPECT_FALSE(table1.Active());
+    EXPECT_EQ(rows("teilnehmer").size(), 3);
+}
+
+TEST(StoreQuestions, DeleteAllQuestionsEndWithABlank) {
+    EXPECT_EQ(store::deleteAllDriversQuestion(), QStringLiteral("Achtung! Sie löschen alle Fahrer!! "));
+    EXPECT_EQ(store::deleteAllClubsQuestion(), QStringLiteral("Achtung! Sie löschen alle Clubs!! "));
+}
+
+class DuplicateCleanup : public StoreTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        fixture::writeTable(dir.path(), coredata::fahrerLayout(),
+                            "[{'pnmr': 3, 'name': 'Lang', 'vorname': 'Max'}, {'pnmr': 5, 'name': 'Eins'},"
+                            " {'pnmr': 3, 'name': 'Lang', 'vorname': 'Moritz'}, {'pnmr': 0, 'name': 'Null'},"
+                            " {'pnmr': 3, 'name': 'Lang', 'vorname': 'Mia'}]");
+        db.OpenFolder(dir.path());
+    }
+};
+
+TEST_F(DuplicateCleanup, FirstRowOfEachNumberStaysAndNumberZeroGoes) {
+    dbase::TQuery q(db);
+    EXPECT_EQ(store::loescheDoppelteFahrer(q),
+              (QStringList{"Doppeleintrage Nr.0 Null  gelöscht!", "Doppeleintrage Nr.3 Lang Moritz gelöscht!",
+                           "Doppeleintrage Nr.3 Lang Mia gelöscht!"}));
+    QStringList left;
+    for (const QString& row : rows("fahrer")) left << row.section('|', 0, 0) + " " + row.section('|', 4, 4);
+    EXPECT_EQ(left, (QStringList{"3 Max", "5 "}));
+    EXPECT_TRUE(store::loescheDoppelteFahrer(q).isEmpty());
+}
+
+TEST(NumberedListLine, LineAndNumberBack) {
+    EXPECT_EQ(store::numberedListLine(12, "Lang Max"), QStringLiteral("\t12\tLang Max"));
+    EXPECT_EQ(store::driverListText("Lang", QString(), true), QStringLiteral("Lang"));
+    struct Case {
+        const char* line;
+        qint64 number;
+    };
+    for (const Case& c : {Case{"\t4\t1. MSC-Nord", 4}, Case{"\t12\tLang Max", 12}, Case{"\t0\t-", 0}})
+        EXPECT_EQ(store::numberFromListLine(QString::fromUtf8(c.line)), c.number) << c.line;
+    for (const char* bad : {"", "Lang Max", "\t\tLang", "\tx\tLang"})
+        EXPECT_THROW(store::numberFromListLine(QString::fromUtf8(bad)), std::invalid_argument) << bad;
+}
