@@ -1,0 +1,43 @@
+#include "entry/participant/entrytexts.h"
+
+#include <stdexcept>
+
+namespace participant {
+
+QString nurZiffernText() {
+    return QStringLiteral("Hier sind nur Ziffern erlaubt! \n\rHaben Sie vielleicht die Feststelltaste betätigt??");
+}
+
+QString startnummerNullText() {
+    return QStringLiteral("Die StartNr. 0 (Null) ist nicht zulässig!");
+}
+
+QString startnummerVergebenText(int startnr) {
+    return QStringLiteral("Startnummer %1 ist bereits vergeben!! ").arg(startnr);
+}
+
+QString trainingBegonnenText(int anzahl, int klasse) {
+    return QStringLiteral("In der Klasse sind bereits %1 Fahrer zum Training gestartet\t\r"
+                          "Bitte prüfen Sie, ob Sie wirklich in der Klasse %2 noch Teilnehmer erfassen wollen.")
+        .arg(anzahl)
+        .arg(klasse);
+}
+
+QString bereitsErfasstText(const QString& vorname, const QString& name, const QString& club, int startnr) {
+    return vorname + QLatin1Char(' ') + name + QStringLiteral(", ") + club + QStringLiteral(" bereits mit Startnr ") +
+           QString::number(startnr) + QStringLiteral(" zur Tageswertung erfasst! \n\r\n\r") +
+           QStringLiteral("Soll ein anderer Fahrer mit gleichem Namen in der Datenbank? \n\rerfasst werden?");
+}
+
+QString keineKlasseText(int klasse) {
+    return QStringLiteral("Eine Klasse %1 gibt es nicht. Bitte eine Klasse von 1 bis 6 eingeben.").arg(klasse);
+}
+
+int zahlAusFeld(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok) throw std::invalid_argument(QStringLiteral("„%1“ ist kein gültiger Zahlenwert.").arg(text).toStdString());
+    return value;
+}
+
+}  // namespace participant
