@@ -1,0 +1,85 @@
+#pragma once
+// The printer as the print-outs use it: one object for the job and its
+// page canvas, the way the list prints draw straight onto printer pages in
+// printer pixels. The program has one printer in use (printer()); tests put
+// a RecordingPrinter or a PDF printer in its place.
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+namespace print {
+
+struct FontStyle {
+    bool bold = false;
+    bool underline = false;
+    bool operator==(const FontStyle&) const = default;
+};
+inline constexpr FontStyle normal{};
+inline constexpr FontStyle bold{true, false};
+inline constexpr FontStyle boldUnderlined{true, true};
+
+class Printer {
+public:
+    virtual ~Printer();
+
+    // Job.
+    virtual void setPortrait() = 0;
+    virtual int pageWidth() const = 0;   // printer pixels
+    virtual int pageHeight() const = 0;  // printer pixels
+    // The print dialog; false when the operator cancels.
+    virtual bool showPrintDialog() = 0;
+    // An empty title leaves the job's default name.
+    virtual void beginDoc(const QString& title) = 0;
+    virtual void newPage() = 0;
+    virtual void endDoc() = 0;
+    // Drops a job that failed half-way; nothing when no job runs.
+    virtual void abortDoc() = 0;
+    virtual bool printing() const = 0;
+
+    // Canvas. The font carries over from one job to the next.
+    virtual void setFontName(const QString& name) = 0;
+    virtual void setFontSize(int points) = 0;
+    virtual void setFontStyle(FontStyle style) = 0;
+    virtual void setPenWidth(int pixels) = 0;
+    virtual void moveTo(int x, int y) = 0;
+    virtual void lineTo(int x, int y) = 0;
+    // y is the top of the text cell.
+    virtual void textOut(int x, int y, const QString& text) = 0;
+    virtual int textWidth(const QString& text) = 0;
+    // Stretches the whole image into the rectangle.
+    virtual void drawImage(const QRect& target, const QImage& image) = 0;
+
+    void setFont(const QString& name, int points, FontStyle style);
+};
+
+// The printer in use: the real one unless replaced.
+Printer& printer();
+// Replaces the printer in use (nullptr: back to the real one); the caller
+// keeps ownership.
+void setPrinter(Printer* replacement);
+
+class ScopedPrinter {
+public:
+    explicit ScopedPrinter(Printer& replacement);
+    ~ScopedPrinter();
+    ScopedPrinter(const ScopedPrinter&) = delete;
+    ScopedPrinter& operator=(const ScopedPrinter&) = delete;
+
+private:
+    Printer* previous_;
+};
+
+// Ends a job that is still open when the scope is left by an exception, so
+// that a failed print never leaves a half-written job behind.
+class JobGuard {
+public:
+    explicit JobGuard(Printer& printer) : printer_(printer) {}
+    ~JobGuard();
+    JobGuard(const JobGuard&) = delete;
+    JobGuard& operator=(const JobGuard&) = delete;
+
+private:
+    Printer& printer_;
+};
+
+}  // namespace print

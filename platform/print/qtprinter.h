@@ -1,0 +1,74 @@
+#pragma once
+// The real printer: QPainter on a QPrinter, a printer queue chosen in the
+// print dialog or a PDF file. Pixels are those of a 600 dpi page, the
+// resolution the print-outs' fixed pixel distances were laid out for.
+#include "platform/print/printer.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <functional>
+
+namespace print {
+
+class QtPrinter : public Printer {
+public:
+    static constexpr int resolution = 600;
+    // Shows the print dialog for the printer; true when it was accepted.
+    using DialogRunner = std::function<bool(QPrinter&)>;
+
+    QtPrinter();
+    ~QtPrinter() override;
+
+    // Every job goes to this PDF file; the dialog is still asked.
+    void setPdfOutput(const QString& path);
+    // Replaces the print dialog (tests answer it without a window).
+    void setDialogRunner(DialogRunner runner);
+
+    void setPortrait() override;
+    int pageWidth() const override;
+    int pageHeight() const override;
+    bool showPrintDialog() override;
+    void beginDoc(const QString& title) override;
+    void newPage() override;
+    void endDoc() override;
+    void abortDoc() override;
+    bool printing() const override;
+
+    void setFontName(const QString& name) override;
+    void setFontSize(int points) override;
+    void setFontStyle(FontStyle style) override;
+    void setPenWidth(int pixels) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void textOut(int x, int y, const QString& text) override;
+    int textWidth(const QString& text) override;
+    void drawImage(const QRect& target, const QImage& image) override;
+
+private:
+    void requirePainting(const char* operation) const;
+    void preselectDefaultPrinter();
+
+    QPrinter printer_;
+    QPainter painter_;
+    QFont font_;
+    int penWidth_ = 1;
+    QPoint penPosition_;
+    bool pdf_ = false;
+    DialogRunner dialogRunner_;
+};
+
+// Shows the hourglass while a picture is prepared; nothing without a
+// graphical application.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool shown_ = false;
+};
+
+}  // namespace print
