@@ -1,0 +1,31 @@
+#pragma once
+// The open and save dialogs of the program's text files, replaceable so
+// that tests choose the file themselves.
+#include <QString>
+
+namespace textfile {
+
+class FileChooser {
+public:
+    virtual ~FileChooser();
+    // The chosen path, or an empty text when the dialog was cancelled. The
+    // dialogs offer "Textdateien (*.txt)", add ".txt" to a bare name and
+    // start with the given file name. Saving never asks about an existing
+    // file: the program asks its own question.
+    virtual QString saveFile(const QString& title, const QString& fileName) = 0;
+    virtual QString openFile(const QString& title, const QString& fileName) = 0;
+};
+
+// Qt's file dialogs, over the active window.
+class DialogFileChooser : public FileChooser {
+public:
+    QString saveFile(const QString& title, const QString& fileName) override;
+    QString openFile(const QString& title, const QString& fileName) override;
+};
+
+// The chooser in use: the real dialogs unless replaced (nullptr: back to
+// the real ones; the caller keeps ownership).
+FileChooser& fileChooser();
+void setFileChooser(FileChooser* replacement);
+
+}  // namespace textfile

@@ -1,0 +1,161 @@
+// The driver and club text file: its bytes, reading it back, and the
+// questions around an existing file.
+
+#include "entry/textfile/driverclubfile.h"
+#include "entry/textfile/filechooser.h"
+
+#include "core/data/tables.h"
+#include "platform/dbase/database.h"
+#include "platform/ui/scripteddialogs.h"
+#include "tests/core/data/dbffixture.h"
+#include "tests/support/testenv.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray driverSeven =
+    "F$7# 3# m# Lang# Max# Hauptstra\xdf" "e 5# 12345# Musterstadt# MSC M\xe4nnerberg# L-123# D# 0#\r\n";
+
+class DriverClubFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        fixture::writeTable(dir.path(), coredata::fahrerLayout(),
+                            "[{'pnmr': 8, 'clnr': 3, 'sex': 'w', 'name': 'Klein', 'vorname': 'Eva', 'nat': 'D'},"
+                            " {'pnmr': 7, 'clnr': 3, 'sex': 'm', 'name': 'Lang', 'vorname': 'Max',"
+                            "  'strasse': 'Hauptstraße 5', 'plz': '12345', 'ort': 'Musterstadt',"
+                            "  'club': 'MSC Männerberg', 'lizenz': 'L-123', 'nat': 'D', 'region': 0}]");
+        fixture::writeTable(dir.path(), coredata::clubsLayout(),
+                            "[{'clubnummer': 4, 'clubname': 'RG Süd', 'region': 2},"
+                            " {'clubnummer': 3, 'clubname': 'MSC Männerberg', 'region': 0}]");
+        db.OpenFolder(dir.path());
+    }
+
+    QString path(const char* name) const { return dir.path() + "/" + name; }
+    QByteArray bytesOf(const QString& file) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    void writeBytes(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QStringList rows(const char* table) { return fixture::readTable(path(table) + ".dbf").rows; }
+
+    testenv::IsolatedHome home;
+    QTemporaryDir dir;
+    dbase::TDatabase db;
+    dbase::TQuery q{db};
+    ui::ScriptedDialogs boxes;
+    ui::ScopedDialogs scoped{boxes};
+    int waits = 0;
+    std::function<void()> wait = [this] { ++waits; };
+};
+
+TEST_F(DriverClubFileTest, DriversInNumberOrderThenClubsByteForByte) {
+    ASSERT_TRUE(textfile::writeDriverClubFile(q, path("Fahrer-DB.txt")));
+    EXPECT_EQ(bytesOf(path("Fahrer-DB.txt")), driverSeven +
+                                                  "F$8# 3# w# Klein# Eva# # # # # # D# #\r\n"
+                                                  "C$3# MSC M\xe4nnerberg# 0#\r\n"
+                                                  "C$4# RG S\xfc" "d# 2#\r\n");
+    EXPECT_TRUE(boxes.texts().isEmpty());
+    EXPECT_FALSE(q.Active());
+}
+
+TEST_F(DriverClubFileTest, ReadingBackGivesTheSameRows) {
+    const QStringList drivers = rows("fahrer"), clubs = rows("clubs");
+    textfile::writeDriverClubFile(q, path("f.txt"));
+    textfile::readDriverClubFile(q, path("f.txt"), wait);
+
+    QStringList expectedDrivers{drivers[1], drivers[0]};
+    expectedDrivers[1].replace(QRegularExpression("None$"), "0");  // an empty region reads as 0
+    EXPECT_EQ(rows("fahrer"), expectedDrivers);
+    EXPECT_EQ(rows("clubs"), (QStringList{clubs[1], clubs[0]}));
+    EXPECT_EQ(waits, 1);
+}
+
+TEST_F(DriverClubFileTest, OnlyDriverAndClubLinesCountAndLfAloneEndsALine) {
+    writeBytes(path("f.txt"), "\r\nKommentar# 1#\r\nf$9# 1# m# x# y# # # # # # D# 0#\r\n" + driverSeven +
+                                  "C$ 5 #  AC Mitte  # #\nC$6# Ohne Schluss# 1");
+    textfile::readDriverClubFile(q, path("f.txt"), wait);
+    EXPECT_EQ(rows("fahrer"),
+              QStringList{"7|3|m|Lang|Max|Hauptstraße 5|D|12345|Musterstadt|MSC Männerberg|L-123|0"});
+    EXPECT_EQ(rows("clubs"), (QStringList{"5|AC Mitte|0", "6|Ohne Schluss|1"}));
+}
+
+TEST_F(DriverClubFileTest, ALineWithoutANumberLeavesBothTablesAsTheyWere) {
+    const QStringList drivers = rows("fahrer"), clubs = rows("clubs");
+    writeBytes(path("f.txt"), driverSeven + "F$x# 3# m# Kaputt# # # # # # # D# 0#\r\nC$9# Neu# 0#\r\n");
+    try {
+        textfile::readDriverClubFile(q, path("f.txt"), wait);
+        FAIL() << "a bad line must stop the import";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  QStringLiteral("Zeile 2 der Fahrer-Datei: \"x\" ist keine Zahl. Die Datenbank wurde nicht verändert."));
+    }
+    EXPECT_EQ(rows("fahrer"), drivers);
+    EXPECT_EQ(rows("clubs"), clubs);
+    EXPECT_EQ(waits, 0);
+}
+
+TEST_F(DriverClubFileTest, ExistingFileIsReplacedOnlyAfterYesAndGoesToTheTrash) {
+    writeBytes(path("f.txt"), "alt\r\n");
+    boxes.answerNext(ui::Answer::No);
+    EXPECT_FALSE(textfile::writeDriverClubFile(q, path("f.txt")));
+    EXPECT_EQ(bytesOf(path("f.txt")), QByteArray("alt\r\n"));
+    EXPECT_EQ(boxes.texts(), QStringList{"Achtung! Datei vorhanden! Überschreiben??? "});
+
+    boxes.clear();
+    EXPECT_TRUE(textfile::writeDriverClubFile(q, path("f.txt")));
+    EXPECT_TRUE(bytesOf(path("f.txt")).startsWith(driverSeven));
+    EXPECT_EQ(bytesOf(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + "/Trash/files/f.txt"), QByteArray("alt\r\n"));
+    EXPECT_EQ(boxes.texts(), (QStringList{"Achtung! Datei vorhanden! Überschreiben??? ",
+                                          "Vorhandene Datei wurde in Papierkorb verschoben..."}));
+}
+
+TEST_F(DriverClubFileTest, AFileTheTrashRefusesIsNotOverwritten) {
+    writeBytes(path("f.txt"), "alt\r\n");
+    writeBytes(path("kein-ordner"), "");
+    qputenv("XDG_DATA_HOME", path("kein-ordner").toLocal8Bit());  // a file: no trash can be made there
+    EXPECT_THROW(textfile::writeDriverClubFile(q, path("f.txt")), std::runtime_error);
+    EXPECT_EQ(bytesOf(path("f.txt")), QByteArray("alt\r\n"));
+    EXPECT_EQ(boxes.texts(), QStringList{"Achtung! Datei vorhanden! Überschreiben??? "});
+}
+
+class RecordingChooser : public textfile::FileChooser {
+public:
+    QString saveFile(const QString& title, const QString& fileName) override {
+        asked << title + "|" + fileName;
+        return answer;
+    }
+    QString openFile(const QString& title, const QString& fileName) override { return saveFile(title, fileName); }
+    QString answer;
+    QStringList asked;
+};
+
+TEST_F(DriverClubFileTest, MenuProceduresAskForTheFileAndDoNothingWhenCancelled) {
+    RecordingChooser chooser;
+    textfile::setFileChooser(&chooser);
+    textfile::schreibeFahrerDatei(q);
+    textfile::leseFahrerDatei(q, wait);
+    EXPECT_EQ(chooser.asked,
+              (QStringList{"Fahrer und Clubs speichern|Fahrer-DB", "Fahrer und Clubs einlesen|Fahrer-DB"}));
+    EXPECT_EQ(rows("fahrer").size(), 2);
+    EXPECT_EQ(waits, 0);
+
+    chooser.answer = path("Fahrer-DB.txt");
+    textfile::schreibeFahrerDatei(q);
+    textfile::leseFahrerDatei(q, wait);
+    textfile::setFileChooser(nullptr);
+    EXPECT_TRUE(QFile::exists(chooser.answer));
+    EXPECT_EQ(rows("fahrer").size(), 2);
+    EXPECT_EQ(waits, 1);
+}
+
+}  // namespace
