@@ -1,6 +1,7 @@
 #include "core/namesearch.h"
 
 #include "core/forms.h"
+#include "core/quirl04.h"
 #include "entry/unit10.h"
 
 namespace namesearch {
@@ -40,3 +41,8 @@ std::function<void(const QString&)>& pendingSearchHook() {
 }
 
 }  // namespace namesearch
+
+// Both popup menus' "Fahrer suchen" open the search with an empty field.
+void TForm1::Fahrersuchen2Click() { namesearch::open(QString()); }
+
+void TForm1::Fahrersuchen1Click() { namesearch::open(QString()); }

@@ -9,8 +9,6 @@ void TForm1::Korrektur1Click() { }
 void TForm1::Label1DblClick() { }
 void TForm1::FahrerDatenbankspeichern1Click() { }
 void TForm1::FahrerDatenbankeinlesen1Click() { }
-void TForm1::Fahrersuchen1Click() { }
-void TForm1::Fahrersuchen2Click() { }
 void TForm1::ListBox2DblClick() { }
 void TForm1::Teilnehmererfassen1Click() { }
 void TForm1::Klasse11Click() { }
