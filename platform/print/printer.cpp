@@ -2,6 +2,7 @@
 
 #include "platform/print/qtprinter.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace print {
@@ -19,11 +20,28 @@ namespace {
 
 Printer* replacementPrinter = nullptr;
 
+std::unique_ptr<QtPrinter>& realPrinterSlot()
+{
+    static std::unique_ptr<QtPrinter> real;
+    return real;
+}
+
+void releaseRealPrinter()
+{
+    realPrinterSlot().reset();
+}
+
 Printer& realPrinter()
 {
-    // One printer for the program's lifetime, as its font carries over
-    // between jobs.
-    static const std::unique_ptr<QtPrinter> real = std::make_unique<QtPrinter>();
+    // One printer while the application runs, as its font carries over
+    // between jobs; it goes with the application, before the print system
+    // it talks to is torn down.
+    std::unique_ptr<QtPrinter>& real = realPrinterSlot();
+    if (!real) {
+        real = std::make_unique<QtPrinter>();
+        if (QCoreApplication::instance())
+            qAddPostRoutine(releaseRealPrinter);
+    }
     return *real;
 }
 
