@@ -5,12 +5,9 @@
 
 #include <QTimer>
 
-void TForm1::Korrektur1Click() { }
-void TForm1::Label1DblClick() { }
 void TForm1::FahrerDatenbankspeichern1Click() { }
 void TForm1::FahrerDatenbankeinlesen1Click() { }
 void TForm1::ListBox2DblClick() { }
-void TForm1::Teilnehmererfassen1Click() { }
 void TForm1::Klasse11Click() { }
 void TForm1::Klasse21Click() { }
 void TForm1::Klasse31Click() { }

@@ -1,11 +1,122 @@
 #pragma once
-// The participant entry. Created at start with the other windows; its controls
-// and handlers come with the procedures it serves.
+// The participant entry: a driver of the driver database becomes a
+// participant of the day with a class and a start number. Surname, first
+// name, class and start number are typed in that order; leaving the
+// start-number field commits. Shown from the main menu, by the time
+// assignment for an unregistered start number and by the name search.
 
+#include "entry/participant/drivereditdata.h"
+#include "entry/participant/driverlookup.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/edit.h"
 #include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+
+#include <QStringList>
+#include <memory>
+
+class QTableWidget;
+namespace dbase {
+class TQuery;
+}
 
 class TForm12 : public ui::Form {
     Q_OBJECT
 public:
     explicit TForm12(QWidget* parent = nullptr);
+    ~TForm12() override;
+
+    void FormActivate() override;
+    void FormClose() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+
+    void ComboBox1KeyPress(QChar& key);
+    void ComboBox2Enter();
+    void ComboBox2KeyPress(QChar& key);
+    void Edit3Enter();
+    void Edit3Exit();
+    void Edit3KeyDown(int& key, Qt::KeyboardModifiers shift);
+    void Edit3KeyPress(QChar& key);
+    void Edit4Enter();
+    void Edit4Exit();
+    void Edit4KeyPress(QChar& key);
+    void DBGrid1CellClick();
+    void DBGrid1DblClick();
+    void Label21MouseMove();
+    void klasseGewaehlt(int klasse);
+
+    QString naechsteStartnummer();
+    void schlageStartnummerVor();
+    void warneTrainingBegonnen();
+    void leereDetailanzeige();
+    void setzeDetailSchriftZurueck();
+    // Shows the driver edit dialog for the participant with the start
+    // number; throws when no participant has it.
+    void bearbeiteFahrerZuStartnummer(int startnr);
+    // Driver of the detail panel; code 1 name, 2 first name, 3 street,
+    // 4 town, 5 club, 9 licence.
+    void bearbeiteFahrerAusDetailanzeige(int feld);
+
+    // Search panel, in tab order.
+    ui::Panel* Panel1 = nullptr;
+    ui::ComboBox* ComboBox1 = nullptr;  // surname
+    ui::ComboBox* ComboBox2 = nullptr;  // first name
+    ui::Edit* Edit3 = nullptr;          // class
+    ui::Edit* Edit4 = nullptr;          // start number
+    ui::Label* Label20 = nullptr;       // driver number being entered
+    ui::Label* Label22 = nullptr;       // his club name
+
+    // Detail panel.
+    ui::Panel* Panel2 = nullptr;
+    ui::Label* Label1 = nullptr;  // surname
+    ui::Label* Label2 = nullptr;  // first name
+    ui::Label* Label3 = nullptr;  // street
+    ui::Label* Label4 = nullptr;  // town
+    ui::Label* Label5 = nullptr;  // club name
+    ui::Label* Label6 = nullptr;  // licence
+    ui::Label* Label7 = nullptr;  // internal driver number
+    ui::Label* Label8 = nullptr;  // club number
+    ui::Label* Image2 = nullptr;  // covers the panel while no driver is shown
+
+    // Class display and chooser.
+    ui::Label* Label17 = nullptr;  // the current class
+    ui::Label* Label21 = nullptr;  // "Klasse wählen"
+    ui::Panel* Panel11 = nullptr;
+    QList<ui::Panel*> classPanels;  // Panel12..Panel16 and Panel5: classes 1..6
+
+    // The driver list over the lookup.
+    QTableWidget* DBGrid1 = nullptr;
+
+    participant::DriverLookup Query1;  // the lookup; its current row is the driver entered
+    quint8 escGedrueckt = 0;
+
+protected:
+    bool event(QEvent* e) override;
+
+private:
+    void buildLayout();
+    void buildMenus();
+    void showPicture();
+    void buildSearchPanel();
+    void buildDetailPanel();
+    void buildClassChooser();
+    void bindHandlers();
+    void fillDriverList();
+    dbase::TQuery& work();
+    // The participant list of the class by start number; built with the
+    // class participant list.
+    void lbaresult(int klasse);
+    void zeigeKlasse(int klasse);
+    void showDriverDatabase();
+    void showDriver(const participant::DriverRow& driver);
+    void takeGridRow();
+    bool focusGoesTo(QWidget* target) const;
+    void commit();
+    void zeigeFahrerImEditDialog(const std::vector<participant::ClubRow>& clubs,
+                                 const std::optional<participant::DriverEditData>& driver, int feld);
+
+    std::unique_ptr<dbase::TQuery> Query2;
+    QStringList surnames_;
+    QStringList firstNames_;
 };

@@ -13,6 +13,8 @@ QString pub_listtitel;
 
 quint8 pub_fahrerdbmenue;
 int pub_korrmodus;
+quint8 pub_fahrermodus;
+int pub_fanmr;
 quint8 pub_listenzeit;
 quint8 pub_uhrverbunden;
 QString pub_uhrtyp;
@@ -54,6 +56,8 @@ void resetMainState() {
     pub_listtitel = QStringLiteral("vorläufiges Gesamtergebnis");
     pub_fahrerdbmenue = 0;
     pub_korrmodus = 0;
+    pub_fahrermodus = 0;
+    pub_fanmr = 0;
     pub_listenzeit = 0;
     pub_uhrverbunden = 0;
     pub_uhrtyp.clear();

@@ -18,6 +18,8 @@ extern QString pub_sortfeld;   // "traing", "lauf_1" or "gesamt"
 extern QString pub_listtitel;  // heading of the class standings
 
 extern quint8 pub_fahrerdbmenue;  // 1 = driver database opened from the main menu
+extern quint8 pub_fahrermodus;    // how the driver database window opens; 0 from the participant entry
+extern int pub_fanmr;             // driver number the driver edit dialog is opened for
 extern int pub_korrmodus;        // correction dialog: 1 = run 1, 2 = run 2, 3 = training
 extern quint8 pub_listenzeit;    // 1 = the entered time came from the received-times list
 extern quint8 pub_uhrverbunden;  // 1 = the timing device's port is connected

@@ -1,0 +1,267 @@
+// The participant entry over the program's windows, worked from the
+// keyboard: surname, first name, class and start number, then the row as
+// another dBase program reads it.
+#include "core/data/mainstate.h"
+#include "core/forms.h"
+#include "core/quirl04.h"
+#include "entry/unit12.h"
+#include "entry/unit22.h"
+#include "entry/unit27.h"
+#include "platform/dbase/database.h"
+#include "tests/core/support/mainfixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using mainfixture::Participant;
+
+std::vector<Participant> numbered(int klasse, int first, int last) {
+    std::vector<Participant> rows;
+    for (int n = first; n <= last; ++n) {
+        Participant p;
+        p.startnr = n;
+        p.klasse = klasse;
+        p.name = QStringLiteral("Fahrer%1").arg(n);
+        p.vorname = QStringLiteral("Max");
+        rows.push_back(p);
+    }
+    return rows;
+}
+
+std::vector<Participant> concat(std::vector<Participant> a, const std::vector<Participant>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Drivers of the database who are not yet participants (club 1 exists
+// whenever one participant does).
+void newDrivers(dbase::TDatabase& db) {
+    dbase::TQuery q(db);
+    const QList<std::pair<int, QString>> drivers = {{21, "Lena"}, {22, "Anna"}};
+    for (const auto& [pnmr, vorname] : drivers) {
+        dbase::setSql(q, "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, ort, lizenz) "
+                         "values (:pnmr, 1, 'w', 'Bauer', :vorname, 'Weg 1', 'Ort', 'L7')");
+        q.ParamByName("pnmr").setAsInteger(pnmr);
+        q.ParamByName("vorname").setAsString(vorname);
+        dbase::execute(q);
+    }
+}
+
+class ParticipantEntry : public ::testing::Test {
+protected:
+    explicit ParticipantEntry(const std::vector<Participant>& day = numbered(1, 1, 12)) : window(day, newDrivers) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(window.showActive());
+        pub_klasse = 1;
+        Form12->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
+        window.dialogs().clear();
+    }
+    void TearDown() override { Form12->Hide(); }
+
+    void type(QWidget* field, const QString& text) { QTest::keyClicks(field, text); }
+    void enter(QWidget* field, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(field, Qt::Key_Return, mods);
+    }
+    // Bauer Anna, the first Bauer in first-name order, up to the class
+    // field, which is then entered.
+    void nameUpToClass() {
+        type(Form12->ComboBox1, "Bau");
+        enter(Form12->ComboBox1);
+        enter(Form12->ComboBox2);
+    }
+    // The class typed and Enter, then the start number typed and Enter.
+    void classAndNumber(const QString& klasse, const QString& startnr) {
+        type(Form12->Edit3, klasse);
+        enter(Form12->Edit3);
+        Form12->Edit4->setText(QString());
+        type(Form12->Edit4, startnr);
+        enter(Form12->Edit4);
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    int rows() { return int(window.folder().readTeilnehmer().size()); }
+
+    mainfixture::MainWindow window;
+};
+
+TEST_F(ParticipantEntry, ActivationShowsTheCurrentClassAndStartNumberZero) {
+    EXPECT_EQ(Form12->Edit3->Text(), "1");
+    EXPECT_EQ(Form12->Edit4->Text(), "0");
+    EXPECT_EQ(focused(), Form12->ComboBox1);
+    EXPECT_EQ(Form12->pos(), QPoint(63, 63));
+    EXPECT_EQ(Form12->ComboBox1->itemCount(), 14);  // one surname per driver
+}
+
+TEST_F(ParticipantEntry, TypedDriverIsEnteredWithClassAndStartNumber) {
+    nameUpToClass();
+    EXPECT_EQ(Form12->ComboBox1->Text(), "Bauer");
+    EXPECT_EQ(Form12->ComboBox2->Text(), "Anna");
+    EXPECT_EQ(Form12->Label7->Caption(), "interne Nr.: 22");
+    EXPECT_EQ(Form12->Label8->Caption(), "Club-Nr.:   1");
+    EXPECT_EQ(Form12->Label6->Caption(), "Lizenz: L7");
+    classAndNumber("2", "30");
+    EXPECT_EQ(pub_klasse, 2);
+    EXPECT_EQ(focused(), Form12->ComboBox1);  // ready for the next driver
+    EXPECT_EQ(Form12->Label1->Caption(), "-");
+    const mainfixture::DbfRow row = window.folder().readTeilnehmer().at(30);
+    EXPECT_EQ(row.value("pnmr").toDouble(), 22);
+    EXPECT_EQ(row.value("klasse").toDouble(), 2);
+    EXPECT_EQ(row.value("mannum").toDouble(), 1);
+    EXPECT_EQ(row.value("lauf_2").toDouble(), 0);
+    EXPECT_TRUE(window.dialogs().texts().isEmpty());
+    EXPECT_FALSE(Form22->isVisible());
+}
+
+TEST_F(ParticipantEntry, FirstNamePicksTheDriverAmongTheSameSurname) {
+    type(Form12->ComboBox1, "bau");
+    EXPECT_EQ(Form12->ComboBox1->Text(), "Bauer");
+    EXPECT_EQ(Form12->ComboBox2->Text(), "Anna");
+    EXPECT_EQ(Form12->Label20->Caption(), "22");
+    enter(Form12->ComboBox1);
+    EXPECT_EQ(Form12->ComboBox2->lines(), QStringList({"Anna", "Lena"}));
+    Form12->ComboBox2->setText(QString());
+    type(Form12->ComboBox2, "L");
+    EXPECT_EQ(Form12->Label20->Caption(), "21");
+    enter(Form12->ComboBox2);
+    EXPECT_EQ(Form12->Label7->Caption(), "interne Nr.: 21");
+    EXPECT_EQ(window.dialogs().beeps(), 0);
+}
+
+TEST_F(ParticipantEntry, UnknownSurnameOpensTheDriverDatabase) {
+    type(Form12->ComboBox1, "Q");
+    EXPECT_EQ(window.dialogs().beeps(), 1);
+    EXPECT_EQ(pub_fahrermodus, 0);
+    EXPECT_TRUE(Form22->isVisible());
+    Form22->Hide();
+}
+
+TEST_F(ParticipantEntry, EnterInTheClassFieldProposesTheClassesNextNumber) {
+    nameUpToClass();
+    enter(Form12->Edit3);
+    EXPECT_EQ(Form12->Edit4->Text(), "13");
+    EXPECT_EQ(Form12->Edit4->selectedText(), "13");
+}
+
+TEST_F(ParticipantEntry, StartNumberZeroIsRefused) {
+    nameUpToClass();
+    classAndNumber("", "0");
+    EXPECT_EQ(window.dialogs().texts(), QStringList{"Die StartNr. 0 (Null) ist nicht zulässig!"});
+    EXPECT_EQ(focused(), Form12->Edit4);
+    EXPECT_EQ(Form12->Edit4->selectedText(), "0");
+    EXPECT_EQ(rows(), 12);
+}
+
+TEST_F(ParticipantEntry, TakenStartNumberIsRefusedAndTheNextFreeOneOffered) {
+    nameUpToClass();
+    classAndNumber("", "5");
+    EXPECT_EQ(window.dialogs().texts(), QStringList{"Startnummer 5 ist bereits vergeben!! "});
+    EXPECT_EQ(Form12->Edit4->Text(), "13");
+    EXPECT_EQ(focused(), Form12->Edit4);
+    EXPECT_EQ(rows(), 12);
+}
+
+TEST_F(ParticipantEntry, EmptyStartNumberCommitsUnderTheNextNumber) {
+    nameUpToClass();
+    classAndNumber("", "");
+    EXPECT_EQ(window.folder().readTeilnehmer().at(13).value("pnmr").toDouble(), 22);
+}
+
+TEST_F(ParticipantEntry, ShiftEnterBackToTheClassCommitsNothing) {
+    nameUpToClass();
+    enter(Form12->Edit3);
+    enter(Form12->Edit4, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), Form12->Edit3);
+    EXPECT_EQ(rows(), 12);
+}
+
+TEST_F(ParticipantEntry, ClassZeroStoresNothingSilently) {
+    nameUpToClass();
+    classAndNumber("0", "40");
+    EXPECT_TRUE(window.dialogs().texts().isEmpty());
+    EXPECT_EQ(rows(), 12);
+}
+
+// A class no list shows would hide the participant while his number stays
+// taken.
+TEST_F(ParticipantEntry, ClassAboveSixIsRefused) {
+    nameUpToClass();
+    classAndNumber("7", "40");
+    EXPECT_EQ(window.dialogs().texts(),
+              QStringList{"Eine Klasse 7 gibt es nicht. Bitte eine Klasse von 1 bis 6 eingeben."});
+    EXPECT_EQ(focused(), Form12->Edit3);
+    EXPECT_EQ(rows(), 12);
+}
+
+TEST_F(ParticipantEntry, NumericFieldsTakeDigitsOnly) {
+    nameUpToClass();
+    type(Form12->Edit3, "x");
+    EXPECT_EQ(Form12->Edit3->Text(), "1");
+    EXPECT_TRUE(window.dialogs().texts().isEmpty());
+    enter(Form12->Edit3);
+    type(Form12->Edit4, "a");
+    EXPECT_EQ(Form12->Edit4->Text(), "13");
+    EXPECT_EQ(window.dialogs().texts(),
+              QStringList{"Hier sind nur Ziffern erlaubt! \n\rHaben Sie vielleicht die Feststelltaste betätigt??"});
+}
+
+TEST_F(ParticipantEntry, EscInTheSurnameReturnsToTheStartNumberField) {
+    QTest::keyClick(Form12->ComboBox1, Qt::Key_Escape);
+    EXPECT_FALSE(Form12->isVisible());
+    EXPECT_EQ(Form12->escGedrueckt, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.form()));
+    EXPECT_EQ(focused(), window.form().Edit1);
+}
+
+class EnteredDriver : public ParticipantEntry {
+protected:
+    EnteredDriver() : ParticipantEntry(concat(numbered(1, 1, 2), {trained(3, 44), trained(3, 45)})) {}
+    static Participant trained(int klasse, int startnr) {
+        Participant p = numbered(klasse, startnr, startnr).front();
+        p.training = 60.5;
+        return p;
+    }
+};
+
+TEST_F(EnteredDriver, AlreadyEnteredDriverIsReportedAndCancelKeepsTheDay) {
+    type(Form12->ComboBox1, "Fahrer2");
+    enter(Form12->ComboBox1);
+    enter(Form12->ComboBox2);
+    window.dialogs().answerNext(ui::Answer::Cancel);
+    enter(Form12->Edit3);
+    EXPECT_EQ(window.dialogs().texts().value(0),
+              "Max Fahrer2, MSC 1 bereits mit Startnr 2 zur Tageswertung erfasst! \n\r\n\rSoll ein anderer Fahrer "
+              "mit gleichem Namen in der Datenbank? \n\rerfasst werden?");
+    EXPECT_EQ(focused(), Form12->ComboBox1);
+    EXPECT_EQ(rows(), 4);
+}
+
+TEST_F(EnteredDriver, ClassWithTrainingStartersWarnsAndGoesOn) {
+    nameUpToClass();
+    Form12->Edit3->setText("3");
+    window.dialogs().clear();
+    enter(Form12->Edit3);
+    EXPECT_EQ(window.dialogs().texts(),
+              QStringList{"In der Klasse sind bereits 2 Fahrer zum Training gestartet\t\rBitte prüfen Sie, ob Sie "
+                          "wirklich in der Klasse 3 noch Teilnehmer erfassen wollen."});
+    EXPECT_EQ(focused(), Form12->Edit4);
+}
+
+TEST_F(ParticipantEntry, MainWindowOpensTheDriverEditDialogOnlyForAParticipant) {
+    TForm1& form = window.form();
+    form.Label32->setCaption("1005");
+    form.Edit1->setText("99");
+    form.Label1DblClick();
+    EXPECT_EQ(window.dialogs().texts(), QStringList{"Dieser Startnummer ist noch kein Teilnehmer zugeordnet"});
+    EXPECT_FALSE(Form27->isVisible());
+    form.Edit1->setText("5");
+    form.Label1DblClick();
+    EXPECT_TRUE(Form27->isVisible());
+    EXPECT_EQ(pub_pnmr, 1005);
+    Form27->Hide();
+}
+
+}  // namespace
