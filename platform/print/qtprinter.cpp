@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPen>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <stdexcept>
 
 namespace print {
@@ -66,8 +67,13 @@ void QtPrinter::preselectDefaultPrinter()
     if (pdf_)
         return;
     const QString device = leseStandarddrucker();
-    if (!device.isEmpty())
-        printer_.setPrinterName(shell::printerQueueName(device));
+    if (device.isEmpty())
+        return;
+    // A printer that is not installed (any more) would turn the job into a
+    // file; the dialog then offers the system's choice instead.
+    const QString queue = shell::printerQueueName(device);
+    if (!QPrinterInfo::printerInfo(queue).isNull())
+        printer_.setPrinterName(queue);
 }
 
 bool QtPrinter::showPrintDialog()
