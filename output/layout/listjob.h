@@ -1,6 +1,16 @@
 #pragma once
 // The order in which every list print begins its job, breaks to a new page
 // and ends, and the PDF printer offered by the class result print's dialog.
+//
+// A list print runs:
+//   print::Printer& p = print::printer();
+//   const PdfPrinterSwitch pdf(pub_pdfdrucker == 1);  // class result only
+//   if (!startListPrint(p, classResultColumns, "Klasse_3", "Ergebnis Klasse "))
+//       return;
+//   const print::JobGuard guard(p);
+//   startFirstPage(p, head);            // head: druckeSeitenkopf (+ headings)
+//   for each row: print it; finishRow(true); if (pageFull(47)) breakPage(p, head);
+//   closing line; endListPrint(p);
 #include "output/layout/pagegrid.h"
 #include "platform/print/printer.h"
 
