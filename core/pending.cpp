@@ -5,8 +5,6 @@
 
 #include <QTimer>
 
-void TForm1::FahrerDatenbankspeichern1Click() { }
-void TForm1::FahrerDatenbankeinlesen1Click() { }
 void TForm1::ListBox2DblClick() { }
 void TForm1::Klasse11Click() { }
 void TForm1::Klasse21Click() { }
