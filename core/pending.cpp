@@ -49,14 +49,6 @@ void TForm1::GesamtundDamenwertung1Click() { }
 void TForm1::Mannschaftswertungerstellen1Click() { }
 void TForm1::Mannschaftswertung1Click() { }
 void TForm1::Mannschaft1Click() { }
-void TForm1::Dateispeichern1Click() { }
-void TForm1::Dateiffnen1Click() { }
-void TForm1::WertungausAutosicherungeinlesen1Click() { }
-void TForm1::AutomatischeSicherung1Click() { }
-void TForm1::Timer1Timer() { }
-void TForm1::Sicherungsordner1Click() { }
-void TForm1::Timer2Timer() { Timer2->stop(); }  // one-shot: the backup reminder and update check come with their Part
-void TForm1::IdIcmpClient1Reply() { }
 void TForm1::ADACNiedersachsen1Click() { }
 void TForm1::niederbayerMeisterschaften1Click() { }
 void TForm1::MittelWeserPokal1Click() { }

@@ -2,11 +2,14 @@
 
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
+#include "core/forms.h"
+#include "core/quirl04.h"
 #include "platform/dbase/database.h"
 #include "platform/shell/paths.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 MainWindowFixture::MainWindowFixture() : previousDirectory_(QDir::currentPath()) {
     coredata::resetMainState();
@@ -21,7 +24,12 @@ MainWindowFixture::~MainWindowFixture() {
     QDir::setCurrent(previousDirectory_);
 }
 
-void MainWindowFixture::start() { windows_ = createWindows(); }
+void MainWindowFixture::start() {
+    windows_ = createWindows();
+    // The start-up one-shot (backup, update check over the internet, first
+    // proposal) fires only in the tests that ask for it.
+    Form1->Timer2->stop();
+}
 
 QString MainWindowFixture::dataFolder() const { return shell::joinPath(home_.home(), "daten"); }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <stdexcept>
 
 namespace mainfixture {
@@ -121,6 +122,9 @@ MainWindow::MainWindow(const std::vector<Participant>& participants, const RowFi
     }
     dbase::writeAlias("quirl15", folder_->path());
     windows_ = createWindows();
+    // The start-up one-shot (backup, update check over the internet, first
+    // proposal) fires only in the tests that ask for it.
+    Form1->Timer2->stop();
 }
 
 MainWindow::~MainWindow() {

@@ -1,0 +1,163 @@
+// The day file from the menu, the automatic backup every minute and the
+// start-up one-shot that switches the backup on, checks for a newer
+// published version and proposes the first driver.
+#include "core/data/mainstate.h"
+#include "core/forms.h"
+#include "core/logs/logclock.h"
+#include "core/logs/logs.h"
+#include "core/quirl04.h"
+#include "core/settings/unit4.h"
+#include "output/dayfile/backupfiles.h"
+#include "output/dayfile/dayfile.h"
+#include "platform/net/network.h"
+#include "platform/shell/documents.h"
+#include "platform/ui/dialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTimer>
+#include <optional>
+
+namespace {
+
+// The maker's web presence: the update check asks its server for the newest
+// published version code and names it in the update message.
+const QString updateHost = QStringLiteral("www.quirlbahn.de");
+const QString updateWeb = QStringLiteral("www.quirlbahn.de");
+
+const QString textFilter = QStringLiteral("Textdateien (*.txt)");
+
+// The organiser's name and the event date as the settings dialog shows them.
+QString organiser() { return Form4 ? Form4->Label1->Caption() : pub_veranstalter; }
+QString eventDate() { return Form4 ? Form4->Edit2->Text() : pub_vadatum; }
+
+QString autosaveName() { return dayfile::backupName(logs::now().time(), organiser()); }
+
+// The folder-failure box comes from a timer; while one is open, the next
+// minute's attempt does not stack another on top of it.
+bool folderMessageOpen = false;
+
+void sichereTageswertung(dbase::TDatabase& db, const QString& name) {
+    const QString folder = dayfile::backupFolder(pub_basisordner, logs::now().date());
+    if (!dayfile::ensureFolder(folder)) {
+        if (folderMessageOpen) return;
+        folderMessageOpen = true;
+        const auto reopen = qScopeGuard([] { folderMessageOpen = false; });
+        ui::dialogs().information(QStringLiteral("Sicherung ") + folder + QStringLiteral(" nicht möglich"));
+        return;
+    }
+    dayfile::speichereTageswertung(db, folder + name);
+    pub_fehlertext = folder + name + QStringLiteral(" gesichert");
+    schreibeProtokoll();
+}
+
+// An open dialog for a day file; the chosen file, or nothing on cancel.
+std::optional<QString> chooseDayFile(QWidget* parent, const QString& folder) {
+    QFileDialog dialog(parent, QStringLiteral("Tageswertung einlesen"), folder, textFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(QStringLiteral("-"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+// The published version code when it is greater than the program's own;
+// nothing for an equal or smaller one, a text that is no whole number, or
+// no answer at all.
+std::optional<int> newerPublishedVersion() {
+    try {
+        const QByteArray body = net::network().httpGet(
+            QStringLiteral("http://") + updateHost + QStringLiteral("/quirlversion.txt"),
+            {{"Accept", "text/html, */*"}, {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}});
+        // A line end after the number is still the number.
+        const QString text = QString::fromLatin1(body).trimmed();
+        static const QRegularExpression whole(QStringLiteral("^[+-]?\\d{1,9}$"));
+        bool ownOk = false;
+        const int own = pub_version.trimmed().toInt(&ownOk);
+        if (!whole.match(text).hasMatch() || !ownOk) return std::nullopt;
+        const int published = text.toInt();
+        if (published > own) return published;
+    } catch (const net::NetError&) {
+        // No answer is no update: the check stays silent.
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TForm1::Dateispeichern1Click() {
+    QFileDialog dialog(this, QStringLiteral("Tageswertung speichern"), QString(), textFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // The day file replaces a file of the chosen name without asking.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(dayfile::defaultSaveName(organiser(), eventDate()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString name = dialog.selectedFiles().constFirst();
+    if (name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) name.chop(4);
+    dayfile::speichereTageswertung(*Database1, name);
+}
+
+void TForm1::Dateiffnen1Click() {
+    const std::optional<QString> file = chooseDayFile(this, QString());
+    if (!file) return;
+    dayfile::leseTageswertung(*Database1, *file);
+    lb1result(QStringLiteral("gesamt"));
+    ergebnis();
+}
+
+void TForm1::WertungausAutosicherungeinlesen1Click() {
+    const std::optional<QString> file = chooseDayFile(this, dayfile::backupRoot(pub_basisordner));
+    if (!file) return;
+    dayfile::leseTageswertung(*Database1, *file);
+    lb1result(QStringLiteral("gesamt"));
+    ergebnis();
+}
+
+void TForm1::AutomatischeSicherung1Click() {
+    const bool switchOn = !Timer1->isActive();
+    AutomatischeSicherung1->setChecked(switchOn);
+    for (ui::Label* label : {Label34, Label35, Label37}) label->setVisible(!switchOn);
+    if (!switchOn) {
+        Timer1->stop();
+        StatusBar1->showMessage(QStringLiteral("Automatische Sicherung ausgeschaltet"));
+        return;
+    }
+    Timer1->start();
+    StatusBar1->showMessage(QStringLiteral("Automatische Sicherung in ") + dayfile::backupRoot(pub_basisordner) +
+                            QStringLiteral(" aktiviert"));
+    sichereTageswertung(*Database1, autosaveName());
+}
+
+void TForm1::Timer1Timer() { sichereTageswertung(*Database1, autosaveName()); }
+
+void TForm1::Sicherungsordner1Click() {
+    const QString folder = pub_basisordner + QStringLiteral("/quirlbahn");
+    // Before the first log or backup the folder does not exist yet; the
+    // operator is shown it empty rather than an error.
+    QDir().mkpath(folder);
+    oeffneDokument(folder);
+}
+
+void TForm1::Timer2Timer() {
+    // A one-shot: stopped before anything that can open a message box, as a
+    // box runs the event loop and the timer would fire again beneath it.
+    Timer2->stop();
+    StatusBar1->showMessage(QStringLiteral("Bitte aktivieren Sie die automatische Sicherung (ALT+S)"));
+    if (!Timer1->isActive()) AutomatischeSicherung1Click();
+    net::Network& network = net::network();
+    if (network.online()) {
+        network.ping(updateHost, updateHost.toUtf8());
+        if (newerPublishedVersion())
+            ui::dialogs().information(QStringLiteral("Ein aktulles update ist verfügbar\n\r") +
+                                      QStringLiteral("Bitte informieren Sie sich auf ") + updateWeb);
+    }
+    bestimmeLauf();
+}
+
+void TForm1::IdIcmpClient1Reply() { }

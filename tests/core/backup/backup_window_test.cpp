@@ -1,0 +1,159 @@
+// The day file from the menu and the automatic backup in the main window.
+#include "core/data/mainstate.h"
+#include "output/dayfile/backupfiles.h"
+#include "platform/shell/documents.h"
+#include "platform/text/cp1252.h"
+#include "tests/core/backup/backupfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString firstBackup = "14-05-00_autosave_MSC Quirl.txt";
+const QByteArray participant7 = "1007#7#1#0#0#50#0#0#0#0#0#0#0#0#0#1#0#\r\n";
+
+TEST_F(BackupWindow, AltSSwitchesTheBackupOnAndWritesTheFirstFileAtOnce) {
+    ASSERT_TRUE(window.showActive());
+    QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(form.Timer1->interval(), 60000);
+    EXPECT_TRUE(form.AutomatischeSicherung1->isChecked());
+    for (ui::Label* label : {form.Label34, form.Label35, form.Label37}) EXPECT_TRUE(label->isHidden());
+    EXPECT_EQ(statusText(), "Automatische Sicherung in " + pub_basisordner + "/quirlbahn/QBsicherung aktiviert");
+    EXPECT_EQ(backupFiles(), QStringList{firstBackup});
+    const QByteArray content = readFile(backupFolder() + firstBackup);
+    EXPECT_TRUE(content.startsWith(participant7)) << content.constData();
+    EXPECT_EQ(content.count("\r\n"), 3);
+    EXPECT_TRUE(protocol().contains(backupFolder() + "14-05-00_autosave_MSC Quirl gesichert\r\n")) << protocol().toStdString();
+}
+
+TEST_F(BackupWindow, EveryMinuteANewFileNamedAfterTheTimeOfWriting) {
+    form.AutomatischeSicherung1->trigger();
+    clock = clock.addSecs(60);
+    form.Timer1Timer();
+    form.Timer1Timer();  // the same second: the file is written again
+    EXPECT_EQ(backupFiles(), (QStringList{firstBackup, "14-06-00_autosave_MSC Quirl.txt"}));
+}
+
+TEST_F(BackupWindow, ABackupAtTheSameTimeOnALaterDayKeepsTheEarlierDaysFile) {
+    form.AutomatischeSicherung1->trigger();
+    const QString earlier = backupFolder() + firstBackup;
+    clock = clock.addDays(1);
+    form.Timer1Timer();
+    EXPECT_TRUE(QFile::exists(earlier));
+    EXPECT_EQ(backupFiles(), QStringList{firstBackup});
+    EXPECT_NE(earlier, backupFolder() + firstBackup);
+}
+
+TEST_F(BackupWindow, DoubleClickOnTheHintSwitchesTheBackupOffAgain) {
+    form.AutomatischeSicherung1->trigger();
+    form.Label37->show();  // hidden while the backup runs; shown here to be clicked
+    QTest::mouseDClick(form.Label37, Qt::LeftButton);
+    EXPECT_FALSE(form.Timer1->isActive());
+    EXPECT_FALSE(form.AutomatischeSicherung1->isChecked());
+    for (ui::Label* label : {form.Label34, form.Label35, form.Label37}) EXPECT_FALSE(label->isHidden());
+    EXPECT_EQ(statusText(), "Automatische Sicherung ausgeschaltet");
+}
+
+TEST_F(BackupWindow, AFolderThatCannotBeCreatedIsReportedAndNothingWritten) {
+    const QString blocker = window.home() + "/blocker";
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    pub_basisordner = blocker;
+    form.AutomatischeSicherung1->trigger();
+    EXPECT_EQ(window.dialogs().texts(),
+              QStringList{"Sicherung " + blocker + "/quirlbahn/QBsicherung/2026-12-12/ nicht möglich"});
+    EXPECT_FALSE(protocol().contains("gesichert"));
+    EXPECT_TRUE(form.Timer1->isActive()) << "the next minute tries again";
+}
+
+TEST_F(BackupWindow, AFailingFolderShowsOneBoxEvenWhenTheNextMinuteComesWhileItIsOpen) {
+    pub_basisordner = window.home() + "/blocker";
+    QFile file(pub_basisordner);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    window.dialogs().whileOpen = [this](const ui::ScriptedDialogs::Box&) { form.Timer1Timer(); };
+    form.Timer1Timer();
+    EXPECT_EQ(window.dialogs().boxes().size(), 1);
+    window.dialogs().whileOpen = nullptr;
+    form.Timer1Timer();
+    EXPECT_EQ(window.dialogs().boxes().size(), 2);
+}
+
+TEST_F(BackupWindow, SavingFromTheMenuWritesTheOfferedNameWithOneTxt) {
+    acceptFileDialog({});
+    form.Dateispeichern1->trigger();
+    EXPECT_TRUE(window.dialogs().texts().isEmpty()) << window.dialogs().texts().join("|").toStdString();
+    const QStringList saved = QDir(window.home()).entryList({"QBWertung_*"}, QDir::Files);
+    ASSERT_EQ(saved.size(), 1) << saved.join("|").toStdString();
+    EXPECT_EQ(saved[0], "QBWertung_MSC Quirl_12-06-2004.txt");
+    EXPECT_EQ(readFile(window.home() + '/' + saved[0]).count("\r\n"), 3);
+}
+
+TEST_F(BackupWindow, ReadingADayFileReplacesTheParticipantsAndRefreshesTheRanking) {
+    const QString dayFile = window.home() + "/tag.txt";
+    QFile file(dayFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1008#8#1#51#0#51#62,45#2#64,45#60#0#60#0#124,45#60#1##\r\n");
+    file.close();
+    acceptFileDialog(dayFile);
+    form.Dateiffnen1->trigger();
+    EXPECT_EQ(startNumbers(), QStringList{"8"});
+    EXPECT_TRUE(form.ListBox3->Items().all().join("\n").contains("Berg")) << form.ListBox3->Items().all().join("\n").toStdString();
+}
+
+TEST_F(BackupWindow, ADayFileThatCannotBeConvertedLeavesTheParticipantsAndSaysWhy) {
+    const QString dayFile = window.home() + "/fremd.txt";
+    QFile file(dayFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1008#8#1#51#0#51#62.45#2#64.45#60#0#60#0#124.45#60#1##\r\n");
+    file.close();
+    acceptFileDialog(dayFile);
+    form.Dateiffnen1->trigger();
+    EXPECT_EQ(startNumbers(), (QStringList{"7", "8", "9"}));
+    ASSERT_EQ(window.dialogs().texts().size(), 1);
+    EXPECT_TRUE(window.dialogs().texts()[0].startsWith("ERROR: Wertung aus " + dayFile + " nicht eingelesen"))
+        << window.dialogs().texts()[0].toStdString();
+}
+
+TEST_F(BackupWindow, ABackupIsReadBackFromTheBackupFolder) {
+    form.AutomatischeSicherung1->trigger();
+    window.folder().add({{.startnr = 12, .name = "Dorn", .vorname = "Ed"}});
+    QString startFolder;
+    answerFileDialog([&](QFileDialog& dialog) {
+        startFolder = dialog.directory().absolutePath();
+        dialog.selectFile(backupFolder() + firstBackup);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+    form.WertungausAutosicherungeinlesen1->trigger();
+    EXPECT_EQ(startFolder, pub_basisordner + "/quirlbahn/QBsicherung");
+    EXPECT_EQ(startNumbers(), (QStringList{"7", "8", "9"}));
+}
+
+TEST_F(BackupWindow, CancellingADialogChangesNothing) {
+    answerFileDialog([](QFileDialog& dialog) { dialog.reject(); });
+    form.Dateiffnen1->trigger();
+    answerFileDialog([](QFileDialog& dialog) { dialog.reject(); });
+    form.Dateispeichern1->trigger();
+    EXPECT_EQ(startNumbers(), (QStringList{"7", "8", "9"}));
+    EXPECT_TRUE(QDir(window.home()).entryList({"QBWertung_*"}, QDir::Files).isEmpty());
+}
+
+TEST_F(BackupWindow, TheBackupFolderMenuOpensTheProgramsFolder) {
+    QList<QUrl> opened;
+    shell::setUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    form.Sicherungsordner1->trigger();
+    shell::setUrlOpener({});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(pub_basisordner + "/quirlbahn")});
+}
+
+}  // namespace

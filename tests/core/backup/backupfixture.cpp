@@ -1,0 +1,77 @@
+#include "tests/core/backup/backupfixture.h"
+
+#include "core/data/mainstate.h"
+#include "core/forms.h"
+#include "core/logs/logclock.h"
+#include "core/logs/logs.h"
+#include "core/settings/unit4.h"
+#include "output/dayfile/backupfiles.h"
+#include "platform/dbase/database.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+std::vector<mainfixture::Participant> threeParticipants() {
+    return {{.startnr = 7, .name = "Adler", .vorname = "Jo", .traing = 50},
+            {.startnr = 8, .name = "Berg", .vorname = "Al", .traing = 51, .zeit1 = 62.45, .straf1 = 2, .lauf_1 = 64.45},
+            {.startnr = 9, .klasse = 2, .name = "Carus", .vorname = "Bo", .gesamt = 9998}};
+}
+
+}  // namespace
+
+BackupWindow::BackupWindow() : window(threeParticipants()), form(window.form()) {
+    logs::setClock([this] { return clock; });
+    // The organiser and the date as the settings dialog shows them.
+    Form4->Label1->setCaption(QStringLiteral("MSC Quirl"));
+    Form4->Edit2->setText(QStringLiteral("12.06.2004"));
+}
+
+BackupWindow::~BackupWindow() { logs::setClock({}); }
+
+void BackupWindow::answerFileDialog(std::function<void(QFileDialog&)> answer) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            answer(*dialog);
+        }
+    });
+    poll->start(10);
+}
+
+void BackupWindow::acceptFileDialog(const QString& file) {
+    answerFileDialog([file](QFileDialog& dialog) {
+        if (!file.isEmpty()) dialog.selectFile(file);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+}
+
+QString BackupWindow::backupFolder() const { return dayfile::backupFolder(pub_basisordner, clock.date()); }
+
+QStringList BackupWindow::backupFiles() const { return QDir(backupFolder()).entryList(QDir::Files, QDir::Name); }
+
+QByteArray BackupWindow::readFile(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QString BackupWindow::protocol() const { return mainfixture::readLog(logs::protocolLogPath()); }
+
+QString BackupWindow::statusText() const { return form.StatusBar1->currentMessage(); }
+
+QStringList BackupWindow::startNumbers() {
+    dbase::TDatabase db;
+    db.OpenFolder(window.folder().path());
+    dbase::TQuery q(db);
+    dbase::setSql(q, "select startnr from teilnehmer");
+    q.Open();
+    QStringList numbers;
+    for (; !q.Eof(); q.Next()) numbers << q.FieldByName("startnr").AsString();
+    return numbers;
+}

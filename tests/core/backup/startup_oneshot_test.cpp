@@ -1,0 +1,85 @@
+// The start-up one-shot: backup reminder, backup on, update check, first
+// proposal.
+#include "core/data/mainstate.h"
+#include "tests/core/backup/backupfixture.h"
+
+#include <QAction>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString updateMessage =
+    "Ein aktulles update ist verfügbar\n\rBitte informieren Sie sich auf www.quirlbahn.de";
+
+class StartUpOneShot : public BackupWindow {
+protected:
+    void SetUp() override {
+        pub_version = "1500";
+        form.Edit1->setText("77");
+        form.Timer2->start();
+    }
+    // Lets the 500 ms one-shot fire by itself.
+    void waitForOneShot() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form.Timer2->isActive(); }, 3000));
+    }
+};
+
+TEST_F(StartUpOneShot, OfflineNothingIsSentButTheBackupIsOnAndTheNextDriverProposed) {
+    waitForOneShot();
+    EXPECT_TRUE(network.requests.isEmpty());
+    EXPECT_TRUE(network.pingedHosts.isEmpty());
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(backupFiles().size(), 1);
+    EXPECT_EQ(statusText(), "Automatische Sicherung in " + pub_basisordner + "/quirlbahn/QBsicherung aktiviert");
+    EXPECT_NE(form.Edit1->Text(), "77") << "bestimmeLauf proposed the next driver";
+    EXPECT_TRUE(window.dialogs().texts().isEmpty());
+}
+
+TEST_F(StartUpOneShot, OnlineThePublishedVersionIsFetchedOnceWithTheUsualHeaders) {
+    network.isOnline = true;
+    network.body = "1500";
+    waitForOneShot();
+    EXPECT_EQ(network.pingedHosts, QStringList{"www.quirlbahn.de"});
+    EXPECT_EQ(network.pingData, QList<QByteArray>{"www.quirlbahn.de"});
+    ASSERT_EQ(network.requests.size(), 1);
+    EXPECT_EQ(network.requests[0].url, "http://www.quirlbahn.de/quirlversion.txt");
+    const net::Headers expected{{"Accept", "text/html, */*"}, {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
+    EXPECT_EQ(network.requests[0].headers, expected);
+    EXPECT_NE(form.Edit1->Text(), "77");
+}
+
+TEST_F(StartUpOneShot, OnlyAGreaterWholeNumberShowsTheUpdateMessage) {
+    const std::vector<std::pair<std::optional<QByteArray>, bool>> cases{
+        {"1501", true}, {"1501\r\n", true}, {"1500", false}, {"1499", false}, {"2023a", false},
+        {"", false},    {"15.01", false},   {std::nullopt, false}};  // nothing: no answer or an HTTP error
+    network.isOnline = true;
+    for (const auto& [body, shown] : cases) {
+        window.dialogs().clear();
+        network.body = body;
+        bool stoppedBeforeTheBox = false;
+        window.dialogs().whileOpen = [&](const ui::ScriptedDialogs::Box&) {
+            stoppedBeforeTheBox = !form.Timer2->isActive();
+        };
+        form.Timer2->start();
+        form.Timer2Timer();
+        const std::string text = body ? body->toStdString() : "<none>";
+        EXPECT_EQ(window.dialogs().texts(), shown ? QStringList{updateMessage} : QStringList{}) << text;
+        if (shown) {
+            EXPECT_TRUE(stoppedBeforeTheBox) << text;
+        }
+        EXPECT_FALSE(form.Timer2->isActive()) << text;
+    }
+}
+
+TEST_F(StartUpOneShot, ARunningBackupStaysAsItIsAndTheHintStaysInTheStatusBar) {
+    form.AutomatischeSicherung1->trigger();
+    clock = clock.addSecs(5);
+    waitForOneShot();
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(backupFiles().size(), 1) << "no second backup";
+    EXPECT_EQ(statusText(), "Bitte aktivieren Sie die automatische Sicherung (ALT+S)");
+}
+
+}  // namespace
