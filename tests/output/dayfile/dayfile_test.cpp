@@ -135,6 +135,15 @@ TEST_F(DayFile, AFileWithALineThatCannotBeConvertedLeavesTheTableUnchanged) {
     }
 }
 
+TEST_F(DayFile, AnInsertThatFailsHalfWayPutsThePreviousRowsBack) {
+    insert({participant17, participant4});
+    // The second line converts but its driver number does not fit the table's field.
+    const QString name = writeFile("1#2#3#0#0#0#0#0#0#0#0#0#0#0#0#4#\r\n"
+                                   "123456789012#2#3#0#0#0#0#0#0#0#0#0#0#0#0#4#\r\n");
+    EXPECT_THROW(dayfile::leseTageswertung(db, name), std::exception);
+    EXPECT_EQ(rows(), (std::vector<DayRow>{participant17, participant4}));
+}
+
 TEST_F(DayFile, AMissingFileLeavesTheTableUnchanged) {
     insert({participant4});
     EXPECT_THROW(dayfile::leseTageswertung(db, home.home() + "/none.txt"), dayfile::DayFileError);
