@@ -53,7 +53,8 @@ void replaceDriversAndClubs(dbase::TQuery& query, const DriverClubContent& conte
 // said Yes to "Achtung! Datei vorhanden! Überschreiben??? " and it went to
 // the trash. Returns false when nothing was written by choice; throws
 // std::runtime_error when the old file cannot be moved or the new one
-// cannot be written.
+// cannot be written. A value holding "#" is written as it is, and the
+// operator is warned that its line will not read back.
 bool writeDriverClubFile(dbase::TQuery& query, const QString& path);
 // Reads the file and replaces both tables. Throws on an unreadable file or
 // a bad line before any table is touched.

@@ -52,6 +52,25 @@ void save(const QString& path, const QByteArray& bytes) {
             QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(path, file.errorString()).toStdString());
 }
 
+// A "#" inside a value shifts every later field when the file is read back;
+// the line then holds more separators than its kind has fields.
+QStringList linesWithSeparatorInAValue(const QStringList& lines) {
+    QStringList found;
+    for (const QString& line : lines) {
+        const int fields = line.startsWith(QLatin1String("F$")) ? 12 : 3;
+        if (line.count(QLatin1Char('#')) > fields) found.append(line);
+    }
+    return found;
+}
+
+void warnAboutSeparators(const QStringList& lines) {
+    const QStringList found = linesWithSeparatorInAValue(lines);
+    if (found.isEmpty()) return;
+    ui::dialogs().warning(QStringLiteral("Achtung! Diese Einträge enthalten das Zeichen # und werden beim Einlesen "
+                                         "nicht richtig gelesen:\n") +
+                          found.join(QLatin1Char('\n')));
+}
+
 }  // namespace
 
 QStringList driverClubLines(dbase::TQuery& query) {
@@ -68,9 +87,10 @@ QByteArray fileBytes(const QStringList& lines) {
 }
 
 bool writeDriverClubFile(dbase::TQuery& query, const QString& path) {
-    const QByteArray bytes = fileBytes(driverClubLines(query));
+    const QStringList lines = driverClubLines(query);
     if (!QFileInfo::exists(path)) {
-        save(path, bytes);
+        save(path, fileBytes(lines));
+        warnAboutSeparators(lines);
         return true;
     }
     if (!ui::dialogs().yesNo(QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? "), ui::MsgType::Warning))
@@ -81,8 +101,9 @@ bool writeDriverClubFile(dbase::TQuery& query, const QString& path) {
                                                 "werden. Es wurde nichts geschrieben.")
                                      .arg(path)
                                      .toStdString());
-    save(path, bytes);
+    save(path, fileBytes(lines));
     ui::dialogs().information(QStringLiteral("Vorhandene Datei wurde in Papierkorb verschoben..."));
+    warnAboutSeparators(lines);
     return true;
 }
 

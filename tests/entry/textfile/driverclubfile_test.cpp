@@ -128,6 +128,15 @@ TEST_F(DriverClubFileTest, AFileTheTrashRefusesIsNotOverwritten) {
     EXPECT_EQ(boxes.texts(), QStringList{"Achtung! Datei vorhanden! Überschreiben??? "});
 }
 
+TEST_F(DriverClubFileTest, AValueWithTheSeparatorIsWrittenAsItIsAndTheOperatorWarned) {
+    dbase::setSql(q, "update clubs set clubname = 'Team #1' where clubnummer = 4");
+    dbase::execute(q);
+    ASSERT_TRUE(textfile::writeDriverClubFile(q, path("f.txt")));
+    EXPECT_TRUE(bytesOf(path("f.txt")).endsWith("C$4# Team #1# 2#\r\n"));
+    EXPECT_EQ(boxes.texts(), QStringList{"Achtung! Diese Einträge enthalten das Zeichen # und werden beim Einlesen "
+                                         "nicht richtig gelesen:\nC$4# Team #1# 2#"});
+}
+
 class RecordingChooser : public textfile::FileChooser {
 public:
     QString saveFile(const QString& title, const QString& fileName) override {
