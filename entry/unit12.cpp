@@ -209,8 +209,7 @@ void TForm12::FormActivate() {
     move(63, 63);
     showPicture();
     escGedrueckt = 0;
-    Query1.open(work());
-    fillDriverList();
+    oeffneFahrerliste();
     Edit3->setText(QString::number(pub_klasse));
     Edit4->setText(QStringLiteral("0"));
     ui::setFocus(ComboBox1);
@@ -232,6 +231,11 @@ void TForm12::FormKeyDown(int& key, Qt::KeyboardModifiers) {
     ui::setFocus(Form1->Edit1);
     Form1->Edit1->SelectAll();
     Form1->lb2result();
+}
+
+void TForm12::oeffneFahrerliste() {
+    Query1.open(work());
+    fillDriverList();
 }
 
 void TForm12::fillDriverList() {
@@ -289,8 +293,7 @@ void TForm12::ComboBox2KeyPress(QChar& key) {
 
 void TForm12::Edit3Enter() {
     warneTrainingBegonnen();
-    Query1.open(work());
-    fillDriverList();
+    oeffneFahrerliste();
     if (!Query1.locateName(ComboBox1->Text(), ComboBox2->Text())) {
         showDriverDatabase();
         return;
@@ -482,22 +485,32 @@ void TForm12::bearbeiteFahrerZuStartnummer(int startnr) {
     try {
         driver = participant::fahrerMitClub(work(), pnmr);
     } catch (const dbase::EDatabaseError&) {
-        // The dialog still opens, with what it held before.
         logs::logError(QStringLiteral("unit27 F003"));
     }
-    zeigeFahrerImEditDialog(clubs, driver, 1);
+    // The dialog would still hold the previous driver, and saving it would
+    // write his data over the wrong row.
+    if (!driver) {
+        ui::dialogs().warning(participant::fahrerFehltText(startnr));
+        return;
+    }
+    zeigeFahrerImEditDialog(clubs, *driver, 1);
 }
 
 void TForm12::bearbeiteFahrerAusDetailanzeige(int feld) {
     pub_pnmr = participant::fahrernummerAusText(Label7->Caption()).toInt();
     unsetCursor();
     const std::vector<participant::ClubRow> clubs = participant::clubsNachName(work());
-    zeigeFahrerImEditDialog(clubs, participant::fahrerFuerDetailanzeige(work(), pub_pnmr), feld);
+    const std::optional<participant::DriverEditData> driver = participant::fahrerFuerDetailanzeige(work(), pub_pnmr);
+    if (!driver) {
+        ui::dialogs().warning(participant::fahrernummerFehltText(pub_pnmr));
+        return;
+    }
+    zeigeFahrerImEditDialog(clubs, *driver, feld);
 }
 
 // The driver edit dialog takes the clubs and the driver, with the field
 // to focus, once it has its fields; until then it is only shown.
-void TForm12::zeigeFahrerImEditDialog(const std::vector<participant::ClubRow>&,
-                                      const std::optional<participant::DriverEditData>&, int) {
+void TForm12::zeigeFahrerImEditDialog(const std::vector<participant::ClubRow>&, const participant::DriverEditData&,
+                                      int) {
     Form27->Show();
 }

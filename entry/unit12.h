@@ -46,6 +46,10 @@ public:
     void Label21MouseMove();
     void klasseGewaehlt(int klasse);
 
+    // Reads the drivers again, after the driver database window has saved
+    // one.
+    void oeffneFahrerliste();
+
     QString naechsteStartnummer();
     void schlageStartnummerVor();
     void warneTrainingBegonnen();
@@ -114,7 +118,7 @@ private:
     bool focusGoesTo(QWidget* target) const;
     void commit();
     void zeigeFahrerImEditDialog(const std::vector<participant::ClubRow>& clubs,
-                                 const std::optional<participant::DriverEditData>& driver, int feld);
+                                 const participant::DriverEditData& driver, int feld);
 
     std::unique_ptr<dbase::TQuery> Query2;
     QStringList surnames_;

@@ -33,6 +33,14 @@ QString keineKlasseText(int klasse) {
     return QStringLiteral("Eine Klasse %1 gibt es nicht. Bitte eine Klasse von 1 bis 6 eingeben.").arg(klasse);
 }
 
+QString fahrerFehltText(int startnr) {
+    return QStringLiteral("Zur Startnummer %1 ist kein Fahrer in der Fahrerdatenbank gespeichert.").arg(startnr);
+}
+
+QString fahrernummerFehltText(int pnmr) {
+    return QStringLiteral("Der Fahrer Nr. %1 ist nicht in der Fahrerdatenbank gespeichert.").arg(pnmr);
+}
+
 int zahlAusFeld(const QString& text) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);

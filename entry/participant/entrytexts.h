@@ -12,6 +12,8 @@ QString startnummerVergebenText(int startnr);
 QString trainingBegonnenText(int anzahl, int klasse);
 QString bereitsErfasstText(const QString& vorname, const QString& name, const QString& club, int startnr);
 QString keineKlasseText(int klasse);
+QString fahrerFehltText(int startnr);
+QString fahrernummerFehltText(int pnmr);
 
 // The number typed into a numeric field; throws with a German message when
 // the field holds no number (an empty class field).

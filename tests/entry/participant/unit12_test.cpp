@@ -11,6 +11,7 @@
 #include "tests/core/support/mainfixture.h"
 
 #include <QApplication>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -216,6 +217,24 @@ TEST_F(ParticipantEntry, EscInTheSurnameReturnsToTheStartNumberField) {
     EXPECT_EQ(focused(), window.form().Edit1);
 }
 
+TEST_F(ParticipantEntry, ClickOnTheDriverListTakesThatDriver) {
+    const int row = 1;  // Bauer Lena, after Bauer Anna
+    const QRect cell = Form12->DBGrid1->visualRect(Form12->DBGrid1->model()->index(row, 0));
+    QTest::mouseClick(Form12->DBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(Form12->ComboBox2->Text(), "Lena");
+    EXPECT_EQ(Form12->Label20->Caption(), "21");
+    EXPECT_EQ(Form12->Label7->Caption(), "21");
+    EXPECT_EQ(focused(), Form12->Edit4);
+}
+
+TEST_F(ParticipantEntry, ClickOnTheDetailPanelOpensTheDriverEditDialog) {
+    nameUpToClass();
+    QTest::mouseClick(Form12->Label3, Qt::LeftButton);
+    EXPECT_EQ(pub_pnmr, 22);
+    EXPECT_TRUE(Form27->isVisible());
+    Form27->Hide();
+}
+
 class EnteredDriver : public ParticipantEntry {
 protected:
     EnteredDriver() : ParticipantEntry(concat(numbered(1, 1, 2), {trained(3, 44), trained(3, 45)})) {}
@@ -261,6 +280,31 @@ TEST_F(ParticipantEntry, MainWindowOpensTheDriverEditDialogOnlyForAParticipant) 
     form.Label1DblClick();
     EXPECT_TRUE(Form27->isVisible());
     EXPECT_EQ(pub_pnmr, 1005);
+    Form27->Hide();
+}
+
+class DriverRowMissing : public ParticipantEntry {
+protected:
+    DriverRowMissing() : ParticipantEntry(withoutDriver()) {}
+    static std::vector<Participant> withoutDriver() {
+        std::vector<Participant> rows = numbered(1, 1, 2);
+        rows[1].withDriver = false;
+        return rows;
+    }
+};
+
+// Opening the dialog with the previous driver's data would let a save
+// overwrite him.
+TEST_F(DriverRowMissing, CorrectionOfAParticipantWithoutDriverRowIsRefused) {
+    TForm1& form = window.form();
+    form.Label8->setCaption("2");
+    form.Korrektur1Click();
+    EXPECT_EQ(window.dialogs().texts(),
+              QStringList{"Zur Startnummer 2 ist kein Fahrer in der Fahrerdatenbank gespeichert."});
+    EXPECT_FALSE(Form27->isVisible());
+    form.Label8->setCaption("1");
+    form.Korrektur1Click();
+    EXPECT_TRUE(Form27->isVisible());
     Form27->Hide();
 }
 
