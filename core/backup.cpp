@@ -12,10 +12,10 @@
 #include "platform/net/network.h"
 #include "platform/shell/documents.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/filechooser.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -29,7 +29,6 @@ namespace {
 const QString updateHost = QStringLiteral("www.quirlbahn.de");
 const QString updateWeb = QStringLiteral("www.quirlbahn.de");
 
-const QString textFilter = QStringLiteral("Textdateien (*.txt)");
 
 // The organiser's name and the event date as the settings dialog shows them.
 QString organiser() { return Form4 ? Form4->Label1->Caption() : pub_veranstalter; }
@@ -55,15 +54,10 @@ void sichereTageswertung(dbase::TDatabase& db, const QString& name) {
     schreibeProtokoll();
 }
 
-// An open dialog for a day file; the chosen file, or nothing on cancel.
-std::optional<QString> chooseDayFile(QWidget* parent, const QString& folder) {
-    QFileDialog dialog(parent, QStringLiteral("Tageswertung einlesen"), folder, textFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.selectFile(QStringLiteral("-"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+// The day file chosen in the open dialog, starting in the given folder; an
+// empty text when the operator cancelled.
+QString chooseDayFile(const QString& folder) {
+    return ui::fileChooser().openFile(QStringLiteral("Tageswertung einlesen"), QStringLiteral("-"), folder);
 }
 
 // The published version code when it is greater than the program's own;
@@ -91,30 +85,26 @@ std::optional<int> newerPublishedVersion() {
 }  // namespace
 
 void TForm1::Dateispeichern1Click() {
-    QFileDialog dialog(this, QStringLiteral("Tageswertung speichern"), QString(), textFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
     // The day file replaces a file of the chosen name without asking.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.selectFile(dayfile::defaultSaveName(organiser(), eventDate()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    QString name = dialog.selectedFiles().constFirst();
+    QString name = ui::fileChooser().saveFile(QStringLiteral("Tageswertung speichern"),
+                                              dayfile::defaultSaveName(organiser(), eventDate()));
+    if (name.isEmpty()) return;
     if (name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) name.chop(4);
     dayfile::speichereTageswertung(*Database1, name);
 }
 
 void TForm1::Dateiffnen1Click() {
-    const std::optional<QString> file = chooseDayFile(this, QString());
-    if (!file) return;
-    dayfile::leseTageswertung(*Database1, *file);
+    const QString file = chooseDayFile(QString());
+    if (file.isEmpty()) return;
+    dayfile::leseTageswertung(*Database1, file);
     lb1result(QStringLiteral("gesamt"));
     ergebnis();
 }
 
 void TForm1::WertungausAutosicherungeinlesen1Click() {
-    const std::optional<QString> file = chooseDayFile(this, dayfile::backupRoot(pub_basisordner));
-    if (!file) return;
-    dayfile::leseTageswertung(*Database1, *file);
+    const QString file = chooseDayFile(dayfile::backupRoot(pub_basisordner));
+    if (file.isEmpty()) return;
+    dayfile::leseTageswertung(*Database1, file);
     lb1result(QStringLiteral("gesamt"));
     ergebnis();
 }

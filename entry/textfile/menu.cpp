@@ -1,6 +1,6 @@
 #include "entry/textfile/driverclubfile.h"
 
-#include "entry/textfile/filechooser.h"
+#include "platform/ui/filechooser.h"
 
 #include <QThread>
 
@@ -11,12 +11,12 @@ const QString defaultName = QStringLiteral("Fahrer-DB");
 }
 
 void schreibeFahrerDatei(dbase::TQuery& query) {
-    const QString path = fileChooser().saveFile(QStringLiteral("Fahrer und Clubs speichern"), defaultName);
+    const QString path = ui::fileChooser().saveFile(QStringLiteral("Fahrer und Clubs speichern"), defaultName);
     if (!path.isEmpty()) writeDriverClubFile(query, path);
 }
 
 void leseFahrerDatei(dbase::TQuery& query, const std::function<void()>& wait) {
-    const QString path = fileChooser().openFile(QStringLiteral("Fahrer und Clubs einlesen"), defaultName);
+    const QString path = ui::fileChooser().openFile(QStringLiteral("Fahrer und Clubs einlesen"), defaultName);
     if (!path.isEmpty()) readDriverClubFile(query, path, wait);
 }
 

@@ -125,21 +125,16 @@ TEST_F(BackupWindow, ADayFileThatCannotBeConvertedLeavesTheParticipantsAndSaysWh
 TEST_F(BackupWindow, ABackupIsReadBackFromTheBackupFolder) {
     form.AutomatischeSicherung1->trigger();
     window.folder().add({{.startnr = 12, .name = "Dorn", .vorname = "Ed"}});
-    QString startFolder;
-    answerFileDialog([&](QFileDialog& dialog) {
-        startFolder = dialog.directory().absolutePath();
-        dialog.selectFile(backupFolder() + firstBackup);
-        QMetaObject::invokeMethod(&dialog, "accept");
-    });
+    acceptFileDialog(backupFolder() + firstBackup);
     form.WertungausAutosicherungeinlesen1->trigger();
-    EXPECT_EQ(startFolder, pub_basisordner + "/quirlbahn/QBsicherung");
+    EXPECT_EQ(files.folders, QStringList{pub_basisordner + "/quirlbahn/QBsicherung"});
     EXPECT_EQ(startNumbers(), (QStringList{"7", "8", "9"}));
 }
 
 TEST_F(BackupWindow, CancellingADialogChangesNothing) {
-    answerFileDialog([](QFileDialog& dialog) { dialog.reject(); });
+    cancelFileDialog();
     form.Dateiffnen1->trigger();
-    answerFileDialog([](QFileDialog& dialog) { dialog.reject(); });
+    cancelFileDialog();
     form.Dateispeichern1->trigger();
     EXPECT_EQ(startNumbers(), (QStringList{"7", "8", "9"}));
     EXPECT_TRUE(QDir(window.home()).entryList({"QBWertung_*"}, QDir::Files).isEmpty());

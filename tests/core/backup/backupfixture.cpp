@@ -32,23 +32,17 @@ BackupWindow::BackupWindow() : window(threeParticipants()), form(window.form()) 
 
 BackupWindow::~BackupWindow() { logs::setClock({}); }
 
-void BackupWindow::answerFileDialog(std::function<void(QFileDialog&)> answer) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            poll->stop();
-            answer(*dialog);
-        }
-    });
-    poll->start(10);
+QString QueuedFileChooser::saveFile(const QString& title, const QString& fileName, const QString& folder) {
+    return openFile(title, fileName, folder);
 }
 
-void BackupWindow::acceptFileDialog(const QString& file) {
-    answerFileDialog([file](QFileDialog& dialog) {
-        if (!file.isEmpty()) dialog.selectFile(file);
-        QMetaObject::invokeMethod(&dialog, "accept");
-    });
+QString QueuedFileChooser::openFile(const QString&, const QString& fileName, const QString& folder) {
+    folders.append(folder);
+    if (answers.isEmpty()) return {};
+    const Answer answer = answers.takeFirst();
+    if (!answer.accept) return {};
+    if (!answer.file.isEmpty()) return answer.file;
+    return QDir(folder.isEmpty() ? QDir::currentPath() : folder).filePath(fileName + QStringLiteral(".txt"));
 }
 
 QString BackupWindow::backupFolder() const { return dayfile::backupFolder(pub_basisordner, clock.date()); }

@@ -2,7 +2,7 @@
 // questions around an existing file.
 
 #include "entry/textfile/driverclubfile.h"
-#include "entry/textfile/filechooser.h"
+#include "platform/ui/filechooser.h"
 
 #include "core/data/tables.h"
 #include "platform/dbase/database.h"
@@ -137,20 +137,20 @@ TEST_F(DriverClubFileTest, AValueWithTheSeparatorIsWrittenAsItIsAndTheOperatorWa
                                          "nicht richtig gelesen:\nC$4# Team #1# 2#"});
 }
 
-class RecordingChooser : public textfile::FileChooser {
+class RecordingChooser : public ui::FileChooser {
 public:
-    QString saveFile(const QString& title, const QString& fileName) override {
+    QString saveFile(const QString& title, const QString& fileName, const QString& = {}) override {
         asked << title + "|" + fileName;
         return answer;
     }
-    QString openFile(const QString& title, const QString& fileName) override { return saveFile(title, fileName); }
+    QString openFile(const QString& title, const QString& fileName, const QString& = {}) override { return saveFile(title, fileName); }
     QString answer;
     QStringList asked;
 };
 
 TEST_F(DriverClubFileTest, MenuProceduresAskForTheFileAndDoNothingWhenCancelled) {
     RecordingChooser chooser;
-    textfile::setFileChooser(&chooser);
+    ui::setFileChooser(&chooser);
     textfile::schreibeFahrerDatei(q);
     textfile::leseFahrerDatei(q, wait);
     EXPECT_EQ(chooser.asked,
@@ -161,7 +161,7 @@ TEST_F(DriverClubFileTest, MenuProceduresAskForTheFileAndDoNothingWhenCancelled)
     chooser.answer = path("Fahrer-DB.txt");
     textfile::schreibeFahrerDatei(q);
     textfile::leseFahrerDatei(q, wait);
-    textfile::setFileChooser(nullptr);
+    ui::setFileChooser(nullptr);
     EXPECT_TRUE(QFile::exists(chooser.answer));
     EXPECT_EQ(rows("fahrer").size(), 2);
     EXPECT_EQ(waits, 1);

@@ -2,7 +2,7 @@
 // temporary event folder.
 
 #include "core/quirl04.h"
-#include "entry/textfile/filechooser.h"
+#include "platform/ui/filechooser.h"
 #include "tests/core/support/mainfixture.h"
 
 #include <QAction>
@@ -12,12 +12,12 @@
 
 namespace {
 
-class ChosenFile : public textfile::FileChooser {
+class ChosenFile : public ui::FileChooser {
 public:
-    explicit ChosenFile(QString path) : path_(std::move(path)) { textfile::setFileChooser(this); }
-    ~ChosenFile() override { textfile::setFileChooser(nullptr); }
-    QString saveFile(const QString&, const QString&) override { return path_; }
-    QString openFile(const QString&, const QString&) override { return path_; }
+    explicit ChosenFile(QString path) : path_(std::move(path)) { ui::setFileChooser(this); }
+    ~ChosenFile() override { ui::setFileChooser(nullptr); }
+    QString saveFile(const QString&, const QString&, const QString&) override { return path_; }
+    QString openFile(const QString&, const QString&, const QString&) override { return path_; }
 
 private:
     QString path_;

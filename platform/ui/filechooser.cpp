@@ -1,16 +1,16 @@
-#include "entry/textfile/filechooser.h"
+#include "platform/ui/filechooser.h"
 
 #include <QApplication>
 #include <QFileDialog>
 
-namespace textfile {
+namespace ui {
 
 namespace {
 
 FileChooser* replaced = nullptr;
 
-QString choose(QFileDialog::AcceptMode mode, const QString& title, const QString& fileName) {
-    QFileDialog dialog(QApplication::activeWindow(), title);
+QString choose(QFileDialog::AcceptMode mode, const QString& title, const QString& fileName, const QString& folder) {
+    QFileDialog dialog(QApplication::activeWindow(), title, folder);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("Textdateien (*.txt)"));
@@ -25,12 +25,12 @@ QString choose(QFileDialog::AcceptMode mode, const QString& title, const QString
 
 FileChooser::~FileChooser() = default;
 
-QString DialogFileChooser::saveFile(const QString& title, const QString& fileName) {
-    return choose(QFileDialog::AcceptSave, title, fileName);
+QString DialogFileChooser::saveFile(const QString& title, const QString& fileName, const QString& folder) {
+    return choose(QFileDialog::AcceptSave, title, fileName, folder);
 }
 
-QString DialogFileChooser::openFile(const QString& title, const QString& fileName) {
-    return choose(QFileDialog::AcceptOpen, title, fileName);
+QString DialogFileChooser::openFile(const QString& title, const QString& fileName, const QString& folder) {
+    return choose(QFileDialog::AcceptOpen, title, fileName, folder);
 }
 
 FileChooser& fileChooser() {
@@ -40,4 +40,4 @@ FileChooser& fileChooser() {
 
 void setFileChooser(FileChooser* replacement) { replaced = replacement; }
 
-}  // namespace textfile
+}  // namespace ui
