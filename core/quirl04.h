@@ -567,7 +567,7 @@ public:
     void ADACNiedersachsen1Click();
     void niederbayerMeisterschaften1Click();
     void MittelWeserPokal1Click();
-    // HTML pages, error-log mail, network set-up (Parts 3.123 to 3.125)
+    // HTML pages, error-log mail, network set-up
     void kompletteSite1Click();
     void Fehlerberichtsenden1Click();
     void NMSMTP1Connect();
