@@ -1,4 +1,4 @@
-// Members of the main window whose Parts are not built yet: one empty
+// Members of the main window whose procedures are not built yet: one empty
 // definition each, so that the program links. Whoever builds a member
 // deletes its line here.
 #include "core/quirl04.h"

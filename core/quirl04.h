@@ -52,7 +52,7 @@ public:
 
     // --- database components ---------------------------------------------
     std::unique_ptr<dbase::TDatabase> Database1;
-    std::unique_ptr<dbase::TQuery> Query1;  // the shared query of all Parts
+    std::unique_ptr<dbase::TQuery> Query1;  // the shared query of every window
     std::unique_ptr<dbase::TTable> Table1;
     std::unique_ptr<dbase::TTable> Table2;
 

@@ -40,7 +40,7 @@ TEST(EventTables, MissingFolderRaises) {
     EXPECT_THROW(coredata::createMissingTables(dir.filePath("fehlt")), dbase::EDatabaseError);
 }
 
-// Values at the edges of what the Parts write: hundredths, the scoring codes,
+// Values at the edges of what the program writes: hundredths, the scoring codes,
 // "no fastest run yet", a penalty with a decimal comma, long names with
 // umlauts and ß, and the longest team driver text.
 TEST(EventTables, HoldEveryValueTheRaceDayWrites) {
