@@ -36,13 +36,17 @@ function(qb_add_gtest name)
 endfunction()
 
 # Benchmarks are built with the tests but are not part of ctest.
+# QT: the benchmark gets the shared main with a QApplication (offscreen).
 function(qb_add_benchmark name)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "QT" "" "SOURCES;LIBS" ${ARGN})
   if(NOT benchmark_FOUND)
     return()
   endif()
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  if(B_QT)
+    target_link_libraries(${name} PRIVATE qb_bench_main)
+  endif()
   target_compile_definitions(${name} PRIVATE
     QB_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QB_BINARY_DIR="${PROJECT_BINARY_DIR}")
 endfunction()

@@ -9,7 +9,6 @@
 #include "platform/dbase/database.h"
 #include "tests/core/support/mainfixture.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -92,12 +91,3 @@ void BM_StoreRun2AndRefreshLists(benchmark::State& state) {
 BENCHMARK(BM_StoreRun2AndRefreshLists)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
