@@ -5,6 +5,7 @@
 #include "core/quirl04.h"
 #include "entry/unit12.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
 
 #include <exception>
 
@@ -26,4 +27,15 @@ void TForm1::Label1DblClick() {
     } catch (const std::exception&) {
         ui::dialogs().information(QStringLiteral("Dieser Startnummer ist noch kein Teilnehmer zugeordnet"));
     }
+}
+
+// A double click on a driver still to drive opens his data; lines that name
+// no start number (the blank separators) open nothing.
+void TForm1::ListBox2DblClick() {
+    const QString line = ListBox2->Items().text(ListBox2->ItemIndex());
+    bool ok = false;
+    const int startnr = line.section(QLatin1Char('\t'), 0, 0).trimmed().toInt(&ok);
+    if (ok) Form12->bearbeiteFahrerZuStartnummer(startnr);
+    ui::setFocus(Edit1);
+    Edit1->selectAll();
 }

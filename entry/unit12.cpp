@@ -508,9 +508,7 @@ void TForm12::bearbeiteFahrerAusDetailanzeige(int feld) {
     zeigeFahrerImEditDialog(clubs, *driver, feld);
 }
 
-// The driver edit dialog takes the clubs and the driver, with the field
-// to focus, once it has its fields; until then it is only shown.
-void TForm12::zeigeFahrerImEditDialog(const std::vector<participant::ClubRow>&, const participant::DriverEditData&,
-                                      int) {
-    Form27->Show();
+void TForm12::zeigeFahrerImEditDialog(const std::vector<participant::ClubRow>& clubs,
+                                      const participant::DriverEditData& driver, int feld) {
+    Form27->zeigeFahrer(clubs, driver, feld);
 }
