@@ -1,0 +1,157 @@
+#include "entry/driverdb/driverdb.h"
+
+#include "entry/store/store.h"
+#include "platform/dbase/database.h"
+
+namespace driverdb {
+
+namespace {
+
+const char* const driversByName = "select * from fahrer order by name";
+const char* const clubsByName = "select * from clubs order by clubname";
+
+QString textOrDash(dbase::TQuery& query, const char* field) {
+    const dbase::TField value = query.FieldByName(QLatin1String(field));
+    return value.IsNull() ? QStringLiteral("-") : value.AsString();
+}
+
+DriverRow readDriver(dbase::TQuery& query) {
+    DriverRow row;
+    row.pnmr = int(query.FieldByName(QStringLiteral("pnmr")).AsInteger());
+    row.clnr = int(query.FieldByName(QStringLiteral("clnr")).AsInteger());
+    row.sex = textOrDash(query, "sex");
+    row.name = textOrDash(query, "name");
+    row.vorname = textOrDash(query, "vorname");
+    row.strasse = textOrDash(query, "strasse");
+    row.nat = textOrDash(query, "nat");
+    row.plz = textOrDash(query, "plz");
+    row.ort = textOrDash(query, "ort");
+    row.lizenz = textOrDash(query, "lizenz");
+    const dbase::TField vorname = query.FieldByName(QStringLiteral("vorname"));
+    row.listLine = store::numberedListLine(
+        row.pnmr, store::driverListText(query.FieldByName(QStringLiteral("name")).AsString(), vorname.AsString(),
+                                        vorname.IsNull()));
+    return row;
+}
+
+ClubRow readClub(dbase::TQuery& query) {
+    ClubRow row;
+    row.clubnummer = int(query.FieldByName(QStringLiteral("clubnummer")).AsInteger());
+    row.clubname = query.FieldByName(QStringLiteral("clubname")).AsString();
+    row.listLine = store::numberedListLine(row.clubnummer, row.clubname);
+    return row;
+}
+
+template <class Row, class Read>
+std::vector<Row> readAll(dbase::TQuery& query, const char* sql, Read read) {
+    dbase::setSql(query, QString::fromUtf8(sql));
+    query.Open();
+    std::vector<Row> rows;
+    for (; !query.Eof(); query.Next()) rows.push_back(read(query));
+    query.Close();
+    return rows;
+}
+
+QStringList column(dbase::TQuery& query, const QString& field) {
+    QStringList values;
+    query.Open();
+    for (; !query.Eof(); query.Next()) values << query.FieldByName(field).AsString();
+    query.Close();
+    return values;
+}
+
+// The engine's partial, case-insensitive Locate: the first row in the
+// query's order whose field begins with the text.
+bool beginsWith(dbase::TQuery& query, const char* field, const QString& text) {
+    return query.FieldByName(QLatin1String(field)).AsString().startsWith(text, Qt::CaseInsensitive);
+}
+
+template <class Row, class Read, class Match>
+std::optional<Row> locateFirst(dbase::TQuery& query, const char* sql, Read read, Match match) {
+    dbase::setSql(query, QString::fromUtf8(sql));
+    query.Open();
+    std::optional<Row> found;
+    for (; !query.Eof() && !found; query.Next())
+        if (match()) found = read(query);
+    query.Close();
+    return found;
+}
+
+}  // namespace
+
+std::vector<DriverRow> readDrivers(dbase::TQuery& query) {
+    return readAll<DriverRow>(query, driversByName, readDriver);
+}
+
+std::vector<ClubRow> readClubs(dbase::TQuery& query) { return readAll<ClubRow>(query, clubsByName, readClub); }
+
+std::optional<int> firstDriverNumber(dbase::TQuery& query) {
+    dbase::setSql(query, QString::fromUtf8(driversByName));
+    query.Open();
+    std::optional<int> number;
+    if (!query.Eof() && !query.FieldByName(QStringLiteral("pnmr")).IsNull())
+        number = int(query.FieldByName(QStringLiteral("pnmr")).AsInteger());
+    query.Close();
+    return number;
+}
+
+QStringList surnames(dbase::TQuery& query) {
+    dbase::setSql(query, QStringLiteral("select name from fahrer order by name"));
+    return column(query, QStringLiteral("name"));
+}
+
+QStringList firstNames(dbase::TQuery& query, const QString& surname) {
+    dbase::setSql(query, QStringLiteral("select name, vorname from fahrer where name =:sname order by vorname"));
+    query.ParamByName(QStringLiteral("sname")).setAsString(surname);
+    return column(query, QStringLiteral("vorname"));
+}
+
+std::optional<DriverRow> locateDriver(dbase::TQuery& query, const QString& name) {
+    return locateFirst<DriverRow>(query, driversByName, readDriver,
+                                  [&] { return beginsWith(query, "name", name); });
+}
+
+std::optional<DriverRow> locateDriver(dbase::TQuery& query, const QString& name, const QString& vorname) {
+    return locateFirst<DriverRow>(query, driversByName, readDriver, [&] {
+        return beginsWith(query, "name", name) && beginsWith(query, "vorname", vorname);
+    });
+}
+
+std::optional<ClubRow> locateClub(dbase::TQuery& query, const QString& clubname) {
+    return locateFirst<ClubRow>(query, clubsByName, readClub,
+                                [&] { return beginsWith(query, "clubname", clubname); });
+}
+
+bool anyParticipantEntered(dbase::TQuery& query) {
+    dbase::setSql(query, QStringLiteral("select pnmr from teilnehmer"));
+    query.Open();
+    const bool any = !query.Eof();
+    query.Close();
+    return any;
+}
+
+View buildView(const std::vector<DriverRow>& drivers, const std::vector<ClubRow>& clubs, int aktPnmr, int aktClnr) {
+    View view;
+    view.aktClnr = aktClnr;
+    for (const DriverRow& row : drivers) {
+        if (!view.driver && row.pnmr == aktPnmr) {
+            view.driver = row;
+            view.driverIndex = int(view.driverLines.size());
+            view.aktClnr = row.clnr;
+        }
+        view.driverLines << row.listLine;
+    }
+    if (!view.driver && !drivers.empty()) view.driverIndex = 0;
+    for (const ClubRow& row : clubs) {
+        if (!view.club && row.clubnummer == view.aktClnr) {
+            view.club = row;
+            view.clubIndex = int(view.clubLines.size());
+        }
+        view.clubLines << row.listLine;
+        view.clubNames << row.clubname;
+    }
+    if (!view.club && !clubs.empty()) view.clubIndex = 0;
+    return view;
+}
+
+}  // namespace driverdb
