@@ -1,0 +1,157 @@
+// The draw without its window: the candidate block, the random order, the
+// hand corrections and the check before writing.
+#include "entry/draw/drawrows.h"
+#include "entry/draw/random.h"
+
+#include <QTime>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+using draw::DrawRow;
+
+std::vector<DrawRow> rowsWithNumbers(const QStringList& alt, const QStringList& neu) {
+    std::vector<DrawRow> rows;
+    for (int i = 0; i < alt.size(); ++i) rows.push_back({alt[i], neu.value(i), "Fahrer", "Club", QString::number(i + 1)});
+    return rows;
+}
+
+QStringList altColumn(const std::vector<DrawRow>& rows) {
+    QStringList texts;
+    for (const DrawRow& r : rows) texts << r.alt;
+    return texts;
+}
+
+QStringList neuColumn(const std::vector<DrawRow>& rows) {
+    QStringList texts;
+    for (const DrawRow& r : rows) texts << r.neu;
+    return texts;
+}
+
+TEST(DrawCandidates, BlockStopsBeforeANumberOfAnotherClass) {
+    struct Case {
+        int first, count, takenNumber;
+        std::vector<int> numbers;
+        int conflict;
+    };
+    const Case cases[] = {
+        {21, 4, 0, {21, 22, 23, 24}, 0},
+        {21, 4, 23, {21, 22}, 23},
+        {21, 4, 21, {}, 21},
+        {21, 4, 25, {21, 22, 23, 24}, 0},  // just beyond the block
+        {1, 0, 0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const draw::CandidateBlock block =
+            draw::bildeNummernliste(c.first, c.count, [&](int n) { return n == c.takenNumber ? 5 : 0; });
+        EXPECT_EQ(block.numbers, c.numbers) << c.takenNumber;
+        EXPECT_EQ(block.conflictNumber, c.conflict);
+        EXPECT_EQ(block.conflictClass, c.conflict ? 5 : 0);
+    }
+    EXPECT_EQ(draw::konfliktText(23, 5), "Startnr. 23 erfasst in Klasse 5");
+}
+
+// The order of "Zuteilung" follows the runtime generator exactly, from seed 0
+// in a fresh program.
+TEST(DrawOrder, GeneratorFromSeedZeroGivesTheKnownOrders) {
+    draw::RuntimeRandom random;
+    const std::vector<int> block{21, 22, 23, 24};
+    EXPECT_EQ(draw::zieheReihenfolge(block, random), (std::vector<int>{21, 22, 24, 23}));
+    EXPECT_EQ(draw::zieheReihenfolge(block, random), (std::vector<int>{22, 24, 21, 23}));
+}
+
+TEST(DrawOrder, SeedComesFromTheTimeOfDay) {
+    draw::RuntimeRandom random;
+    random.randomize(QTime(1, 2, 3, 456));
+    EXPECT_EQ(random.seed(), std::uint32_t(((1 * 60 + 2) * 60 + 3) * 1000 + 456));
+}
+
+TEST(DrawOrder, EveryCandidateIsPlacedOnceAndSmallBlocksNotAtAll) {
+    draw::RuntimeRandom random;
+    random.randomize(QTime(13, 7, 41, 9));
+    std::vector<int> order = draw::zieheReihenfolge({5, 6, 7, 8, 9, 10, 11}, random);
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_TRUE(draw::zieheReihenfolge({5}, random).empty());
+    EXPECT_TRUE(draw::zieheReihenfolge({}, random).empty());
+}
+
+TEST(DrawOrder, AuslosungFillsNewColumnAndZuteilungTheCurrentOne) {
+    std::vector<DrawRow> drawn = rowsWithNumbers({"3", "4", "5"}, {});
+    draw::setzeAusgelost(drawn, {22, 21});
+    EXPECT_EQ(altColumn(drawn), QStringList({"", "", "5"}));
+    EXPECT_EQ(neuColumn(drawn), QStringList({"22", "21", ""}));
+    std::vector<DrawRow> assigned = rowsWithNumbers({"3", "4"}, {"9", ""});
+    draw::setzeZugeteilt(assigned, {22, 21});
+    EXPECT_EQ(altColumn(assigned), QStringList({"22", "21"}));
+    EXPECT_EQ(neuColumn(assigned), QStringList({"9", ""}));
+}
+
+TEST(DrawCandidates, TakingOneOutKeepsTheBlockLength) {
+    struct Case {
+        int index;
+        std::vector<int> result;
+    };
+    const Case cases[] = {
+        {3, {21, 22, 23, 25}},
+        {0, {22, 23, 24, 25}},
+        {-1, {21, 22, 23, 24}},
+        {4, {21, 22, 23, 24}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(draw::nimmHeraus({21, 22, 23, 24}, c.index), c.result) << c.index;
+}
+
+TEST(DrawDrag, NumbersSwapOrMoveAndColumnZeroTakesOnlyIntoEmptyCells) {
+    struct Case {
+        int fromRow, fromColumn, toRow, toColumn;
+        draw::DropResult result;
+        QStringList alt, neu;
+    };
+    using R = draw::DropResult;
+    const Case cases[] = {
+        {0, 1, 1, 1, R::Moved, {"", "", "7"}, {"22", "21", ""}},         // swap two new numbers
+        {0, 1, 2, 1, R::Moved, {"", "", "7"}, {"", "22", "21"}},         // into an empty new cell
+        {0, 1, 0, 0, R::Moved, {"21", "", "7"}, {"", "22", ""}},         // back into an empty current cell
+        {0, 1, 2, 0, R::TargetTaken, {"", "", "7"}, {"21", "22", ""}},  // current cell taken
+        {0, 1, 1, 2, R::NotANumberCell, {"", "", "7"}, {"21", "22", ""}},
+        {0, 3, 1, 1, R::NotANumberCell, {"", "", "7"}, {"21", "22", ""}},
+        {0, 1, 5, 1, R::NotANumberCell, {"", "", "7"}, {"21", "22", ""}},
+    };
+    for (const Case& c : cases) {
+        std::vector<DrawRow> rows = rowsWithNumbers({"", "", "7"}, {"21", "22", ""});
+        EXPECT_EQ(draw::verschiebeNummer(rows, c.fromRow, c.fromColumn, c.toRow, c.toColumn), c.result);
+        EXPECT_EQ(altColumn(rows), c.alt) << c.toRow << "/" << c.toColumn;
+        EXPECT_EQ(neuColumn(rows), c.neu) << c.toRow << "/" << c.toColumn;
+    }
+}
+
+TEST(DrawWrite, RowsWithoutNewNumberKeepTheirCurrentOne) {
+    std::vector<DrawRow> rows = rowsWithNumbers({"", "8", ""}, {"21", "", "22"});
+    EXPECT_TRUE(draw::pruefeAlleZugeteilt(rows));
+    EXPECT_EQ(neuColumn(rows), QStringList({"21", "8", "22"}));
+    EXPECT_EQ(altColumn(rows), QStringList({"", "", ""}));
+    std::vector<DrawRow> emptied = rowsWithNumbers({"", "8"}, {"", ""});
+    EXPECT_FALSE(draw::pruefeAlleZugeteilt(emptied));
+}
+
+// A shortened block leaves old numbers in place, which may equal drawn ones
+// or other classes' numbers; such a set must not be written.
+TEST(DrawWrite, RepeatedOrForeignNumbersAreFound) {
+    struct Case {
+        QStringList neu;
+        std::vector<int> otherClasses;
+        QString repeated;
+    };
+    const Case cases[] = {
+        {{"21", "22", "23"}, {1, 2, 30}, ""},
+        {{"21", "22", "21"}, {}, "21"},
+        {{"21", "30", "22"}, {1, 30}, "30"},
+        {{"0", "0"}, {}, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(draw::doppelteNummer(rowsWithNumbers(QStringList(c.neu.size(), ""), c.neu), c.otherClasses),
+                  c.repeated);
+}
+
+}  // namespace
