@@ -34,6 +34,7 @@ QString pub_basisordner;
 QString pub_version;
 quint8 pub_pdfdrucker;
 int pub_punktemodus;
+int pub_tabstarter;
 
 QString pub_veranstalter;
 QString pub_vatitel;
@@ -70,6 +71,7 @@ void resetMainState() {
     pub_version = QString::fromLatin1(versionCode);
     pub_pdfdrucker = 0;
     pub_punktemodus = 9;
+    pub_tabstarter = 0;
     for (QString* text : {&pub_veranstalter, &pub_vatitel, &pub_vatitel2, &pub_vatitel3, &pub_vadatum, &pub_vamail,
                           &pub_vaweb, &pub_vatitel_druck})
         text->clear();

@@ -41,6 +41,7 @@ extern QString pub_basisordner;  // base folder of logs and backups
 extern QString pub_version;      // integer version code as text, for the update check
 extern quint8 pub_pdfdrucker;    // 1 when the PDF printer is installed
 extern int pub_punktemodus;      // cup points variant
+extern int pub_tabstarter;       // largest place the imported points table covers
 
 // Event texts, from the settings file and the settings dialog.
 extern QString pub_veranstalter;

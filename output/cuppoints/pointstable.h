@@ -1,0 +1,41 @@
+#pragma once
+// The cup points table of the event: the organiser's points workbook as it
+// stands in the main window's hidden grid, and its import.
+#include <QString>
+#include <QStringList>
+
+class QTableWidget;
+
+namespace cuppoints {
+
+// Column N, row p holds the points of place p when N drivers are scored;
+// row 0 and column 0 are the workbook's headings.
+struct PointsTable {
+    int rows = 0;
+    int columns = 0;
+    QStringList cells;  // row by row
+
+    // "" outside the table.
+    QString cell(int column, int row) const;
+};
+
+// The workbook in the event's data folder.
+QString workbookPath(const QString& dataFolder);
+
+// The first worksheet of the workbook from A1 to its last used cell. Throws
+// xls::XlsError with a German message naming the file when it cannot be read.
+PointsTable readPointsWorkbook(const QString& path);
+
+// The grid holds the table and nothing else afterwards.
+void fillGrid(QTableWidget& grid, const PointsTable& table);
+PointsTable tableFromGrid(const QTableWidget& grid);
+
+// Reads the workbook into the grid and sets pub_tabstarter to the places it
+// covers (its rows − 1). True when the table was read; a workbook that
+// cannot be read leaves grid and pub_tabstarter as they were and throws.
+bool ladePunktetabelle(QTableWidget& grid, const QString& path);
+
+// "Tabelle mw_punkte.xls für <n> Starter erfolgreich importiert!"
+QString importMessage(int tabstarter);
+
+}  // namespace cuppoints

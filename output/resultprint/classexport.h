@@ -1,0 +1,31 @@
+#pragma once
+// ClassPointsExport: the points of one class for a cup table kept
+// elsewhere. One line per participant with a total, in ranking order:
+//   name vorname;lizenz;clubname;points
+// Windows-1252, CR LF, no heading; points by the default formula over all
+// participants of the class with a total, whatever the event's variant.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace dbase {
+class TQuery;
+}
+
+namespace resultprint {
+
+// The lines of the class, read on the given query (left closed).
+QStringList classExportLines(dbase::TQuery& query, int klasse);
+
+// Writes the lines as a Windows-1252 text file with CR LF. An existing file
+// is replaced only after the operator said Yes to "Achtung! Datei
+// vorhanden! Überschreiben??? " and it went to the trash. False when nothing
+// was written by choice; throws std::runtime_error with a German message
+// when the old file cannot be moved or the new one cannot be written.
+bool writeTextFile(const QString& path, const QStringList& lines);
+
+// Asks for the file ("Datenexport_Klasse_<n>.txt") and writes the class;
+// nothing when the dialog is cancelled.
+void datenexport(dbase::TQuery& query, int klasse);
+
+}  // namespace resultprint
