@@ -15,6 +15,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -61,8 +62,11 @@ void TForm12::buildLayout() {
     auto* grid = new QGridLayout(client());
     buildSearchPanel();
     buildDetailPanel();
+    lowerPart_ = new QWidget(client());
+    lowerPart_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     buildClassChooser();
-    DBGrid1 = new QTableWidget(0, 6, client());
+    buildClassList();
+    DBGrid1 = new QTableWidget(0, 6, lowerPart_);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("name"), QStringLiteral("vorname"), QStringLiteral("clubname"),
                                         QStringLiteral("lizenz"), QStringLiteral("clnr"), QStringLiteral("pnmr")});
     const int widths[] = {77, 70, 110, 45, 30, 33};
@@ -71,18 +75,19 @@ void TForm12::buildLayout() {
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->setFocusPolicy(Qt::ClickFocus);
+    // The lower part is placed by hand: its panels follow the window height
+    // (layoutLowerPart).
     grid->addWidget(Panel1, 0, 0);
     grid->addWidget(Label17, 0, 1);
-    grid->addWidget(Label21, 1, 1);
-    grid->addWidget(Panel11, 2, 1);
-    grid->addWidget(Panel2, 1, 0, 2, 1);
-    grid->addWidget(DBGrid1, 3, 0, 1, 2);
+    grid->addWidget(lowerPart_, 1, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
     QWidget::setTabOrder(ComboBox1, ComboBox2);
     QWidget::setTabOrder(ComboBox2, Edit3);
     QWidget::setTabOrder(Edit3, Edit4);
     QWidget::setTabOrder(Edit4, ComboBox1);
     buildMenus();
-    resize(620, 560);
+    resize(1180, 700);
 }
 
 void TForm12::buildMenus() {
@@ -104,7 +109,7 @@ bool TForm12::event(QEvent* e) {
 }
 
 void TForm12::showPicture() {
-    Image2->setGeometry(Panel2->rect());
+    Image2->setGeometry(0, 0, Panel2->width(), std::max(0, height() - 376));
     Image2->raise();
     Image2->show();
 }
@@ -130,7 +135,7 @@ void TForm12::buildSearchPanel() {
 }
 
 void TForm12::buildDetailPanel() {
-    Panel2 = new ui::Panel(client());
+    Panel2 = new ui::Panel(lowerPart_);
     auto* column = new QVBoxLayout(Panel2);
     for (ui::Label** label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8}) {
         *label = new ui::Label(QStringLiteral("-"), Panel2);
@@ -147,8 +152,8 @@ void TForm12::buildClassChooser() {
     big.setPointSize(28);
     big.setBold(true);
     Label17->setFont(big);
-    Label21 = new ui::Label(QStringLiteral("Klasse wählen"), client());
-    Panel11 = new ui::Panel(client());
+    Label21 = new ui::Label(QStringLiteral("Klasse wählen"), lowerPart_);
+    Panel11 = new ui::Panel(lowerPart_);
     auto* column = new QVBoxLayout(Panel11);
     for (int klasse = 1; klasse <= 6; ++klasse) {
         auto* panel = new ui::Panel(Panel11);
@@ -333,7 +338,7 @@ void TForm12::Edit3Exit() {
         return;
     }
     ui::setFocus(ComboBox1);
-    lbaresult(pub_klasse);
+    lbaresult(pub_klasse, QStringLiteral("startnr"));
 }
 
 void TForm12::Edit3KeyDown(int& key, Qt::KeyboardModifiers) {
@@ -395,7 +400,7 @@ void TForm12::commit() {
         const participant::DriverRow* driver = Query1.current();
         participant::erfasseTeilnehmer(
             work(), {Label20->Caption().toInt(), startnr, pub_klasse, driver ? driver->clnr : 0});
-        lbaresult(pub_klasse);
+        lbaresult(pub_klasse, QStringLiteral("startnr"));
     }
     work().Close();
     leereDetailanzeige();
@@ -443,11 +448,7 @@ void TForm12::klasseGewaehlt(int klasse) {
 }
 
 void TForm12::zeigeKlasse(int klasse) {
-    lbaresult(klasse);
-}
-
-void TForm12::lbaresult(int klasse) {
-    Label17->setCaption(QString::number(klasse));
+    lbaresult(klasse, QStringLiteral("startnr"));
 }
 
 void TForm12::DBGrid1CellClick() {

@@ -7,19 +7,29 @@
 
 #include "entry/participant/drivereditdata.h"
 #include "entry/participant/driverlookup.h"
+#include "entry/participant/columnfit.h"
+#include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
+#include "platform/ui/listbox.h"
 #include "platform/ui/panel.h"
 
 #include <QStringList>
 #include <memory>
 
+class QMenu;
 class QTableWidget;
 namespace dbase {
 class TQuery;
 }
+
+// Fits the grid's columns to their widest texts (header included) and its
+// width to the columns.
+participant::ColumnFit passeSpaltenbreitenAn(QTableWidget& grid, int minimum);
+// Empties every cell below the header.
+void leereGitterZeilen(QTableWidget& grid);
 
 class TForm12 : public ui::Form {
     Q_OBJECT
@@ -45,6 +55,24 @@ public:
     void DBGrid1DblClick();
     void Label21MouseMove();
     void klasseGewaehlt(int klasse);
+
+    // The class participant list: rebuilds grid and marking list for
+    // pub_klasse, sorted by "startnr", "name" or "club"; klasse only goes
+    // into the class field.
+    void lbaresult(int klasse, const QString& sortfeld);
+    void bestaetigeLoeschen();
+    void verschiebeMarkierteInKlasse(int klasse);
+    void loescheStartnummernDerKlasse(int klasse);
+    void bearbeiteTeilnehmerAusListe();
+    void zeigeMarkiermodus();
+    void verlasseMarkiermodus();
+    void BitBtn1Click();
+    void Button1Click();
+    void Button4Click();
+    void StringGrid1SelectCell(int row);
+    void StringGrid1KeyDown(int row);
+    void StringGrid1MouseDown(int row);
+    void PANXDblClick();
 
     // Reads the drivers again, after the driver database window has saved
     // one.
@@ -92,11 +120,28 @@ public:
     // The driver list over the lookup.
     QTableWidget* DBGrid1 = nullptr;
 
+    // Class participant list.
+    ui::Panel* PANX = nullptr;
+    ui::Label* Label11 = nullptr;        // "zu Klasse n erfasst:"
+    QTableWidget* StringGrid1 = nullptr;  // Anm, StNr., Fahrer, Club, intNr
+    ui::ListBox* ListBox1 = nullptr;      // the marking list
+    ui::Button* BitBtn1 = nullptr;        // "StartNr. Check"
+    int BitBtn1Glyph = 0;                 // 1 when the last listing found a repeated number
+    ui::Button* Button1 = nullptr;        // "Startliste drucken"
+    ui::Button* Button4 = nullptr;        // "Startnummern vergeben"
+    ui::Panel* Panel4 = nullptr;          // the marking panel
+    QList<ui::Button*> moveButtons;       // Button5..Button9: "zu Klasse 1".."zu Klasse 5"
+    ui::Button* Button2 = nullptr;        // "zurück"
+    QMenu* PopupMenu1 = nullptr;
+    int auswahlZeile = 0;  // grid row last selected (1 = first participant)
+
     participant::DriverLookup Query1;  // the lookup; its current row is the driver entered
     quint8 escGedrueckt = 0;
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void buildLayout();
@@ -108,10 +153,17 @@ private:
     void bindHandlers();
     void fillDriverList();
     dbase::TQuery& work();
-    // The participant list of the class by start number; built with the
-    // class participant list.
-    void lbaresult(int klasse);
     void zeigeKlasse(int klasse);
+    void buildClassList();
+    void buildClassListButtons(QLayout* column);
+    void buildPopupMenu();
+    void fillClassGrid(const std::vector<QStringList>& rows);
+    void previewFollowsFocus(QWidget* now);
+    // Start number, driver text and driver number of the row the list
+    // operations act on: the selected grid row, or the marking list's
+    // current line in marking mode.
+    QStringList chosenParticipant();
+    bool markingMode() const;
     void showDriverDatabase();
     void showDriver(const participant::DriverRow& driver);
     void takeGridRow();
@@ -120,6 +172,9 @@ private:
     void zeigeFahrerImEditDialog(const std::vector<participant::ClubRow>& clubs,
                                  const participant::DriverEditData& driver, int feld);
 
+    void layoutLowerPart();
+
+    QWidget* lowerPart_ = nullptr;
     std::unique_ptr<dbase::TQuery> Query2;
     QStringList surnames_;
     QStringList firstNames_;

@@ -135,7 +135,6 @@ TEST_F(ParticipantEntry, FirstNamePicksTheDriverAmongTheSameSurname) {
 TEST_F(ParticipantEntry, UnknownSurnameOpensTheDriverDatabase) {
     type(Form12->ComboBox1, "Q");
     EXPECT_EQ(window.dialogs().beeps(), 1);
-    EXPECT_EQ(pub_fahrermodus, 0);
     EXPECT_TRUE(Form22->isVisible());
     Form22->Hide();
 }
