@@ -34,6 +34,19 @@ QTableWidget* grid(const QStringList& headings, QWidget* parent) {
 
 bool hasRow(dbase::TQuery& query) { return query.Active() && !query.Eof(); }
 
+// Lists the rows of an open query (none pending) and puts its cursor back on
+// the first.
+void fillGrid(QTableWidget& table, dbase::TQuery& query, const QStringList& fields) {
+    table.setRowCount(0);
+    for (query.First(); !query.Eof(); query.Next()) {
+        const int row = table.rowCount();
+        table.insertRow(row);
+        for (int c = 0; c < fields.size(); ++c)
+            table.setItem(row, c, new QTableWidgetItem(query.FieldByName(fields[c]).AsString()));
+    }
+    query.First();
+}
+
 QString text(dbase::TQuery& query, const QString& field) {
     return hasRow(query) ? query.FieldByName(field).AsString() : QString();
 }
@@ -149,6 +162,7 @@ void TForm14::FormActivate() {
     dbase::setSql(*Query2, QStringLiteral("select * from clubs order by clubname"));
     Query2->RequestLive = true;
     Query2->Open();
+    fillGrid(*DBGrid1, *Query2, {QStringLiteral("clubnummer"), QStringLiteral("clubname")});
     if (pub_fahrermodus == 1)
         openDrivers(QStringLiteral("select * from fahrer order by name, vorname"));
     else
@@ -159,6 +173,7 @@ void TForm14::openDrivers(const QString& sql) {
     dbase::setSql(*Query1, sql);
     Query1->RequestLive = true;
     Query1->Open();
+    fillGrid(*DBGrid2, *Query1, {QStringLiteral("name"), QStringLiteral("vorname"), QStringLiteral("pnmr")});
     showDriverRow();
 }
 
@@ -236,6 +251,7 @@ void TForm14::DBEdit10Exit() {
     Query2->Post();
     dbase::setSql(*Query2, QStringLiteral("select * from clubs order by clubname"));
     Query2->Open();
+    fillGrid(*DBGrid1, *Query2, {QStringLiteral("clubnummer"), QStringLiteral("clubname")});
     ui::setFocus(DBEdit8);
 }
 

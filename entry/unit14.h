@@ -69,7 +69,6 @@ private:
     void prepareNewDriver();
     void showDriverRow();
     void takeFieldsIntoRow();
-    void fillGrids();
     void showSearchFields(bool on);
     void driverNotFound(ui::Edit* back);
     void deleteCurrentDriver();

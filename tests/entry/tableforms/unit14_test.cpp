@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -59,6 +60,8 @@ TEST_F(AddDriverForm, NewDriverGetsTheNextNumberAndTheNamesOfTheEntry) {
     EXPECT_EQ(Form14->Edit3->Text(), "7");
     EXPECT_TRUE(Form14->Button3->isEnabled());
     EXPECT_TRUE(window.dialogs().texts().isEmpty());
+    EXPECT_EQ(Form14->DBGrid1->rowCount(), 4);  // the clubs
+    EXPECT_EQ(Form14->DBGrid2->rowCount(), 4);  // the drivers before the new one
 }
 
 TEST_F(AddDriverForm, AufnehmenAnsweredYesStoresDriverAndParticipant) {
@@ -108,6 +111,7 @@ TEST_F(AddDriverForm, UnknownClubAnsweredYesCreatesItUnderTheNextNumber) {
     leave(Form14->DBEdit10, "RSC West");
     EXPECT_EQ(rows("select clubname from clubs where clubnummer = 8", "clubname"), QStringList({"RSC West"}));
     EXPECT_EQ(Form14->DBEdit8->Text(), "RSC West");
+    EXPECT_EQ(Form14->DBGrid1->rowCount(), 5);
 }
 
 TEST_F(AddDriverForm, UnknownClubAnsweredNoReturnsToTheSexField) {
