@@ -25,23 +25,34 @@ const char* const savedOnlyTogether =
     "Clubs und Fahrer können nur noch gemeinsam gesichert werden.\n"
     "Bitte benutzen Sie hierzu das Menü im Hauptfenster \"Datei > Fahrerdatenbank speichern.";
 
-// The dialogs take the texts into their fields once they have them.
+// The new-club and rename dialogs are shown with the club's name in their
+// name field; older builds of them take it into their fields directly.
 template <class NewClub>
-void putNewClubName(NewClub& dialog, const QString& name) {
-    if constexpr (requires { dialog.Edit1->setText(name); }) {
-        dialog.Edit1->setText(name);
-        dialog.Edit1->end(false);
+void showNewClub(NewClub& dialog, const QString& name) {
+    if constexpr (requires { dialog.zeigeMitName(name); }) {
+        dialog.zeigeMitName(name);
+    } else {
+        dialog.Show();
+        if constexpr (requires { dialog.Edit1->setText(name); }) {
+            dialog.Edit1->setText(name);
+            dialog.Edit1->end(false);
+        }
     }
 }
 
 template <class Rename>
-void putOldClubName(Rename& dialog, const QString& name) {
-    if constexpr (requires {
-                      dialog.Label1->setCaption(name);
-                      dialog.Edit1->setText(name);
-                  }) {
-        dialog.Label1->setCaption(name);
-        dialog.Edit1->setText(name);
+void showRename(Rename& dialog, int clubnummer, const QString& name) {
+    if constexpr (requires { dialog.zeigeClub(clubnummer, name); }) {
+        dialog.zeigeClub(clubnummer, name);
+    } else {
+        dialog.Show();
+        if constexpr (requires {
+                          dialog.Label1->setCaption(name);
+                          dialog.Edit1->setText(name);
+                      }) {
+            dialog.Label1->setCaption(name);
+            dialog.Edit1->setText(name);
+        }
     }
 }
 
@@ -228,8 +239,7 @@ void TForm3::takeClub(int clubnummer) {
 void TForm3::offerNewClub(const QString& typed) {
     neuClubAngeboten = true;
     ui::dialogs().beep();
-    Form20->Show();
-    putNewClubName(*Form20, typed);
+    showNewClub(*Form20, typed);
 }
 
 // The older search edit: its texts are compared case-sensitively.
@@ -243,8 +253,7 @@ void TForm3::Edit1Exit() {
     }
     Label1->setCaption(QStringLiteral("nicht gefunden!"));
     if (text == QStringLiteral("suchfeld")) return;
-    Form20->Show();
-    putNewClubName(*Form20, text);
+    showNewClub(*Form20, text);
 }
 
 void TForm3::Button1Click() { ui::setFocus(ComboBox1); }
@@ -260,8 +269,7 @@ void TForm3::Button3Click() {
     aktClubnr = nummer;
     const QString name = clubs::clubName(*Query1, nummer);
     aendClubnr = nummer;
-    Form21->Show();
-    putOldClubName(*Form21, name);
+    showRename(*Form21, nummer, name);
 }
 
 void TForm3::Button4Click() {

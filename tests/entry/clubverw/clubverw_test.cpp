@@ -17,6 +17,29 @@
 
 namespace {
 
+// The dialogs' name fields, once the dialogs have them.
+template <class Dialog>
+QString nameField(Dialog& dialog) {
+    if constexpr (requires { dialog.Edit1->text(); })
+        return dialog.Edit1->text();
+    else
+        return QStringLiteral("<no field>");
+}
+
+// The driver edit dialog's surname field.
+template <class Dialog>
+QString surnameField(Dialog& dialog) {
+    if constexpr (requires { dialog.Edit2->text(); })
+        return dialog.Edit2->text();
+    else
+        return QStringLiteral("<no field>");
+}
+
+template <class Dialog>
+bool hasNameField(Dialog& dialog) {
+    return nameField(dialog) != QStringLiteral("<no field>");
+}
+
 // Clubs 4 "1. MSC-Nord" (drivers 11 and 12), 2 "AMC Süd" (driver 13),
 // 7 "Kart Team" and 1 "MSC 1" (driver 21, entered for the day).
 class ClubManagement : public tableforms::TableWindow {
@@ -86,6 +109,9 @@ TEST_F(ClubManagement, UnknownClubNameOffersTheNewClubDialogOnce) {
     Form3->ComboBox1->setText("");
     QTest::keyClicks(Form3->ComboBox1, "Kx");
     EXPECT_TRUE(Form20->isVisible());
+    if (hasNameField(*Form20)) {
+        EXPECT_EQ(nameField(*Form20), "Kx");
+    }
     EXPECT_EQ(window.dialogs().beeps(), 1);
     EXPECT_TRUE(Form3->neuClubAngeboten);
     QTest::keyClicks(Form3->ComboBox1, "y");  // a further miss: no beep, no second offer
@@ -178,6 +204,9 @@ TEST_F(ClubManagement, DriverPopupRefusesADriverEnteredForTheDay) {
 TEST_F(ClubManagement, DoubleClickOnADriverOpensTheEditDialogClosedOnTheNextActivation) {
     clickLine(Form3->ListBox2, 1, true);
     EXPECT_TRUE(Form27->isVisible());
+    if (hasNameField(*Form27)) {
+        EXPECT_EQ(surnameField(*Form27), "Zander");  // driver 12
+    }
     Form3->Show();
     Form3->FormActivate();
     EXPECT_FALSE(Form27->isVisible());
@@ -188,6 +217,9 @@ TEST_F(ClubManagement, RenameHandsTheSelectedClubToTheRenameDialog) {
     EXPECT_EQ(Form3->aendClubnr, 2);
     EXPECT_EQ(Form3->aktClubnr, 2);
     EXPECT_TRUE(Form21->isVisible());
+    if (hasNameField(*Form21)) {
+        EXPECT_EQ(nameField(*Form21), "AMC Süd");
+    }
 }
 
 TEST_F(ClubManagement, ActionsOnAListWithoutASelectionReportAnError) {
