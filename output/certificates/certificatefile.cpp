@@ -1,0 +1,57 @@
+#include "output/certificates/certificatefile.h"
+
+#include "output/certificates/certificate.h"
+#include "output/certificates/exportfile.h"
+#include "platform/dbase/database.h"
+#include "platform/ui/filechooser.h"
+
+#include <stdexcept>
+
+namespace certificates {
+
+namespace {
+
+const QString fileRowsSql =
+    "select t.pnmr, t.startnr, t.geszeit, t.gesamt, t.zeitgleich, t.klasse, t.traing, t.straftr, "
+    "t.training, f.pnmr,f.name, f.vorname, c.clubname, c.clubnummer from teilnehmer.dbf t INNER JOIN "
+    "fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = f.clnr where klasse = "
+    ":drklasse and t.gesamt > 0 order by t.gesamt, t.zeitgleich";
+
+}  // namespace
+
+QString certificateFileLine(int platz, const QString& name, const QString& vorname, const QString& clubname)
+{
+    return QStringList{QString::number(platz), name, vorname, artikel(clubname), clubname}.join(';') + ';';
+}
+
+QStringList certificateFileLines(dbase::TQuery& query, int klasse)
+{
+    dbase::setSql(query, fileRowsSql);
+    query.ParamByName("drklasse").setAsInteger(klasse);
+    query.Open();
+    QStringList lines;
+    for (; !query.Eof(); query.Next()) {
+        lines << certificateFileLine(int(lines.size()) + 1, query.FieldByName("name").AsString(),
+                                     query.FieldByName("vorname").AsString(),
+                                     query.FieldByName("clubname").AsString());
+    }
+    query.Close();
+    return lines;
+}
+
+}  // namespace certificates
+
+void schreibeUrkundenDatei(dbase::TQuery& query, const QString& k, int n)
+{
+    const QString path = ui::fileChooser().saveFile("Urkunden-Datei Klasse " + k + " erzeugen..",
+                                                    "UR-Datei Klasse " + k);
+    if (path.isEmpty())
+        return;
+    bool isNumber = false;
+    const int klasse = k.toInt(&isNumber);
+    if (!isNumber)
+        throw std::invalid_argument(QStringLiteral("Ungültige Klasse „%1“.").arg(k).toStdString());
+    // What a file of class 6 should hold is not settled; it is written empty.
+    const QStringList lines = n < 6 ? certificates::certificateFileLines(query, klasse) : QStringList();
+    certificates::writeExportFile(path, lines);
+}

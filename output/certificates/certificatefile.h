@@ -1,0 +1,24 @@
+#pragma once
+// The certificate data file of a class for mail merge: one line per scored
+// participant in ranking order, the fields place, surname, first name,
+// article and club name, each followed by ";". No header line.
+#include <QString>
+#include <QStringList>
+
+namespace dbase {
+class TQuery;
+}
+
+namespace certificates {
+
+// One line of the file (without line end).
+QString certificateFileLine(int platz, const QString& name, const QString& vorname, const QString& clubname);
+// The lines of class klasse.
+QStringList certificateFileLines(dbase::TQuery& query, int klasse);
+
+}  // namespace certificates
+
+// Asks for the file name ("UR-Datei Klasse " + k) and writes the file of
+// class n (k as a number); a cancelled dialog writes nothing. The file of
+// class 6 has no line.
+void schreibeUrkundenDatei(dbase::TQuery& query, const QString& k, int n);

@@ -1,0 +1,52 @@
+#include "output/certificates/exportfile.h"
+
+#include "platform/shell/trash.h"
+#include "platform/text/cp1252.h"
+#include "platform/ui/dialogs.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace certificates {
+
+namespace {
+
+void save(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2")
+                                     .arg(path, file.errorString())
+                                     .toStdString());
+}
+
+}  // namespace
+
+QByteArray exportBytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp1252::encode(line) + "\r\n";
+    return bytes;
+}
+
+bool writeExportFile(const QString& path, const QStringList& lines)
+{
+    if (!QFileInfo::exists(path)) {
+        save(path, exportBytes(lines));
+        return true;
+    }
+    if (!ui::dialogs().yesNo(QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? "), ui::MsgType::Warning))
+        return false;
+    if (!inPapierkorb(path))
+        throw std::runtime_error(QStringLiteral("Die vorhandene Datei %1 konnte nicht in den Papierkorb verschoben "
+                                                "werden. Es wurde nichts geschrieben.")
+                                     .arg(path)
+                                     .toStdString());
+    save(path, exportBytes(lines));
+    ui::dialogs().information(QStringLiteral("Vorhandene Datei wurde in Papierkorb verschoben..."));
+    return true;
+}
+
+}  // namespace certificates

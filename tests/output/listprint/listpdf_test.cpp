@@ -1,0 +1,86 @@
+// The sheets on the real printer into a PDF, read back with poppler.
+#include "output/listprint/participantsheets.h"
+#include "output/listprint/rankingprint.h"
+#include "platform/print/qtprinter.h"
+#include "tests/output/listprint/printfixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+namespace {
+
+QStringList pdfPages(const QString& path)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        throw std::runtime_error("pdftotext failed");
+    return QString::fromUtf8(process.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+}
+
+class ListPdf : public PrintTest {
+protected:
+    ListPdf()
+    {
+        pdf.setDialogRunner([](QPrinter&) { return true; });
+    }
+
+    QString printTo(const QString& name, const std::function<void(print::Printer&)>& print)
+    {
+        const QString path = dir.filePath(name);
+        pdf.setPdfOutput(path);
+        const print::ScopedPrinter usePdf(pdf);
+        print(pdf);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    print::QtPrinter pdf;
+};
+
+TEST_F(ListPdf, StarterAndErrorListsOfTwentySixParticipants)
+{
+    auto day = classOf(26, 2, 1);
+    day[0].name = "Müller";
+    enter(day);
+    const auto starter = pdfPages(printTo("starter.pdf", [&](print::Printer&) { druckeStarterliste(query, 2); }));
+    ASSERT_EQ(starter.size(), 1);
+    EXPECT_TRUE(starter[0].contains("Starterliste Klasse: 2"));
+    EXPECT_TRUE(starter[0].contains("Müller Max"));
+    EXPECT_TRUE(starter[0].contains("am Start: 26 Teilnehmer:"));
+
+    const auto errors = pdfPages(printTo("fehler.pdf", [&](print::Printer&) { druckeFehlerliste(query, 2); }));
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].contains("Training") && errors[0].contains("Lauf 2"));
+    EXPECT_TRUE(errors[0].contains("Fahrer25 Max") && !errors[0].contains("Fahrer26"));
+    EXPECT_TRUE(errors[1].contains("Fahrer26 Max"));
+    EXPECT_TRUE(errors[1].contains("am Start: 26 Teilnehmer:"));
+    for (const QString& page : errors)
+        EXPECT_TRUE(page.contains("Fehlerliste Klasse: 2") && page.contains("Posten-Nr.:"));
+}
+
+TEST_F(ListPdf, OverallAndLadiesRankingOnOnePage)
+{
+    std::vector<Participant> day;
+    for (int n = 1; n <= 40; ++n) {
+        Participant p{.startnr = n, .klasse = 1 + n % 6, .name = QString("Fahrer%1").arg(n), .vorname = "Kim",
+                      .sex = n % 2 ? "w" : "m"};
+        p.zeit1 = p.lauf_1 = 30 + n * 0.1;
+        p.zeit2 = p.lauf_2 = 31 + n * 0.1;
+        p.gesamt = p.lauf_1 + p.lauf_2;
+        p.zeitgleich = p.lauf_1;
+        day.push_back(p);
+    }
+    enter(day);
+    const auto pages =
+        pdfPages(printTo("gesamt.pdf", [&](print::Printer&) { druckeGesamtUndDamenwertung(query, false); }));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains("Gesamtwertung"));
+    EXPECT_TRUE(pages[0].contains("40 Teilnehmer gestartet und gewertet."));
+    EXPECT_TRUE(pages[0].contains("Damenwertung"));
+    EXPECT_TRUE(pages[0].contains("Fahrer39 Kim"));  // the twentieth lady
+    EXPECT_TRUE(pages[0].contains("es werden maximal die ersten 30 Teilnehmerinnen gedruckt..."));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The main window's print menu items reach the list and certificate prints
+// with their class.
+#include "core/data/mainstate.h"
+#include "core/quirl04.h"
+#include "platform/print/recordingprinter.h"
+#include "tests/core/support/mainfixture.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrintMenus : public ::testing::Test {
+protected:
+    // One scored participant in each class.
+    static std::vector<mainfixture::Participant> oneInEachClass()
+    {
+        std::vector<mainfixture::Participant> participants;
+        for (int klasse = 1; klasse <= 6; ++klasse) {
+            mainfixture::Participant p{.startnr = klasse, .klasse = klasse, .name = "Fahrer", .vorname = "Max"};
+            p.gesamt = 60 + klasse;
+            participants.push_back(p);
+        }
+        return participants;
+    }
+
+    mainfixture::MainWindow window{oneInEachClass()};
+    TForm1& form = window.form();
+    print::RecordingPrinter printer;
+    print::ScopedPrinter usePrinter{printer};
+};
+
+struct MenuCase {
+    QAction* TForm1::*item;
+    const char* title;
+};
+
+TEST_F(PrintMenus, StarterAndErrorListItemsPrintTheirClass)
+{
+    const MenuCase cases[] = {
+        {&TForm1::P11, "Starterliste Klasse: 1"},           {&TForm1::P21, "Starterliste Klasse: 2"},
+        {&TForm1::P31, "Starterliste Klasse: 3"},           {&TForm1::P41, "Starterliste Klasse: 4"},
+        {&TForm1::P51, "Starterliste Klasse: 5"},           {&TForm1::Klasse63, "Starterliste Klasse: 6"},
+        {&TForm1::FehlerlisteP11, "Fehlerliste Klasse: 1"}, {&TForm1::FehlerlisteP21, "Fehlerliste Klasse: 2"},
+        {&TForm1::FehlerlisteP22, "Fehlerliste Klasse: 3"}, {&TForm1::FehlerlisteP41, "Fehlerliste Klasse: 4"},
+        {&TForm1::FehlerlisteP51, "Fehlerliste Klasse: 5"}, {&TForm1::FehlerlisteK61, "Fehlerliste Klasse: 6"},
+    };
+    for (const MenuCase& c : cases) {
+        printer.texts.clear();
+        (form.*c.item)->trigger();
+        EXPECT_EQ(printer.textsEqualTo(c.title).size(), 1u) << c.title;
+        EXPECT_EQ(printer.firstTextStartingWith("am Start:").text, "am Start: 1 Teilnehmer: ") << c.title;
+    }
+    EXPECT_TRUE(window.dialogs().boxes().isEmpty());
+}
+
+TEST_F(PrintMenus, CertificateItemsPrintTheClassOrTheParticipantShown)
+{
+    form.Label1->setCaption("Kim Shown");
+    form.Label4->setCaption("VG Süd");
+    form.Label33->setCaption("Klasse 4");
+    pub_platzwahl = 2;
+    const MenuCase cases[] = {
+        {&TForm1::UrkundenKlasse11, "in der Klasse 1"}, {&TForm1::UrkundenKlasse21, "in der Klasse 2"},
+        {&TForm1::UrkundenKlasse31, "in der Klasse 3"}, {&TForm1::UrkundenKlasse41, "in der Klasse 4"},
+        {&TForm1::UrkundenKlasse51, "in der Klasse 5"}, {&TForm1::Ergebnisdruck1, "Kim Shown"},
+        {&TForm1::Einzelurkunde1, "Kim Shown"},
+    };
+    for (const MenuCase& c : cases) {
+        printer.texts.clear();
+        (form.*c.item)->trigger();
+        EXPECT_EQ(printer.textsEqualTo(c.title).size(), 1u) << c.title;
+    }
+    EXPECT_EQ(printer.textsEqualTo("den 2. Platz erreicht.").size(), 1u);
+    EXPECT_EQ(printer.textsEqualTo("von der VG Süd").size(), 1u);
+    EXPECT_TRUE(window.dialogs().boxes().isEmpty());
+}
+
+TEST_F(PrintMenus, TheOverallPrintFollowsTheHomeTownOption)
+{
+    form.AusdruckmitWohnort1->setChecked(true);
+    form.GesamtundDamenwertung1->trigger();
+    EXPECT_EQ(printer.textsEqualTo("Ort").size(), 6u);  // the town of every row
+    form.AusdruckmitWohnort1->setChecked(false);
+    printer.texts.clear();
+    form.GesamtundDamenwertung1->trigger();
+    EXPECT_TRUE(printer.textsEqualTo("Ort").empty());
+    EXPECT_EQ(printer.textsEqualTo("6 Teilnehmer gestartet und gewertet. ").size(), 1u);
+}
+
+}  // namespace
