@@ -19,44 +19,6 @@ namespace {
 
 const QString totalView = QStringLiteral("gesamt");
 
-// The dialogs of the club name correction and the class change get their
-// fields with their own windows; until then a click only opens them.
-template <class Dialog>
-void offerClubName(Dialog& dialog, const QString& clubname) {
-    if constexpr (requires { dialog.Label1->setText(clubname); dialog.Edit1->setText(clubname); }) {
-        dialog.Label1->setText(clubname);
-        dialog.Edit1->setText(clubname);
-    }
-}
-
-template <class Dialog>
-void focusClubName(Dialog& dialog) {
-    if constexpr (requires { dialog.Edit1->selectAll(); dialog.Button2->setEnabled(false); }) {
-        ui::setFocus(dialog.Edit1);
-        dialog.Edit1->selectAll();
-        dialog.Button2->setEnabled(false);
-    }
-}
-
-template <class Dialog>
-void offerClassChange(Dialog& dialog, const TForm1& form) {
-    if constexpr (requires { dialog.Label1->setText(QString()); dialog.Label33->setText(QString()); }) {
-        dialog.Label1->setText(form.Label1->Caption());
-        dialog.Label4->setText(form.Label4->Caption());
-        dialog.Label33->setText(form.Label33->Caption());
-        dialog.Label8->setText(form.Label8->Caption());
-    }
-    if constexpr (requires { dialog.RadioButton1->setChecked(true); dialog.RadioButton6->setChecked(true); }) {
-        const QString klasse = form.Label33->Caption();
-        const std::pair<const char*, decltype(dialog.RadioButton1)> buttons[] = {
-            {"Klasse 1", dialog.RadioButton1}, {"Klasse 2", dialog.RadioButton2}, {"Klasse 3", dialog.RadioButton3},
-            {"Klasse 4", dialog.RadioButton4}, {"Klasse 5", dialog.RadioButton5}, {"Klasse 6", dialog.RadioButton6},
-        };
-        for (const auto& [text, button] : buttons)
-            if (klasse == QLatin1String(text)) button->setChecked(true);
-    }
-}
-
 QString clubName(dbase::TQuery& query, int clubnummer) {
     query.Close();
     query.SQL.clear();
@@ -222,14 +184,15 @@ void TForm1::Label8Click() {
 }
 
 void TForm1::Label4Click() {
-    offerClubName(*Form16, clubName(*Query1, pub_clnr));
+    Form16->showClubName(clubName(*Query1, pub_clnr));
     Label4->setCursor(Qt::ArrowCursor);
     Form16->Show();
-    focusClubName(*Form16);
+    Form16->focusClubName();
 }
 
 void TForm1::Label33Click() {
-    offerClassChange(*Form17, *this);
+    Form17->showParticipant(Label1->Caption(), Label4->Caption(), Label33->Caption(), Label8->Caption(),
+                            Label32->Caption());
     Form17->Show();
 }
 
