@@ -15,13 +15,13 @@
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace {
 

@@ -114,6 +114,22 @@ TEST_F(DrawWindow, BlockFollowsTheClassBelowAndIsDrawnIntoTheNewColumn) {
     EXPECT_TRUE(window.dialogs().texts().isEmpty());
 }
 
+TEST_F(DrawWindow, EnterInTheFirstNumberBuildsTheBlock) {
+    struct Case {
+        QString first;
+        QStringList candidates;
+        bool error;
+    };
+    const Case cases[] = {{"40", {"40", "41", "42", "43"}, false}, {"", {}, true}, {"x1", {}, true}};
+    for (const Case& c : cases) {
+        window.dialogs().clear();
+        Form2->Edit1->setText(c.first);
+        QTest::keyClick(Form2->Edit1, Qt::Key_Return);
+        EXPECT_EQ(candidates(), c.candidates) << c.first.toStdString();
+        EXPECT_EQ(window.dialogs().texts().value(0).startsWith("ERROR: "), c.error) << c.first.toStdString();
+    }
+}
+
 TEST_F(DrawWindow, ZuteilungPutsTheNumbersIntoTheCurrentColumn) {
     click(Form2->Button3);
     click(Form2->Button4);

@@ -5,6 +5,7 @@
 #include "core/forms.h"
 #include "entry/unit12.h"
 #include "entry/unit2.h"
+#include "entry/unit27.h"
 #include "platform/dbase/database.h"
 #include "tests/core/support/mainfixture.h"
 
@@ -196,6 +197,15 @@ TEST_F(ClassListWindow, PressOnARowShowsThatDriver) {
     EXPECT_EQ(Form12->Label8->Caption(), "ClubNr.: 1");
     EXPECT_EQ(Form12->Caption(), "3");
     EXPECT_EQ(Form12->auswahlZeile, 1);
+}
+
+TEST_F(ClassListWindow, DoubleClickOnTheSurnameOpensTheMarkedParticipantsDriver) {
+    Form12->ListBox1->setItemIndex(3);  // 9, Albers
+    QTest::mouseDClick(Form12->ComboBox1->lineEdit(), Qt::LeftButton);
+    EXPECT_TRUE(Form27->isVisible());
+    EXPECT_EQ(Form27->Edit2->Text(), "Albers");
+    EXPECT_EQ(Form27->Label9->Caption(), "1");
+    Form27->Hide();
 }
 
 TEST_F(ClassListWindow, PanelsKeepTheirDistanceToTheBottomEdge) {
