@@ -73,9 +73,10 @@ void TForm5::FormActivate() {
     rows_->open(pub_fanmr);
     fillClubGrid();
     showDriver();
-    Button1->setEnabled(false);
     for (ui::Edit* edit : fields()) edit->setEnabled(rows_->hasDriver());
+    // The focus leaves the button before it is disabled, or it would be lost.
     ui::setFocus(DBEdit1);
+    Button1->setEnabled(false);
 }
 
 void TForm5::fillClubGrid() {
