@@ -1,11 +1,17 @@
 #pragma once
-// The new-club dialog of the driver and club windows. Created at start with the other windows; its controls
-// and handlers come with the procedures it serves.
+// "Neuen Club aufnehmen:": creates a club for the driver database window or
+// the club management window and hands it to both, whichever opened the
+// dialog. Created at start with the other windows.
 
-#include "platform/ui/form.h"
+#include "entry/clubdialogs/newclubform.h"
 
-class TForm20 : public ui::Form {
+class TForm20 : public clubdialogs::NewClubForm {
     Q_OBJECT
 public:
     explicit TForm20(QWidget* parent = nullptr);
+
+    void Edit1Exit() override;
+
+protected:
+    void focusOpenerOnEscape() override;
 };

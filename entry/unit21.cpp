@@ -1,6 +1,74 @@
 #include "entry/unit21.h"
 
+#include "core/data/mainstate.h"
+#include "core/forms.h"
+#include "core/quirl04.h"
+#include "entry/clubdialogs/clubdialogs.h"
+#include "entry/clubverw.h"
+
+#include <QGridLayout>
+
+namespace {
+
+template <class ClubManagement>
+void refreshClubLists(ClubManagement& window) {
+    if constexpr (requires { window.fuelleClubListen(); }) window.fuelleClubListen();
+}
+
+// The club management window holds the number of the club being renamed;
+// the dialog keeps a copy for when it is opened without that window.
+template <class ClubManagement>
+void handOver(ClubManagement& window, qint64 clubnummer) {
+    if constexpr (requires { window.aendClubnr = int(clubnummer); }) window.aendClubnr = int(clubnummer);
+}
+
+template <class ClubManagement>
+qint64 clubBeingRenamed(const ClubManagement& window, qint64 own) {
+    if constexpr (requires { qint64(window.aendClubnr); })
+        return window.aendClubnr;
+    else
+        return own;
+}
+
+}  // namespace
+
 TForm21::TForm21(QWidget* parent) : ui::Form(parent) {
     setCaption(QStringLiteral("Club ändern"));
+    setKeyPreview(true);
+    setPreviewKeys(ui::EnterMovesFocus | ui::EscCloses);
+    auto* grid = new QGridLayout(client());
+    Label1 = new ui::Label(client());
+    Label1->setBold(true);
+    Label2 = new ui::Label(QStringLiteral("ist zu ändern in"), client());
+    Edit1 = new ui::Edit(client());
+    Edit1->setMinimumWidth(260);
+    Button1 = new ui::Button(QStringLiteral("OK"), client());
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(Edit1, 2, 0);
+    grid->addWidget(Button1, 3, 0, Qt::AlignRight);
+    setTabOrder(Edit1, Button1);
+    Edit1->OnExit = [this] { Edit1Exit(); };
     runFormCreate();
+}
+
+void TForm21::zeigeClub(qint64 clubnummer, const QString& clubname) {
+    aendClubnr = clubnummer;
+    handOver(*Form3, clubnummer);
+    Show();
+    Label1->setCaption(clubname);
+    Edit1->setText(clubname);
+    Edit1->SelectAll();
+}
+
+void TForm21::FormActivate() { ui::setFocus(Edit1); }
+
+void TForm21::Edit1Exit() {
+    clubdialogs::benenneClubUm(*Form1->Query1, clubBeingRenamed(*Form3, aendClubnr), Edit1->Text());
+    refreshClubLists(*Form3);
+    Form1->lb1result(pub_sortfeld);
+    Form1->lb2result();
+    Form1->ergebnII();
+    Form1->ergebnis();
+    Close();
 }

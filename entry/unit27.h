@@ -1,9 +1,18 @@
 #pragma once
-// The driver edit dialog. Created at start with the other windows; its controls
-// and handlers come with the procedures it serves.
+// The driver edit dialog "Fahrerdaten ändern": corrects the data of one
+// driver, above all during the event. Whoever opens it fills it first
+// (zeigeFahrer); the dialog only edits and saves. Saving shows the driver
+// in the main window and in the entry window's detail panel and refreshes
+// the overall ranking. Created at start with the other windows.
 
 #include "entry/participant/drivereditdata.h"
+#include "entry/store/store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/edit.h"
 #include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/listbox.h"
 
 #include <vector>
 
@@ -18,4 +27,43 @@ public:
     // 4 town, 5 club, 9 licence; 0 leaves the focus). Then it is shown.
     void zeigeFahrer(const std::vector<participant::ClubRow>& clubs, const participant::DriverEditData& driver,
                      int feld);
+    // A club line "\t<number>\t<name>" of the club list.
+    void fuegeClubZeileHinzu(const participant::ClubRow& club);
+    // The edited driver into the participant entry's detail panel.
+    void uebertrageFahrerAnErfassung();
+
+    void Button1Click();
+    void Button2Click();
+    void ComboBox1KeyPress(QChar& key);
+    void ListBox1DblClick();
+    void Edit2Change();
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void FormKeyPress(QChar& key) override;
+
+    ui::Edit* Edit1 = nullptr;          // sex "m/w"
+    ui::Edit* Edit2 = nullptr;          // surname
+    ui::Edit* Edit3 = nullptr;          // first name
+    ui::Edit* Edit4 = nullptr;          // street
+    ui::Edit* Edit5 = nullptr;          // nationality
+    ui::Edit* Edit6 = nullptr;          // postcode
+    ui::Edit* Edit7 = nullptr;          // town
+    ui::Edit* Edit9 = nullptr;          // licence
+    ui::ComboBox* ComboBox1 = nullptr;  // club, type-ahead over every club name
+    ui::Label* Label9 = nullptr;        // driver number
+    ui::Label* Label10 = nullptr;       // club number
+    ui::Button* Button1 = nullptr;      // "Ändern"; enabled while changes are not saved
+    ui::Button* Button2 = nullptr;      // "Abbrechen (ESC)"
+    ui::ListBox* ListBox1 = nullptr;    // every club as a club line
+
+    int aktClnr = 0;
+    QString aktClubname;
+
+private:
+    void buildLayout();
+    void bindHandlers();
+    void focusField(int feld);
+    void takeFoundClub(int itemIndex, const QString& completed);
+    void offerNewClub(const QString& typed);
+    store::DriverForm editedDriver() const;
+    void showInMainWindow(int pnmr);
 };

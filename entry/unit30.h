@@ -1,11 +1,17 @@
 #pragma once
-// The new-club dialog of the driver edit dialog. Created at start with the other windows; its controls
-// and handlers come with the procedures it serves.
+// "Neuer Club....": creates a club typed into the driver edit dialog's club
+// field and hands it back to that dialog. Created at start with the other
+// windows.
 
-#include "platform/ui/form.h"
+#include "entry/clubdialogs/newclubform.h"
 
-class TForm30 : public ui::Form {
+class TForm30 : public clubdialogs::NewClubForm {
     Q_OBJECT
 public:
     explicit TForm30(QWidget* parent = nullptr);
+
+    void Edit1Exit() override;
+
+protected:
+    void focusOpenerOnEscape() override;
 };

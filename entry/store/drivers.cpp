@@ -49,10 +49,16 @@ void insertDriver(dbase::TQuery& query, const DriverForm& form) {
 }
 
 void updateDriver(dbase::TQuery& query, const DriverForm& form) {
-    saveDriver(query, form,
-               QStringLiteral("update fahrer set clnr =:clnr, sex =:sex, name =:name, vorname =:vorname, "
-                              "strasse =:strasse, nat=:nat, plz =:plz, ort =:ort, club =:club, lizenz =:lizenz "
-                              "where pnmr =:pnmr"));
+    updateDriverRow(query, form);
+    followClubIntoParticipants(query, driverNumberOf(form), form.aktClnr);
+}
+
+void updateDriverRow(dbase::TQuery& query, const DriverForm& form) {
+    dbase::setSql(query, QStringLiteral("update fahrer set clnr =:clnr, sex =:sex, name =:name, vorname =:vorname, "
+                                        "strasse =:strasse, nat=:nat, plz =:plz, ort =:ort, club =:club, "
+                                        "lizenz =:lizenz where pnmr =:pnmr"));
+    bindDriver(query, form);
+    dbase::execute(query);
 }
 
 void followClubIntoParticipants(dbase::TQuery& query, int pnmr, double clnr) {

@@ -38,6 +38,9 @@ int driverNumberOf(const DriverForm& form);
 // participant rows). Empty fields are written as "-".
 void insertDriver(dbase::TQuery& query, const DriverForm& form);
 void updateDriver(dbase::TQuery& query, const DriverForm& form);
+// The update without the follow-up, for a window that reports a failed
+// follow-up on its own.
+void updateDriverRow(dbase::TQuery& query, const DriverForm& form);
 // The follow-up alone: all participant rows of the driver get the club.
 void followClubIntoParticipants(dbase::TQuery& query, int pnmr, double clnr);
 

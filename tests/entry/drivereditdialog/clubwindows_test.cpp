@@ -1,0 +1,62 @@
+// The club rename dialog and the new-club dialog of the driver and club
+// windows, worked with keys over the program's windows.
+
+#include "core/forms.h"
+#include "entry/clubverw.h"
+#include "entry/unit20.h"
+#include "entry/unit21.h"
+#include "tests/entry/drivereditdialog/dialogfixture.h"
+
+#include <QTest>
+
+namespace {
+
+using ClubWindows = dialogtest::DialogWindows;
+
+TEST_F(ClubWindows, RenamedClubKeepsTheDriversClubTextUntilTheyAreSaved) {
+    Form21->zeigeClub(1, "MSC 1");
+    ASSERT_TRUE(active(Form21));
+    EXPECT_EQ(Form21->Label1->Caption(), "MSC 1");
+    EXPECT_EQ(focused(), Form21->Edit1);
+    Form21->Edit1->SelectAll();
+    type(Form21->Edit1, "MSC Nordheide");
+    key(Form21->Edit1, Qt::Key_Return);
+    EXPECT_FALSE(Form21->isVisible());
+    EXPECT_EQ(clubName(1), "MSC Nordheide");
+    EXPECT_EQ(clubName(12), "RG Süd");
+    EXPECT_EQ(driverField(1001, "club"), "MSC 1");
+    EXPECT_EQ(driverField(1001, "clnr"), "1");
+}
+
+TEST_F(ClubWindows, EscClosesTheRenameDialogWithoutRenaming) {
+    Form21->zeigeClub(12, "RG Süd");
+    ASSERT_TRUE(active(Form21));
+    Form21->Edit1->SelectAll();
+    type(Form21->Edit1, "Anders");
+    key(Form21->Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(Form21->isVisible());
+    EXPECT_EQ(clubName(12), "RG Süd");
+}
+
+TEST_F(ClubWindows, NewClubGetsTheNextNumberWhenItsNameIsLeft) {
+    Form20->zeigeMitName("Kart Club");
+    ASSERT_TRUE(active(Form20));
+    EXPECT_EQ(focused(), Form20->Edit1);
+    EXPECT_EQ(Form20->Edit1->cursorPosition(), 9);
+    EXPECT_FALSE(Form20->Edit1->hasSelectedText());
+    key(Form20->Edit1, Qt::Key_Return);
+    EXPECT_FALSE(Form20->isVisible());
+    EXPECT_EQ(clubName(1235), "Kart Club");
+    EXPECT_EQ(Form20->Edit2->Text(), "1235");
+    EXPECT_EQ(Form3->Caption(), "Kart Club mit Nr 1235 neu angelegt!");
+}
+
+TEST_F(ClubWindows, EscClosesTheNewClubDialogWithoutCreating) {
+    Form20->zeigeMitName("Kart Club");
+    ASSERT_TRUE(active(Form20));
+    key(Form20->Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(Form20->isVisible());
+    EXPECT_EQ(clubCount(), 4);
+}
+
+}  // namespace
