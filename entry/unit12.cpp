@@ -87,7 +87,7 @@ void TForm12::buildLayout() {
     QWidget::setTabOrder(Edit3, Edit4);
     QWidget::setTabOrder(Edit4, ComboBox1);
     buildMenus();
-    resize(1180, 700);
+    resize(1250, 700);
 }
 
 void TForm12::buildMenus() {

@@ -110,6 +110,7 @@ void TForm2::buildLayout() {
     candidateColumn->addWidget(new ui::Label(QStringLiteral("zugeteilt werden:"), Panel1));
     ListBox1 = new ui::ListBox(Panel1);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListBox1->setMaximumWidth(160);
     candidateColumn->addWidget(ListBox1, 1);
     lists->addLayout(candidateColumn);
     auto* buttons = new QHBoxLayout();
