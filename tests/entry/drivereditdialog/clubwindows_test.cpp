@@ -26,6 +26,7 @@ TEST_F(ClubWindows, RenamedClubKeepsTheDriversClubTextUntilTheyAreSaved) {
     EXPECT_EQ(clubName(12), "RG Süd");
     EXPECT_EQ(driverField(1001, "club"), "MSC 1");
     EXPECT_EQ(driverField(1001, "clnr"), "1");
+    EXPECT_TRUE(Form3->ListBox1->Items().all().contains("\t1\tMSC Nordheide"));
 }
 
 TEST_F(ClubWindows, EscClosesTheRenameDialogWithoutRenaming) {
@@ -48,7 +49,11 @@ TEST_F(ClubWindows, NewClubGetsTheNextNumberWhenItsNameIsLeft) {
     EXPECT_FALSE(Form20->isVisible());
     EXPECT_EQ(clubName(1235), "Kart Club");
     EXPECT_EQ(Form20->Edit2->Text(), "1235");
+    // The club management window makes it its current club.
     EXPECT_EQ(Form3->Caption(), "Kart Club mit Nr 1235 neu angelegt!");
+    EXPECT_EQ(Form3->aktClubnr, 1235);
+    EXPECT_EQ(Form3->ComboBox1->Text(), "Kart Club");
+    EXPECT_TRUE(Form3->ListBox1->Items().all().contains("\t1235\tKart Club"));
 }
 
 TEST_F(ClubWindows, EscClosesTheNewClubDialogWithoutCreating) {
