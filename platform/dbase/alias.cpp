@@ -24,6 +24,11 @@ QString aliasFolder(const QString& alias) {
     return folder;
 }
 
+bool aliasDefined(const QString& alias) {
+    QSettings ini(aliasFile(), QSettings::IniFormat);
+    return ini.contains(alias + QStringLiteral("/PATH"));
+}
+
 void writeAlias(const QString& alias, const QString& folder) {
     if (!QDir().mkpath(shell::configDir()))
         throw EDatabaseError(QStringLiteral("Der Einstellungsordner %1 kann nicht angelegt werden.").arg(shell::configDir()));

@@ -38,6 +38,8 @@ void createTable(const QString& path, const std::vector<FieldDef>& fields);
 // ([alias] PATH=folder). Throws EDatabaseError naming alias and folder when
 // the alias is missing or its folder does not exist.
 QString aliasFolder(const QString& alias);
+// Whether the alias has an entry at all (its folder may still be empty).
+bool aliasDefined(const QString& alias);
 // Writes (or replaces) the alias entry.
 void writeAlias(const QString& alias, const QString& folder);
 

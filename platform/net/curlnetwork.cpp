@@ -44,30 +44,121 @@ bool CurlNetwork::online() { return internetVerbunden(); }
 
 void CurlNetwork::ping(const QString& host, const QByteArray& data) { sendIcmpEcho(host, data); }
 
+namespace {
+
+// One transfer of a handle whose protocol options are set; the options
+// every transfer shares are set here.
+class Transfer {
+public:
+    Transfer() : handle_(newHandle()) {
+        CURL* h = handle_.get();
+        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        // A proxy from the environment never serves the PC itself.
+        curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, CurlNetwork::connectTimeoutMs);
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, CurlNetwork::totalTimeoutMs);
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &body_);
+        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_);
+    }
+    CURL* get() const { return handle_.get(); }
+    // The body received; throws NetError with the failure prefixed by what.
+    QByteArray perform(const QString& what) {
+        const CURLcode result = curl_easy_perform(handle_.get());
+        if (result != CURLE_OK)
+            throw NetError(what + QStringLiteral(" fehlgeschlagen: ") +
+                           QString::fromUtf8(error_[0] ? error_ : curl_easy_strerror(result)));
+        return body_;
+    }
+
+private:
+    std::unique_ptr<CURL, EasyDeleter> handle_;
+    QByteArray body_;
+    char error_[CURL_ERROR_SIZE] = {};
+};
+
+QByteArray mailUrl(const char* scheme, const MailAccount& account) {
+    return QByteArray(scheme) + "://" + account.host.toUtf8() + ':' + QByteArray::number(account.port) + '/';
+}
+
+// Header texts are 7-bit: anything else goes as an encoded word.
+QByteArray headerText(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    for (const char c : utf8)
+        if (static_cast<unsigned char>(c) > 126) return "=?UTF-8?B?" + utf8.toBase64() + "?=";
+    return utf8;
+}
+
+bool isAscii(const QByteArray& text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) > 126) return false;
+    return true;
+}
+
+struct MimeDeleter {
+    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+};
+
+std::unique_ptr<curl_mime, MimeDeleter> mailParts(CURL* h, const MailMessage& message) {
+    std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(h));
+    const QByteArray body = message.body.toUtf8();
+    curl_mimepart* text = curl_mime_addpart(mime.get());
+    curl_mime_data(text, body.constData(), size_t(body.size()));
+    curl_mime_type(text, isAscii(body) ? "text/plain; charset=us-ascii" : "text/plain; charset=utf-8");
+    const QByteArray path = message.attachment.toLocal8Bit();
+    curl_mimepart* file = curl_mime_addpart(mime.get());
+    if (curl_mime_filedata(file, path.constData()) != CURLE_OK)
+        throw NetError(QStringLiteral("Die Anlage %1 kann nicht gelesen werden.").arg(message.attachment));
+    curl_mime_type(file, "text/plain");
+    curl_mime_encoder(file, "base64");
+    return mime;
+}
+
+}  // namespace
+
 QByteArray CurlNetwork::httpGet(const QString& url, const Headers& headers) {
-    std::unique_ptr<CURL, EasyDeleter> handle(newHandle());
+    Transfer transfer;
     const auto list = headerList(headers);
     const QByteArray address = url.toUtf8();
-    QByteArray body;
-    char error[CURL_ERROR_SIZE] = {};
-    CURL* h = handle.get();
+    CURL* h = transfer.get();
     curl_easy_setopt(h, CURLOPT_URL, address.constData());
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get());
     curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    // A proxy from the environment never serves the PC itself.
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1");
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, totalTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
-    const CURLcode result = curl_easy_perform(h);
-    if (result != CURLE_OK)
-        throw NetError(QStringLiteral("Abruf von %1 fehlgeschlagen: %2")
-                           .arg(url, QString::fromUtf8(error[0] ? error : curl_easy_strerror(result))));
-    return body;
+    return transfer.perform(QStringLiteral("Abruf von ") + url);
+}
+
+void CurlNetwork::pop3Logon(const MailAccount& account) {
+    Transfer transfer;
+    const QByteArray url = mailUrl("pop3", account);
+    const QByteArray user = account.user.toUtf8();
+    const QByteArray password = account.password.toUtf8();
+    CURL* h = transfer.get();
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+    // A command without a listing: log on, one NOOP, log off.
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, "NOOP");
+    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+    transfer.perform(QStringLiteral("POP3-Anmeldung bei ") + account.host);
+}
+
+void CurlNetwork::sendMail(const MailAccount& server, const MailMessage& message) {
+    Transfer transfer;
+    CURL* h = transfer.get();
+    const QByteArray url = mailUrl("smtp", server);
+    const QByteArray from = '<' + message.from.toUtf8() + '>';
+    std::unique_ptr<curl_slist, ListDeleter> recipients(curl_slist_append(nullptr, ('<' + message.to.toUtf8() + '>').constData()));
+    const auto headers = headerList({{"From", headerText(message.from)},
+                                     {"To", headerText(message.to)},
+                                     {"Subject", headerText(message.subject)}});
+    const auto parts = mailParts(h, message);
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_MAIL_FROM, from.constData());
+    curl_easy_setopt(h, CURLOPT_MAIL_RCPT, recipients.get());
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(h, CURLOPT_MIMEPOST, parts.get());
+    transfer.perform(QStringLiteral("Versand über ") + server.host);
 }
 
 }  // namespace net

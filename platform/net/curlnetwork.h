@@ -1,6 +1,6 @@
 #pragma once
 // The real network: the default route for the online state, an unprivileged
-// ICMP datagram socket for the echo, libcurl for HTTP.
+// ICMP datagram socket for the echo, libcurl for HTTP, POP3 and SMTP.
 
 #include "platform/net/network.h"
 
@@ -16,6 +16,8 @@ public:
     bool online() override;
     void ping(const QString& host, const QByteArray& data) override;
     QByteArray httpGet(const QString& url, const Headers& headers) override;
+    void pop3Logon(const MailAccount& account) override;
+    void sendMail(const MailAccount& server, const MailMessage& message) override;
 };
 
 }  // namespace net

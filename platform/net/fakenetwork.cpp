@@ -15,4 +15,14 @@ QByteArray FakeNetwork::httpGet(const QString& url, const Headers& headers) {
     return *body;
 }
 
+void FakeNetwork::pop3Logon(const MailAccount& account) {
+    pop3Logons.append(account);
+    if (pop3Fails) throw NetError(QStringLiteral("POP3-Anmeldung bei %1 fehlgeschlagen").arg(account.host));
+}
+
+void FakeNetwork::sendMail(const MailAccount& server, const MailMessage& message) {
+    if (smtpFails) throw NetError(QStringLiteral("Versand über %1 fehlgeschlagen").arg(server.host));
+    mails.append({server, message});
+}
+
 }  // namespace net

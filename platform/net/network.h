@@ -1,6 +1,7 @@
 #pragma once
 // Internet access as the program uses it: whether the PC is online, one
-// ICMP echo whose reply nobody evaluates, and an HTTP GET of a small text.
+// ICMP echo whose reply nobody evaluates, an HTTP GET of a small text, and
+// one mail sent after a POP3 log-on.
 // All calls block the calling thread until they finish or time out.
 
 #include <QByteArray>
@@ -20,6 +21,23 @@ public:
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;
 
+// A mail account on a server: host (with port), user name and password.
+struct MailAccount {
+    QString host;
+    int port = 0;
+    QString user;
+    QString password;
+};
+
+// A plain-text mail with one file attached.
+struct MailMessage {
+    QString from;
+    QString to;
+    QString subject;
+    QString body;
+    QString attachment;  // path of the attached file
+};
+
 class Network {
 public:
     virtual ~Network();
@@ -31,6 +49,11 @@ public:
     // The body of an HTTP GET with the given request headers; redirects are
     // not followed. Throws NetError.
     virtual QByteArray httpGet(const QString& url, const Headers& headers) = 0;
+    // Logs on to a POP3 server and off again at once. Throws NetError.
+    virtual void pop3Logon(const MailAccount& account) = 0;
+    // Sends the mail through the SMTP server (no authentication; the
+    // account's user name is not used for it). Throws NetError.
+    virtual void sendMail(const MailAccount& server, const MailMessage& message) = 0;
 };
 
 // The network in use: the real one unless replaced.

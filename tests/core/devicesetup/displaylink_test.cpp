@@ -38,12 +38,12 @@ TEST_F(DisplayLink, AnnouncesItselfWithOneLine) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return display.hasPendingConnections(); }, 2000));
     QTcpSocket* peer = display.nextPendingConnection();
     QByteArray received;
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             received += peer->readAll();
             return received.size() >= 8;
         },
-        2000);
+        2000));
     EXPECT_EQ(received, QByteArray("SERVER\r\n"));
     EXPECT_EQ(peer->peerAddress(), QHostAddress(QHostAddress::LocalHost));
 

@@ -102,7 +102,9 @@ TEST_P(RunBlinkers, OnlyTheRowOfTheRunBeingDrivenBlinksWhileTheHeuerCpIsChosen) 
     EXPECT_EQ(form.Timer5->isActive(), c.blinking == 5);
     EXPECT_EQ(form.Timer6->isActive(), c.blinking == 6);
     EXPECT_EQ(form.Timer7->isActive(), c.blinking == 7);
-    if (!c.blinking) EXPECT_EQ(form.Panel25->Color(), c.deviceItemChecked && c.timingShown ? ui::clLime : ui::clBtnFace);
+    if (!c.blinking) {
+        EXPECT_EQ(form.Panel25->Color(), c.deviceItemChecked && c.timingShown ? ui::clLime : ui::clBtnFace);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, RunBlinkers,

@@ -1,0 +1,48 @@
+#include "output/services/errormail.h"
+
+#include "core/data/mainstate.h"
+#include "core/logs/logs.h"
+#include "core/settings/inifile.h"
+#include "core/settings/settingsfile.h"
+#include "platform/ui/dialogs.h"
+
+namespace services {
+
+MakerMail makerMail() {
+    const settings::IniFile ini(settings::settingsFilePath());
+    const QString section = QStringLiteral("Fehlerbericht");
+    const auto read = [&](const char* key, const char* fallback) {
+        return ini.readString(section, QLatin1String(key), QLatin1String(fallback));
+    };
+    const QString user = read("Konto", "fehlerbericht");
+    const QString password = read("Passwort", "");
+    return {{read("POP3", "pop.quirlbahn.de"), 110, user, password},
+            {read("SMTP", "smtp.quirlbahn.de"), 25, user, QString()},
+            read("Absender", "fehlerbericht@quirlbahn.de"),
+            read("Empfaenger", "support@quirlbahn.de")};
+}
+
+net::MailMessage fehlerprotokollMail(const MakerMail& maker) {
+    return {maker.from, maker.to, QStringLiteral("Fehlerprotokoll ") + pub_veranstalter,
+            QStringLiteral("Fehlerprotokoll ") + pub_vatitel_druck + QStringLiteral(" vom ") + pub_vadatum +
+                QStringLiteral(" in der Anlage."),
+            logs::protocolLogPath()};
+}
+
+void sendeFehlerprotokoll() {
+    const MakerMail maker = makerMail();
+    try {
+        net::network().pop3Logon(maker.pop3);
+    } catch (const net::NetError&) {
+        // The provider may accept the mail without it.
+    }
+    try {
+        net::network().sendMail(maker.smtp, fehlerprotokollMail(maker));
+    } catch (const net::NetError&) {
+        ui::dialogs().information(QStringLiteral("Protokollversand fehlgeschlagen; Verbindung zum Internet prüfen!"));
+        return;
+    }
+    ui::dialogs().information(QStringLiteral("Fehlerprotokoll gesendet !"));
+}
+
+}  // namespace services
