@@ -130,7 +130,10 @@ void Screen::deliverDefault(QWidget* target, QKeyEvent* event, QChar replaced) {
     passing_ = &copy;
     QApplication::sendEvent(target, &copy);
     passing_ = outer;
-    event->setAccepted(copy.isAccepted());
+    // Qt has already handed an ignored copy on to the parents; the original
+    // must not take the same way again, or the window would see the key
+    // once for every parent of the control.
+    event->accept();
 }
 
 }  // namespace ui

@@ -126,6 +126,20 @@ TEST_F(KeyPreviewTest, TheWindowSeesEachStageBeforeTheControl) {
     EXPECT_EQ(edits[1]->Text(), "a");
 }
 
+// An edit field ignores Esc and F2; Qt hands an ignored key on to the
+// parents, which must not make the window see it once per parent.
+TEST_F(KeyPreviewTest, AKeyTheControlIgnoresReachesTheWindowOnce) {
+    form.setPreviewKeys(ui::EnterMovesFocus);
+    auto* panel = new QWidget(form.client());
+    auto* nested = new ui::Edit(panel);
+    nested->setFocus();
+    QTest::keyClick(nested, Qt::Key_Escape);
+    EXPECT_EQ(keys.join(", "), QString("form down %1, form press 27").arg(Qt::Key_Escape));
+    keys.clear();
+    QTest::keyClick(nested, Qt::Key_F2);
+    EXPECT_EQ(keys.join(", "), QString("form down %1").arg(Qt::Key_F2));
+}
+
 TEST_F(KeyPreviewTest, AKeySwallowedByTheWindowNeverReachesTheControl) {
     QTest::keyClick(edits[1], Qt::Key_F5);
     EXPECT_EQ(keys, QStringList({QString("form down %1").arg(Qt::Key_F5)}));
