@@ -55,7 +55,8 @@ TEST_F(Menus, ShortcutsOpenSettingsAndDriverDatabase) {
     QApplication::setActiveWindow(Form1);
     pub_fahrerdbmenue = 0;
     QTest::keyClick(Form1->Edit1, Qt::Key_F2, Qt::ControlModifier);
-    EXPECT_EQ(pub_fahrerdbmenue, 1);
+    EXPECT_EQ(pub_fahrerdbmenue, 0);  // taken back by the driver database window, which opens blank
+    EXPECT_EQ(Form22->Edit2->Text(), "");
     EXPECT_TRUE(Form22->isVisible());
 }
 
