@@ -28,6 +28,10 @@ void TForm33::buildLayout() {
     Memo1->setReadOnly(true);
     ListBox1 = new ui::ListBox(client());
     ListBox1->setMultiSelect(true);
+    // The device lines grow all day and arrive while a driver waits for his
+    // time: one line height for all keeps each new line from measuring every
+    // earlier one again.
+    ListBox1->setUniformItemSizes(true);
     Button1 = new ui::Button(QStringLiteral("Zeit rechnen"), client());
     Button2 = new ui::Button(QStringLiteral("Zeit übernehmen"), client());
     Label1 = new ui::Label(client());
