@@ -36,6 +36,7 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
     Query1->RequestLive = true;
     Table1 = std::make_unique<dbase::TTable>(*Database1);
     Table2 = std::make_unique<dbase::TTable>(*Database1);
+    Table2->setTableName(QStringLiteral("fahrer.dbf"));
     ComPort1 = std::make_shared<serialport::TSerialPort>();
     ComPort1->SetPort(QStringLiteral("COM2"));
     ComPort1->OnRxChar = [this](QObject* sender, int count) { ComPort1RxChar(sender, count); };

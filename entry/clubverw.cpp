@@ -3,6 +3,7 @@
 #include "core/forms.h"
 #include "core/quirl04.h"
 #include "entry/clubs/clublists.h"
+#include "entry/driverdb/driverdb.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/participant/entrytexts.h"
 #include "entry/store/store.h"
@@ -295,8 +296,10 @@ void TForm3::AlleClubslschen1Click() {
         setColor(ui::clBtnFace);
         return;
     }
-    // The main window leaves its driver table component unnamed.
-    if (Form1->Table2->TableName().isEmpty()) Form1->Table2->setTableName(QStringLiteral("fahrer.dbf"));
+    if (driverdb::refuseDeleteAllWhileEntered(*Query1)) {
+        setColor(ui::clBtnFace);
+        return;
+    }
     store::deleteAllDriversAndClubs(*Form1->Query1, *Form1->Table1, *Form1->Table2);
     Query1->Close();
     setColor(ui::clBtnFace);

@@ -265,9 +265,10 @@ void TForm12::ComboBox1KeyPress(QChar& key) {
         Label20->setCaption(QString::number(driver.pnmr));
         ComboBox2->setText(driver.vorname);
     };
-    actions.onMiss = [this](const typeahead::KeyResult&) {
+    actions.onMiss = [this](const typeahead::KeyResult& result) {
         ui::dialogs().beep();
         showDriverDatabase();
+        Form22->uebernimmNamen(result.typed, QString(), false);
     };
     bool guard = escGedrueckt != 0;
     actions.guard = &guard;
@@ -289,9 +290,10 @@ void TForm12::ComboBox2KeyPress(QChar& key) {
         else
             showDriverDatabase();
     };
-    actions.onMiss = [this](const typeahead::KeyResult&) {
+    actions.onMiss = [this](const typeahead::KeyResult& result) {
         ui::dialogs().beep();
         showDriverDatabase();
+        Form22->uebernimmNamen(ComboBox1->Text(), result.typed, true);
     };
     typeahead::suchfeldTaste(*ComboBox2, key, actions);
 }
@@ -335,6 +337,7 @@ void TForm12::Edit3Exit() {
     // Yes: a different driver of the same name is to be recorded.
     if (ui::dialogs().yesCancel(text)) {
         Form22->Show();
+        Form22->uebernimmNamen(ComboBox1->Text(), ComboBox2->Text(), true);
         return;
     }
     ui::setFocus(ComboBox1);

@@ -504,15 +504,7 @@ void TForm22::AlleFahrerlschen1Click() {
         ~ColourBack() { form->setColor(ui::clBtnFace); }
     } colourBack{this};
     if (!ui::dialogs().yesNo(store::deleteAllDriversQuestion(), ui::MsgType::Warning)) return;
-    // Participants without their driver rows would vanish from every list
-    // while their start numbers stay taken.
-    if (driverdb::anyParticipantEntered(query())) {
-        ui::dialogs().information(
-            QStringLiteral("Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst sind"));
-        return;
-    }
-    // The main window's second table component stands for the driver table.
-    if (Form1->Table2->TableName().isEmpty()) Form1->Table2->setTableName(QStringLiteral("fahrer.dbf"));
+    if (driverdb::refuseDeleteAllWhileEntered(query())) return;
     store::deleteAllDriversAndClubs(*Form1->Query1, *Form1->Table1, *Form1->Table2);
     ListBox1->Items().clear();
     ListBox2->Items().clear();

@@ -2,6 +2,7 @@
 
 #include "entry/store/store.h"
 #include "platform/dbase/database.h"
+#include "platform/ui/dialogs.h"
 
 namespace driverdb {
 
@@ -128,6 +129,12 @@ bool anyParticipantEntered(dbase::TQuery& query) {
     const bool any = !query.Eof();
     query.Close();
     return any;
+}
+
+bool refuseDeleteAllWhileEntered(dbase::TQuery& query) {
+    if (!anyParticipantEntered(query)) return false;
+    ui::dialogs().information(QStringLiteral("Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst sind"));
+    return true;
 }
 
 View buildView(const std::vector<DriverRow>& drivers, const std::vector<ClubRow>& clubs, int aktPnmr, int aktClnr) {

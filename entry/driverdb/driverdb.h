@@ -53,6 +53,11 @@ std::optional<ClubRow> locateClub(dbase::TQuery& query, const QString& clubname)
 // True when the day holds any participant.
 bool anyParticipantEntered(dbase::TQuery& query);
 
+// Emptying the driver and club tables while participants are entered would
+// leave them without names in every list while their start numbers stay
+// taken: tells the operator so and returns true when that is the case.
+bool refuseDeleteAllWhileEntered(dbase::TQuery& query);
+
 // What a refresh shows for the driver number and club number the window
 // holds: both lists, the line to select in each (the first line when
 // nothing matches, -1 for an empty list), the driver whose number matches

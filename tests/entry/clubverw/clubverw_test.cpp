@@ -172,14 +172,19 @@ TEST_F(ClubManagement, DeletingAllAnsweredNoRestoresTheColourAndKeepsTheTables) 
     EXPECT_EQ(driverNumbers().size(), 4);
 }
 
-TEST_F(ClubManagement, DeletingAllAnsweredYesEmptiesClubsAndDrivers) {
+// Emptying both tables is the driver database's own test; here the day has
+// participants, whose names would vanish from every list.
+TEST_F(ClubManagement, DeletingAllIsRefusedWhileParticipantsAreEntered) {
+    const QStringList clubsBefore = clubNumbers();
+    const QStringList driversBefore = driverNumbers();
     window.dialogs().answerNext(ui::Answer::Yes);
     triggerMenu("Datei", "Alle Clubs löschen");
-    EXPECT_EQ(window.dialogs().texts(), QStringList({"Achtung! Sie löschen alle Clubs!! "}));
-    EXPECT_TRUE(clubNumbers().isEmpty());
-    EXPECT_TRUE(driverNumbers().isEmpty());
+    EXPECT_EQ(window.dialogs().texts(),
+              QStringList({"Achtung! Sie löschen alle Clubs!! ",
+                           "Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst sind"}));
+    EXPECT_EQ(clubNumbers(), clubsBefore);
+    EXPECT_EQ(driverNumbers(), driversBefore);
     EXPECT_EQ(Form3->Color(), ui::clBtnFace);
-    EXPECT_EQ(Form3->ListBox1->count(), 4);  // shown until the next refresh
 }
 
 TEST_F(ClubManagement, DriverPopupAsksAndDeletesTheDriver) {

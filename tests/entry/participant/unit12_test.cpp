@@ -132,10 +132,23 @@ TEST_F(ParticipantEntry, FirstNamePicksTheDriverAmongTheSameSurname) {
     EXPECT_EQ(window.dialogs().beeps(), 0);
 }
 
-TEST_F(ParticipantEntry, UnknownSurnameOpensTheDriverDatabase) {
+TEST_F(ParticipantEntry, UnknownSurnameOpensTheDriverDatabaseWithTheTypedName) {
     type(Form12->ComboBox1, "Q");
     EXPECT_EQ(window.dialogs().beeps(), 1);
     EXPECT_TRUE(Form22->isVisible());
+    EXPECT_EQ(Form22->Edit2->Text(), "Q");
+    EXPECT_EQ(Form22->Edit3->Text(), "");
+    Form22->Hide();
+}
+
+TEST_F(ParticipantEntry, UnknownFirstNameOpensTheDriverDatabaseWithBothNames) {
+    type(Form12->ComboBox1, "bau");
+    enter(Form12->ComboBox1);
+    Form12->ComboBox2->setText(QString());
+    type(Form12->ComboBox2, "X");
+    EXPECT_TRUE(Form22->isVisible());
+    EXPECT_EQ(Form22->Edit2->Text(), "Bauer");
+    EXPECT_EQ(Form22->Edit3->Text(), "X");
     Form22->Hide();
 }
 
