@@ -36,8 +36,6 @@ struct DriverClubContent {
 
 // The lines of both tables, read on the given query (left closed).
 QStringList driverClubLines(dbase::TQuery& query);
-// The file's bytes: Windows-1252, every line ended by CR LF.
-QByteArray fileBytes(const QStringList& lines);
 
 // Reads every "F$" and "C$" line (others are skipped; LF alone ends a line
 // too). An empty number reads as 0. Throws std::runtime_error with a German

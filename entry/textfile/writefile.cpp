@@ -1,14 +1,9 @@
 #include "entry/textfile/driverclubfile.h"
 
+#include "core/exportfile/exportfile.h"
 #include "platform/dbase/database.h"
-#include "platform/shell/trash.h"
-#include "platform/text/cp1252.h"
 #include "platform/ui/dialogs.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <stdexcept>
 
 namespace textfile {
 
@@ -45,13 +40,6 @@ QString clubLine(dbase::TQuery& q) {
     return record(QStringLiteral("C$"), {number(q, "clubnummer"), text(q, "clubname"), number(q, "region")});
 }
 
-void save(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(
-            QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(path, file.errorString()).toStdString());
-}
-
 // A "#" inside a value shifts every later field when the file is read back;
 // the line then holds more separators than its kind has fields.
 QStringList linesWithSeparatorInAValue(const QStringList& lines) {
@@ -80,29 +68,9 @@ QStringList driverClubLines(dbase::TQuery& query) {
     return lines;
 }
 
-QByteArray fileBytes(const QStringList& lines) {
-    QByteArray bytes;
-    for (const QString& line : lines) bytes += cp1252::encode(line) + "\r\n";
-    return bytes;
-}
-
 bool writeDriverClubFile(dbase::TQuery& query, const QString& path) {
     const QStringList lines = driverClubLines(query);
-    if (!QFileInfo::exists(path)) {
-        save(path, fileBytes(lines));
-        warnAboutSeparators(lines);
-        return true;
-    }
-    if (!ui::dialogs().yesNo(QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? "), ui::MsgType::Warning))
-        return false;
-    // Overwriting a file the trash refused would lose the only copy.
-    if (!inPapierkorb(path))
-        throw std::runtime_error(QStringLiteral("Die vorhandene Datei %1 konnte nicht in den Papierkorb verschoben "
-                                                "werden. Es wurde nichts geschrieben.")
-                                     .arg(path)
-                                     .toStdString());
-    save(path, fileBytes(lines));
-    ui::dialogs().information(QStringLiteral("Vorhandene Datei wurde in Papierkorb verschoben..."));
+    if (!exportfile::writeExportFile(path, lines)) return false;
     warnAboutSeparators(lines);
     return true;
 }

@@ -1,7 +1,7 @@
 #include "output/certificates/certificatefile.h"
 
 #include "output/certificates/certificate.h"
-#include "output/certificates/exportfile.h"
+#include "core/exportfile/exportfile.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/filechooser.h"
 
@@ -53,5 +53,5 @@ void schreibeUrkundenDatei(dbase::TQuery& query, const QString& k, int n)
         throw std::invalid_argument(QStringLiteral("Ungültige Klasse „%1“.").arg(k).toStdString());
     // What a file of class 6 should hold is not settled; it is written empty.
     const QStringList lines = n < 6 ? certificates::certificateFileLines(query, klasse) : QStringList();
-    certificates::writeExportFile(path, lines);
+    exportfile::writeExportFile(path, lines);
 }

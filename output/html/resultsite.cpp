@@ -1,14 +1,13 @@
 #include "output/html/resultsite.h"
 
 #include "core/data/mainstate.h"
+#include "core/exportfile/exportfile.h"
 #include "core/logs/logs.h"
 #include "platform/dbase/database.h"
 #include "platform/shell/folders.h"
 #include "platform/shell/paths.h"
-#include "platform/text/cp1252.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <exception>
 #include <stdexcept>
 
@@ -41,17 +40,6 @@ ResultRow rowOf(dbase::TQuery& q)
             number("gesamt")};
 }
 
-void save(const QString& path, const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp1252::encode(line) + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(
-            QStringLiteral("Die Seite %1 konnte nicht geschrieben werden: %2").arg(path, file.errorString()).toStdString());
-}
-
 }  // namespace
 
 QString siteFolder()
@@ -81,7 +69,7 @@ std::vector<ResultRow> resultRows(dbase::TQuery& query, int klasse)
 void writeResultPage(dbase::TQuery& query, const QString& folder, int klasse)
 {
     const QStringList lines = resultPageLines(eventTexts(), klasse, resultRows(query, klasse));
-    save(shell::joinPath(folder, pageName(klasse)), lines);
+    exportfile::saveWhole(shell::joinPath(folder, pageName(klasse)), exportfile::exportBytes(lines));
 }
 
 void writeResultSite(dbase::TQuery& query)

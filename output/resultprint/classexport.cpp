@@ -2,14 +2,9 @@
 
 #include "output/resultprint/points.h"
 #include "platform/dbase/database.h"
-#include "platform/shell/trash.h"
-#include "platform/text/cp1252.h"
-#include "platform/ui/dialogs.h"
+#include "core/exportfile/exportfile.h"
 #include "platform/ui/filechooser.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-#include <stdexcept>
 
 namespace resultprint {
 
@@ -32,18 +27,6 @@ QString exportLine(dbase::TQuery& q, int n, int p)
            punkteFuerPlatz(n, p);
 }
 
-void save(const QString& path, const QStringList& lines)
-{
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp1252::encode(line) + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2")
-                                     .arg(path, file.errorString())
-                                     .toStdString());
-}
-
 }  // namespace
 
 QStringList classExportLines(dbase::TQuery& query, int klasse)
@@ -63,32 +46,13 @@ QStringList classExportLines(dbase::TQuery& query, int klasse)
     return lines;
 }
 
-bool writeTextFile(const QString& path, const QStringList& lines)
-{
-    if (!QFileInfo::exists(path)) {
-        save(path, lines);
-        return true;
-    }
-    if (!ui::dialogs().yesNo(QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? "), ui::MsgType::Warning))
-        return false;
-    // Writing over a file the trash refused would lose the only copy.
-    if (!inPapierkorb(path))
-        throw std::runtime_error(QStringLiteral("Die vorhandene Datei %1 konnte nicht in den Papierkorb "
-                                                "verschoben werden. Es wurde nichts geschrieben.")
-                                     .arg(path)
-                                     .toStdString());
-    save(path, lines);
-    ui::dialogs().information(QStringLiteral("Vorhandene Datei wurde in Papierkorb verschoben..."));
-    return true;
-}
-
 void datenexport(dbase::TQuery& query, int klasse)
 {
     const QString path = ui::fileChooser().saveFile(QStringLiteral("Datenexport zur Punkteübernahme"),
                                                     "Datenexport_Klasse_" + QString::number(klasse));
     if (path.isEmpty())
         return;
-    writeTextFile(path, classExportLines(query, klasse));
+    exportfile::writeExportFile(path, classExportLines(query, klasse));
 }
 
 }  // namespace resultprint

@@ -17,13 +17,6 @@ namespace resultprint {
 // The lines of the class, read on the given query (left closed).
 QStringList classExportLines(dbase::TQuery& query, int klasse);
 
-// Writes the lines as a Windows-1252 text file with CR LF. An existing file
-// is replaced only after the operator said Yes to "Achtung! Datei
-// vorhanden! Überschreiben??? " and it went to the trash. False when nothing
-// was written by choice; throws std::runtime_error with a German message
-// when the old file cannot be moved or the new one cannot be written.
-bool writeTextFile(const QString& path, const QStringList& lines);
-
 // Asks for the file ("Datenexport_Klasse_<n>.txt") and writes the class;
 // nothing when the dialog is cancelled.
 void datenexport(dbase::TQuery& query, int klasse);

@@ -2,7 +2,7 @@
 
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
-#include "output/teams/teamfile.h"
+#include "core/exportfile/exportfile.h"
 #include "output/teams/teamsql.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/filechooser.h"
@@ -71,7 +71,7 @@ void offerTeamFile(dbase::TQuery& query)
                                                     QStringLiteral("Mannschaftwertung "));
     if (path.isEmpty())
         return;
-    teams::writeTeamFile(path, lines);
+    exportfile::writeExportFile(path, lines);
 }
 
 }  // namespace

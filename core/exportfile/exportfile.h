@@ -4,10 +4,14 @@
 // the operator agreed, and only once it has been moved to the trash.
 #include <QStringList>
 
-namespace certificates {
+namespace exportfile {
 
 // The lines as file content: each encoded in Windows-1252 and ended by CR LF.
 QByteArray exportBytes(const QStringList& lines);
+
+// Replaces the file as a whole (a reader never sees half of it); raises an
+// exception with a German message when that fails.
+void saveWhole(const QString& path, const QByteArray& bytes);
 
 // Writes the lines to path. When the file exists, asks "Achtung! Datei
 // vorhanden! Überschreiben??? "; No writes nothing and gives false. Yes moves
@@ -17,4 +21,4 @@ QByteArray exportBytes(const QStringList& lines);
 // file cannot be written.
 bool writeExportFile(const QString& path, const QStringList& lines);
 
-}  // namespace certificates
+}  // namespace exportfile

@@ -1,4 +1,4 @@
-#include "output/certificates/exportfile.h"
+#include "core/exportfile/exportfile.h"
 
 #include "platform/shell/trash.h"
 #include "platform/text/cp1252.h"
@@ -8,11 +8,9 @@
 #include <QSaveFile>
 #include <stdexcept>
 
-namespace certificates {
+namespace exportfile {
 
-namespace {
-
-void save(const QString& path, const QByteArray& bytes)
+void saveWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
@@ -20,8 +18,6 @@ void save(const QString& path, const QByteArray& bytes)
                                      .arg(path, file.errorString())
                                      .toStdString());
 }
-
-}  // namespace
 
 QByteArray exportBytes(const QStringList& lines)
 {
@@ -34,7 +30,7 @@ QByteArray exportBytes(const QStringList& lines)
 bool writeExportFile(const QString& path, const QStringList& lines)
 {
     if (!QFileInfo::exists(path)) {
-        save(path, exportBytes(lines));
+        saveWhole(path, exportBytes(lines));
         return true;
     }
     if (!ui::dialogs().yesNo(QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? "), ui::MsgType::Warning))
@@ -44,9 +40,9 @@ bool writeExportFile(const QString& path, const QStringList& lines)
                                                 "werden. Es wurde nichts geschrieben.")
                                      .arg(path)
                                      .toStdString());
-    save(path, exportBytes(lines));
+    saveWhole(path, exportBytes(lines));
     ui::dialogs().information(QStringLiteral("Vorhandene Datei wurde in Papierkorb verschoben..."));
     return true;
 }
 
-}  // namespace certificates
+}  // namespace exportfile
