@@ -113,6 +113,8 @@ void TForm3::buildLayout() {
     setTabOrder(Button4, ListBox1);
     setTabOrder(ListBox1, ListBox2);
     resize(620, 480);
+    // Placed by the window manager it could reach below a laptop's 768 lines.
+    move(60, 60);
 }
 
 void TForm3::buildMenus() {

@@ -81,6 +81,8 @@ void TForm22::buildLayout() {
     Timer1->setSingleShot(true);
     Timer1->setInterval(2000);
     resize(900, 560);
+    // Placed by the window manager it could reach below a laptop's 768 lines.
+    move(40, 40);
 }
 
 void TForm22::buildDriverPanel() {
