@@ -1,22 +1,14 @@
 #include "tests/platform/net/dialogueserver.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include "tests/platform/net/loopbacksocket.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 DialogueServer::DialogueServer(QByteArray greeting, Responder responder)
     : greeting_(std::move(greeting)), responder_(std::move(responder)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 1);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    listener_ = listenOnLoopback(&port_);
     thread_ = std::thread([this] { serve(); });
 }
 
@@ -32,9 +24,7 @@ QByteArray DialogueServer::received() {
 }
 
 void DialogueServer::serve() {
-    pollfd waiting{listener_, POLLIN, 0};
-    if (::poll(&waiting, 1, 10000) <= 0) return;
-    const int client = ::accept(listener_, nullptr, nullptr);
+    const int client = acceptOneClient(listener_);
     if (client < 0) return;
     ::send(client, greeting_.constData(), size_t(greeting_.size()), MSG_NOSIGNAL);
     QByteArray pending;

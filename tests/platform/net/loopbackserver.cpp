@@ -1,21 +1,12 @@
 #include "tests/platform/net/loopbackserver.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
+#include "tests/platform/net/loopbacksocket.h"
+
 #include <sys/socket.h>
 #include <unistd.h>
 
 LoopbackServer::LoopbackServer(QByteArray response) : response_(std::move(response)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 1);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
+    listener_ = listenOnLoopback(&port_);
     thread_ = std::thread([this] { serve(); });
 }
 
@@ -31,9 +22,7 @@ QByteArray LoopbackServer::request() {
 }
 
 void LoopbackServer::serve() {
-    pollfd waiting{listener_, POLLIN, 0};
-    if (::poll(&waiting, 1, 10000) <= 0) return;
-    const int client = ::accept(listener_, nullptr, nullptr);
+    const int client = acceptOneClient(listener_);
     if (client < 0) return;
     char buffer[4096];
     while (!request_.contains("\r\n\r\n")) {
