@@ -2,39 +2,20 @@
 
 #include "platform/dbase/database.h"
 
+#include <QScopeGuard>
 #include <QVariant>
 
 namespace correction {
-
-namespace {
-
-// Closes the query and gives back its live setting when the change ends,
-// however it ends.
-class LiveChange {
-public:
-    explicit LiveChange(dbase::TQuery& query) : query_(query), wasLive_(query.RequestLive) {
-        query_.RequestLive = true;
-    }
-    ~LiveChange() {
-        query_.Close();
-        query_.RequestLive = wasLive_;
-    }
-    LiveChange(const LiveChange&) = delete;
-    LiveChange& operator=(const LiveChange&) = delete;
-
-private:
-    dbase::TQuery& query_;
-    bool wasLive_;
-};
-
-}  // namespace
 
 bool changeLocatedRow(dbase::TQuery& query, const QString& sql, int startnr,
                       const std::function<void(dbase::TQuery&)>& change) {
     query.Close();
     query.SQL.clear();
     query.SQL.append(sql);
-    LiveChange live(query);
+    // However the change ends, the query is closed and has its live
+    // setting back.
+    const dbase::ScopedLive live(query);
+    const auto closeAfter = qScopeGuard([&query] { query.Close(); });
     query.Open();
     if (!query.Locate(QStringLiteral("startnr"), startnr)) return false;
     query.Edit();

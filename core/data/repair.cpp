@@ -30,24 +30,10 @@ const std::vector<FieldDefault>& clubDefaults() {
     return defaults;
 }
 
-// The shared query is live throughout the program's run; a caller that
-// needs it otherwise gets back the setting it had.
-class LiveQuery {
-public:
-    explicit LiveQuery(dbase::TQuery& query) : query_(query), wasLive_(query.RequestLive) {
-        query_.RequestLive = true;
-    }
-    ~LiveQuery() { query_.RequestLive = wasLive_; }
-    LiveQuery(const LiveQuery&) = delete;
-    LiveQuery& operator=(const LiveQuery&) = delete;
-
-private:
-    dbase::TQuery& query_;
-    bool wasLive_;
-};
-
 void fillBlankFields(dbase::TQuery& Query1, const QString& sql, const std::vector<FieldDefault>& defaults) {
-    LiveQuery live(Query1);
+    // The shared query is live throughout the program's run; a caller that
+    // needs it otherwise gets back the setting it had.
+    const dbase::ScopedLive live(Query1);
     Query1.Close();
     Query1.SQL.clear();
     Query1.SQL << sql;

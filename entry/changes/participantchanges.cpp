@@ -7,26 +7,6 @@
 
 namespace changes {
 
-namespace {
-
-// The shared query is live for as long as the change needs it, and as its
-// owner had it afterwards, also when the change fails.
-class LiveQuery {
-public:
-    explicit LiveQuery(dbase::TQuery& query) : query_(query), wasLive_(query.RequestLive) {
-        query_.RequestLive = true;
-    }
-    ~LiveQuery() { query_.RequestLive = wasLive_; }
-    LiveQuery(const LiveQuery&) = delete;
-    LiveQuery& operator=(const LiveQuery&) = delete;
-
-private:
-    dbase::TQuery& query_;
-    bool wasLive_;
-};
-
-}  // namespace
-
 int wholeNumberOf(const QString& text) {
     const std::optional<int> number = runlogic::wholeNumber(text);
     if (!number)
@@ -39,7 +19,7 @@ QString startNumberTakenText(const QString& typed) {
 }
 
 StartNumberChange changeStartNumber(dbase::TQuery& query, int oldNumber, int newNumber) {
-    const LiveQuery live(query);
+    const dbase::ScopedLive live(query);
     dbase::setSql(query, QStringLiteral("select * from teilnehmer"));
     query.Open();
     StartNumberChange outcome = StartNumberChange::OldNotFound;

@@ -1,5 +1,6 @@
 #include "entry/driverdb/driverdb.h"
 
+#include "entry/participant/driverlookup.h"
 #include "entry/store/store.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
@@ -53,14 +54,6 @@ std::vector<Row> readAll(dbase::TQuery& query, const char* sql, Read read) {
     return rows;
 }
 
-QStringList column(dbase::TQuery& query, const QString& field) {
-    QStringList values;
-    query.Open();
-    for (; !query.Eof(); query.Next()) values << query.FieldByName(field).AsString();
-    query.Close();
-    return values;
-}
-
 // The engine's partial, case-insensitive Locate: the first row in the
 // query's order whose field begins with the text.
 bool beginsWith(dbase::TQuery& query, const char* field, const QString& text) {
@@ -96,15 +89,12 @@ std::optional<int> firstDriverNumber(dbase::TQuery& query) {
     return number;
 }
 
-QStringList surnames(dbase::TQuery& query) {
-    dbase::setSql(query, QStringLiteral("select name from fahrer order by name"));
-    return column(query, QStringLiteral("name"));
-}
+QStringList surnames(dbase::TQuery& query) { return participant::nachnamen(query); }
 
 QStringList firstNames(dbase::TQuery& query, const QString& surname) {
     dbase::setSql(query, QStringLiteral("select name, vorname from fahrer where name =:sname order by vorname"));
     query.ParamByName(QStringLiteral("sname")).setAsString(surname);
-    return column(query, QStringLiteral("vorname"));
+    return dbase::columnValues(query, QStringLiteral("vorname"));
 }
 
 std::optional<DriverRow> locateDriver(dbase::TQuery& query, const QString& name) {

@@ -26,14 +26,6 @@ bool beginsWith(const QString& value, const QString& text) {
     return value.startsWith(text, Qt::CaseInsensitive);
 }
 
-QStringList column(dbase::TQuery& query, const QString& field) {
-    QStringList values;
-    query.Open();
-    for (; !query.Eof(); query.Next()) values << query.FieldByName(field).AsString();
-    query.Close();
-    return values;
-}
-
 }  // namespace
 
 void DriverLookup::open(dbase::TQuery& query) {
@@ -85,13 +77,13 @@ const DriverRow* DriverLookup::current() const {
 
 QStringList nachnamen(dbase::TQuery& query) {
     dbase::setSql(query, QStringLiteral("select name from fahrer order by name"));
-    return column(query, QStringLiteral("name"));
+    return dbase::columnValues(query, QStringLiteral("name"));
 }
 
 QStringList vornamen(dbase::TQuery& query, const QString& name) {
     dbase::setSql(query, QStringLiteral("select name, vorname from fahrer where name =:sname order by name, vorname"));
     query.ParamByName(QStringLiteral("sname")).setAsString(name);
-    return column(query, QStringLiteral("vorname"));
+    return dbase::columnValues(query, QStringLiteral("vorname"));
 }
 
 }  // namespace participant

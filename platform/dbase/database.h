@@ -158,6 +158,8 @@ private:
 void setSql(TQuery& query, const QString& sql);
 // Executes and closes; returns the number of rows changed.
 int execute(TQuery& query);
+// Opens the query, reads the field of every row as text and closes it.
+QStringList columnValues(TQuery& query, const QString& field);
 
 // A table component: exclusive open and pack.
 class TTable {
@@ -182,6 +184,20 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
+};
+
+// Makes a shared query live for as long as a change needs it and gives the
+// owner back the setting it had, also when the change fails.
+class ScopedLive {
+public:
+    explicit ScopedLive(TQuery& query) : query_(query), wasLive_(query.RequestLive) { query_.RequestLive = true; }
+    ~ScopedLive() { query_.RequestLive = wasLive_; }
+    ScopedLive(const ScopedLive&) = delete;
+    ScopedLive& operator=(const ScopedLive&) = delete;
+
+private:
+    TQuery& query_;
+    bool wasLive_;
 };
 
 }  // namespace dbase

@@ -489,6 +489,14 @@ void setSql(TQuery& query, const QString& sql) {
     query.SQL.append(sql);
 }
 
+QStringList columnValues(TQuery& query, const QString& field) {
+    QStringList values;
+    query.Open();
+    for (; !query.Eof(); query.Next()) values << query.FieldByName(field).AsString();
+    query.Close();
+    return values;
+}
+
 int execute(TQuery& query) {
     query.ExecSQL();
     const int rows = query.RowsAffected();
