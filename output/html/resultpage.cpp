@@ -1,6 +1,7 @@
 #include "output/html/resultpage.h"
 
 #include "core/timetext/timetext.h"
+#include "platform/text/decimalcomma.h"
 
 namespace html {
 
@@ -16,17 +17,11 @@ QString escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
-QString numberText(double value)
-{
-    QString text = QString::number(value, 'g', 15);
-    return text.replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 QString withPenalty(double time, double penalty)
 {
     QString text = zeitstring(time);
     if (penalty != 0)
-        text += " +" + numberText(penalty);
+        text += " +" + decimalcomma::text(penalty);
     return text;
 }
 
@@ -90,7 +85,7 @@ QStringList rowLines(const ResultRow& row, QString place, bool overall)
     QString total = zeitstring(row.gesamt);
     const double penalties = row.straf1 + row.straf2;
     if (penalties > 0)
-        total += " (" + numberText(penalties) + ")";
+        total += " (" + decimalcomma::text(penalties) + ")";
     if (row.gesamt > 9980) {
         place = "--";
         total = "nicht gew";

@@ -2,6 +2,7 @@
 
 #include "core/lists/resulttexts.h"
 #include "core/timetext/timetext.h"
+#include "platform/text/decimalcomma.h"
 
 namespace listprint {
 
@@ -35,7 +36,7 @@ QString startedAndScoredLine(int participants, int scored)
 
 QString storedNumberText(double value)
 {
-    return QString::number(value, 'g', 15).replace('.', ',');
+    return decimalcomma::text(value);
 }
 
 }  // namespace listprint

@@ -1,5 +1,7 @@
 #include "output/teams/teamscore.h"
 
+#include "platform/text/decimalcomma.h"
+
 #include <cmath>
 
 namespace teams {
@@ -53,9 +55,7 @@ QString pointsText(double value)
 {
     if (value == 0)
         return QStringLiteral("0");
-    QString text = QString::number(value, 'g', 15);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
+    return decimalcomma::text(value);
 }
 
 }  // namespace teams

@@ -1,6 +1,7 @@
 #include "platform/dbase/queryvalues.h"
 
 #include "platform/dbase/database.h"
+#include "platform/text/decimalcomma.h"
 
 #include <QDate>
 #include <cmath>
@@ -76,11 +77,7 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
 
 QString fieldText(const QVariant& v, bool isDate) {
     if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) {
-        QString s = QString::number(v.toDouble(), 'g', 15);
-        s.replace(QLatin1Char('.'), QLatin1Char(','));
-        return s;
-    }
+    if (v.typeId() == QMetaType::Double) return decimalcomma::text(v.toDouble());
     if (isDate) {
         QDate d = QDate::fromString(v.toString(), Qt::ISODate);
         if (d.isValid()) return d.toString(QStringLiteral("dd.MM.yyyy"));

@@ -1,5 +1,7 @@
 #include "platform/xls/xlsreader.h"
 
+#include "platform/text/decimalcomma.h"
+
 #include <QFile>
 #include <freexl.h>
 
@@ -78,9 +80,7 @@ QString Sheet::cell(int row, int column) const
 
 QString numberText(double value)
 {
-    QString text = QString::number(value, 'g', 15);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
+    return decimalcomma::text(value);
 }
 
 Sheet readFirstSheet(const QString& path)
