@@ -218,12 +218,6 @@ void TForm27::uebertrageFahrerAnErfassung() {
 
 void TForm27::Button2Click() { Close(); }
 
-// The Esc that closed the dialog goes no further: a control that ignores it
-// would hand it on to its parents, and each would run the window's keys again.
-void TForm27::FormKeyPress(QChar& key) {
-    if (key == QChar(0x1b)) key = QChar(0);
-}
-
 void TForm27::FormKeyDown(int& key, Qt::KeyboardModifiers) {
     if (key != Qt::Key_Escape) return;
     key = 0;

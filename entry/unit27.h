@@ -38,7 +38,6 @@ public:
     void ListBox1DblClick();
     void Edit2Change();
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
-    void FormKeyPress(QChar& key) override;
 
     ui::Edit* Edit1 = nullptr;          // sex "m/w"
     ui::Edit* Edit2 = nullptr;          // surname

@@ -42,10 +42,4 @@ void NewClubForm::FormKeyDown(int& key, Qt::KeyboardModifiers) {
     Close();
 }
 
-// The Esc that closed the dialog goes no further: a control that ignores it
-// would hand it on to its parents, and each would run the window's keys again.
-void NewClubForm::FormKeyPress(QChar& key) {
-    if (key == QChar(0x1b)) key = QChar(0);
-}
-
 }  // namespace clubdialogs

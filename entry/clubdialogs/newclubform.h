@@ -20,7 +20,6 @@ public:
 
     void FormActivate() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
-    void FormKeyPress(QChar& key) override;
     // Creates the club and hands it to the windows that wait for it.
     virtual void Edit1Exit() = 0;
 
