@@ -26,37 +26,6 @@ const char* const savedOnlyTogether =
     "Clubs und Fahrer können nur noch gemeinsam gesichert werden.\n"
     "Bitte benutzen Sie hierzu das Menü im Hauptfenster \"Datei > Fahrerdatenbank speichern.";
 
-// The new-club and rename dialogs are shown with the club's name in their
-// name field; older builds of them take it into their fields directly.
-template <class NewClub>
-void showNewClub(NewClub& dialog, const QString& name) {
-    if constexpr (requires { dialog.zeigeMitName(name); }) {
-        dialog.zeigeMitName(name);
-    } else {
-        dialog.Show();
-        if constexpr (requires { dialog.Edit1->setText(name); }) {
-            dialog.Edit1->setText(name);
-            dialog.Edit1->end(false);
-        }
-    }
-}
-
-template <class Rename>
-void showRename(Rename& dialog, int clubnummer, const QString& name) {
-    if constexpr (requires { dialog.zeigeClub(clubnummer, name); }) {
-        dialog.zeigeClub(clubnummer, name);
-    } else {
-        dialog.Show();
-        if constexpr (requires {
-                          dialog.Label1->setCaption(name);
-                          dialog.Edit1->setText(name);
-                      }) {
-            dialog.Label1->setCaption(name);
-            dialog.Edit1->setText(name);
-        }
-    }
-}
-
 int numberOfSelectedLine(ui::ListBox& list) {
     return int(store::numberFromListLine(list.Items().text(list.ItemIndex())));
 }
@@ -242,7 +211,7 @@ void TForm3::takeClub(int clubnummer) {
 void TForm3::offerNewClub(const QString& typed) {
     neuClubAngeboten = true;
     ui::dialogs().beep();
-    showNewClub(*Form20, typed);
+    Form20->zeigeMitName(typed);
 }
 
 // The older search edit: its texts are compared case-sensitively.
@@ -256,7 +225,7 @@ void TForm3::Edit1Exit() {
     }
     Label1->setCaption(QStringLiteral("nicht gefunden!"));
     if (text == QStringLiteral("suchfeld")) return;
-    showNewClub(*Form20, text);
+    Form20->zeigeMitName(text);
 }
 
 void TForm3::Button1Click() { ui::setFocus(ComboBox1); }
@@ -272,7 +241,7 @@ void TForm3::Button3Click() {
     aktClubnr = nummer;
     const QString name = clubs::clubName(*Query1, nummer);
     aendClubnr = nummer;
-    showRename(*Form21, nummer, name);
+    Form21->zeigeClub(nummer, name);
 }
 
 void TForm3::Button4Click() {

@@ -49,17 +49,6 @@ const char* const notFoundQuestion =
     "Der gesuchte Fahrer ist \nnoch nicht zur Tageswertung erfasst.  \n\nWollen Sie einen Fahrer neu zur Tageswertung  "
     "\nerfassen?  - (Abbruch auch mit ESC)";
 
-// The participant entry takes the typed name into its surname field once it
-// has one.
-template <class Entry>
-void putTypedName(Entry& entry, const QString& typed) {
-    if constexpr (requires { entry.ComboBox1->setText(typed); }) {
-        entry.ComboBox1->setText(typed);
-        entry.ComboBox1->lineEdit()->end(false);
-        ui::setFocus(entry.ComboBox1);
-    }
-}
-
 }  // namespace
 
 TForm10::TForm10(QWidget* parent) : ui::Form(parent) {
@@ -172,7 +161,9 @@ void TForm10::bieteNeuerfassungAn(const QString& typed, int typedAt) {
     setCaption(QString::number(typedAt));
     if (ui::dialogs().yesCancel(QString::fromUtf8(notFoundQuestion))) {
         Form12->Show();
-        putTypedName(*Form12, typed);
+        Form12->ComboBox1->setText(typed);
+        Form12->ComboBox1->lineEdit()->end(false);
+        ui::setFocus(Form12->ComboBox1);
         ComboBox1->setColor(ui::clWhite);
         return;
     }

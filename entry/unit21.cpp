@@ -8,30 +8,6 @@
 
 #include <QGridLayout>
 
-namespace {
-
-template <class ClubManagement>
-void refreshClubLists(ClubManagement& window) {
-    if constexpr (requires { window.fuelleClubListen(); }) window.fuelleClubListen();
-}
-
-// The club management window holds the number of the club being renamed;
-// the dialog keeps a copy for when it is opened without that window.
-template <class ClubManagement>
-void handOver(ClubManagement& window, qint64 clubnummer) {
-    if constexpr (requires { window.aendClubnr = int(clubnummer); }) window.aendClubnr = int(clubnummer);
-}
-
-template <class ClubManagement>
-qint64 clubBeingRenamed(const ClubManagement& window, qint64 own) {
-    if constexpr (requires { qint64(window.aendClubnr); })
-        return window.aendClubnr;
-    else
-        return own;
-}
-
-}  // namespace
-
 TForm21::TForm21(QWidget* parent) : ui::Form(parent) {
     setCaption(QStringLiteral("Club ändern"));
     setKeyPreview(true);
@@ -54,7 +30,7 @@ TForm21::TForm21(QWidget* parent) : ui::Form(parent) {
 
 void TForm21::zeigeClub(qint64 clubnummer, const QString& clubname) {
     aendClubnr = clubnummer;
-    handOver(*Form3, clubnummer);
+    Form3->aendClubnr = int(clubnummer);
     Show();
     Label1->setCaption(clubname);
     Edit1->setText(clubname);
@@ -64,8 +40,8 @@ void TForm21::zeigeClub(qint64 clubnummer, const QString& clubname) {
 void TForm21::FormActivate() { ui::setFocus(Edit1); }
 
 void TForm21::Edit1Exit() {
-    clubdialogs::benenneClubUm(*Form1->Query1, clubBeingRenamed(*Form3, aendClubnr), Edit1->Text());
-    refreshClubLists(*Form3);
+    clubdialogs::benenneClubUm(*Form1->Query1, Form3->aendClubnr, Edit1->Text());
+    Form3->fuelleClubListen();
     Form1->lb1result(pub_sortfeld);
     Form1->lb2result();
     Form1->ergebnII();

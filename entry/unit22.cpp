@@ -38,15 +38,6 @@ void keepCompletion(ui::ComboBox& field, const QString& text) {
 
 void putCaretAtEnd(ui::Edit& field) { field.end(false); }
 
-// The new-club dialog shows the typed name, caret at the end, once it can.
-template <class Dialog>
-void showNewClubDialog(Dialog& dialog, const QString& typed) {
-    if constexpr (requires { dialog.zeigeMitName(typed); })
-        dialog.zeigeMitName(typed);
-    else
-        dialog.Show();
-}
-
 void setTabStop(QWidget* control, bool on) { control->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
 
 bool isTabStop(const QWidget* control) { return control->focusPolicy() & Qt::TabFocus; }
@@ -470,7 +461,7 @@ void TForm22::showClubSearchMiss(const QString& typed) {
     ui::dialogs().beep();
     pub_fahrermodus = 1;
     Form12->Query1.close();
-    showNewClubDialog(*Form20, typed);
+    Form20->zeigeMitName(typed);
 }
 
 void TForm22::ListBox1Click() {
