@@ -6,38 +6,10 @@
 
 namespace namesearch {
 
-namespace {
-
-// The search window gains its list and search field with its own
-// procedures; until then the main window's keys go to the hook.
-template <class Window>
-constexpr bool canFill = requires(Window& w, const QString& text) { w.fuelleSuchliste(text); };
-
-template <class Window>
-void clearSearchField(Window& window) {
-    if constexpr (requires { window.ComboBox1->setText(QString()); }) window.ComboBox1->setText(QString());
-}
-
-template <class Window>
-void fill(Window* window, const QString& startText) {
-    if constexpr (canFill<Window>) {
-        if (!window) return;
-        clearSearchField(*window);
-        window->fuelleSuchliste(startText);
-    } else if (pendingSearchHook()) {
-        pendingSearchHook()(startText);
-    }
-}
-
-}  // namespace
-
-void open(const QString& startText) { fill(Form10, startText); }
-
-bool windowReady() { return canFill<TForm10>; }
-
-std::function<void(const QString&)>& pendingSearchHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
+void open(const QString& startText) {
+    if (!Form10) return;
+    Form10->ComboBox1->setText(QString());
+    Form10->fuelleSuchliste(startText);
 }
 
 }  // namespace namesearch

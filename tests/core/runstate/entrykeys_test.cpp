@@ -3,9 +3,9 @@
 
 #include "core/data/mainstate.h"
 #include "core/forms.h"
-#include "core/namesearch.h"
 #include "core/quirl04.h"
 #include "core/unit6.h"
+#include "entry/unit10.h"
 #include "platform/ui/form.h"
 #include "tests/core/runstate/keyboard.h"
 #include "tests/core/runstate/raceday.h"
@@ -22,16 +22,15 @@ class EntryKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(window.showActive());
-        namesearch::pendingSearchHook() = [this](const QString& text) { searches << text; };
     }
-    void TearDown() override { namesearch::pendingSearchHook() = nullptr; }
+    void TearDown() override { Form10->Hide(); }
+    bool searchOpened() const { return Form10->isVisible(); }
     void enter(ui::Edit* field) {
         ui::setFocus(field);
         ASSERT_EQ(focused(), field);
     }
     mainfixture::MainWindow window{raceday::everyStage()};
     TForm1& form = window.form();
-    QStringList searches;
 };
 
 TEST_F(EntryKeysTest, TabIsRefusedInEveryEntryField) {
@@ -54,20 +53,20 @@ TEST_F(EntryKeysTest, SecondsFieldRefusesOtherCharacters) {
                            ". ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist..."}));
     type("3,4");
     EXPECT_EQ(form.Edit3->Text(), "123,4");
-    EXPECT_TRUE(searches.isEmpty());
+    EXPECT_FALSE(searchOpened());
 }
 
 TEST_F(EntryKeysTest, LetterInTheOtherFieldsStartsTheNameSearch) {
-    if (namesearch::windowReady()) GTEST_SKIP() << "the search window takes the letter itself";
     for (ui::Edit* field : {form.Edit1, form.Edit2, form.Edit4}) {
-        searches.clear();
+        ASSERT_TRUE(window.showActive());
         field->setText("1");
         enter(field);
         field->end(false);
         type("m");
-        type("Q");
-        EXPECT_EQ(searches, QStringList({"M", "Q"}));
+        EXPECT_TRUE(searchOpened());
+        EXPECT_EQ(Form10->ComboBox1->Text(), "M");
         EXPECT_EQ(field->Text(), "1");
+        Form10->Hide();
     }
     EXPECT_TRUE(window.dialogs().texts().isEmpty());
 }
@@ -77,7 +76,7 @@ TEST_F(EntryKeysTest, StartNumberFieldTakesDigitsAndComma) {
     form.Edit1->setText("");
     type("1,2");
     EXPECT_EQ(form.Edit1->Text(), "1,2");
-    EXPECT_TRUE(searches.isEmpty());
+    EXPECT_FALSE(searchOpened());
 }
 
 TEST_F(EntryKeysTest, MinuteDigitMovesOnToTheSecondsAndMeansATypedTime) {

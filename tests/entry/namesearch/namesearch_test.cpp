@@ -60,7 +60,6 @@ protected:
 };
 
 TEST_F(NameSearchTest, LetterInTheStartNumberOpensTheSearchOnItsFirstParticipant) {
-    ASSERT_TRUE(namesearch::windowReady());
     openWith("b");
     EXPECT_TRUE(search.isVisible());
     EXPECT_EQ(ui::activeForm(), &search);
