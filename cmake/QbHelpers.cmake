@@ -17,10 +17,14 @@ function(qb_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# qb_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT])
+# qb_add_gtest(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT] [X11 [X11_FILTER pattern]])
 # QT: the test runs with a QApplication on the offscreen platform.
+# X11: the binary also runs as one ctest test "x11.NAME" on a private Xvfb
+# display with a window manager (tests/support/with-x11.sh), where focus,
+# shortcuts and menus behave as on the operator's desktop; X11_FILTER limits
+# that run to a gtest filter.
 function(qb_add_gtest name)
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;X11" "X11_FILTER" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_QT)
     target_link_libraries(${name} PRIVATE qb_test_qtmain ${T_LIBS} GTest::gtest GTest::gmock)
@@ -33,6 +37,15 @@ function(qb_add_gtest name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  if(T_X11)
+    set(filter "*")
+    if(T_X11_FILTER)
+      set(filter "${T_X11_FILTER}")
+    endif()
+    add_test(NAME x11.${name}
+      COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-x11.sh $<TARGET_FILE:${name}> --gtest_filter=${filter})
+    set_tests_properties(x11.${name} PROPERTIES TIMEOUT 600 LABELS x11)
+  endif()
 endfunction()
 
 # Benchmarks are built with the tests but are not part of ctest.

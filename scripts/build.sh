@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Configures (once) and builds into build/ with Ninja.
+# BUILD_DIR names another build folder (for a second checkout or a variant).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+dir="${BUILD_DIR:-build}"
+if [ ! -f "$dir/build.ninja" ]; then
+  launcher=()
+  if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
 fi
-cmake --build build -j"$(nproc)"
+cmake --build "$dir" -j"$(nproc)"

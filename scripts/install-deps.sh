@@ -10,7 +10,7 @@ PACKAGES=(
   libfreexl-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-dbf python3-dbfread
-  xvfb xauth openbox xdotool imagemagick poppler-utils
+  xvfb xauth x11-utils openbox xdotool imagemagick poppler-utils
 )
 
 missing=()
