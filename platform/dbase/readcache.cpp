@@ -1,5 +1,6 @@
 #include "platform/dbase/readcache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <sys/vfs.h>
@@ -91,6 +92,7 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
     const bool reuse = previous && previous->header_.headerLength == h.headerLength &&
                        previous->header_.recordLength == h.recordLength && previous->columns_ == s->columns_;
     size_t oldRow = 0;
+    std::vector<size_t> decodedAgain;  // rows of a record that was there before with other bytes
     s->recnos_.reserve(h.recordCount);
     s->cells_.reserve(size_t(h.recordCount) * s->columns_);
     for (std::uint32_t n = 1; n <= h.recordCount; ++n) {
@@ -108,9 +110,22 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
             s->cells_.insert(s->cells_.end(), first, first + qsizetype(s->columns_));
             continue;
         }
+        if (reuse && oldRow < previous->recnos_.size() && previous->recnos_[oldRow] == n)
+            decodedAgain.push_back(s->recnos_.size() - 1);
         for (const DbfField& f : h.fields) s->cells_.push_back(decodeField(f, h.level7, rec + f.offset));
     }
+    if (reuse && s->recnos_ == previous->recnos_) s->keepIndexes(*previous, decodedAgain);
     return s;
+}
+
+void Snapshot::keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows) {
+    for (size_t column = 0; column < columns_; ++column) {
+        if (!previous.indexes_[column]) continue;
+        const bool keysKept = std::all_of(changedRows.begin(), changedRows.end(), [&](size_t row) {
+            return keyOf(cell(row, int(column))) == keyOf(previous.cell(row, int(column)));
+        });
+        if (keysKept) indexes_[column] = previous.indexes_[column];
+    }
 }
 
 bool Snapshot::stillCurrent(const TableFile& file) const {
@@ -126,11 +141,12 @@ bool Snapshot::stillCurrent(const TableFile& file) const {
 const std::vector<int>* Snapshot::rowsWithKey(int column, const std::string& key) const {
     auto& index = indexes_[column];
     if (!index) {
-        index = std::make_unique<std::unordered_map<std::string, std::vector<int>>>();
+        auto built = std::make_shared<KeyIndex>();
         for (size_t row = 0; row < recnos_.size(); ++row) {
             std::string k = keyOf(cell(row, column));
-            if (!k.empty()) (*index)[k].push_back(int(row));
+            if (!k.empty()) (*built)[k].push_back(int(row));
         }
+        index = std::move(built);
     }
     auto it = index->find(key);
     return it == index->end() ? nullptr : &it->second;

@@ -41,7 +41,11 @@ private:
     size_t columns_ = 0;
     std::vector<std::uint32_t> recnos_;
     std::vector<Cell> cells_;
-    mutable std::vector<std::unique_ptr<std::unordered_map<std::string, std::vector<int>>>> indexes_;
+    using KeyIndex = std::unordered_map<std::string, std::vector<int>>;
+    // An index stays with the next snapshot when the records are the same
+    // and none of the changed ones has another key in its column.
+    void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
+    mutable std::vector<std::shared_ptr<const KeyIndex>> indexes_;
 };
 
 // Hash key of a stored value: numbers by their double value, text by its
