@@ -65,6 +65,17 @@ bool pageFull(int limit)
     return pub_seitenzeilen > limit;
 }
 
+bool roomFor(int lines)
+{
+    return pub_ypos + lines * pub_zeilenhoehe <= contentBottom();
+}
+
+void breakPageUnlessRoom(print::Printer& printer, const PageHead& pageHead, int lines)
+{
+    if (!roomFor(lines))
+        breakPage(printer, pageHead);
+}
+
 void endListPrint(print::Printer& printer)
 {
     druckeSeitenfuss(printer);

@@ -40,6 +40,15 @@ void breakPage(print::Printer& printer, const PageHead& pageHead);
 void finishRow(bool groupInFives);
 // True when the rows on the page exceed the list's limit (rows per page − 1).
 bool pageFull(int limit);
+// True when the next `lines` lines from the current one end above the
+// footer rule. Row limits alone do not keep a page clear of its footer:
+// long titles, the blank line after every fifth row and closing lines all
+// take room.
+bool roomFor(int lines);
+// Breaks the page first when the next `lines` lines would reach the
+// footer, so that no printed item ever crosses the footer rule or the
+// banner.
+void breakPageUnlessRoom(print::Printer& printer, const PageHead& pageHead, int lines);
 // Footer and end of the document.
 void endListPrint(print::Printer& printer);
 

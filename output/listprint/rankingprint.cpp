@@ -62,8 +62,9 @@ public:
     }
 
     // Every row of the open query counts; the first `printed` are printed,
-    // with an empty line after every five.
-    void rows(dbase::TQuery& q, int printed)
+    // with an empty line after every five; a row that would reach the
+    // footer goes to a new page under `head`.
+    void rows(dbase::TQuery& q, int printed, const PageHead& head)
     {
         int row = 0;
         int sinceBlank = 0;
@@ -71,6 +72,7 @@ public:
             ++row;
             if (row > printed)
                 continue;
+            breakPageUnlessRoom(p_, head, 1);
             printRow(q, row);
             nextLines();
             if (++sinceBlank == 5) {
@@ -120,16 +122,25 @@ private:
 
 void printRankings(print::Printer& p, dbase::TQuery& query, bool mitWohnort)
 {
-    beginListPage(p);
-    printPageHeader(p, "Gesamtwertung ");
     RankingPage page(p, mitWohnort);
-    page.headings(false);
+    const PageHead header = [](print::Printer& printer) { printPageHeader(printer, "Gesamtwertung "); };
+    const PageHead overallHead = [&](print::Printer& printer) {
+        header(printer);
+        page.headings(false);
+    };
+    const PageHead ladiesHead = [&](print::Printer& printer) {
+        printPageHeader(printer, "Damenwertung ");
+        page.headings(true);
+    };
+    startFirstPage(p, overallHead);
     const int participants = count(query, participantsSql);
     const int scored = count(query, scoredSql);
     dbase::setSql(query, overallSql);
     query.Open();
-    page.rows(query, overallRows);
+    page.rows(query, overallRows, overallHead);
 
+    // One line down, then the closing line.
+    breakPageUnlessRoom(p, header, 2);
     nextLines();
     p.setFontStyle(print::bold);
     page.at(0, listprint::startedAndScoredLine(participants, scored));
@@ -137,13 +148,17 @@ void printRankings(print::Printer& p, dbase::TQuery& query, bool mitWohnort)
     p.setFontStyle(print::normal);
     nextLines(2);
 
+    // The ladies' title and headings stay with their first row.
+    breakPageUnlessRoom(p, header, 5);
     page.listTitle("Damenwertung ");
     page.headings(true);
     dbase::setSql(query, ladiesSql);
     query.ParamByName("sex").setAsString("w");
     query.Open();
-    page.rows(query, ladiesRows);
+    page.rows(query, ladiesRows, ladiesHead);
 
+    // Two lines down, then the remark.
+    breakPageUnlessRoom(p, header, 3);
     nextLines(2);
     page.at(3, "es werden maximal die ersten 30 Teilnehmerinnen gedruckt...");
     endListPrint(p);

@@ -42,12 +42,15 @@ void druckeStarterliste(dbase::TQuery& query, int klasse)
     startFirstPage(p, head);
     const int participants = listprint::openClassRows(query, starterRowsSql, klasse);
     for (; !query.Eof(); query.Next()) {
+        breakPageUnlessRoom(p, head, 1);
         printStarterRow(p, query);
         finishRow(true);
         if (pageFull(rowsPerPageLimit))
             breakPage(p, head);
     }
     query.Close();
+    // Two lines down, then the closing line.
+    breakPageUnlessRoom(p, head, 3);
     listprint::printStartedLine(p, participants);
     endListPrint(p);
 }

@@ -122,6 +122,7 @@ void printRows(print::Printer& printer, const ClassResult& result, const ClassRe
     int place = 0;
     for (const ClassResultRow& row : result.rows) {
         ++place;
+        breakPageUnlessRoom(printer, head, 1);
         printRow(printer, rowTexts(row, place, placePoints(n, place, options), options), options.mitLizenz);
         finishRow(true);
         if (pageFull(pageRowLimit))
@@ -197,6 +198,7 @@ void druckeKlassenergebnis(print::Printer& printer, dbase::TQuery& query, int kl
     };
     startFirstPage(printer, head);
     printRows(printer, result, options, head);
+    breakPageUnlessRoom(printer, head, 2);
     nextLines();
     printer.setFontStyle(print::bold);
     printer.textOut(columnX(0), pub_ypos, closingLine(result.gestartet, result.gewertet));

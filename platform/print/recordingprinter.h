@@ -36,6 +36,9 @@ public:
     // Width of one character: 5 pixels a point, one pixel a point more in
     // bold.
     static int charWidth(int points, FontStyle style);
+    // Height of a text cell: 10 pixels a point (an 8-pt line of text is 80
+    // pixels high, at 600 dpi it is about 77).
+    static int textHeight(int points) { return 10 * points; }
 
     int width = 4958;
     int height = 7016;
