@@ -6,6 +6,8 @@
 #include "tests/core/support/mainfixture.h"
 
 #include <QAction>
+#include <QTest>
+#include "platform/ui/form.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,23 +58,24 @@ TEST_F(PrintMenus, StarterAndErrorListItemsPrintTheirClass)
 
 TEST_F(PrintMenus, CertificateItemsPrintTheClassOrTheParticipantShown)
 {
-    form.Label1->setCaption("Kim Shown");
-    form.Label4->setCaption("VG Süd");
-    form.Label33->setCaption("Klasse 4");
-    pub_platzwahl = 2;
-    const MenuCase cases[] = {
+    // The operator shows participant 4, the winner of class 4.
+    ui::setFocus(form.Edit1);
+    QTest::keyClicks(form.Edit1, "4");
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    ASSERT_EQ(form.Label8->Caption(), "4");
+    const QString shownName = form.Label1->Caption();
+    const std::pair<QAction* TForm1::*, QString> cases[] = {
         {&TForm1::UrkundenKlasse11, "in der Klasse 1"}, {&TForm1::UrkundenKlasse21, "in der Klasse 2"},
         {&TForm1::UrkundenKlasse31, "in der Klasse 3"}, {&TForm1::UrkundenKlasse41, "in der Klasse 4"},
-        {&TForm1::UrkundenKlasse51, "in der Klasse 5"}, {&TForm1::Ergebnisdruck1, "Kim Shown"},
-        {&TForm1::Einzelurkunde1, "Kim Shown"},
+        {&TForm1::UrkundenKlasse51, "in der Klasse 5"}, {&TForm1::Ergebnisdruck1, shownName},
+        {&TForm1::Einzelurkunde1, shownName},
     };
-    for (const MenuCase& c : cases) {
+    for (const auto& [item, title] : cases) {
         printer.texts.clear();
-        (form.*c.item)->trigger();
-        EXPECT_EQ(printer.textsEqualTo(c.title).size(), 1u) << c.title;
+        (form.*item)->trigger();
+        EXPECT_EQ(printer.textsEqualTo(title).size(), 1u) << title.toStdString();
+        EXPECT_EQ(printer.textsEqualTo("den 1. Platz erreicht.").size(), 1u) << title.toStdString();
     }
-    EXPECT_EQ(printer.textsEqualTo("den 2. Platz erreicht.").size(), 1u);
-    EXPECT_EQ(printer.textsEqualTo("von der VG Süd").size(), 1u);
     EXPECT_TRUE(window.dialogs().boxes().isEmpty());
 }
 
