@@ -3,6 +3,7 @@
 #include "core/logs/logs.h"
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
+#include "core/timetext/timetext.h"
 #include "output/listprint/rankingrows.h"
 #include "platform/dbase/database.h"
 #include "platform/print/printer.h"
@@ -109,9 +110,9 @@ private:
         at(4, field(q, "clubname"));
         p_.setFontStyle(print::normal);
         at(5, field(q, "lizenz"));
-        at(6, mitWohnort_ ? field(q, "ort") : listprint::timeWithPenalty(value(q, "training"), value(q, "straftr")));
-        at(7, listprint::timeWithPenalty(value(q, "zeit1"), value(q, "straf1")));
-        at(8, listprint::timeWithPenalty(value(q, "zeit2"), value(q, "straf2")));
+        at(6, mitWohnort_ ? field(q, "ort") : timetext::timeWithPenalty(value(q, "training"), value(q, "straftr")));
+        at(7, timetext::timeWithPenalty(value(q, "zeit1"), value(q, "straf1")));
+        at(8, timetext::timeWithPenalty(value(q, "zeit2"), value(q, "straf2")));
         p_.setFontStyle(print::bold);
         at(9, listprint::rankingTotalText(gesamt, value(q, "straf1"), value(q, "straf2")));
     }

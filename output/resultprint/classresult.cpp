@@ -1,6 +1,5 @@
 #include "output/resultprint/classresult.h"
 
-#include "core/lists/resulttexts.h"
 #include "core/timetext/timetext.h"
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
@@ -53,25 +52,13 @@ ClassResultRow readRow(dbase::TQuery& q)
     return row;
 }
 
-QString timeWithPenalty(double time, double penalty)
-{
-    QString text = zeitstring(time);
-    if (penalty > 0)
-        text += " +" + QString::number(lists::penaltyAsInteger(penalty));
-    return text;
-}
-
 QString totalText(double gesamt, double straf1, double straf2)
 {
     if (gesamt >= excludedTotal)
         return QStringLiteral("Ausschluss");
     if (gesamt >= codedTotal)
         return QStringLiteral("nicht gew");
-    QString text = zeitstring(gesamt);
-    const int penalties = lists::penaltyAsInteger(straf1 + straf2);
-    if (penalties >= 1)
-        text += " (" + QString::number(penalties) + ")";
-    return text;
+    return zeitstring(gesamt) + timetext::penaltySumSuffix(straf1, straf2);
 }
 
 QString pointsColumn(double gesamt, const QString& points)
@@ -163,9 +150,9 @@ RowTexts rowTexts(const ClassResultRow& row, int place, const QString& points, c
     t.driver = row.name + " " + row.vorname;
     t.club = options.mitLizenz ? row.clubname.left(clubWidthWithLicence) : row.clubname;
     t.lizenz = row.lizenz;
-    t.column6 = options.mitWohnort ? row.ort : timeWithPenalty(row.training, row.straftr);
-    t.run1 = timeWithPenalty(row.zeit1, row.straf1);
-    t.run2 = timeWithPenalty(row.zeit2, row.straf2);
+    t.column6 = options.mitWohnort ? row.ort : timetext::timeWithPenalty(row.training, row.straftr);
+    t.run1 = timetext::timeWithPenalty(row.zeit1, row.straf1);
+    t.run2 = timetext::timeWithPenalty(row.zeit2, row.straf2);
     t.total = totalText(row.gesamt, row.straf1, row.straf2);
     return t;
 }

@@ -91,4 +91,43 @@ TEST_F(PrintMenus, TheOverallPrintFollowsTheHomeTownOption)
     EXPECT_EQ(printer.textsEqualTo("6 Teilnehmer gestartet und gewertet. ").size(), 1u);
 }
 
+TEST(OneResult, APenaltyOfTwoAndAHalfSecondsReadsTheSameInEveryListAndPrint)
+{
+    mainfixture::Participant p{.startnr = 1, .klasse = 1, .name = "Berg", .vorname = "Ida", .sex = "w"};
+    p.zeit1 = 60;
+    p.straf1 = 2.5;
+    p.lauf_1 = 62.5;
+    p.zeit2 = 61;
+    p.lauf_2 = 61;
+    p.gesamt = 123.5;
+    p.zeitgleich = 61;
+    p.traing = p.training = 58;
+    mainfixture::MainWindow window({p});
+    TForm1& form = window.form();
+    print::RecordingPrinter printer;
+    const print::ScopedPrinter usePrinter(printer);
+    const QString run1 = "1:00,00 +2,5";
+    const QString total = "2:03,50 (2,5)";
+
+    ui::setFocus(form.Edit1);
+    QTest::keyClicks(form.Edit1, "1");
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    EXPECT_EQ(form.Label6->Caption(), run1);
+    EXPECT_EQ(form.Label10->Caption(), total);
+    form.Klasse1->trigger();  // the totals of class 1
+    // The class standings, the overall ranking (under its heading line) and
+    // the ladies' ranking.
+    const QString lines[] = {form.ListBox1->Items().all().join("\n"), form.ListBox3->Items().all().join("\n"),
+                             form.ListBox4->Items().all().join("\n")};
+    for (const QString& list : lines)
+        EXPECT_TRUE(list.contains("(2,5)")) << list.toStdString();
+    EXPECT_TRUE(lines[0].contains(run1)) << lines[0].toStdString();
+
+    form.Klasse11->trigger();
+    form.GesamtundDamenwertung1->trigger();
+    // Class result, overall and ladies' ranking: one row each.
+    EXPECT_EQ(printer.textsEqualTo(run1).size(), 3u);
+    EXPECT_EQ(printer.textsEqualTo(total).size(), 3u);
+}
+
 }  // namespace
