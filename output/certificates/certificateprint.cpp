@@ -1,6 +1,7 @@
 #include "output/certificates/certificateprint.h"
 
 #include "core/logs/logs.h"
+#include "output/layout/listjob.h"
 #include "platform/dbase/database.h"
 #include "platform/print/printer.h"
 #include "platform/ui/dialogs.h"
@@ -124,6 +125,8 @@ void druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::Urkund
         texts.back().platz = *place.platz;
     }
     print::Printer& p = print::printer();
+    printlayout::offerPdfFile(p, klasse < 6 ? "Urkunden Klasse " + QString::number(klasse)
+                                            : "Urkunde " + angezeigt.zname);
     p.setPortrait();
     if (!p.showPrintDialog())
         return;

@@ -19,6 +19,14 @@
 
 namespace printlayout {
 
+// Before the print dialog: offers "<document> <event day>.pdf" in the
+// event's print folder (the folder "Ausdrucke" beside the event's tables),
+// for when the operator prints to a PDF file.
+void offerPdfFile(print::Printer& printer, const QString& documentName);
+// The offered file name: the document, the event date (today when none is
+// set) and ".pdf"; characters a file name cannot carry become "-".
+QString pdfFileName(const QString& documentName, const QString& eventDate);
+
 // Column table, counters, portrait page, the print dialog, the document
 // and the grid of the first page, up to (not including) its header. False
 // when the operator cancelled the dialog; then nothing was begun.

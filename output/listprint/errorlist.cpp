@@ -120,6 +120,7 @@ void continueOnNewPage(print::Printer& p, const PageHead& head, BoxGrid& grid)
 void druckeFehlerliste(dbase::TQuery& query, int klasse)
 {
     print::Printer& p = print::printer();
+    offerPdfFile(p, "Fehlerliste Klasse " + QString::number(klasse));
     if (!startListPrint(p, errorListColumns, QString(), "Fehlerliste Klasse: "))
         return;
     const print::JobGuard guard(p);

@@ -171,6 +171,7 @@ void druckeGesamtUndDamenwertung(dbase::TQuery& query, bool mitWohnort)
 {
     print::Printer& p = print::printer();
     try {
+        offerPdfFile(p, "Gesamt- und Damenwertung");
         if (!startListPrint(p, rankingColumns, "Gesamtwertung", QString()))
             return;
         const print::JobGuard guard(p);

@@ -35,6 +35,7 @@ void printStarterRow(print::Printer& p, dbase::TQuery& q)
 void druckeStarterliste(dbase::TQuery& query, int klasse)
 {
     print::Printer& p = print::printer();
+    offerPdfFile(p, "Starterliste Klasse " + QString::number(klasse));
     if (!startListPrint(p, starterListColumns, QString(), "Starterliste Klasse: "))
         return;
     const print::JobGuard guard(p);

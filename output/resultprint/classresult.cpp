@@ -174,6 +174,7 @@ void druckeKlassenergebnis(print::Printer& printer, dbase::TQuery& query, int kl
                            const ClassResultOptions& options, bool pdfPrinterInstalled)
 {
     const PdfPrinterSwitch pdf(pdfPrinterInstalled);
+    offerPdfFile(printer, titlePrefix(options.punktemodus) + QString::number(klasse));
     if (!startListPrint(printer, classResultColumns, "Klasse_" + QString::number(klasse),
                         titlePrefix(options.punktemodus)))
         return;

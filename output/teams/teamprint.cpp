@@ -99,6 +99,7 @@ void printTeamRanking(print::Printer& printer, const std::vector<Team>& teams)
 QString druckeMannschaftswertung(dbase::TQuery& query, const QString& /*flag*/)
 {
     print::Printer& printer = print::printer();
+    offerPdfFile(printer, listTitle);
     if (startListPrint(printer, teamResultColumns, listTitle, listTitle)) {
         const print::JobGuard guard(printer);
         teams::printTeamRanking(printer, teams::readTeams(query));

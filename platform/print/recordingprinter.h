@@ -53,6 +53,7 @@ public:
     std::vector<Line> lines;
     std::vector<Image> images;
     int pages = 0;  // pages of the current or last job
+    QString offeredPdf;  // folder and name of the last offered PDF file
 
     // The recorded texts equal to this, in order.
     std::vector<Text> textsEqualTo(const QString& text) const;
@@ -62,6 +63,10 @@ public:
     void setPortrait() override;
     int pageWidth() const override { return width; }
     int pageHeight() const override { return height; }
+    void offerPdfFile(const QString& folder, const QString& fileName) override
+    {
+        offeredPdf = folder + "/" + fileName;
+    }
     bool showPrintDialog() override;
     void beginDoc(const QString& title) override;
     void newPage() override;

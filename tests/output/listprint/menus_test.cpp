@@ -5,7 +5,11 @@
 #include "platform/print/recordingprinter.h"
 #include "tests/core/support/mainfixture.h"
 
+#include "output/layout/listjob.h"
+#include "platform/dbase/database.h"
+
 #include <QAction>
+#include <QDate>
 #include <QTest>
 #include "platform/ui/form.h"
 #include <gtest/gtest.h>
@@ -89,6 +93,31 @@ TEST_F(PrintMenus, TheOverallPrintFollowsTheHomeTownOption)
     form.GesamtundDamenwertung1->trigger();
     EXPECT_TRUE(printer.textsEqualTo("Ort").empty());
     EXPECT_EQ(printer.textsEqualTo("6 Teilnehmer gestartet und gewertet. ").size(), 1u);
+}
+
+TEST_F(PrintMenus, APdfFileIsOfferedUnderTheDocumentsNameAndTheDayInTheEventsPrintFolder)
+{
+    const QString day = pub_vadatum.isEmpty() ? QDate::currentDate().toString("dd.MM.yyyy") : pub_vadatum;
+    const QString folder = dbase::aliasFolder("quirl15") + "/Ausdrucke";
+    const std::pair<QAction* TForm1::*, QString> cases[] = {
+        {&TForm1::Klasse11, "Ergebnis Klasse 1"},           {&TForm1::Klasse62, "Ergebnis Klasse 6"},
+        {&TForm1::P21, "Starterliste Klasse 2"},            {&TForm1::FehlerlisteP22, "Fehlerliste Klasse 3"},
+        {&TForm1::GesamtundDamenwertung1, "Gesamt- und Damenwertung"},
+        {&TForm1::UrkundenKlasse41, "Urkunden Klasse 4"},
+    };
+    for (const auto& [item, document] : cases) {
+        (form.*item)->trigger();
+        EXPECT_EQ(printer.offeredPdf, folder + "/" + document + " " + day + ".pdf");
+    }
+}
+
+TEST(PdfFileName, NamesTheDocumentAndTheDayWithCharactersAFileNameCanCarry)
+{
+    EXPECT_EQ(printlayout::pdfFileName("Ergebnis Klasse 3", "12.12.2026"), "Ergebnis Klasse 3 12.12.2026.pdf");
+    EXPECT_EQ(printlayout::pdfFileName("Urkunde Kim Berg", "12/12/2026"), "Urkunde Kim Berg 12-12-2026.pdf");
+    EXPECT_EQ(printlayout::pdfFileName("Urkunde A:B*C?", " 1.5.2027 "), "Urkunde A-B-C- 1.5.2027.pdf");
+    EXPECT_EQ(printlayout::pdfFileName("Gesamtwertung", ""),
+              "Gesamtwertung " + QDate::currentDate().toString("dd.MM.yyyy") + ".pdf");
 }
 
 TEST(OneResult, APenaltyOfTwoAndAHalfSecondsReadsTheSameInEveryListAndPrint)

@@ -86,8 +86,9 @@ protected:
                 const QString where = QString("%1, %2 rows%3").arg(print).arg(n).arg(titles ? ", titles 2 and 3" : "");
                 EXPECT_EQ(footerIntrusions(printer), QStringList()) << where.toStdString();
                 EXPECT_TRUE(printer.steps.endsWith("end")) << where.toStdString();
-                if (lastRow)
+                if (lastRow) {
                     EXPECT_EQ(printer.textsEqualTo(lastRow(n)).size(), 1u) << where.toStdString();
+                }
             }
         }
     }
