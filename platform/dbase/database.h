@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -160,6 +161,10 @@ void setSql(TQuery& query, const QString& sql);
 int execute(TQuery& query);
 // Opens the query, reads the field of every row as text and closes it.
 QStringList columnValues(TQuery& query, const QString& field);
+// Opens the query, goes to its last row and closes it; the field of that
+// row as an integer, nothing when there is no row or the field is NULL.
+// With "order by" on the field this is the highest value.
+std::optional<qint64> lastInteger(TQuery& query, const QString& field);
 
 // A table component: exclusive open and pack.
 class TTable {
