@@ -139,6 +139,28 @@ TEST_F(ClassListWindow, StartNumberTypedIntoTheGridIsWrittenOnEnter) {
     EXPECT_TRUE(Form12->KeyPreview());
 }
 
+// Times are stored by start number: 0 and a number given in the day (also
+// in another class) are refused with a message, and the grid shows again
+// what the table holds.
+TEST_F(ClassListWindow, StartNumberZeroOrGivenInTheDayIsRefusedInTheGrid) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "Startnummer 0 ist nicht zulässig: nur Nummern ab 1."},
+        {"5", "Starnummer 5 bereits vergeben!"},
+        {"9", "Starnummer 9 bereits vergeben!"},
+    };
+    const std::map<int, int> before = numbersOfClass(2);
+    for (const auto& [typed, message] : cases) {
+        window.dialogs().clear();
+        clickCell(1, 1);
+        QTest::keyClick(&grid(), typed[0]);  // opens the cell's editor with the key
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(window.dialogs().texts().value(0), message) << typed;
+        EXPECT_EQ(numbersOfClass(2), before) << typed;
+        EXPECT_EQ(column(1), QStringList({"5", "7", "7", "9"})) << typed;
+    }
+}
+
 TEST_F(ClassListWindow, DeleteAnsweredNoKeepsTheParticipantAndRelists) {
     clickCell(0, 2);
     window.dialogs().clear();
