@@ -285,3 +285,20 @@ TEST(QueryCursor, BofAndEofAfterFirstNextAndLast) {
         EXPECT_EQ(q.FieldByName("startnr").AsInteger(), c.current);
     }
 }
+
+// Name lists read the way a German reader expects; equal stays byte-equal.
+TEST(TextOrder, NamesSortTheGermanWayAndOnlyIdenticalTextsAreEqual) {
+    Folder folder;
+    dbase::createTable(folder.path("fahrer.dbf"), {{"PNMR", 'N', 5, 0}, {"NAME", 'C', 20, 0}});
+    const QStringList names{"Weiß", "Özdemir", "Zander", "Ähring", "adler", "Müller", "Muller",
+                            "Mahler", "Weiss", "Weis", "Éclair", "müller"};
+    for (int i = 0; i < names.size(); ++i)
+        dbtest::exec(folder.db(), QString("insert into fahrer (pnmr, name) values (%1, '%2')").arg(i + 1).arg(names[i]));
+    EXPECT_EQ(dbtest::column(folder.db(), "select name from fahrer order by name", "name"),
+              "adler|Ähring|Éclair|Mahler|Muller|Müller|müller|Özdemir|Weis|Weiss|Weiß|Zander");
+    EXPECT_EQ(dbtest::column(folder.db(), "select name from fahrer order by name desc", "name"),
+              "Zander|Weiß|Weiss|Weis|Özdemir|müller|Müller|Muller|Mahler|Éclair|Ähring|adler");
+    EXPECT_EQ(dbtest::column(folder.db(), "select pnmr from fahrer where name = 'Weiss'", "pnmr"), "9");
+    EXPECT_EQ(dbtest::column(folder.db(), "select pnmr from fahrer where name = 'weiss'", "pnmr"), "");
+    EXPECT_EQ(dbtest::column(folder.db(), "select count(distinct name) as n from fahrer", "n"), "12");
+}
