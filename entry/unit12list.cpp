@@ -211,9 +211,9 @@ void TForm12::previewFollowsFocus(QWidget* now) {
 bool TForm12::eventFilter(QObject* watched, QEvent* e) {
     if (watched == ComboBox1->lineEdit() && e->type() == QEvent::MouseButtonDblClick && ListBox1->count() > 0) {
         ui::guard([this] {
-            const int line = std::max(0, ListBox1->ItemIndex());
-            bearbeiteFahrerZuStartnummer(
-                participant::zahlAusFeld(participant::startnummerAusZeile(ListBox1->Items().text(line))));
+            const QString line = ListBox1->Items().text(std::max(0, ListBox1->ItemIndex()));
+            bearbeiteFahrer(participant::fahrernummerAusZeile(line),
+                            participant::zahlAusFeld(participant::startnummerAusZeile(line)));
         });
         return true;
     }
@@ -321,7 +321,8 @@ void TForm12::bestaetigeLoeschen() {
 }
 
 void TForm12::bearbeiteTeilnehmerAusListe() {
-    bearbeiteFahrerZuStartnummer(participant::zahlAusFeld(chosenParticipant()[0]));
+    const QStringList chosen = chosenParticipant();
+    bearbeiteFahrer(participant::zahlAusFeld(chosen[2]), participant::zahlAusFeld(chosen[0]));
 }
 
 void TForm12::zeigeMarkiermodus() {

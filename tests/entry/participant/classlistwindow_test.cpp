@@ -230,6 +230,25 @@ TEST_F(ClassListWindow, DoubleClickOnTheSurnameOpensTheMarkedParticipantsDriver)
     Form27->Hide();
 }
 
+// Start number 7 is Berg's and Moser's: the chosen row's driver opens.
+TEST_F(ClassListWindow, CorrectingARepeatedStartNumberOpensTheChosenDriver) {
+    const struct {
+        int row;
+        const char* name;
+    } cases[] = {{2, "Moser"}, {1, "Berg"}};
+    for (const auto& c : cases) {
+        clickCell(c.row, 2);
+        popup("Teilnehmer-Daten berichtigen");
+        EXPECT_TRUE(Form27->isVisible());
+        EXPECT_EQ(Form27->Edit2->Text(), c.name);
+        Form27->Hide();
+        Form12->ListBox1->setItemIndex(c.row);  // the same participant in the marking list
+        QTest::mouseDClick(Form12->ComboBox1->lineEdit(), Qt::LeftButton);
+        EXPECT_EQ(Form27->Edit2->Text(), c.name);
+        Form27->Hide();
+    }
+}
+
 TEST_F(ClassListWindow, PanelsKeepTheirDistanceToTheBottomEdge) {
     for (int h : {700, 820}) {
         Form12->resize(Form12->width(), h);
