@@ -155,10 +155,9 @@ void TForm1::keepTimeOfRefusedStore() {
     focusSelected(Edit1);
     Edit4->setText(penalty);
     if (assignedTime_ && assignedTime_->takenOut) {
-        const int row = std::clamp(assignedTime_->row, 0, ListBox5->count());
-        ListBox5->Items().insert(row, assignedTime_->line);
-        assignedTime_->takenOut = false;
-        assignedTime_->row = row;
+        const AssignedTime taken = *assignedTime_;
+        dropAssignedTime();  // back into the list, where it stays assigned
+        assignTime(taken.line, std::clamp(taken.row, 0, ListBox5->count() - 1), false);
     }
     if (assignedTime_) {
         const int row = lists::assignedTimeRow(ListBox5->Items().all(), assignedTime_->line, assignedTime_->row);

@@ -194,18 +194,20 @@ TEST_F(CorrectionDialogTest, NoParticipantShownStoresNothingAndCloses) {
 TEST_F(CorrectionDialogTest, RefusedSecondsAreNotStoredUntilCorrected) {
     for (const char* refused : {"12345", "1,,2", "1,2,3"}) {
         open(form().Korrekt1, 2);
+        main.dialogs().clear();
         const auto before = main.folder().readTeilnehmer();
         enter("1", refused, "0");
         execute();
         EXPECT_EQ(Form9->Label3->Caption(), "Fehler!") << refused;
         EXPECT_EQ(main.folder().readTeilnehmer(), before) << refused;
         EXPECT_TRUE(Form9->isVisible()) << refused;
-        EXPECT_EQ(QApplication::focusWidget(), Form9->Edit3) << refused;
-        EXPECT_TRUE(main.dialogs().texts().isEmpty()) << refused;
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == Form9->Edit3; })) << refused;
+        EXPECT_TRUE(main.dialogs().texts().isEmpty()) << refused << main.dialogs().texts().join('|').toStdString();
 
-        QTest::keyClicks(Form9->Edit3, "12,5");
+        typeInto(Form9->Edit3, "12,5");
         execute();
-        EXPECT_FALSE(Form9->isVisible()) << refused;
+        EXPECT_TRUE(QTest::qWaitFor([] { return !Form9->isVisible(); })) << refused;
+        EXPECT_TRUE(main.dialogs().texts().isEmpty()) << main.dialogs().texts().join('|').toStdString();
         EXPECT_DOUBLE_EQ(value(row(2), "zeit1"), 72.5) << refused;
     }
 }
