@@ -21,6 +21,9 @@ struct Table : sqlite3_vtab {
     DbfHeader header;  // layout at connect time
     std::weak_ptr<TableFile> file;
     std::shared_ptr<const Snapshot> cache;
+    // Set by our own writes: the next read compares the file with the cache
+    // record by record, whatever its times say.
+    bool written = false;
 };
 
 struct Cursor : sqlite3_vtab_cursor {
@@ -156,7 +159,10 @@ std::shared_ptr<TableFile> acquireFile(Table* t) {
 }
 
 std::shared_ptr<const Snapshot> currentSnapshot(Table* t, const TableFile& file) {
-    if (!t->cache || !t->cache->stillCurrent(file)) t->cache = Snapshot::load(file, t->header);
+    if (!t->cache || t->written || !t->cache->stillCurrent(file)) {
+        t->cache = Snapshot::load(file, t->header, t->cache.get());
+        t->written = false;
+    }
     return t->cache;
 }
 
@@ -333,7 +339,7 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
     return guarded(v, [&] {
         std::shared_ptr<TableFile> file = acquireFile(t);
         const DbfHeader h = checkedHeader(t, *file);
-        t->cache.reset();
+        t->written = true;
         if (argc == 1) {  // delete
             sqlite3_int64 recno = sqlite3_value_int64(argv[0]);
             QByteArray rec = file->readRecord(h, std::uint32_t(recno));
