@@ -271,13 +271,18 @@ const Cell& cellAt(const Cursor* c, int column) {
 }
 
 int xColumn(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int column) {
-    const Cell& cell = cellAt(cursorOf(cur), column);
+    const Cursor* c = cursorOf(cur);
+    const Cell& cell = cellAt(c, column);
+    // A snapshot never changes and the cursor holds it until the statement
+    // ends, so SQLite may point into it; a record read directly is replaced
+    // by the next filter and is copied.
+    const sqlite3_destructor_type keep = c->singleRecno ? SQLITE_TRANSIENT : SQLITE_STATIC;
     switch (cell.kind) {
     case Cell::Null: sqlite3_result_null(ctx); break;
     case Cell::Integer: sqlite3_result_int64(ctx, cell.i); break;
     case Cell::Real: sqlite3_result_double(ctx, cell.d); break;
-    case Cell::Text: sqlite3_result_text(ctx, cell.bytes.constData(), int(cell.bytes.size()), SQLITE_TRANSIENT); break;
-    case Cell::Blob: sqlite3_result_blob(ctx, cell.bytes.constData(), int(cell.bytes.size()), SQLITE_TRANSIENT); break;
+    case Cell::Text: sqlite3_result_text(ctx, cell.bytes.constData(), int(cell.bytes.size()), keep); break;
+    case Cell::Blob: sqlite3_result_blob(ctx, cell.bytes.constData(), int(cell.bytes.size()), keep); break;
     }
     return SQLITE_OK;
 }

@@ -63,3 +63,11 @@ t.close()
     EXPECT_EQ(byStartnr(13), "Eta");
     EXPECT_EQ(column("select name from teilnehmer order by startnr", "name"), "Alpha|Zeta|Gamma|Eta");
 }
+
+TEST_F(ReadCacheTest, TextsKeptByAggregatesOutliveTheirRowsAndAWriteInTheSameStatement) {
+    EXPECT_EQ(column("select min(name) as n from teilnehmer", "n"), "Alpha");
+    EXPECT_EQ(column("select max(name) as n from teilnehmer where startnr > 10", "n"), "Gamma");
+    exec("update teilnehmer set name = (select max(name) from teilnehmer) || 'x' where startnr = 10");
+    exec("update teilnehmer set name = (select min(name) from teilnehmer where startnr > 10) where startnr = 12");
+    EXPECT_EQ(column("select name from teilnehmer order by startnr", "name"), "Gammax|Beta|Beta");
+}
