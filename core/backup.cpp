@@ -14,6 +14,7 @@
 #include "platform/net/network.h"
 #include "platform/shell/documents.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/statusbar.h"
 #include "platform/ui/filechooser.h"
 
 #include <QAction>
@@ -129,11 +130,11 @@ void TForm1::AutomatischeSicherung1Click() {
     for (ui::Label* label : {Label34, Label35, Label37}) label->setVisible(!switchOn);
     if (!switchOn) {
         Timer1->stop();
-        StatusBar1->showMessage(QStringLiteral("Automatische Sicherung ausgeschaltet"));
+        StatusBar1->setSimpleText(QStringLiteral("Automatische Sicherung ausgeschaltet"));
         return;
     }
     Timer1->start();
-    StatusBar1->showMessage(QStringLiteral("Automatische Sicherung in ") + dayfile::backupRoot(pub_basisordner) +
+    StatusBar1->setSimpleText(QStringLiteral("Automatische Sicherung in ") + dayfile::backupRoot(pub_basisordner) +
                             QStringLiteral(" aktiviert"));
     sichereTageswertung(*Database1, autosaveName());
 }
@@ -152,7 +153,7 @@ void TForm1::Timer2Timer() {
     // A one-shot: stopped before anything that can open a message box, as a
     // box runs the event loop and the timer would fire again beneath it.
     Timer2->stop();
-    StatusBar1->showMessage(QStringLiteral("Bitte aktivieren Sie die automatische Sicherung (ALT+S)"));
+    StatusBar1->setSimpleText(QStringLiteral("Bitte aktivieren Sie die automatische Sicherung (ALT+S)"));
     if (!Timer1->isActive()) AutomatischeSicherung1Click();
     net::Network& network = net::network();
     if (network.online()) {
