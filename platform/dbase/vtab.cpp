@@ -343,10 +343,7 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
         if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {  // insert
             if (sqlite3_value_type(argv[1]) != SQLITE_NULL)
                 throw EDatabaseError(QStringLiteral("Die Satznummer eines neuen Datensatzes vergibt die Tabelle selbst."));
-            QByteArray blank(h.recordLength, ' ');
-            for (const DbfField& f : h.fields)
-                if (f.type == 'I') memset(blank.data() + f.offset, 0, f.length);
-            *rowid = file->appendRecord(h, buildRecord(h, blank, argv + 2));
+            *rowid = file->appendRecord(h, buildRecord(h, blankRecord(h), argv + 2));
             return SQLITE_OK;
         }
         sqlite3_int64 recno = sqlite3_value_int64(argv[0]);
