@@ -251,7 +251,16 @@ std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& reco
         encodeField(f, true, Cell::integer(qint64(std::int32_t(value))), bytes.data() + f.offset);
         nextValues.emplace_back(f.descriptorPos + layout::kLevel7NextAutoInc, value + 1);
     }
-    pwriteExact(bytes.constData(), bytes.size(), h.recordPos(recno));
+    const off_t sizeBefore = status().st_size;
+    try {
+        pwriteExact(bytes.constData(), bytes.size(), h.recordPos(recno));
+    } catch (const EDatabaseError&) {
+        // A full disk may take part of the record: the file goes back to
+        // what it was, so that it does not end within a record.
+        if (::ftruncate(fd_, sizeBefore) == 0 && sizeBefore > h.recordPos(recno))
+            ::pwrite(fd_, &layout::kEndOfFile, 1, h.recordPos(recno));
+        throw;
+    }
     if (testing::afterRecordAppended) testing::afterRecordAppended();
     for (auto [pos, value] : nextValues) {
         char next[4];
