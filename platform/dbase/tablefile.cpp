@@ -194,7 +194,8 @@ QString TableFile::recordCountProblem() const {
 void TableFile::requireSoundCount() const {
     const QString problem = recordCountProblem();
     if (!problem.isEmpty())
-        throw EDatabaseError(problem + QStringLiteral(" Bis sie repariert ist, schreibt das Programm nichts in diese Tabelle."));
+        throw EDatabaseError(problem + QStringLiteral(" Bis sie repariert ist, schreibt das Programm nichts in diese Tabelle; "
+                                               "die Reparatur bietet es beim nächsten Start an."));
 }
 
 void TableFile::repairRecordCount() {

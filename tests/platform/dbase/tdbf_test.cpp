@@ -99,3 +99,38 @@ TEST(TdbfTables, AutoincrementCannotBeSetAndATableWithAFieldTypeWeCannotWriteIsR
     }
     EXPECT_EQ(dbtest::readBytes(folder.path("bytes.dbf")), bytes);
 }
+
+TEST(TdbfTables, TextTheFieldWouldStoreOtherwiseIsRefusedBeforeTheRowIsWritten) {
+    Folder folder;
+    const QString file = folder.path("fahrer.dbf");
+    dbtest::tdbf({"create", file, "4", "NAME:C:6,ZEIT:N:8:2", "Eins|1"});
+    auto& db = folder.db();
+    struct Case { const char* sql; const char* reason; } cases[] = {
+        {"insert into fahrer (name) values ('Łukasz')", "Zeichen, die die Tabelle nicht speichern kann: Ł"},
+        {"update fahrer set name = 'Siebenx'", "ist 7 Zeichen lang, das Feld fasst 6"},
+        {"insert into fahrer (name) values ('€uro')", nullptr},  // in Windows-1252
+    };
+    for (const Case& c : cases) {
+        try {
+            dbtest::exec(db, QString::fromUtf8(c.sql));
+            EXPECT_EQ(c.reason, nullptr) << c.sql;
+        } catch (const dbase::EFieldValueError& e) {
+            ASSERT_NE(c.reason, nullptr) << e.message().toStdString();
+            EXPECT_EQ(e.field(), "NAME");
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8("Tabelle „fahrer.dbf“, Feld „NAME“"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.reason))) << e.message().toStdString();
+        }
+    }
+    // The live edit of a result goes the same way.
+    dbase::TQuery q(db);
+    q.RequestLive = true;
+    q.SQL << "select * from fahrer where zeit = 1";
+    q.Open();
+    q.Edit();
+    q.FieldByName("name").setAsString(QString::fromUtf8("Ärger über alles"));
+    EXPECT_THROW(q.Post(), dbase::EFieldValueError);
+    QJsonArray rows = dbtest::dumpWithTdbf(file);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toObject()["NAME"].toString(), "Eins");
+    EXPECT_EQ(rows[1].toObject()["NAME"].toString(), QString::fromUtf8("€uro"));
+}
