@@ -1,6 +1,7 @@
 #include "platform/dbase/tablefile.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -213,6 +214,25 @@ std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& reco
     pwriteExact(fixed + layout::kDatePos, 7, layout::kDatePos);
     pwriteExact(&layout::kLive, 1, h.recordPos(recno));
     return recno;
+}
+
+void TableFile::dropUnfinishedAppend() {
+    if (!ofdLock(fd_, F_WRLCK, kAppendByte, false)) return;
+    const auto unlock = qScopeGuard([this] { ofdLock(fd_, F_UNLCK, kAppendByte, false); });
+    try {
+        const DbfHeader h = readHeader();
+        const qint64 end = h.recordPos(h.recordCount + 1);
+        const qint64 size = status().st_size;
+        if (size != end + h.recordLength && size != end + h.recordLength + 1) return;
+        char mark = 0;
+        preadExact(&mark, 1, end);
+        if (mark != layout::kDeleted) return;
+        if (::ftruncate(fd_, end + 1) != 0) return;
+        pwriteExact(&layout::kEndOfFile, 1, end);
+        sync();
+    } catch (const EDatabaseError&) {
+        // Unreadable or read-only: opening the table reports what is wrong.
+    }
 }
 
 void TableFile::pack() {

@@ -21,6 +21,7 @@ struct Table : sqlite3_vtab {
     DbfHeader header;  // layout at connect time
     std::weak_ptr<TableFile> file;
     std::shared_ptr<const Snapshot> cache;
+    std::shared_ptr<TableFile> unsynced;  // written by the statement running now
 };
 
 struct Cursor : sqlite3_vtab_cursor {
@@ -334,6 +335,7 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
         std::shared_ptr<TableFile> file = acquireFile(t);
         const DbfHeader h = checkedHeader(t, *file);
         t->cache.reset();
+        t->unsynced = file;
         if (argc == 1) {  // delete
             sqlite3_int64 recno = sqlite3_value_int64(argv[0]);
             QByteArray rec = file->readRecord(h, std::uint32_t(recno));
@@ -356,6 +358,24 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
     });
 }
 
+// Every write statement is a transaction of its own: the rows it wrote are
+// on the disk before it reports success.
+int xBegin(sqlite3_vtab*) { return SQLITE_OK; }
+
+int xSync(sqlite3_vtab* v) {
+    Table* t = tableOf(v);
+    return guarded(v, [&] {
+        std::shared_ptr<TableFile> file = std::move(t->unsynced);
+        if (file) file->sync();
+        return SQLITE_OK;
+    });
+}
+
+int xEnd(sqlite3_vtab* v) {
+    tableOf(v)->unsynced.reset();
+    return SQLITE_OK;
+}
+
 sqlite3_module makeModule() {
     sqlite3_module m {};
     m.iVersion = 1;
@@ -372,6 +392,10 @@ sqlite3_module makeModule() {
     m.xColumn = xColumn;
     m.xRowid = xRowid;
     m.xUpdate = xUpdate;
+    m.xBegin = xBegin;
+    m.xSync = xSync;
+    m.xCommit = xEnd;
+    m.xRollback = xEnd;
     return m;
 }
 
