@@ -1,5 +1,7 @@
 #include "platform/dbase/tablefile.h"
 
+#include "platform/dbase/fieldcodec.h"
+
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <cerrno>
@@ -182,12 +184,45 @@ void TableFile::detachProductionIndex() {
     sync();
 }
 
+QString TableFile::recordCountProblem() const {
+    const DbfHeader h = readHeader();
+    const qint64 size = status().st_size;
+    char flag = 0;
+    if (wholeRecords(h, size) == h.recordCount + 1) preadExact(&flag, 1, h.recordPos(h.recordCount + 1));
+    return dbase::recordCountProblem(h, size, flag, table_);
+}
+
+void TableFile::requireSoundCount() const {
+    const QString problem = recordCountProblem();
+    if (!problem.isEmpty())
+        throw EDatabaseError(problem + QStringLiteral(" Bis sie repariert ist, schreibt das Programm nichts in diese Tabelle."));
+}
+
+void TableFile::repairRecordCount() {
+    AppendGuard guard(fd_);
+    if (!guard.ok()) throw ioError(QStringLiteral("Sperren"));
+    if (recordCountProblem().isEmpty()) return;
+    const DbfHeader h = readHeader();
+    const std::uint32_t whole = wholeRecords(h, status().st_size);
+    const qint64 end = h.recordPos(whole + 1);
+    if (::ftruncate(fd_, end) != 0) throw ioError(QStringLiteral("Reparieren"));
+    pwriteExact(&layout::kEndOfFile, 1, end);
+    char fixed[layout::kFixedHeader];
+    preadExact(fixed, sizeof fixed, 0);
+    stampToday(fixed);
+    writeU32(fixed + layout::kCountPos, whole);
+    pwriteExact(fixed + layout::kDatePos, 7, layout::kDatePos);
+    sync();
+}
+
 void TableFile::writeRecord(const DbfHeader& h, std::uint32_t recno, const QByteArray& record) {
+    requireSoundCount();
     detachProductionIndex();
     pwriteExact(record.constData(), record.size(), h.recordPos(recno));
 }
 
 void TableFile::markDeleted(const DbfHeader& h, std::uint32_t recno) {
+    requireSoundCount();
     detachProductionIndex();
     pwriteExact(&layout::kDeleted, 1, h.recordPos(recno));
 }
@@ -195,6 +230,7 @@ void TableFile::markDeleted(const DbfHeader& h, std::uint32_t recno) {
 std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& record) {
     AppendGuard guard(fd_);
     if (!guard.ok()) throw ioError(QStringLiteral("Sperren"));
+    requireSoundCount();
     detachProductionIndex();
     char fixed[layout::kFixedHeader];
     preadExact(fixed, sizeof fixed, 0);
@@ -207,8 +243,31 @@ std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& reco
     QByteArray bytes = record;
     bytes[0] = layout::kDeleted;
     bytes.append(layout::kEndOfFile);
-    pwriteExact(bytes.constData(), bytes.size(), h.recordPos(recno));
+    std::vector<std::pair<int, std::uint32_t>> nextValues;  // descriptor position, value after this record's
+    for (const DbfField& f : h.fields) {
+        if (f.type != '+' || !h.level7) continue;
+        char next[4];
+        preadExact(next, 4, f.descriptorPos + layout::kLevel7NextAutoInc);
+        const std::uint32_t value = readU32(next);
+        encodeField(f, true, Cell::integer(qint64(std::int32_t(value))), bytes.data() + f.offset);
+        nextValues.emplace_back(f.descriptorPos + layout::kLevel7NextAutoInc, value + 1);
+    }
+    const off_t sizeBefore = status().st_size;
+    try {
+        pwriteExact(bytes.constData(), bytes.size(), h.recordPos(recno));
+    } catch (const EDatabaseError&) {
+        // A full disk may take part of the record: the file goes back to
+        // what it was, so that it does not end within a record.
+        if (::ftruncate(fd_, sizeBefore) == 0 && sizeBefore > h.recordPos(recno))
+            ::pwrite(fd_, &layout::kEndOfFile, 1, h.recordPos(recno));
+        throw;
+    }
     if (testing::afterRecordAppended) testing::afterRecordAppended();
+    for (auto [pos, value] : nextValues) {
+        char next[4];
+        writeU32(next, value);
+        pwriteExact(next, 4, pos);
+    }
     stampToday(fixed);
     writeU32(fixed + layout::kCountPos, recno);
     pwriteExact(fixed + layout::kDatePos, 7, layout::kDatePos);
@@ -238,6 +297,7 @@ void TableFile::dropUnfinishedAppend() {
 void TableFile::pack() {
     if (kind_ != LockKind::Exclusive)
         throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ muss zum Packen exklusiv geöffnet sein.").arg(table_));
+    requireSoundCount();
     const QByteArray all = readAll();
     const DbfHeader h = parseHeader(all, table_);
     QByteArray records;

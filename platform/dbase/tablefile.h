@@ -35,10 +35,19 @@ public:
     // The raw record, or an empty array when the number is past the end.
     QByteArray readRecord(const DbfHeader& h, std::uint32_t recno) const;
 
+    // "" when the header's record count agrees with the file size, else the
+    // German reason naming the table. Every write below refuses while it
+    // does not.
+    QString recordCountProblem() const;
+    // Sets the record count to the whole records present and cuts the part
+    // of a record the file may end with.
+    void repairRecordCount();
+
     // Rewrites one record in place.
     void writeRecord(const DbfHeader& h, std::uint32_t recno, const QByteArray& record);
     // Writes the record behind the last one (still marked deleted), then the
-    // record count, then clears the mark; other writers of the table wait
+    // record count (and the next value of autoincrement fields, which the
+    // record gets from the header), then clears the mark; other writers of the table wait
     // meanwhile. Returns the new record number.
     std::uint32_t appendRecord(const DbfHeader& h, const QByteArray& record);
     void markDeleted(const DbfHeader& h, std::uint32_t recno);
@@ -67,6 +76,7 @@ private:
     void preadExact(void* buf, size_t n, off_t pos) const;
     void pwriteExact(const void* buf, size_t n, off_t pos);
     void detachProductionIndex();
+    void requireSoundCount() const;
     EDatabaseError ioError(const QString& what) const;
 
     QString path_;
