@@ -1,6 +1,6 @@
 // Fault injection: a process storing runs, writing backups or packing is
 // killed (SIGKILL) at random points. Afterwards every table is read by
-// python3-dbfread as left by the kill, count and size of every table agree
+// python3-dbfread and Free Pascal's TDbf as left by the kill, count and size of every table agree
 // once the program has opened the folder again, and everything the process
 // reported done before the kill is in the tables (and in the backup).
 
@@ -219,6 +219,19 @@ print(json.dumps(result))
         const QJsonObject t = tables["teilnehmer.dbf"].toObject();
         for (auto it = t.begin(); it != t.end(); ++it) runs[it.key().toInt()] = it.value().toDouble();
         expectReportedWorkThere(runs, r, "dbfread " + raw.toStdString());
+
+        // Free Pascal's TDbf reads them too.
+        for (const char* table : {"fahrer.dbf", "clubs.dbf", "manns.dbf"}) {
+            int live = 0;
+            for (const QJsonValue& rec : dbtest::dumpWithTdbf(raw + "/" + table)) live += !rec.toObject()["_deleted"].toBool();
+            EXPECT_EQ(live, QString(table) == "manns.dbf" ? 0 : 1) << raw.toStdString() << " " << table;
+        }
+        std::map<int, double> tdbfRuns;
+        for (const QJsonValue& rec : dbtest::dumpWithTdbf(raw + "/teilnehmer.dbf")) {
+            const QJsonObject o = rec.toObject();
+            if (!o["_deleted"].toBool()) tdbfRuns[o["STARTNR"].toInt()] = o["LAUF_1"].toDouble();
+        }
+        expectReportedWorkThere(tdbfRuns, r, "TDbf " + raw.toStdString());
     }
 }
 
