@@ -76,6 +76,7 @@ TableFile::TableFile(const QString& path, const QString& table, LockKind kind)
     // old one must look again, so the lock is checked against the path.
     for (int attempt = 0; attempt < 200; ++attempt) {
         fd_ = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        readOnlyCause_ = fd_ < 0 ? errno : 0;
         if (fd_ < 0) fd_ = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0)
             throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden (%2): %3").arg(table, path, sysText()));
@@ -98,6 +99,8 @@ TableFile::~TableFile() {
 }
 
 EDatabaseError TableFile::ioError(const QString& what) const {
+    // A write through a handle opened for reading: the cause is why it could not be opened for writing.
+    if (errno == EBADF && readOnlyCause_ != 0) errno = readOnlyCause_;
     return EDatabaseError(QStringLiteral("Fehler beim %1 der Tabelle „%2“: %3").arg(what, table_, sysText()));
 }
 

@@ -83,6 +83,7 @@ private:
     QString table_;
     LockKind kind_;
     int fd_ = -1;
+    int readOnlyCause_ = 0;  // errno of opening for writing, when only reading was possible
 };
 
 namespace testing {
