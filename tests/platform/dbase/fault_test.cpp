@@ -54,9 +54,9 @@ Reported parseReport(const QByteArray& out) {
     return r;
 }
 
-// Starts the worker, kills it `delay` after it reported ready and returns
-// everything it wrote to stdout.
-QByteArray runAndKill(const QString& mode, const QString& folder, std::chrono::microseconds delay) {
+// Starts the worker, kills it `delay` after it reported `steps` lines past
+// "ready" and returns everything it wrote to stdout.
+QByteArray runAndKill(const QString& mode, const QString& folder, int steps, std::chrono::microseconds delay) {
     int out[2];
     EXPECT_EQ(pipe(out), 0);
     const QByteArray modeArg = mode.toLocal8Bit(), folderArg = QFile::encodeName(folder);
@@ -76,7 +76,7 @@ QByteArray runAndKill(const QString& mode, const QString& folder, std::chrono::m
         if (n > 0) output.append(buf, n);
         return n;
     };
-    while (!output.contains("ready\n") && readSome() > 0) {
+    while (output.count('\n') < 1 + steps && readSome() > 0) {
     }
     std::this_thread::sleep_for(delay);
     kill(pid, SIGKILL);
@@ -163,21 +163,20 @@ void expectReportedWorkThere(const std::map<int, double>& runs, const Reported& 
 TEST_P(FaultInjection, EverythingReportedBeforeTheKillIsThereAndEveryTableReads) {
     const QString mode = GetParam();
     std::mt19937 random(std::random_device{}());
-    // Kill points spread over the first ~60 ms of work: several stores,
-    // backups or packs each, and the kill lands anywhere inside one.
-    std::uniform_int_distribution<int> delayMicros(0, 60000);
+    // The kill comes after a few finished steps, somewhere within the next
+    // ones (a store with its sync takes a few milliseconds, a pack or a
+    // backup longer), wherever the load on the machine puts it.
+    std::uniform_int_distribution<int> stepsBefore(0, 6), delayMicros(0, 12000);
     std::vector<std::pair<QString, Reported>> killed;
-    int workDone = 0;
     for (int i = 0; i < kKillsPerMode; ++i) {
         const QString folder = copyOfTemplate(QString("%1-%2").arg(mode).arg(i));
-        const int delay = delayMicros(random);
-        const Reported r = parseReport(runAndKill(mode, folder, std::chrono::microseconds(delay)));
-        workDone += int(r.stored.size()) + r.packs;
+        const int steps = stepsBefore(random), delay = delayMicros(random);
+        const Reported r = parseReport(runAndKill(mode, folder, steps, std::chrono::microseconds(delay)));
         // The state the kill left, for the other readers below.
         const QString raw = folder + "-raw";
         QDir().mkpath(raw);
         for (const QString& f : QDir(folder).entryList({"*.dbf"}, QDir::Files)) QFile::copy(folder + "/" + f, raw + "/" + f);
-        const std::string who = QString("%1 run %2, killed after %3 us").arg(mode).arg(i).arg(delay).toStdString();
+        const std::string who = QString("%1 run %2, killed %3 us after step %4").arg(mode).arg(i).arg(delay).arg(steps).toStdString();
 
         expectReportedWorkThere(readRuns(folder), r, who);
         for (const QString& f : QDir(folder).entryList({"*.dbf"}, QDir::Files)) expectCountMatchesSize(folder + "/" + f);
@@ -191,7 +190,6 @@ TEST_P(FaultInjection, EverythingReportedBeforeTheKillIsThereAndEveryTableReads)
         }
         killed.emplace_back(raw, r);
     }
-    EXPECT_GT(workDone, 0) << "every kill came before the first store or pack";
 
     // python3-dbfread reads every table as the kills left them, with the
     // reported work in it (one interpreter for all folders).
