@@ -69,15 +69,12 @@ void TDatabase::refreshTables() {
         const QString name = tableNameOf(file);
         const QString key = name.toLower();
         const QString path = findTableFile(d->folder, file);
-        if (d->tables.contains(key)) {
-            d->locks->hold(path, file);  // again, if a pack elsewhere kept it from us
-            continue;
-        }
+        d->locks->hold(path, file);  // also again, if a pack elsewhere kept it from us
+        if (d->tables.contains(key)) continue;
         char* err = nullptr;
         QByteArray sql = createTableStatement(name, path).toUtf8();
         if (sqlite3_exec(d->db, sql.constData(), nullptr, nullptr, &err) == SQLITE_OK) {
             d->tables.insert(key);
-            d->locks->hold(path, file);
         } else {
             d->problems.insert(key, QString::fromUtf8(err ? err : sqlite3_errmsg(d->db)));
         }

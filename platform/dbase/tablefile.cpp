@@ -3,6 +3,7 @@
 #include "platform/dbase/fieldcodec.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -75,6 +76,7 @@ TableFile::TableFile(const QString& path, const QString& table, LockKind kind)
     // old one must look again, so the lock is checked against the path.
     for (int attempt = 0; attempt < 200; ++attempt) {
         fd_ = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        readOnlyCause_ = fd_ < 0 ? errno : 0;
         if (fd_ < 0) fd_ = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0)
             throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden (%2): %3").arg(table, path, sysText()));
@@ -97,6 +99,8 @@ TableFile::~TableFile() {
 }
 
 EDatabaseError TableFile::ioError(const QString& what) const {
+    // A write through a handle opened for reading: the cause is why it could not be opened for writing.
+    if (errno == EBADF && readOnlyCause_ != 0) errno = readOnlyCause_;
     return EDatabaseError(QStringLiteral("Fehler beim %1 der Tabelle „%2“: %3").arg(what, table_, sysText()));
 }
 
@@ -273,6 +277,25 @@ std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& reco
     pwriteExact(fixed + layout::kDatePos, 7, layout::kDatePos);
     pwriteExact(&layout::kLive, 1, h.recordPos(recno));
     return recno;
+}
+
+void TableFile::dropUnfinishedAppend() {
+    if (!ofdLock(fd_, F_WRLCK, kAppendByte, false)) return;
+    const auto unlock = qScopeGuard([this] { ofdLock(fd_, F_UNLCK, kAppendByte, false); });
+    try {
+        const DbfHeader h = readHeader();
+        const qint64 end = h.recordPos(h.recordCount + 1);
+        const qint64 size = status().st_size;
+        if (size != end + h.recordLength && size != end + h.recordLength + 1) return;
+        char mark = 0;
+        preadExact(&mark, 1, end);
+        if (mark != layout::kDeleted) return;
+        if (::ftruncate(fd_, end + 1) != 0) return;
+        pwriteExact(&layout::kEndOfFile, 1, end);
+        sync();
+    } catch (const EDatabaseError&) {
+        // Unreadable or read-only: opening the table reports what is wrong.
+    }
 }
 
 void TableFile::pack() {

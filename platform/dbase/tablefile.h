@@ -54,6 +54,11 @@ public:
     void markDeleted(const DbfHeader& h, std::uint32_t recno);
     // Waits until what was written is on the disk.
     void sync();
+    // A program that died between writing an appended record and counting
+    // it left that record (marked deleted) past the count: it is cut off,
+    // so that count and size agree again. Does nothing while an append runs
+    // elsewhere or when the file cannot be written.
+    void dropUnfinishedAppend();
     // Writes the live records to a new file, syncs it and renames it over
     // the table; this handle then holds the new file. Needs the exclusive lock.
     void pack();
@@ -79,6 +84,7 @@ private:
     QString table_;
     LockKind kind_;
     int fd_ = -1;
+    int readOnlyCause_ = 0;  // errno of opening for writing, when only reading was possible
 };
 
 namespace testing {

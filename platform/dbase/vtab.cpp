@@ -26,6 +26,7 @@ struct Table : sqlite3_vtab {
     // Set by our own writes: the next read compares the file with the cache
     // record by record, whatever its times say.
     bool written = false;
+    std::shared_ptr<TableFile> unsynced;  // written by the statement running now
 };
 
 struct Cursor : sqlite3_vtab_cursor {
@@ -394,6 +395,7 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
         const DbfHeader h = checkedHeader(t, *file);
         requireWritable(t, h);
         t->written = true;
+        t->unsynced = file;
         if (argc == 1) {  // delete
             sqlite3_int64 recno = sqlite3_value_int64(argv[0]);
             QByteArray rec = file->readRecord(h, std::uint32_t(recno));
@@ -416,6 +418,24 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
     });
 }
 
+// Every write statement is a transaction of its own: the rows it wrote are
+// on the disk before it reports success.
+int xBegin(sqlite3_vtab*) { return SQLITE_OK; }
+
+int xSync(sqlite3_vtab* v) {
+    Table* t = tableOf(v);
+    return guarded(v, [&] {
+        std::shared_ptr<TableFile> file = std::move(t->unsynced);
+        if (file) file->sync();
+        return SQLITE_OK;
+    });
+}
+
+int xEnd(sqlite3_vtab* v) {
+    tableOf(v)->unsynced.reset();
+    return SQLITE_OK;
+}
+
 sqlite3_module makeModule() {
     sqlite3_module m {};
     m.iVersion = 1;
@@ -432,6 +452,10 @@ sqlite3_module makeModule() {
     m.xColumn = xColumn;
     m.xRowid = xRowid;
     m.xUpdate = xUpdate;
+    m.xBegin = xBegin;
+    m.xSync = xSync;
+    m.xCommit = xEnd;
+    m.xRollback = xEnd;
     return m;
 }
 
