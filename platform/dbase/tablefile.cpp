@@ -69,12 +69,12 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 }  // namespace
 
-TableFile::TableFile(const QString& path, const QString& table, LockKind kind)
+TableFile::TableFile(const QString& path, const QString& table, LockKind kind, bool wait)
     : path_(path), table_(table), kind_(kind) {
     const QByteArray native = QFile::encodeName(path);
     // A pack elsewhere renames a new file over the table: whoever locked the
     // old one must look again, so the lock is checked against the path.
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    for (int attempt = 0; attempt < (wait ? 200 : 2); ++attempt) {
         fd_ = ::open(native.constData(), O_RDWR | O_CLOEXEC);
         readOnlyCause_ = fd_ < 0 ? errno : 0;
         if (fd_ < 0) fd_ = ::open(native.constData(), O_RDONLY | O_CLOEXEC);

@@ -20,8 +20,8 @@ public:
     // Opens the file and takes its in-use lock: shared waits a moment for an
     // exclusive holder (a pack elsewhere), exclusive fails at once. Open file
     // description locks, so two handles of one process conflict as two
-    // processes do.
-    TableFile(const QString& path, const QString& table, LockKind kind);
+    // processes do. `wait` false: a shared lock fails at once as well.
+    TableFile(const QString& path, const QString& table, LockKind kind, bool wait = true);
     ~TableFile();
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;

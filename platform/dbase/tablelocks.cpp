@@ -10,7 +10,7 @@ void TableLocks::hold(const QString& path, const QString& table) {
     const QString key = keyOf(path);
     if (held_.contains(key)) return;
     try {
-        auto file = std::make_shared<TableFile>(path, table, LockKind::Shared);
+        auto file = std::make_shared<TableFile>(path, table, LockKind::Shared, false);
         file->dropUnfinishedAppend();
         held_.insert(key, std::move(file));
     } catch (const EDatabaseError&) {

@@ -181,6 +181,23 @@ TEST_F(LockingTest, AnotherConnectedInstanceKeepsExclusiveUsePackAndReplaceOut) 
     EXPECT_THROW(table(true)->Open(), EDatabaseError);
 }
 
+namespace {
+
+// A live query on teilnehmer with the row of the start number in edit mode
+// and one field changed, not yet posted.
+std::unique_ptr<dbase::TQuery> pendingEdit(dbase::TDatabase& db, int startnr) {
+    auto q = std::make_unique<dbase::TQuery>(db);
+    q->RequestLive = true;
+    q->SQL << "select * from teilnehmer";
+    q->Open();
+    EXPECT_TRUE(q->Locate("startnr", startnr));
+    q->Edit();
+    q->FieldByName("gesamt").setAsFloat(47.11);
+    return q;
+}
+
+}  // namespace
+
 TEST_F(LockingTest, ALiveEditWritesNothingWhenItsRecordChangedUnderIt) {
     // Another dBase program that knows nothing of our locks changes the
     // record, or packs the table so that its number names another record.
@@ -197,32 +214,19 @@ TEST_F(LockingTest, ALiveEditWritesNothingWhenItsRecordChangedUnderIt) {
         t->Close();
         for (int i = 1; i <= 3; ++i)
             dbtest::exec(folder.db(), QString("insert into teilnehmer (pnmr, startnr, name) values (%1, %1, 'Name %1')").arg(i));
-        dbase::TQuery q(folder.db());
-        q.RequestLive = true;
-        q.SQL << "select * from teilnehmer";
-        q.Open();
-        ASSERT_TRUE(q.Locate("startnr", 2));
-        q.Edit();
-        q.FieldByName("gesamt").setAsFloat(47.11);
+        auto q = pendingEdit(folder.db(), 2);
         dbtest::python(folder.path(), QString("t = dbf.Table('teilnehmer.dbf')\nt.open(dbf.READ_WRITE)\n") + change + "t.close()\n");
         const QByteArray before = dbtest::readBytes(folder.path("teilnehmer.dbf"));
         try {
-            q.Post();
+            q->Post();
             ADD_FAILURE() << "the edit was written";
         } catch (const EDatabaseError& e) {
             EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains("geändert")) << e.message().toStdString();
         }
         EXPECT_EQ(dbtest::readBytes(folder.path("teilnehmer.dbf")), before);
-        q.Cancel();
+        q->Cancel();
     }
     // An edit of a record nobody else touched is written.
-    dbase::TQuery q(folder.db());
-    q.RequestLive = true;
-    q.SQL << "select * from teilnehmer";
-    q.Open();
-    ASSERT_TRUE(q.Locate("startnr", 3));
-    q.Edit();
-    q.FieldByName("gesamt").setAsFloat(47.11);
-    q.Post();
+    pendingEdit(folder.db(), 3)->Post();
     EXPECT_EQ(dbtest::column(folder.db(), "select gesamt from teilnehmer where startnr = 3", "gesamt"), "47,11");
 }
