@@ -1,4 +1,5 @@
 #include "platform/dbase/database.h"
+#include "platform/dbase/tablefile.h"
 #include "platform/dbase/tablefolder.h"
 #include "platform/dbase/tablelocks.h"
 #include "platform/dbase/vtab.h"
@@ -68,15 +69,12 @@ void TDatabase::refreshTables() {
         const QString name = tableNameOf(file);
         const QString key = name.toLower();
         const QString path = findTableFile(d->folder, file);
-        if (d->tables.contains(key)) {
-            d->locks->hold(path, file);  // again, if a pack elsewhere kept it from us
-            continue;
-        }
+        d->locks->hold(path, file);  // also again, if a pack elsewhere kept it from us
+        if (d->tables.contains(key)) continue;
         char* err = nullptr;
         QByteArray sql = createTableStatement(name, path).toUtf8();
         if (sqlite3_exec(d->db, sql.constData(), nullptr, nullptr, &err) == SQLITE_OK) {
             d->tables.insert(key);
-            d->locks->hold(path, file);
         } else {
             d->problems.insert(key, QString::fromUtf8(err ? err : sqlite3_errmsg(d->db)));
         }
@@ -85,6 +83,28 @@ void TDatabase::refreshTables() {
 }
 
 std::shared_ptr<TableLocks> TDatabase::tableLocks() const { return d->locks; }
+
+std::vector<TDatabase::Damage> TDatabase::damagedTables() const {
+    std::vector<Damage> found;
+    if (!d->db) return found;
+    for (const QString& file : tableFiles(d->folder)) {
+        try {
+            TableFile table(findTableFile(d->folder, file), file, LockKind::Shared);
+            const QString problem = table.recordCountProblem();
+            if (!problem.isEmpty()) found.push_back({file, problem});
+        } catch (const EDatabaseError&) {
+            // Not readable at all: tableProblem says why.
+        }
+    }
+    return found;
+}
+
+void TDatabase::repairTable(const QString& table) {
+    if (!d->db) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
+    const QString path = findTableFile(d->folder, table);
+    if (path.isEmpty()) throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ gibt es im Ordner %2 nicht.").arg(table, d->folder));
+    TableFile(path, table, LockKind::Shared).repairRecordCount();
+}
 
 QString TDatabase::tableProblem(const QString& table) const { return d->problems.value(tableNameOf(table).toLower()); }
 

@@ -79,6 +79,17 @@ public:
     void refreshTables();
     // Why a table file of the folder could not be opened ("" when it could).
     QString tableProblem(const QString& table) const;
+    // Tables whose header's record count disagrees with their file size,
+    // with the German reason naming the table. Nothing is written to them
+    // until they are repaired.
+    struct Damage {
+        QString table;    // file name as in the folder
+        QString message;
+    };
+    std::vector<Damage> damagedTables() const;
+    // Sets the table's record count to the whole records present (cutting
+    // a record the file ends within), as dBase repair tools do.
+    void repairTable(const QString& table);
     // The shared locks held on the folder's tables while connected.
     std::shared_ptr<TableLocks> tableLocks() const;
 

@@ -41,9 +41,11 @@ Cell cellOf(const QVariant& v) {
     }
 }
 
+}  // namespace
+
 // Text that the field would store other than given: characters without a
 // byte in Windows-1252, or more characters than the field holds.
-void checkText(const DbfField& f, const Cell& v) {
+static void checkText(const DbfField& f, const Cell& v) {
     if (v.kind != Cell::Text && v.kind != Cell::Integer && v.kind != Cell::Real) return;
     const QString text = v.kind == Cell::Text      ? QString::fromUtf8(v.bytes)
                          : v.kind == Cell::Integer ? QString::number(v.i)
@@ -63,7 +65,7 @@ void checkText(const DbfField& f, const Cell& v) {
         throw EDatabaseError(QStringLiteral("„%1“ ist %2 Zeichen lang, das Feld fasst %3").arg(text).arg(kept.size()).arg(f.length));
 }
 
-QString where(const QString& table, int row, const DbfField& f) {
+static QString where(const QString& table, int row, const DbfField& f) {
     return row > 0 ? QStringLiteral("Tabelle „%1“, Zeile %2, Feld „%3“").arg(table).arg(row).arg(f.name)
                    : QStringLiteral("Tabelle „%1“, Feld „%2“").arg(table, f.name);
 }
@@ -79,6 +81,8 @@ void encodeChecked(const DbfHeader& h, const DbfField& f, const Cell& v, char* o
         throw EFieldValueError(QStringLiteral("%1: %2").arg(where(table, row, f), e.message()), row, f.name);
     }
 }
+
+namespace {
 
 const DbfField& fieldNamed(const DbfHeader& h, const QString& name, const QString& table, int row) {
     const int i = h.fieldIndex(name);

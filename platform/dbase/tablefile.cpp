@@ -1,6 +1,9 @@
 #include "platform/dbase/tablefile.h"
 
+#include "platform/dbase/fieldcodec.h"
+
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -66,13 +69,14 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 }  // namespace
 
-TableFile::TableFile(const QString& path, const QString& table, LockKind kind)
+TableFile::TableFile(const QString& path, const QString& table, LockKind kind, bool wait)
     : path_(path), table_(table), kind_(kind) {
     const QByteArray native = QFile::encodeName(path);
     // A pack elsewhere renames a new file over the table: whoever locked the
     // old one must look again, so the lock is checked against the path.
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    for (int attempt = 0; attempt < (wait ? 200 : 2); ++attempt) {
         fd_ = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        readOnlyCause_ = fd_ < 0 ? errno : 0;
         if (fd_ < 0) fd_ = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0)
             throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden (%2): %3").arg(table, path, sysText()));
@@ -95,6 +99,8 @@ TableFile::~TableFile() {
 }
 
 EDatabaseError TableFile::ioError(const QString& what) const {
+    // A write through a handle opened for reading: the cause is why it could not be opened for writing.
+    if (errno == EBADF && readOnlyCause_ != 0) errno = readOnlyCause_;
     return EDatabaseError(QStringLiteral("Fehler beim %1 der Tabelle „%2“: %3").arg(what, table_, sysText()));
 }
 
@@ -181,12 +187,46 @@ void TableFile::detachProductionIndex() {
     sync();
 }
 
+QString TableFile::recordCountProblem() const {
+    const DbfHeader h = readHeader();
+    const qint64 size = status().st_size;
+    char flag = 0;
+    if (wholeRecords(h, size) == h.recordCount + 1) preadExact(&flag, 1, h.recordPos(h.recordCount + 1));
+    return dbase::recordCountProblem(h, size, flag, table_);
+}
+
+void TableFile::requireSoundCount() const {
+    const QString problem = recordCountProblem();
+    if (!problem.isEmpty())
+        throw EDatabaseError(problem + QStringLiteral(" Bis sie repariert ist, schreibt das Programm nichts in diese Tabelle; "
+                                               "die Reparatur bietet es beim nächsten Start an."));
+}
+
+void TableFile::repairRecordCount() {
+    AppendGuard guard(fd_);
+    if (!guard.ok()) throw ioError(QStringLiteral("Sperren"));
+    if (recordCountProblem().isEmpty()) return;
+    const DbfHeader h = readHeader();
+    const std::uint32_t whole = wholeRecords(h, status().st_size);
+    const qint64 end = h.recordPos(whole + 1);
+    if (::ftruncate(fd_, end) != 0) throw ioError(QStringLiteral("Reparieren"));
+    pwriteExact(&layout::kEndOfFile, 1, end);
+    char fixed[layout::kFixedHeader];
+    preadExact(fixed, sizeof fixed, 0);
+    stampToday(fixed);
+    writeU32(fixed + layout::kCountPos, whole);
+    pwriteExact(fixed + layout::kDatePos, 7, layout::kDatePos);
+    sync();
+}
+
 void TableFile::writeRecord(const DbfHeader& h, std::uint32_t recno, const QByteArray& record) {
+    requireSoundCount();
     detachProductionIndex();
     pwriteExact(record.constData(), record.size(), h.recordPos(recno));
 }
 
 void TableFile::markDeleted(const DbfHeader& h, std::uint32_t recno) {
+    requireSoundCount();
     detachProductionIndex();
     pwriteExact(&layout::kDeleted, 1, h.recordPos(recno));
 }
@@ -194,6 +234,7 @@ void TableFile::markDeleted(const DbfHeader& h, std::uint32_t recno) {
 std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& record) {
     AppendGuard guard(fd_);
     if (!guard.ok()) throw ioError(QStringLiteral("Sperren"));
+    requireSoundCount();
     detachProductionIndex();
     char fixed[layout::kFixedHeader];
     preadExact(fixed, sizeof fixed, 0);
@@ -206,8 +247,31 @@ std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& reco
     QByteArray bytes = record;
     bytes[0] = layout::kDeleted;
     bytes.append(layout::kEndOfFile);
-    pwriteExact(bytes.constData(), bytes.size(), h.recordPos(recno));
+    std::vector<std::pair<int, std::uint32_t>> nextValues;  // descriptor position, value after this record's
+    for (const DbfField& f : h.fields) {
+        if (f.type != '+' || !h.level7) continue;
+        char next[4];
+        preadExact(next, 4, f.descriptorPos + layout::kLevel7NextAutoInc);
+        const std::uint32_t value = readU32(next);
+        encodeField(f, true, Cell::integer(qint64(std::int32_t(value))), bytes.data() + f.offset);
+        nextValues.emplace_back(f.descriptorPos + layout::kLevel7NextAutoInc, value + 1);
+    }
+    const off_t sizeBefore = status().st_size;
+    try {
+        pwriteExact(bytes.constData(), bytes.size(), h.recordPos(recno));
+    } catch (const EDatabaseError&) {
+        // A full disk may take part of the record: the file goes back to
+        // what it was, so that it does not end within a record.
+        if (::ftruncate(fd_, sizeBefore) == 0 && sizeBefore > h.recordPos(recno))
+            ::pwrite(fd_, &layout::kEndOfFile, 1, h.recordPos(recno));
+        throw;
+    }
     if (testing::afterRecordAppended) testing::afterRecordAppended();
+    for (auto [pos, value] : nextValues) {
+        char next[4];
+        writeU32(next, value);
+        pwriteExact(next, 4, pos);
+    }
     stampToday(fixed);
     writeU32(fixed + layout::kCountPos, recno);
     pwriteExact(fixed + layout::kDatePos, 7, layout::kDatePos);
@@ -215,9 +279,29 @@ std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& reco
     return recno;
 }
 
+void TableFile::dropUnfinishedAppend() {
+    if (!ofdLock(fd_, F_WRLCK, kAppendByte, false)) return;
+    const auto unlock = qScopeGuard([this] { ofdLock(fd_, F_UNLCK, kAppendByte, false); });
+    try {
+        const DbfHeader h = readHeader();
+        const qint64 end = h.recordPos(h.recordCount + 1);
+        const qint64 size = status().st_size;
+        if (size != end + h.recordLength && size != end + h.recordLength + 1) return;
+        char mark = 0;
+        preadExact(&mark, 1, end);
+        if (mark != layout::kDeleted) return;
+        if (::ftruncate(fd_, end + 1) != 0) return;
+        pwriteExact(&layout::kEndOfFile, 1, end);
+        sync();
+    } catch (const EDatabaseError&) {
+        // Unreadable or read-only: opening the table reports what is wrong.
+    }
+}
+
 void TableFile::pack() {
     if (kind_ != LockKind::Exclusive)
         throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ muss zum Packen exklusiv geöffnet sein.").arg(table_));
+    requireSoundCount();
     const QByteArray all = readAll();
     const DbfHeader h = parseHeader(all, table_);
     QByteArray records;

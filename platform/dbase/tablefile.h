@@ -20,8 +20,8 @@ public:
     // Opens the file and takes its in-use lock: shared waits a moment for an
     // exclusive holder (a pack elsewhere), exclusive fails at once. Open file
     // description locks, so two handles of one process conflict as two
-    // processes do.
-    TableFile(const QString& path, const QString& table, LockKind kind);
+    // processes do. `wait` false: a shared lock fails at once as well.
+    TableFile(const QString& path, const QString& table, LockKind kind, bool wait = true);
     ~TableFile();
     TableFile(const TableFile&) = delete;
     TableFile& operator=(const TableFile&) = delete;
@@ -36,15 +36,29 @@ public:
     // The raw record, or an empty array when the number is past the end.
     QByteArray readRecord(const DbfHeader& h, std::uint32_t recno) const;
 
+    // "" when the header's record count agrees with the file size, else the
+    // German reason naming the table. Every write below refuses while it
+    // does not.
+    QString recordCountProblem() const;
+    // Sets the record count to the whole records present and cuts the part
+    // of a record the file may end with.
+    void repairRecordCount();
+
     // Rewrites one record in place.
     void writeRecord(const DbfHeader& h, std::uint32_t recno, const QByteArray& record);
     // Writes the record behind the last one (still marked deleted), then the
-    // record count, then clears the mark; other writers of the table wait
+    // record count (and the next value of autoincrement fields, which the
+    // record gets from the header), then clears the mark; other writers of the table wait
     // meanwhile. Returns the new record number.
     std::uint32_t appendRecord(const DbfHeader& h, const QByteArray& record);
     void markDeleted(const DbfHeader& h, std::uint32_t recno);
     // Waits until what was written is on the disk.
     void sync();
+    // A program that died between writing an appended record and counting
+    // it left that record (marked deleted) past the count: it is cut off,
+    // so that count and size agree again. Does nothing while an append runs
+    // elsewhere or when the file cannot be written.
+    void dropUnfinishedAppend();
     // Writes the live records to a new file, syncs it and renames it over
     // the table; this handle then holds the new file. Needs the exclusive lock.
     void pack();
@@ -63,12 +77,14 @@ private:
     void preadExact(void* buf, size_t n, off_t pos) const;
     void pwriteExact(const void* buf, size_t n, off_t pos);
     void detachProductionIndex();
+    void requireSoundCount() const;
     EDatabaseError ioError(const QString& what) const;
 
     QString path_;
     QString table_;
     LockKind kind_;
     int fd_ = -1;
+    int readOnlyCause_ = 0;  // errno of opening for writing, when only reading was possible
 };
 
 namespace testing {

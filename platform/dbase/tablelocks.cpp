@@ -10,7 +10,9 @@ void TableLocks::hold(const QString& path, const QString& table) {
     const QString key = keyOf(path);
     if (held_.contains(key)) return;
     try {
-        held_.insert(key, std::make_shared<TableFile>(path, table, LockKind::Shared));
+        auto file = std::make_shared<TableFile>(path, table, LockKind::Shared, false);
+        file->dropUnfinishedAppend();
+        held_.insert(key, std::move(file));
     } catch (const EDatabaseError&) {
         // Unreadable or held exclusively elsewhere: statements on it report why.
     }

@@ -14,7 +14,8 @@ class TableLocks {
 public:
     // Takes the shared lock on the table file unless it is held already. A
     // table another process holds exclusively (a pack there) is skipped; the
-    // next hold of that table tries again.
+    // next hold of that table tries again. A record left half-appended by a
+    // program that died is dropped first.
     void hold(const QString& path, const QString& table);
     void releaseAll();
 

@@ -42,7 +42,7 @@ QList<ButtonSpec> buttonsFor(Buttons buttons) {
     const ButtonSpec cancel{Answer::Cancel, QStringLiteral("Abbrechen"), QMessageBox::RejectRole};
     switch (buttons) {
     case Buttons::Ok: return {ok};
-    case Buttons::YesNo: return {yes, no};
+    case Buttons::YesNo: case Buttons::YesNoDefaultNo: return {yes, no};
     case Buttons::YesCancel: return {yes, cancel};
     case Buttons::YesNoCancel: return {yes, no, cancel};
     case Buttons::OkCancel: return {ok, cancel};
@@ -64,6 +64,10 @@ bool Dialogs::yesNo(const QString& text, MsgType type) {
 
 bool Dialogs::yesCancel(const QString& text, MsgType type) {
     return ask(type, text, Buttons::YesCancel) == Answer::Yes;
+}
+
+bool Dialogs::yesNoDefaultNo(const QString& text, MsgType type) {
+    return ask(type, text, Buttons::YesNoDefaultNo) == Answer::Yes;
 }
 
 Answer Dialogs::yesNoCancel(const QString& text, MsgType type) {
@@ -101,7 +105,7 @@ Answer MessageBoxDialogs::ask(MsgType type, const QString& text, Buttons buttons
     const QList<ButtonSpec> specs = buttonsFor(buttons);
     QList<QPushButton*> created;
     for (const ButtonSpec& spec : specs) created << box.addButton(spec.text, spec.role);
-    box.setDefaultButton(created.first());
+    box.setDefaultButton(buttons == Buttons::YesNoDefaultNo ? created.last() : created.first());
     // Esc answers Cancel when offered, else No, else OK.
     box.setEscapeButton(created.last());
     box.exec();

@@ -4,13 +4,14 @@
 namespace ui {
 
 enum class MsgType { Information, Warning, Error, Confirmation };
-enum class Buttons { Ok, YesNo, YesCancel, YesNoCancel, OkCancel };
+enum class Buttons { Ok, YesNo, YesCancel, YesNoCancel, OkCancel, YesNoDefaultNo };
 enum class Answer { Ok, Yes, No, Cancel };
 
 // All message boxes of the program go through one Dialogs object, so that
 // tests can script the answers and read the texts. Texts are passed as the
 // program builds them (line breaks may be LF CR); the real boxes show them
-// as line breaks. The first button (Yes or OK) is the default button.
+// as line breaks. The first button (Yes or OK) is the default button,
+// except in YesNoDefaultNo.
 class Dialogs {
 public:
     virtual ~Dialogs();
@@ -22,6 +23,8 @@ public:
     void error(const QString& text);        // OK only
     // Yes/No, Yes is the default; true on Yes.
     bool yesNo(const QString& text, MsgType type = MsgType::Confirmation);
+    // Yes/No, No is the default (questions that change or delete data); true on Yes.
+    bool yesNoDefaultNo(const QString& text, MsgType type = MsgType::Confirmation);
     // Yes/Cancel; true on Yes.
     bool yesCancel(const QString& text, MsgType type = MsgType::Confirmation);
     Answer yesNoCancel(const QString& text, MsgType type = MsgType::Confirmation);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,20 @@ QJsonArray readWithDbfread(const QString& file) {
     QString out = python(".", QString("t = dbfread.DBF(r'''%1''', encoding='cp1252')\n"
                                       "print(json.dumps([dict(r) for r in t], default=str))").arg(file));
     return QJsonDocument::fromJson(out.toUtf8()).array();
+}
+
+QString tdbf(const QStringList& args) {
+    QString out, err;
+    int rc = testenv::runTdbfTool(args, &out, &err);
+    EXPECT_EQ(rc, 0) << args.join(' ').toStdString() << ": " << err.toStdString();
+    return out;
+}
+
+QJsonArray dumpWithTdbf(const QString& file) {
+    QJsonArray rows;
+    for (const QString& line : tdbf({"dump", file}).split('\n', Qt::SkipEmptyParts))
+        rows.append(QJsonDocument::fromJson(line.toUtf8()).object());
+    return rows;
 }
 
 void createParticipants(const QString& file) {

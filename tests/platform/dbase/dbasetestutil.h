@@ -44,6 +44,13 @@ QString python(const QString& cwd, const QString& body);
 // as a JSON array of objects with upper-case field names.
 QJsonArray readWithDbfread(const QString& file);
 
+// Runs tdbftool (Free Pascal's TDbf) and fails the test on a non-zero exit;
+// returns its output.
+QString tdbf(const QStringList& args);
+// Every record of a table as TDbf reads it, deleted ones too: objects with
+// "_recno", "_deleted" and the fields by their stored names.
+QJsonArray dumpWithTdbf(const QString& file);
+
 // A small participants table with N(5,0), N(8,2), C, L, D fields.
 void createParticipants(const QString& file);
 

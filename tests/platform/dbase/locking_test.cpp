@@ -65,6 +65,12 @@ TEST_F(LockingTest, AnExclusiveHolderKeepsStatementsAndOtherOpensOut) {
     {
         HoldingChild child(folder.path(), true);
         EXPECT_THROW(table(false)->Open(), EDatabaseError);
+        try {
+            dbtest::exec(folder.db(), "update teilnehmer set startnr = 9 where pnmr = 1");  // a store
+            ADD_FAILURE() << "the store went through";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains("exklusiv geöffnet")) << e.message().toStdString();
+        }
         EXPECT_THROW(startnrs(), EDatabaseError);
     }
     EXPECT_EQ(startnrs(), "1|2|3");
@@ -109,6 +115,15 @@ TEST_F(LockingTest, ACrashBetweenRecordAndCountLeavesAReadableTable) {
 
     EXPECT_EQ(startnrs(), "1|2|3");
     EXPECT_EQ(dbtest::readWithDbfread(folder.path("teilnehmer.dbf")).size(), 3);
+    // The next start drops the half-appended record: count and size agree.
+    const qsizetype crashed = dbtest::readBytes(folder.path("teilnehmer.dbf")).size();
+    folder.reconnect();
+    const QByteArray repaired = dbtest::readBytes(folder.path("teilnehmer.dbf"));
+    const int recordLength = quint8(repaired[10]) | quint8(repaired[11]) << 8;
+    EXPECT_EQ(repaired.size(), crashed - recordLength);
+    EXPECT_EQ(repaired.size(), (quint8(repaired[8]) | quint8(repaired[9]) << 8) + 3 * recordLength + 1);
+    EXPECT_EQ(repaired.back(), 0x1A);
+    EXPECT_EQ(startnrs(), "1|2|3");
     dbtest::exec(folder.db(), "insert into teilnehmer (pnmr, startnr) values (5, 5)");
     EXPECT_EQ(startnrs(), "1|2|3|5");
     EXPECT_EQ(dbtest::readWithDbfread(folder.path("teilnehmer.dbf")).size(), 4);
@@ -135,4 +150,83 @@ TEST(ProductionIndex, TheFlagIsClearedBeforeTheFirstWriteAndKeptByReading) {
     QByteArray manns = dbtest::readBytes(folder.path("manns.dbf"));
     EXPECT_EQ(manns[28], 0);
     EXPECT_EQ(manns[68 + 37], 0);
+}
+
+TEST_F(LockingTest, AnotherConnectedInstanceKeepsExclusiveUsePackAndReplaceOut) {
+    {
+        auto t = table(true);
+        t->Open();  // this connection's own shared lock steps aside
+        t->Close();
+    }
+    dbase::TDatabase other;
+    other.OpenFolder(folder.path());  // connected, no statement running
+    try {
+        table(true)->Open();
+        ADD_FAILURE() << "exclusive open succeeded";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("teilnehmer.DBF") && e.message().contains("anderen Programm")) << e.message().toStdString();
+    }
+    EXPECT_THROW(dbase::replaceTableRows(folder.db(), "teilnehmer", {}), EDatabaseError);
+    EXPECT_EQ(startnrs(), "1|2|3");
+    dbtest::exec(other, "update teilnehmer set startnr = 20 where pnmr = 2");  // both still write
+    EXPECT_EQ(startnrs(), "1|20|3");
+    other.Close();
+    auto t = table(true);
+    t->Open();
+    t->Pack();
+    t->Close();
+    EXPECT_EQ(startnrs(), "1|20|3");
+    // Once the pack is done the other instance's lock is back in place.
+    other.OpenFolder(folder.path());
+    EXPECT_THROW(table(true)->Open(), EDatabaseError);
+}
+
+namespace {
+
+// A live query on teilnehmer with the row of the start number in edit mode
+// and one field changed, not yet posted.
+std::unique_ptr<dbase::TQuery> pendingEdit(dbase::TDatabase& db, int startnr) {
+    auto q = std::make_unique<dbase::TQuery>(db);
+    q->RequestLive = true;
+    q->SQL << "select * from teilnehmer";
+    q->Open();
+    EXPECT_TRUE(q->Locate("startnr", startnr));
+    q->Edit();
+    q->FieldByName("gesamt").setAsFloat(47.11);
+    return q;
+}
+
+}  // namespace
+
+TEST_F(LockingTest, ALiveEditWritesNothingWhenItsRecordChangedUnderIt) {
+    // Another dBase program that knows nothing of our locks changes the
+    // record, or packs the table so that its number names another record.
+    const char* otherPrograms[] = {
+        "with t[1] as r:\n    r.name = 'Fremd'\n",
+        "dbf.delete(t[0])\nt.pack()\n",
+    };
+    for (const char* change : otherPrograms) {
+        SCOPED_TRACE(change);
+        dbtest::exec(folder.db(), "delete from teilnehmer");
+        auto t = table(true);
+        t->Open();
+        t->Pack();
+        t->Close();
+        for (int i = 1; i <= 3; ++i)
+            dbtest::exec(folder.db(), QString("insert into teilnehmer (pnmr, startnr, name) values (%1, %1, 'Name %1')").arg(i));
+        auto q = pendingEdit(folder.db(), 2);
+        dbtest::python(folder.path(), QString("t = dbf.Table('teilnehmer.dbf')\nt.open(dbf.READ_WRITE)\n") + change + "t.close()\n");
+        const QByteArray before = dbtest::readBytes(folder.path("teilnehmer.dbf"));
+        try {
+            q->Post();
+            ADD_FAILURE() << "the edit was written";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains("geändert")) << e.message().toStdString();
+        }
+        EXPECT_EQ(dbtest::readBytes(folder.path("teilnehmer.dbf")), before);
+        q->Cancel();
+    }
+    // An edit of a record nobody else touched is written.
+    pendingEdit(folder.db(), 3)->Post();
+    EXPECT_EQ(dbtest::column(folder.db(), "select gesamt from teilnehmer where startnr = 3", "gesamt"), "47,11");
 }
