@@ -14,6 +14,7 @@ import re
 import subprocess
 import sys
 import time
+import traceback
 
 from dbfread import DBF
 
@@ -97,11 +98,21 @@ class Program:
     # -- program life ------------------------------------------------------
 
     def start(self):
+        """Starts the program and waits until its start-up timers have run."""
+        backups_before = self.backups_logged()
         log = open(os.path.join(self.work_dir, "program-output.txt"), "a")
         self.process = subprocess.Popen([self.binary], env=self.env, cwd=self.work_dir,
                                         stdout=log, stderr=subprocess.STDOUT)
         self.main = self.wait_window(MAIN_TITLE, timeout=30)
         self.wait_active(MAIN_TITLE)
+        # Half a second after start the backup is switched on and written and
+        # the next driver proposed; after one second the device is reconnected
+        # when it was in use. Both take the focus to the main window.
+        wait_until("the first backup after start", lambda: self.backups_logged() > backups_before, 15)
+        time.sleep(0.8)
+
+    def backups_logged(self):
+        return sum(1 for line in self.log_lines("proto.txt") if line.endswith(" gesichert"))
 
     def quit(self):
         """Closes the program through its menu Datei > beenden."""
@@ -292,7 +303,7 @@ def check(condition, what):
 
 def run_journey(name, scenario):
     """Runs scenario(journey) on a fresh installation; exit code for ctest."""
-    build_dir = os.environ.get("QB_BINARY_DIR") or sys.argv[1]
+    build_dir = os.path.abspath(sys.argv[1])
     work_dir = os.path.join(build_dir, "journey", name)
     subprocess.run(["rm", "-rf", work_dir], check=True)
     os.makedirs(work_dir)
@@ -301,6 +312,9 @@ def run_journey(name, scenario):
     try:
         scenario(journey)
     except JourneyFailure:
+        return 1
+    except Exception:
+        traceback.print_exc()
         return 1
     finally:
         program.kill()
