@@ -9,7 +9,7 @@ participant is stored once and as typed."""
 import sys
 
 import steps
-from quirldriver import check, run_journey
+from quirldriver import brief, check, run_journey
 
 CLUBS = ["MSC Nord", "AC Sued", "KC West"]
 # surname, first name, sex, club, licence
@@ -34,8 +34,8 @@ def scenario(j):
         steps.create_clubs(p, CLUBS)
         clubs = p.table("clubs")
         numbers = [c["clubnummer"] for c in clubs]
-        check(sorted(c["clubname"] for c in clubs) == sorted(CLUBS), f"clubs.dbf holds {clubs}")
-        check(len(set(numbers)) == 3 and 0 not in numbers, f"club numbers not distinct: {clubs}")
+        check(sorted(c["clubname"] for c in clubs) == sorted(CLUBS), f"clubs.dbf holds {brief(clubs)}")
+        check(len(set(numbers)) == 3 and 0 not in numbers, f"club numbers not distinct: {brief(clubs)}")
 
     with j.step("six drivers in the driver database"):
         steps.create_drivers(p, DRIVERS)
@@ -91,11 +91,11 @@ def driver_number(p, index):
 def check_drivers(p):
     drivers = p.table("fahrer")
     clubs = {c["clubname"]: c["clubnummer"] for c in p.table("clubs")}
-    check(len(drivers) == len(DRIVERS), f"fahrer.dbf holds {len(drivers)} drivers: {drivers}")
-    check(len({d["pnmr"] for d in drivers}) == len(DRIVERS), f"driver numbers not distinct: {drivers}")
+    check(len(drivers) == len(DRIVERS), f"fahrer.dbf holds {len(drivers)} drivers: {brief(drivers)}")
+    check(len({d["pnmr"] for d in drivers}) == len(DRIVERS), f"driver numbers not distinct: {brief(drivers)}")
     for surname, first, sex, club, licence in DRIVERS:
         row = steps.row_of(drivers, name=surname, vorname=first)
-        check(row, f"driver {first} {surname} missing from {drivers}")
+        check(row, f"driver {first} {surname} missing from {brief(drivers)}")
         check((row["sex"], row["clnr"], row["club"], row["lizenz"]) == (sex, clubs[club], club, licence),
               f"driver {first} {surname} stored as {row}, expected club {club} = {clubs.get(club)}")
 
@@ -103,7 +103,7 @@ def check_drivers(p):
 def check_participants(p):
     rows = p.table("teilnehmer")
     drivers = {(d["name"], d["vorname"]): d for d in p.table("fahrer")}
-    check(len(rows) == len(PARTICIPANTS), f"teilnehmer.dbf holds {len(rows)} rows: {rows}")
+    check(len(rows) == len(PARTICIPANTS), f"teilnehmer.dbf holds {len(rows)} rows: {brief(rows)}")
     for index, klasse, startnr in PARTICIPANTS:
         driver = drivers[DRIVERS[index][:2]]
         row = steps.row_of(rows, pnmr=driver["pnmr"])

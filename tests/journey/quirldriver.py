@@ -256,7 +256,7 @@ class Program:
         try:
             wait_until(what, holds, timeout)
         except JourneyFailure as failure:
-            raise JourneyFailure(f"{failure}; {name}.dbf holds {seen}") from None
+            raise JourneyFailure(f"{failure}; {name}.dbf holds {brief(seen)}") from None
         return seen
 
     def log_lines(self, file_name):
@@ -271,6 +271,11 @@ class Program:
         path = os.path.join(self.work_dir, name + ".png")
         subprocess.run(["import", "-window", "root", path], capture_output=True)
         return path
+
+
+def brief(rows):
+    """Rows without their empty fields, for failure messages."""
+    return [{k: v for k, v in r.items() if v not in (None, 0, "")} for r in rows]
 
 
 class Journey:

@@ -10,7 +10,7 @@ was taken for, and nothing refused may be stored."""
 import sys
 
 import steps
-from quirldriver import check, run_journey
+from quirldriver import brief, check, run_journey
 
 DRIVERS = [
     ("Adam", "Ben", "m", "MSC Nord", "R1"),
@@ -61,7 +61,8 @@ def scenario(j):
     with j.step("timing device on COM2 (Ctrl+H, port dialog)"):
         steps.connect_device(p)
 
-    with j.step("class 1: first start number typed"):
+    with j.step("class 1 shown (F1), first start number typed"):
+        p.keys("F1")
         steps.set_start_number(p, 1)
     device_timed(j, p, CLASS_1, "class 1 in Full Automatic: training, run 1, run 2")
 
@@ -114,11 +115,11 @@ def expected_runs():
 
 def check_day(p):
     rows = p.table("teilnehmer")
-    check(len(rows) == len(PARTICIPANTS), f"teilnehmer.dbf holds {len(rows)} rows: {rows}")
+    check(len(rows) == len(PARTICIPANTS), f"teilnehmer.dbf holds {len(rows)} rows: {brief(rows)}")
     for (startnr, run), expected in expected_runs().items():
         got = steps.stored_run(rows, startnr, run)
         got = got and tuple(round(v or 0, 2) for v in got)
-        check(got == expected, f"start number {startnr} {run}: stored {got}, expected {expected}; rows {rows}")
+        check(got == expected, f"start number {startnr} {run}: stored {got}, expected {expected}; rows {brief(rows)}")
     device_times = [t for s, r, t, pen in CLASS_1 + CLASS_2_TRAINING + CLASS_2_REST]
     for seconds in device_times:
         holders = [(r["startnr"], f) for r in rows for f in ("training", "zeit1", "zeit2")

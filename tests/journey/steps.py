@@ -94,7 +94,11 @@ def enter_participant(p, driver_number, surname, first, klasse, startnr):
 
 
 def connect_device(p):
-    """Ctrl+H chooses the HEUER CP 520/540/545; the port dialog takes COM2."""
+    """A fresh installation is connected to the CP 520 on COM2 one second
+    after start. The operator checks the port: Ctrl+H disconnects, Ctrl+H
+    again opens the port dialog, where COM2 is typed and taken."""
+    p.keys("ctrl+h")
+    time.sleep(0.3)
     p.keys("ctrl+h")
     p.wait_active(PORT_DIALOG)
     p.keys("Tab")  # from the list of ports to the port field
