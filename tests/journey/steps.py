@@ -2,7 +2,7 @@
 
 import time
 
-from quirldriver import MAIN_TITLE, DEVICE_PORT, wait_until, xdotool
+from quirldriver import MAIN_TITLE, DEVICE_PORT, slowdown, wait_until, xdotool
 
 CLUB_WINDOW = "^Clubverwaltung$"
 NEW_CLUB = "^Neuen Club aufnehmen:$"
@@ -204,7 +204,7 @@ def scoring_popup(p, item_index):
     # own: the operator reaches them with the mouse.
     p.assert_running()
     xdotool("mousemove", "--window", p.main, "700", "40", "click", "3")
-    time.sleep(0.3)
+    time.sleep(0.5 * slowdown())
     p.keys(*(["Down"] * item_index), "Return")
 
 
