@@ -90,7 +90,9 @@ def scenario(j):
 
     device_timed(j, p, CLASS_2_REST[1:], "class 2 run 2 in Full Automatic")
 
-    with j.step("withdrawal and exclusion"):
+    with j.step("withdrawal and exclusion, the transfer switched off (F8)"):
+        # Without the device a start number only loads its participant.
+        steps.toggle_transfer(p)
         steps.withdraw(p, WITHDRAWN)
         p.wait_rows("teilnehmer", f"start number {WITHDRAWN} out of the scoring",
                     lambda rows: steps.row_of(rows, startnr=WITHDRAWN)["gesamt"] == 9998)
