@@ -62,7 +62,10 @@ def scenario(j):
         check_participants(p)
 
     with j.step("name search: a name picked with the arrow keys gets the typed time"):
-        # "B" opens the search on the first Berger (Anna, 1); Down picks Paul (2).
+        # The device a fresh installation connects is switched off (F8), so
+        # that times are typed. "B" opens the search on the first Berger
+        # (Anna, 1); Down picks Paul (2).
+        steps.toggle_transfer(p)
         p.keys("shift+b")
         p.wait_active(steps.SEARCH_WINDOW)
         p.keys("Down", "Return", "space")  # Enter moves to "OK"
