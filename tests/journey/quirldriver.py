@@ -18,7 +18,10 @@ import traceback
 
 from dbfread import DBF
 
-MESSAGE_TITLES = ("Information", "Warnung", "Fehler", "Bestätigen")
+# Message box titles and the patterns that find them (xdotool matches bytes:
+# an umlaut is two of them).
+MESSAGE_TITLES = {"Information": "^Information$", "Warnung": "^Warnung$", "Fehler": "^Fehler$",
+                  "Bestätigen": "^Best.{1,2}tigen$"}
 MAIN_TITLE = r"Vers\. .*HEUER - ALGE$"
 DEVICE_PORT = "COM2"
 
@@ -182,8 +185,8 @@ class Program:
 
     def message_boxes(self):
         found = []
-        for title in MESSAGE_TITLES:
-            found += [(title, w) for w in self.visible_windows(f"^{title}$")]
+        for title, pattern in MESSAGE_TITLES.items():
+            found += [(title, w) for w in self.visible_windows(pattern)]
         return found
 
     def message(self, timeout=10):
