@@ -18,10 +18,10 @@ import traceback
 
 from dbfread import DBF
 
-# Message box titles and the patterns that find them (xdotool matches bytes:
-# an umlaut is two of them).
+# Message box titles and the patterns that find them (xdotool's patterns do
+# not match an umlaut with "."; "[^t]" does).
 MESSAGE_TITLES = {"Information": "^Information$", "Warnung": "^Warnung$", "Fehler": "^Fehler$",
-                  "Bestätigen": "^Best.{1,2}tigen$"}
+                  "Bestätigen": "^Best[^t]*tigen$"}
 MAIN_TITLE = r"Vers\. .*HEUER - ALGE$"
 DEVICE_PORT = "COM2"
 
