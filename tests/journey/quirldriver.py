@@ -83,7 +83,10 @@ class Program:
         self.messages_read = 0
         self.data_dir = os.path.join(self.env["XDG_DATA_HOME"], "quirlbahn", "daten")
         self.process = None
-        self.output = None
+        # The program is started from an empty folder, as from a launcher:
+        # it must leave nothing there.
+        self.start_dir = os.path.join(work_dir, "start")
+        os.makedirs(self.start_dir)
         self.device, device_tty = os.openpty()
         # Keep our end of the terminal open so the line survives restarts.
         self.device_tty = device_tty
@@ -104,7 +107,7 @@ class Program:
         """Starts the program and waits until its start-up timers have run."""
         backups_before = self.backups_logged()
         log = open(os.path.join(self.work_dir, "program-output.txt"), "a")
-        self.process = subprocess.Popen([self.binary], env=self.env, cwd=self.work_dir,
+        self.process = subprocess.Popen([self.binary], env=self.env, cwd=self.start_dir,
                                         stdout=log, stderr=subprocess.STDOUT)
         self.main = self.wait_window(MAIN_TITLE, timeout=30)
         self.wait_active(MAIN_TITLE)
@@ -262,10 +265,14 @@ class Program:
             raise JourneyFailure(f"{failure}; {name}.dbf holds {brief(seen)}") from None
         return seen
 
-    def log_lines(self, file_name):
+    def data_files(self, file_name):
+        """Files of that name anywhere in the program's data folders."""
         pattern = os.path.join(self.env["XDG_DATA_HOME"], "quirlbahn", "**", file_name)
+        return glob.glob(pattern, recursive=True)
+
+    def log_lines(self, file_name):
         lines = []
-        for path in glob.glob(pattern, recursive=True):
+        for path in self.data_files(file_name):
             with open(path, encoding="cp1252", errors="replace") as f:
                 lines += f.read().splitlines()
         return lines

@@ -7,6 +7,7 @@ taken out of the scoring and one excluded, and the program is started again.
 Every device time must be stored exactly once, in the row of the driver it
 was taken for, and nothing refused may be stored."""
 
+import os
 import sys
 
 import steps
@@ -100,11 +101,21 @@ def scenario(j):
         p.wait_rows("teilnehmer", f"start number {EXCLUDED} excluded",
                     lambda rows: round(steps.row_of(rows, startnr=EXCLUDED)["gesamt"], 2) == 9999.99)
 
+    with j.step("event log (Ctrl+E) opens from the start-number field"):
+        steps.set_start_number(p, 1)
+        p.keys("ctrl+e")
+        p.wait_active("^Ereignisprotokoll$")
+        steps.close_to_main(p)
+
     with j.step("every device time stored once, in its driver's row"):
         check_day(p)
 
     with j.step("program closed and started again"):
-        steps.restart(p)
+        p.quit()
+        check(not os.listdir(p.start_dir), f"files left in the start folder: {os.listdir(p.start_dir)}")
+        kept = p.data_files("backlist.txt")
+        check(kept, "no backlist.txt in the program's data folder after closing")
+        p.start()
         check_day(p)
 
 
