@@ -363,6 +363,8 @@ TEST_F(EnteredDriver, YesToTheSameNameStartsANewDriverInTheDriverDatabase) {
     EXPECT_EQ(Form22->Edit2->Text(), "Fahrer2");
     EXPECT_EQ(Form22->Edit3->Text(), "Max");
     EXPECT_NE(Form22->Label10->Caption(), "1002");
+    ui::setFocus(Form22->ComboBox1);
+    type(Form22->ComboBox1, "M");  // MSC 1
     QTest::mouseClick(Form22->Button3, Qt::LeftButton);
     dbase::TQuery q(*Form1->Database1);
     dbase::setSql(q, "select pnmr from fahrer where name = 'Fahrer2' order by pnmr");
