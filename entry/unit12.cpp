@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -61,9 +62,11 @@ void TForm12::buildLayout() {
     setPreviewKeys(ui::EnterMovesFocus | ui::EscCloses);
     auto* grid = new QGridLayout(client());
     buildSearchPanel();
-    buildDetailPanel();
+    // The detail panel, the class chooser and the lists live in the lower
+    // part: it exists before them.
     lowerPart_ = new QWidget(client());
     lowerPart_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    buildDetailPanel();
     buildClassChooser();
     buildClassList();
     DBGrid1 = new QTableWidget(0, 6, lowerPart_);
@@ -301,6 +304,8 @@ void TForm12::ComboBox2KeyPress(QChar& key) {
 void TForm12::Edit3Enter() {
     warneTrainingBegonnen();
     oeffneFahrerliste();
+    driverToEnter_ = 0;
+    askedAbout_ = 0;
     if (!Query1.locateName(ComboBox1->Text(), ComboBox2->Text())) {
         showDriverDatabase();
         return;
@@ -308,6 +313,7 @@ void TForm12::Edit3Enter() {
     const participant::DriverRow& driver = *Query1.current();
     Image2->hide();
     showDriver(driver);
+    driverToEnter_ = driver.pnmr;
     ComboBox1->setText(driver.name);
     ComboBox2->setText(driver.vorname);
     Label6->setCaption(QStringLiteral("Lizenz: ") + driver.lizenz);
@@ -330,14 +336,23 @@ void TForm12::showDriver(const participant::DriverRow& driver) {
 
 void TForm12::Edit3Exit() {
     pub_klasse = participant::zahlAusFeld(Edit3->Text());
+    if (inExitHandler_) return;
     const int pnmr = Label20->Caption().toInt();
+    if (pnmr == askedAbout_) return;
     const std::optional<int> startnr = participant::erfassteStartnummer(work(), pnmr);
     if (!startnr) return;
+    const QScopedValueRollback busy(inExitHandler_, true);
+    askedAbout_ = pnmr;
+    // Whatever the answer, this driver is not entered a second time.
+    driverToEnter_ = 0;
     const QString text = participant::bereitsErfasstText(ComboBox2->Text(), ComboBox1->Text(), Label5->Caption(), *startnr);
     // Yes: a different driver of the same name is to be recorded.
     if (ui::dialogs().yesCancel(text)) {
-        Form22->Show();
-        Form22->uebernimmNamen(ComboBox1->Text(), ComboBox2->Text(), true);
+        const QString name = ComboBox1->Text();
+        const QString vorname = ComboBox2->Text();
+        showDriverDatabase();
+        Form22->neuerFahrer();
+        Form22->uebernimmNamen(name, vorname, true);
         return;
     }
     ui::setFocus(ComboBox1);
@@ -367,6 +382,7 @@ bool TForm12::focusGoesTo(QWidget* target) const {
 }
 
 void TForm12::Edit4Exit() {
+    if (inExitHandler_) return;
     if (Edit4->Text().isEmpty()) {
         Edit4->setText(naechsteStartnummer());
         Edit4->SelectAll();
@@ -375,10 +391,12 @@ void TForm12::Edit4Exit() {
         pub_startnr = participant::zahlAusFeld(Edit4->Text());
     }
     if (focusGoesTo(Edit3)) return;
+    const QScopedValueRollback busy(inExitHandler_, true);
     commit();
 }
 
 void TForm12::commit() {
+    if (driverToEnter_ == 0) return;
     const int startnr = participant::zahlAusFeld(Edit4->Text());
     if (startnr == 0) {
         ui::dialogs().information(participant::startnummerNullText());
@@ -392,19 +410,17 @@ void TForm12::commit() {
         ui::setFocus(Edit4);
         return;
     }
-    // A class above 6 would hide the participant from every list while his
-    // start number stays taken.
-    if (pub_klasse > 6) {
+    // Class 0 or a class above 6 would hide the participant from every list
+    // while his start number stays taken.
+    if (pub_klasse < 1 || pub_klasse > 6) {
         ui::dialogs().warning(participant::keineKlasseText(pub_klasse));
         ui::setFocus(Edit3);
         return;
     }
-    if (pub_klasse > 0) {
-        const participant::DriverRow* driver = Query1.current();
-        participant::erfasseTeilnehmer(
-            work(), {Label20->Caption().toInt(), startnr, pub_klasse, driver ? driver->clnr : 0});
-        lbaresult(pub_klasse, QStringLiteral("startnr"));
-    }
+    const participant::DriverRow* driver = Query1.current();
+    participant::erfasseTeilnehmer(work(), {driverToEnter_, startnr, pub_klasse, driver ? driver->clnr : 0});
+    driverToEnter_ = 0;
+    lbaresult(pub_klasse, QStringLiteral("startnr"));
     work().Close();
     leereDetailanzeige();
 }
@@ -461,6 +477,8 @@ void TForm12::DBGrid1CellClick() {
     ComboBox2->setText(driver.vorname);
     Image2->hide();
     showDriver(driver);
+    driverToEnter_ = driver.pnmr;
+    askedAbout_ = 0;
     ui::setFocus(Edit4);
     Edit4->SelectAll();
 }
@@ -483,8 +501,11 @@ void TForm12::showDriverDatabase() {
 }
 
 void TForm12::bearbeiteFahrerZuStartnummer(int startnr) {
+    bearbeiteFahrer(participant::fahrerZuStartnummer(work(), startnr), startnr);
+}
+
+void TForm12::bearbeiteFahrer(int pnmr, int startnr) {
     const std::vector<participant::ClubRow> clubs = participant::clubsNachName(work());
-    const int pnmr = participant::fahrerZuStartnummer(work(), startnr);
     std::optional<participant::DriverEditData> driver;
     try {
         driver = participant::fahrerMitClub(work(), pnmr);

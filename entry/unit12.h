@@ -84,8 +84,11 @@ public:
     void leereDetailanzeige();
     void setzeDetailSchriftZurueck();
     // Shows the driver edit dialog for the participant with the start
-    // number; throws when no participant has it.
+    // number; throws when no participant or more than one driver has it.
     void bearbeiteFahrerZuStartnummer(int startnr);
+    // The same where the driver number is known: a repeated start number
+    // then cannot open another driver.
+    void bearbeiteFahrer(int pnmr, int startnr);
     // Driver of the detail panel; code 1 name, 2 first name, 3 street,
     // 4 town, 5 club, 9 licence.
     void bearbeiteFahrerAusDetailanzeige(int feld);
@@ -175,6 +178,16 @@ private:
     void layoutLowerPart();
 
     QWidget* lowerPart_ = nullptr;
+    // The driver found for the entry (on entering the class field or by a
+    // click in the driver list). A commit stores him once and forgets him,
+    // so the focus leaving the start-number field again cannot store him a
+    // second time.
+    int driverToEnter_ = 0;
+    // The driver the "already entered" question was asked about: asked
+    // once until a driver is found again.
+    int askedAbout_ = 0;
+    // An exit handler is running (its message boxes move the focus).
+    bool inExitHandler_ = false;
     std::unique_ptr<dbase::TQuery> Query2;
     QStringList surnames_;
     QStringList firstNames_;

@@ -271,7 +271,19 @@ void TForm22::clearDriverFields() {
     ComboBox1->setText(QString());
 }
 
+// The club list and the club field's items as the table holds them now:
+// clubs may have been created or renamed since the last refresh.
+void TForm22::fuelleClubListe() {
+    const driverdb::View view =
+        driverdb::buildView({}, driverdb::readClubs(query()), aktPnmr, int(aktClnr));
+    ListBox2->Items().clear();
+    for (const QString& line : view.clubLines) ListBox2->Items().add(line);
+    ComboBox1->setLines(view.clubNames);
+    ListBox2->setItemIndex(view.clubIndex);
+}
+
 void TForm22::FormActivate() {
+    fuelleClubListe();
     for (ui::ComboBox* search : {ComboBox2, ComboBox3}) {
         search->setText(QString());
         search->hide();
@@ -340,7 +352,15 @@ void TForm22::Button3Click() {
                                              "oder mit STRG+N einen neuen Fahrer aufnehmen."));
         return;
     }
-    aktClubname = ComboBox1->Text();
+    const std::optional<driverdb::ClubRow> club =
+        driverdb::clubForSave(driverdb::readClubs(query()), ComboBox1->Text(), int(aktClnr));
+    if (!club) {
+        ui::dialogs().warning(driverdb::unknownClubText(ComboBox1->Text()));
+        ui::setFocus(ComboBox1);
+        return;
+    }
+    aktClnr = club->clubnummer;
+    aktClubname = club->clubname;
     const store::DriverForm form = driverForm();
     if (inserting)
         store::insertDriver(query(), form);
@@ -508,9 +528,14 @@ void TForm22::Button5Click() {
     ui::dialogs().information(QStringLiteral("Diese Funktion steht noch nicht zur Verfügung..."));
 }
 
+// The window is usually hidden when the clean-up runs after start: what it
+// changed is also shown in a box, so no change goes unseen.
 void TForm22::Button6Click() {
-    for (const QString& line : store::loescheDoppelteFahrer(query())) ListBox3->Items().add(line);
+    const QStringList report = store::loescheDoppelteFahrer(query());
+    for (const QString& line : report) ListBox3->Items().add(line);
     zeigeFahrerUndClubs();
+    if (!report.isEmpty())
+        ui::dialogs().information(QStringLiteral("Die Fahrer-Datenbank wurde bereinigt:\n") + report.join(QLatin1Char('\n')));
 }
 
 void TForm22::Timer1Timer() {

@@ -36,6 +36,8 @@ public:
 
     // Rebuilds both lists and loads the driver aktPnmr into the fields.
     void zeigeFahrerUndClubs();
+    // Rebuilds the club list and the club field's items, keeping its text.
+    void fuelleClubListe();
     // Blank fields for a new driver under the next free number.
     void neuerFahrer();
     // Puts names typed elsewhere into the surname and first-name fields,

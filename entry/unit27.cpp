@@ -1,5 +1,7 @@
 #include "entry/unit27.h"
 
+#include "entry/driverdb/driverdb.h"
+
 #include "core/data/mainstate.h"
 #include "core/forms.h"
 #include "core/logs/logs.h"
@@ -184,8 +186,16 @@ store::DriverForm TForm27::editedDriver() const {
 }
 
 void TForm27::Button1Click() {
-    aktClnr = clubNumberOf(Label10->Caption());
-    aktClubname = ComboBox1->Text();
+    const std::optional<driverdb::ClubRow> club = driverdb::clubForSave(
+        driverdb::readClubs(*Form1->Query1), ComboBox1->Text(), int(clubNumberOf(Label10->Caption())));
+    if (!club) {
+        ui::dialogs().warning(driverdb::unknownClubText(ComboBox1->Text()));
+        ui::setFocus(ComboBox1);
+        return;
+    }
+    aktClnr = club->clubnummer;
+    aktClubname = club->clubname;
+    Label10->setCaption(QString::number(aktClnr));
     const store::DriverForm form = editedDriver();
     // Closing after a failed update would lose the corrections and show
     // them as made.

@@ -1,5 +1,6 @@
 #include "platform/dbase/database.h"
 #include "platform/dbase/tablefolder.h"
+#include "platform/dbase/tablelocks.h"
 #include "platform/dbase/vtab.h"
 
 #include <QFileInfo>
@@ -14,6 +15,7 @@ struct TDatabase::Impl {
     QString folder;
     QSet<QString> tables;               // lower case
     QHash<QString, QString> problems;   // lower-case name -> why it is not there
+    std::shared_ptr<TableLocks> locks = std::make_shared<TableLocks>();
 };
 
 TDatabase::TDatabase() : d(std::make_unique<Impl>()) {}
@@ -50,6 +52,7 @@ void TDatabase::Close() {
     d->db = nullptr;
     d->tables.clear();
     d->problems.clear();
+    d->locks = std::make_shared<TableLocks>();  // lets go of every table
 }
 
 bool TDatabase::Connected() const { return d->db != nullptr; }
@@ -64,18 +67,24 @@ void TDatabase::refreshTables() {
     for (const QString& file : tableFiles(d->folder)) {
         const QString name = tableNameOf(file);
         const QString key = name.toLower();
-        if (d->tables.contains(key)) continue;
         const QString path = findTableFile(d->folder, file);
+        if (d->tables.contains(key)) {
+            d->locks->hold(path, file);  // again, if a pack elsewhere kept it from us
+            continue;
+        }
         char* err = nullptr;
         QByteArray sql = createTableStatement(name, path).toUtf8();
         if (sqlite3_exec(d->db, sql.constData(), nullptr, nullptr, &err) == SQLITE_OK) {
             d->tables.insert(key);
+            d->locks->hold(path, file);
         } else {
             d->problems.insert(key, QString::fromUtf8(err ? err : sqlite3_errmsg(d->db)));
         }
         sqlite3_free(err);
     }
 }
+
+std::shared_ptr<TableLocks> TDatabase::tableLocks() const { return d->locks; }
 
 QString TDatabase::tableProblem(const QString& table) const { return d->problems.value(tableNameOf(table).toLower()); }
 

@@ -211,6 +211,13 @@ void encodeField(const DbfField& f, bool level7, const Cell& v, char* out) {
     }
 }
 
+QByteArray blankRecord(const DbfHeader& h) {
+    QByteArray blank(h.recordLength, ' ');
+    for (const DbfField& f : h.fields)
+        if (f.type == 'I') memset(blank.data() + f.offset, 0, f.length);
+    return blank;
+}
+
 QByteArray formatNumber(const DbfField& f, double value) {
     if (!std::isfinite(value)) throw wrongValue(f, QStringLiteral("keine endliche Zahl"));
     // Scale, snap to 15 significant digits so that 12.345 (binary 12.3449…)

@@ -32,6 +32,9 @@ Cell decodeField(const DbfField& field, bool level7, const char* p);
 // when the value does not fit or has the wrong kind.
 void encodeField(const DbfField& field, bool level7, const Cell& value, char* out);
 
+// A live record with every field blank (what a new record starts as).
+QByteArray blankRecord(const DbfHeader& h);
+
 // Right-aligned number text rounded to the decimals (half away from zero);
 // throws when it is wider than the field.
 QByteArray formatNumber(const DbfField& field, double value);

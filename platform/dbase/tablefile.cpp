@@ -32,7 +32,21 @@ bool ofdLock(int fd, short type, off_t at, bool wait) {
     return true;
 }
 
-QString sysText() { return QString::fromLocal8Bit(strerror(errno)); }
+// The cause of a failed call in the operator's words; the system's own
+// text only for the rare rest.
+QString sysText() {
+    switch (errno) {
+    case ENOSPC: return QStringLiteral("der Datenträger ist voll");
+    case EDQUOT: return QStringLiteral("das Speicherkontingent ist erschöpft");
+    case EACCES: case EPERM: return QStringLiteral("keine Schreib- oder Leseberechtigung für die Datei oder ihren Ordner");
+    case EROFS: return QStringLiteral("der Datenträger ist schreibgeschützt");
+    case EBADF: return QStringLiteral("die Datei ist schreibgeschützt");  // opened for reading only
+    case ENOENT: return QStringLiteral("die Datei ist nicht vorhanden");
+    case EIO: return QStringLiteral("Ein-/Ausgabefehler des Datenträgers");
+    case EFBIG: return QStringLiteral("die Datei würde zu groß");
+    default: return QString::fromLocal8Bit(strerror(errno));
+    }
+}
 
 // Holds the append lock for one append.
 class AppendGuard {
@@ -115,7 +129,7 @@ void TableFile::pwriteExact(const void* buf, size_t n, off_t pos) {
     }
 }
 
-void TableFile::syncData() {
+void TableFile::sync() {
     if (::fdatasync(fd_) != 0) throw ioError(QStringLiteral("Schreiben"));
 }
 
@@ -164,7 +178,7 @@ void TableFile::detachProductionIndex() {
     if (h.level7)
         for (const DbfField& f : h.fields) pwriteExact(&zero, 1, f.descriptorPos + layout::kLevel7IndexFlag);
     pwriteExact(&zero, 1, layout::kIndexFlagPos);
-    syncData();
+    sync();
 }
 
 void TableFile::writeRecord(const DbfHeader& h, std::uint32_t recno, const QByteArray& record) {
@@ -186,9 +200,9 @@ std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& reco
     const std::uint32_t recno = readU32(fixed + layout::kCountPos) + 1;
     // The record goes in marked deleted, so that a reader that goes by the
     // end-of-file mark rather than the count does not show it either while
-    // it is not committed. No sync between the steps: that would cost an
-    // import of 10,000 drivers minutes, and a power cut can at worst leave
-    // the new record unfinished, never an earlier one.
+    // it is not committed. No sync between the steps (the statement syncs
+    // once at its end): a power cut can at worst leave the new record
+    // unfinished, never an earlier one.
     QByteArray bytes = record;
     bytes[0] = layout::kDeleted;
     bytes.append(layout::kEndOfFile);
@@ -206,33 +220,46 @@ void TableFile::pack() {
         throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ muss zum Packen exklusiv geöffnet sein.").arg(table_));
     const QByteArray all = readAll();
     const DbfHeader h = parseHeader(all, table_);
-    QByteArray out = all.left(h.headerLength);
-    out[layout::kIndexFlagPos] = 0;  // record numbers change: any .mdx is stale
-    if (h.level7)
-        for (const DbfField& f : h.fields) out[f.descriptorPos + layout::kLevel7IndexFlag] = 0;
+    QByteArray records;
     std::uint32_t kept = 0;
     for (std::uint32_t n = 1; n <= h.recordCount; ++n) {
         qint64 pos = h.recordPos(n);
         if (pos + h.recordLength > all.size()) break;
         if (all[pos] == layout::kDeleted) continue;
-        out.append(all.constData() + pos, h.recordLength);
+        records.append(all.constData() + pos, h.recordLength);
         ++kept;
     }
-    out.append(layout::kEndOfFile);
-    writeU32(out.data() + layout::kCountPos, kept);
-    stampToday(out.data());
+    rewrite(records, kept, QStringLiteral("Packen"));
+}
 
+void TableFile::rewrite(const QByteArray& records, std::uint32_t count, const QString& what) {
+    const DbfHeader h = readHeader();
+    QByteArray out(h.headerLength, '\0');
+    preadExact(out.data(), out.size(), 0);
+    out[layout::kIndexFlagPos] = 0;  // record numbers change: any .mdx is stale
+    if (h.level7)
+        for (const DbfField& f : h.fields) out[f.descriptorPos + layout::kLevel7IndexFlag] = 0;
+    writeU32(out.data() + layout::kCountPos, count);
+    stampToday(out.data());
+    out.append(records);
+    out.append(layout::kEndOfFile);
+    replaceContents(out, what);
+}
+
+void TableFile::replaceContents(const QByteArray& bytes, const QString& what) {
+    if (kind_ != LockKind::Exclusive)
+        throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ muss zum %2 exklusiv geöffnet sein.").arg(table_, what));
     const QByteArray target = QFile::encodeName(path_);
-    const QByteArray temp = target + ".qbpack";
-    ::unlink(temp.constData());  // left over from an interrupted pack; we hold the table exclusively
+    const QByteArray temp = target + ".qbnew";
+    ::unlink(temp.constData());  // left over from an interrupted replace; we hold the table exclusively
     int fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, status().st_mode & 07777);
-    if (fd < 0) throw ioError(QStringLiteral("Packen"));
+    if (fd < 0) throw ioError(what);
     std::swap(fd, fd_);  // from here on the new file is ours
     try {
         if (!ofdLock(fd_, F_WRLCK, kInUseByte, false)) throw ioError(QStringLiteral("Sperren"));
-        pwriteExact(out.constData(), out.size(), 0);
-        if (::fsync(fd_) != 0) throw ioError(QStringLiteral("Packen"));
-        if (::rename(temp.constData(), target.constData()) != 0) throw ioError(QStringLiteral("Packen"));
+        pwriteExact(bytes.constData(), bytes.size(), 0);
+        if (::fsync(fd_) != 0) throw ioError(what);
+        if (::rename(temp.constData(), target.constData()) != 0) throw ioError(what);
     } catch (...) {
         ::close(fd_);
         ::unlink(temp.constData());
@@ -245,6 +272,13 @@ void TableFile::pack() {
         ::fsync(dir);  // makes the rename itself durable
         ::close(dir);
     }
+}
+
+bool TableFile::share() {
+    if (kind_ == LockKind::Shared) return true;
+    if (!ofdLock(fd_, F_RDLCK, kInUseByte, false)) return false;
+    kind_ = LockKind::Shared;
+    return true;
 }
 
 }  // namespace dbase

@@ -42,14 +42,25 @@ public:
     // meanwhile. Returns the new record number.
     std::uint32_t appendRecord(const DbfHeader& h, const QByteArray& record);
     void markDeleted(const DbfHeader& h, std::uint32_t recno);
+    // Waits until what was written is on the disk.
+    void sync();
     // Writes the live records to a new file, syncs it and renames it over
     // the table; this handle then holds the new file. Needs the exclusive lock.
     void pack();
+    // Writes the table's header with `count` and the records (each
+    // recordLength bytes) as a new file beside the table, syncs it and
+    // renames it over the table; on any failure the table stays as it was.
+    // This handle then holds the new file. Needs the exclusive lock; `what`
+    // names the work in messages ("Packen").
+    void rewrite(const QByteArray& records, std::uint32_t count, const QString& what);
+    // Turns the exclusive lock into a shared one in one step; false when
+    // the system refuses.
+    bool share();
 
 private:
+    void replaceContents(const QByteArray& bytes, const QString& what);
     void preadExact(void* buf, size_t n, off_t pos) const;
     void pwriteExact(const void* buf, size_t n, off_t pos);
-    void syncData();
     void detachProductionIndex();
     EDatabaseError ioError(const QString& what) const;
 

@@ -200,20 +200,53 @@ TEST_F(DriverDatabase, NewDriverIsInsertedUnderTheNextNumber) {
     type(Form22->Edit2, "Zorn");
     key(Qt::Key_Return);
     EXPECT_EQ(focused(), Form22->Edit3);
+    // Without a club the participant entry could not find him: refused,
+    // not saved under the club the window held before.
+    key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(window.dialogs().texts(),
+              QStringList{"Bitte einen Club wählen: ohne Club findet die Teilnehmer-Erfassung den Fahrer nicht.\n"
+                          "Der Fahrer wurde nicht gespeichert."});
+    EXPECT_EQ(focused(), Form22->ComboBox1);
+    EXPECT_TRUE(drivers(1003).empty());
+    type(Form22->ComboBox1, "A");
     key(Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(focused(), Form22->Button2);
     EXPECT_EQ(Form22->Button3->Caption(), "Ändern - STRG+K");
     EXPECT_FALSE(Form22->Button3->isEnabled());
     ASSERT_EQ(drivers(1003).size(), 1u);
     const DriverRow row = drivers(1003).front();
-    // An empty club field writes "-" with the club number held before.
     EXPECT_EQ(QStringList({row.clnr, row.sex, row.name, row.vorname, row.strasse, row.club, row.lizenz}),
-              QStringList({"2", "m", "Zorn", "-", "-", "-", "-"}));
+              QStringList({"3", "m", "Zorn", "-", "-", "AC Ost", "-"}));
     EXPECT_TRUE(driverLines().contains("\t1003\tZorn -"));
     EXPECT_EQ(Form22->aktPnmr, 1003);
     // The participant entry finds him at once.
     EXPECT_TRUE(Form12->Query1.isOpen());
     EXPECT_TRUE(Form12->Query1.locateName("Zorn"));
+}
+
+// Clubs created since the window was last shown are in its club list when
+// it is activated again; a club name typed after a club was created
+// elsewhere is found, not offered for creation.
+TEST_F(DriverDatabase, ClubListIsReadAgainOnActivation) {
+    openFromMenu();
+    {
+        dbase::TDatabase elsewhere;  // as the club management window writes it
+        elsewhere.OpenFolder(window.folder().path());
+        exec(elsewhere, "insert into clubs (clubnummer, clubname) values (9, 'Kart Neu')");
+    }
+    Form22->Hide();
+    openFromMenu();
+    EXPECT_TRUE(Form22->ListBox2->Items().all().contains("\t9\tKart Neu"));
+    key(Qt::Key_N, Qt::ControlModifier);
+    type(Form22->Edit2, "Zorn");
+    ui::setFocus(Form22->ComboBox1);
+    type(Form22->ComboBox1, "K");
+    EXPECT_EQ(Form22->ComboBox1->Text(), "Kart Neu");
+    EXPECT_EQ(window.dialogs().beeps(), 0);
+    key(Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(drivers(1003).size(), 1u);
+    EXPECT_EQ(drivers(1003).front().clnr, "9");
+    EXPECT_EQ(drivers(1003).front().club, "Kart Neu");
 }
 
 TEST_F(DriverDatabase, ChangedStreetIsSavedAndTheClubFollowsIntoTheDay) {
@@ -366,20 +399,32 @@ TEST_F(EmptyDay, DeleteAllEmptiesAndPacksBothTables) {
     EXPECT_EQ(Form22->Label10->Caption(), "1");
 }
 
+// Only an exact copy is deleted; another driver under a taken number or
+// under 0 gets a free number. The window is hidden after start, so a box
+// shows what was changed.
 TEST_F(DriverDatabase, RepeatedNumbersAreCleanedUpOnceAndReported) {
     {
         dbase::TDatabase db;
         db.OpenFolder(window.folder().path());
         exec(db, "insert into fahrer (pnmr, name, vorname) values (3, 'Bauer', 'Zweit')");
         exec(db, "insert into fahrer (pnmr, name, vorname) values (0, 'Null', 'Nummer')");
+        // The start-up repair gave the first Anton region 0.
+        exec(db, "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
+                 "values (3, 2, 'm', 'Bauer', 'Anton', 'Gasse 3', 'D', '11111', 'Au', 'MSC 2', 'L3', 0)");
     }
     Form22->Timer1Timer();
     EXPECT_FALSE(Form22->Timer1->isActive());
-    EXPECT_EQ(Form22->ListBox3->Items().all(),
-              QStringList({"Doppeleintrage Nr.0 Null Nummer gelöscht!", "Doppeleintrage Nr.3 Bauer Zweit gelöscht!"}));
+    const QStringList report{"Ohne gültige Nummer: Null Nummer hat die neue Nr.1003 erhalten.",
+                             "Nr.3 doppelt vergeben: Bauer Zweit hat die neue Nr.1004 erhalten.",
+                             "Doppeleintrage Nr.3 Bauer Anton gelöscht!"};
+    EXPECT_EQ(Form22->ListBox3->Items().all(), report);
+    ASSERT_EQ(window.dialogs().boxes().size(), 1);
+    EXPECT_EQ(window.dialogs().boxes().front().text, "Die Fahrer-Datenbank wurde bereinigt:\n" + report.join('\n'));
     ASSERT_EQ(drivers(3).size(), 1u);
     EXPECT_EQ(drivers(3).front().vorname, "Anton");
-    EXPECT_EQ(driverLines().size(), 4);
+    ASSERT_EQ(drivers(1004).size(), 1u);
+    EXPECT_EQ(drivers(1004).front().vorname, "Zweit");
+    EXPECT_EQ(driverLines().size(), 6);
 }
 
 TEST_F(DriverDatabase, FromTheParticipantEntryANewDriverIsReadyThenTheLicenceField) {

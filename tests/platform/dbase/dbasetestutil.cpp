@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace dbtest {
 
@@ -20,6 +22,38 @@ dbase::TDatabase& Folder::db() {
 void Folder::reconnect() {
     db_.Close();
     db_.OpenFolder(dir_.path());
+}
+
+HoldingChild::HoldingChild(const QString& folderPath, bool exclusive) {
+    int ready[2], release[2];
+    EXPECT_EQ(pipe(ready), 0);
+    EXPECT_EQ(pipe(release), 0);
+    pid_ = fork();
+    if (pid_ == 0) {
+        dbase::TDatabase db;
+        db.OpenFolder(folderPath);
+        dbase::TTable t(db);
+        t.setTableName("TEILNEHMER.DBF");
+        t.setExclusive(exclusive);
+        t.Open();
+        char c = 1;
+        (void)!write(ready[1], &c, 1);
+        (void)!read(release[0], &c, 1);
+        _exit(0);
+    }
+    char c;
+    EXPECT_EQ(read(ready[0], &c, 1), 1);
+    release_ = release[1];
+    close(ready[0]);
+    close(ready[1]);
+    close(release[0]);
+}
+
+HoldingChild::~HoldingChild() {
+    char c = 1;
+    (void)!write(release_, &c, 1);
+    close(release_);
+    waitpid(pid_, nullptr, 0);
 }
 
 QString python(const QString& cwd, const QString& body) {

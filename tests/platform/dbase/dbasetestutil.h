@@ -23,6 +23,20 @@ private:
     dbase::TDatabase db_;
 };
 
+// A child process that connects to the folder (and so holds every table
+// shared) and opens teilnehmer through a table component, until the object goes.
+class HoldingChild {
+public:
+    HoldingChild(const QString& folderPath, bool exclusive);
+    ~HoldingChild();
+    HoldingChild(const HoldingChild&) = delete;
+    HoldingChild& operator=(const HoldingChild&) = delete;
+
+private:
+    int pid_ = -1;
+    int release_ = -1;
+};
+
 // Runs python3 with the dbf module imported and `cwd` as working folder;
 // fails the test on a non-zero exit.
 QString python(const QString& cwd, const QString& body);

@@ -10,6 +10,7 @@
 using dbase::EDatabaseError;
 using dbase::TTable;
 using dbtest::Folder;
+using dbtest::HoldingChild;
 
 namespace {
 
@@ -28,45 +29,6 @@ protected:
     QString startnrs() { return dbtest::column(folder.db(), "select startnr from teilnehmer", "startnr"); }
 
     Folder folder;
-};
-
-// A child process that holds the table open until told to let go.
-class HoldingChild {
-public:
-    HoldingChild(const QString& folderPath, bool exclusive) {
-        int ready[2], release[2];
-        EXPECT_EQ(pipe(ready), 0);
-        EXPECT_EQ(pipe(release), 0);
-        pid_ = fork();
-        if (pid_ == 0) {
-            dbase::TDatabase db;
-            db.OpenFolder(folderPath);
-            TTable t(db);
-            t.setTableName("TEILNEHMER.DBF");
-            t.setExclusive(exclusive);
-            t.Open();
-            char c = 1;
-            (void)!write(ready[1], &c, 1);
-            (void)!read(release[0], &c, 1);
-            _exit(0);
-        }
-        char c;
-        EXPECT_EQ(read(ready[0], &c, 1), 1);
-        release_ = release[1];
-        close(ready[0]);
-        close(ready[1]);
-        close(release[0]);
-    }
-    ~HoldingChild() {
-        char c = 1;
-        (void)!write(release_, &c, 1);
-        close(release_);
-        waitpid(pid_, nullptr, 0);
-    }
-
-private:
-    pid_t pid_;
-    int release_;
 };
 
 }  // namespace
@@ -99,6 +61,7 @@ TEST_F(LockingTest, ExclusiveOpenFailsWhileAnotherProcessHoldsTheTable) {
 }
 
 TEST_F(LockingTest, AnExclusiveHolderKeepsStatementsAndOtherOpensOut) {
+    folder.db().Close();  // while connected, no other instance gets the table exclusively
     {
         HoldingChild child(folder.path(), true);
         EXPECT_THROW(table(false)->Open(), EDatabaseError);
