@@ -85,6 +85,28 @@ def scenario(j):
         check_participants(p)
         steps.wait_run(p, 2, "trg", 65.12, 2, "training after the restart")
 
+    with j.step("a start number another program gave twice is refused for timing"):
+        # While the program is closed another dBase program enters Ida Zorn
+        # a second time, under Tom Meier's start number 12.
+        p.quit()
+        zorn = steps.row_of(p.table("fahrer"), name="Zorn", vorname="Ida")
+        p.append_row_as_other_program("teilnehmer", dict(
+            pnmr=zorn["pnmr"], startnr=12, klasse=2, mannum=zorn["clnr"],
+            **{f: 0 for f in steps.RESULT_FIELDS}))
+        p.start()
+        steps.toggle_transfer(p)
+        steps.show_participant(p, 12)
+        if not p.message_boxes_within(3):
+            p.type("1")  # the time is typed; storing it must be refused
+            p.clear_field(6)
+            p.type("0999")
+            p.keys("Return")
+            steps.type_penalty_and_store(p, 0)
+        p.expect_message("12", "Meier", "Zorn")
+        rows = [r for r in p.table("teilnehmer") if r["startnr"] == 12]
+        check(len(rows) == 2 and not any(r[f] for r in rows for f in steps.RESULT_FIELDS),
+              f"start number 12 rows after the refusal: {brief(rows)}")
+
 
 def driver_number(p, index):
     surname, first = DRIVERS[index][:2]

@@ -202,6 +202,14 @@ class Program:
         wait_until(f"message box '{title}' to be active", lambda: self.active_title() == title, timeout)
         return title, text
 
+    def message_boxes_within(self, seconds):
+        """True when a message box comes up within that time."""
+        try:
+            wait_until("a message box", self.message_boxes, seconds)
+        except JourneyFailure:
+            return False
+        return True
+
     def logged_messages(self):
         if not os.path.exists(self.message_log):
             return []
@@ -250,6 +258,34 @@ class Program:
     def table(self, name):
         path = os.path.join(self.data_dir, name + ".dbf")
         return [dict(r) for r in DBF(path, encoding="cp1252", lowernames=True, char_decode_errors="replace")]
+
+    def append_row_as_other_program(self, name, values):
+        """Appends a record the way another dBase program does: fixed-width
+        fields after the header, the record count raised, the end mark kept.
+        Fields not given are left blank."""
+        path = os.path.join(self.data_dir, name + ".dbf")
+        fields = DBF(path, lowernames=True).fields
+        record = b" "
+        for field in fields:
+            value = values.get(field.name.lower())
+            if value is None:
+                text = " " * field.length
+            elif field.type == "N":
+                text = f"{value:>{field.length}.{field.decimal_count}f}"
+            else:
+                text = f"{value:<{field.length}}"
+            record += text.encode("cp1252")
+        with open(path, "r+b") as table:
+            header = bytearray(table.read(12))
+            count = int.from_bytes(header[4:8], "little")
+            header_length = int.from_bytes(header[8:10], "little")
+            record_length = int.from_bytes(header[10:12], "little")
+            check(len(record) == record_length, f"record of {len(record)} bytes for {name}.dbf")
+            table.seek(header_length + count * record_length)
+            table.write(record + b"\x1a")
+            table.truncate()
+            table.seek(4)
+            table.write((count + 1).to_bytes(4, "little"))
 
     def wait_rows(self, name, what, predicate, timeout=10):
         """Waits until predicate(rows of table name) holds; fails showing the rows read."""

@@ -13,6 +13,7 @@ PORT_DIALOG = "^Comport eintragen:$"
 RUN_FIELDS = {"trg": ("training", "straftr", "traing"),
               "lf1": ("zeit1", "straf1", "lauf_1"),
               "lf2": ("zeit2", "straf2", "lauf_2")}
+RESULT_FIELDS = [f for fields in RUN_FIELDS.values() for f in fields] + ["gesamt", "zeitgleich"]
 CORRECTION_KEYS = {"trg": ("F10", "Training"), "lf1": ("F11", "Lauf 1"), "lf2": ("F12", "Lauf 2")}
 
 
