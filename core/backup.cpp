@@ -6,6 +6,7 @@
 #include "core/logs/logclock.h"
 #include "core/logs/logs.h"
 #include "core/quirl04.h"
+#include "platform/ui/statusbar.h"
 #include "core/settings/unit4.h"
 #include "output/dayfile/backupfiles.h"
 #include "output/dayfile/dayfile.h"
@@ -115,11 +116,11 @@ void TForm1::AutomatischeSicherung1Click() {
     for (ui::Label* label : {Label34, Label35, Label37}) label->setVisible(!switchOn);
     if (!switchOn) {
         Timer1->stop();
-        StatusBar1->showMessage(QStringLiteral("Automatische Sicherung ausgeschaltet"));
+        StatusBar1->setSimpleText(QStringLiteral("Automatische Sicherung ausgeschaltet"));
         return;
     }
     Timer1->start();
-    StatusBar1->showMessage(QStringLiteral("Automatische Sicherung in ") + dayfile::backupRoot(pub_basisordner) +
+    StatusBar1->setSimpleText(QStringLiteral("Automatische Sicherung in ") + dayfile::backupRoot(pub_basisordner) +
                             QStringLiteral(" aktiviert"));
     sichereTageswertung(*Database1, autosaveName());
 }
@@ -138,7 +139,7 @@ void TForm1::Timer2Timer() {
     // A one-shot: stopped before anything that can open a message box, as a
     // box runs the event loop and the timer would fire again beneath it.
     Timer2->stop();
-    StatusBar1->showMessage(QStringLiteral("Bitte aktivieren Sie die automatische Sicherung (ALT+S)"));
+    StatusBar1->setSimpleText(QStringLiteral("Bitte aktivieren Sie die automatische Sicherung (ALT+S)"));
     if (!Timer1->isActive()) AutomatischeSicherung1Click();
     net::Network& network = net::network();
     if (network.online()) {
