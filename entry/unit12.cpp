@@ -41,7 +41,7 @@ QTableWidgetItem* cell(const QString& text) {
 void keepCompletion(ui::ComboBox& field, const QString& text) {
     if (field.Text() == text) return;
     const int start = field.SelStart();
-    const int length = int(field.lineEdit()->selectedText().size());
+    const int length = int(field.selectedText().size());
     field.setText(text);
     field.setSelection(start, length);
 }
@@ -170,8 +170,10 @@ void TForm12::buildClassChooser() {
 
 void TForm12::bindHandlers() {
     ComboBox1->OnKeyPress = [this](QChar& key) { ComboBox1KeyPress(key); };
+    ComboBox1->OnSelect = [this] { typeahead::itemChosen(*ComboBox1, surnameSearch()); };
     ComboBox2->OnEnter = [this] { ComboBox2Enter(); };
     ComboBox2->OnKeyPress = [this](QChar& key) { ComboBox2KeyPress(key); };
+    ComboBox2->OnSelect = [this] { typeahead::itemChosen(*ComboBox2, firstNameSearch()); };
     Edit3->OnEnter = [this] { Edit3Enter(); };
     Edit3->OnExit = [this] { Edit3Exit(); };
     Edit3->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { Edit3KeyDown(key, shift); };
@@ -259,10 +261,10 @@ void TForm12::fillDriverList() {
 
 // Surname: type-ahead over the surnames; a hit takes the first driver with
 // that surname, a miss offers to create the driver.
-void TForm12::ComboBox1KeyPress(QChar& key) {
+typeahead::SearchActions TForm12::surnameSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int, const QString& completed) {
-        if (!Query1.locateName(completed)) return;
+        if (!Query1.locateName(completed)) return forgetDriver();
         const participant::DriverRow& driver = *Query1.current();
         keepCompletion(*ComboBox1, driver.name);
         Label20->setCaption(QString::number(driver.pnmr));
@@ -273,9 +275,21 @@ void TForm12::ComboBox1KeyPress(QChar& key) {
         showDriverDatabase();
         Form22->uebernimmNamen(result.typed, QString(), false);
     };
-    bool guard = escGedrueckt != 0;
+    actions.onCleared = [this] { forgetDriver(); };
+    return actions;
+}
+
+void TForm12::ComboBox1KeyPress(QChar& key) {
+    typeahead::SearchActions actions = surnameSearch();
+    const bool guard = escGedrueckt != 0;
     actions.guard = &guard;
     typeahead::suchfeldTaste(*ComboBox1, key, actions);
+}
+
+// The number shown belongs to no name now.
+void TForm12::forgetDriver() {
+    Label20->setCaption(QStringLiteral("0"));
+    driverToEnter_ = 0;
 }
 
 void TForm12::ComboBox2Enter() {
@@ -283,7 +297,7 @@ void TForm12::ComboBox2Enter() {
     ComboBox2->setLines(firstNames_);
 }
 
-void TForm12::ComboBox2KeyPress(QChar& key) {
+typeahead::SearchActions TForm12::firstNameSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int, const QString& completed) {
         if (const participant::DriverRow* driver = Query1.current())
@@ -298,8 +312,11 @@ void TForm12::ComboBox2KeyPress(QChar& key) {
         showDriverDatabase();
         Form22->uebernimmNamen(ComboBox1->Text(), result.typed, true);
     };
-    typeahead::suchfeldTaste(*ComboBox2, key, actions);
+    actions.onCleared = [this] { forgetDriver(); };
+    return actions;
 }
+
+void TForm12::ComboBox2KeyPress(QChar& key) { typeahead::suchfeldTaste(*ComboBox2, key, firstNameSearch()); }
 
 void TForm12::Edit3Enter() {
     warneTrainingBegonnen();

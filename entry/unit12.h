@@ -8,6 +8,7 @@
 #include "entry/participant/drivereditdata.h"
 #include "entry/participant/driverlookup.h"
 #include "entry/participant/columnfit.h"
+#include "entry/typeahead/searchfield.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/edit.h"
@@ -176,6 +177,9 @@ private:
                                  const participant::DriverEditData& driver, int feld);
 
     void layoutLowerPart();
+    typeahead::SearchActions surnameSearch();
+    typeahead::SearchActions firstNameSearch();
+    void forgetDriver();
 
     QWidget* lowerPart_ = nullptr;
     // The driver found for the entry (on entering the class field or by a

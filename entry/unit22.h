@@ -6,6 +6,7 @@
 // participant entry for a name it does not know; created at start, it tidies
 // repeated driver numbers two seconds later.
 
+#include "entry/typeahead/searchfield.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/edit.h"
@@ -125,6 +126,9 @@ private:
     void setQuickEntry(bool on);
     store::DriverForm driverForm() const;
     void reopenParticipantLookup();
+    typeahead::SearchActions surnameSearch();
+    typeahead::SearchActions firstNameSearch();
+    typeahead::SearchActions clubSearch();
     dbase::TQuery& query();
 
     std::unique_ptr<dbase::TQuery> Query1;

@@ -82,6 +82,7 @@ void TForm27::bindHandlers() {
     for (ui::Edit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit9})
         edit->OnChange = [this] { Edit2Change(); };
     ComboBox1->OnKeyPress = [this](QChar& key) { ComboBox1KeyPress(key); };
+    ComboBox1->OnSelect = [this] { typeahead::itemChosen(*ComboBox1, clubSearch()); };
     ListBox1->OnDblClick = [this] { ListBox1DblClick(); };
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
@@ -124,7 +125,7 @@ void TForm27::focusField(int feld) {
         if (code != feld) continue;
         ui::setFocus(widget);
         if (widget == ComboBox1)
-            ComboBox1->lineEdit()->selectAll();
+            ComboBox1->SelectAll();
         else
             static_cast<ui::Edit*>(widget)->SelectAll();
     }
@@ -132,12 +133,15 @@ void TForm27::focusField(int feld) {
 
 void TForm27::Edit2Change() { Button1->setEnabled(true); }
 
-void TForm27::ComboBox1KeyPress(QChar& key) {
+typeahead::SearchActions TForm27::clubSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int itemIndex, const QString& completed) { takeFoundClub(itemIndex, completed); };
     actions.onMiss = [this](const typeahead::KeyResult& result) { offerNewClub(result.typed); };
-    typeahead::suchfeldTaste(*ComboBox1, key, actions);
+    actions.onCleared = [this] { Button1->setEnabled(true); };
+    return actions;
 }
+
+void TForm27::ComboBox1KeyPress(QChar& key) { typeahead::suchfeldTaste(*ComboBox1, key, clubSearch()); }
 
 void TForm27::takeFoundClub(int, const QString& completed) {
     const std::optional<clubdialogs::FoundClub> club = clubdialogs::sucheClub(*Form1->Query1, completed);

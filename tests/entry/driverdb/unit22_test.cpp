@@ -279,6 +279,21 @@ TEST_F(DriverDatabase, ClubTypedIsTakenWithItsNumber) {
     EXPECT_EQ(window.folder().value(2, "mannum"), 3);
 }
 
+// A club chosen with the arrow keys is searched like a typed one: the
+// driver is saved with that club's number and name.
+TEST_F(DriverDatabase, ClubChosenWithTheArrowKeysIsSavedWithItsNumber) {
+    clickDriverLine(1002);  // MSC 2
+    ui::setFocus(Form22->ComboBox1);
+    key(Qt::Key_Up);  // clubs by name: AC Ost, MSC 1, MSC 2
+    EXPECT_EQ(Form22->ComboBox1->Text(), "MSC 1");
+    EXPECT_EQ(Form22->aktClnr, 1);
+    EXPECT_TRUE(Form22->Button3->isEnabled());
+    key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(drivers(1002).front().clnr, "1");
+    EXPECT_EQ(drivers(1002).front().club, "MSC 1");
+    EXPECT_EQ(window.folder().value(2, "mannum"), 1);
+}
+
 TEST_F(DriverDatabase, UnknownClubOpensTheNewClubDialog) {
     clickDriverLine(1002);
     Form22->ComboBox1->setText("");

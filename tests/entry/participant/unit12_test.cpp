@@ -135,6 +135,23 @@ TEST_F(ParticipantEntry, FirstNamePicksTheDriverAmongTheSameSurname) {
     EXPECT_EQ(window.dialogs().beeps(), 0);
 }
 
+// A surname chosen with the arrow keys is searched like a typed one: the
+// driver number always belongs to the name shown.
+TEST_F(ParticipantEntry, SurnameChosenWithTheArrowKeysTakesThatDriver) {
+    type(Form12->ComboBox1, "bau");
+    EXPECT_EQ(Form12->Label20->Caption(), "22");
+    QTest::keyClick(Form12->ComboBox1, Qt::Key_Down);  // the second Bauer: the first in first-name order
+    EXPECT_EQ(Form12->Label20->Caption(), "22");
+    QTest::keyClick(Form12->ComboBox1, Qt::Key_Down);
+    EXPECT_EQ(Form12->ComboBox1->Text(), "Fahrer1");
+    EXPECT_EQ(Form12->ComboBox2->Text(), "Max");
+    EXPECT_EQ(Form12->Label20->Caption(), "1001");
+    QTest::keyClick(Form12->ComboBox1, Qt::Key_Backspace);  // empties the selected name
+    EXPECT_EQ(Form12->ComboBox1->Text(), "");
+    EXPECT_EQ(Form12->Label20->Caption(), "0");
+    EXPECT_EQ(window.dialogs().beeps(), 0);
+}
+
 TEST_F(ParticipantEntry, UnknownSurnameOpensTheDriverDatabaseWithTheTypedName) {
     type(Form12->ComboBox1, "Q");
     EXPECT_EQ(window.dialogs().beeps(), 1);
