@@ -123,8 +123,7 @@ class Program:
     def quit(self):
         """Closes the program through its menu Datei > beenden."""
         self.wait_active(MAIN_TITLE)
-        self.keys("alt+d")
-        time.sleep(0.2)
+        self.open_popup("alt+d")
         self.keys("Up", "Return")
         try:
             self.process.wait(timeout=20 * slowdown())
@@ -133,6 +132,19 @@ class Program:
         if self.process.returncode != 0:
             raise JourneyFailure(f"the program ended with exit code {self.process.returncode}")
         self.process = None
+
+    def shown_windows(self):
+        return xdotool("search", "--onlyvisible", "--pid", str(self.process.pid), check=False).split()
+
+    def open_popup(self, *keys_or_click):
+        """Opens a menu (by keys, or by a click given as xdotool arguments)
+        and waits until it is on the screen, so that the arrow keys reach it."""
+        before = len(self.shown_windows())
+        if keys_or_click[0] == "mousemove":
+            xdotool(*keys_or_click)
+        else:
+            self.keys(*keys_or_click)
+        wait_until("the menu to open", lambda: len(self.shown_windows()) > before, 5)
 
     def kill(self):
         if self.process and self.process.poll() is None:

@@ -2,7 +2,7 @@
 
 import time
 
-from quirldriver import MAIN_TITLE, DEVICE_PORT, slowdown, wait_until, xdotool
+from quirldriver import MAIN_TITLE, DEVICE_PORT, wait_until
 
 CLUB_WINDOW = "^Clubverwaltung$"
 NEW_CLUB = "^Neuen Club aufnehmen:$"
@@ -203,9 +203,7 @@ def scoring_popup(p, item_index):
     the item is chosen with the arrow keys (separators are skipped)."""
     # The popup menus of the result lists and the name have no key of their
     # own: the operator reaches them with the mouse.
-    p.assert_running()
-    xdotool("mousemove", "--window", p.main, "700", "40", "click", "3")
-    time.sleep(0.5 * slowdown())
+    p.open_popup("mousemove", "--window", p.main, "700", "40", "click", "3")
     p.keys(*(["Down"] * item_index), "Return")
 
 
