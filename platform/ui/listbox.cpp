@@ -73,6 +73,8 @@ int ListItems::add(const QString& text) {
     return box_.count() - 1;
 }
 
+void ListItems::addAll(const QStringList& texts) { box_.addItems(texts); }
+
 void ListItems::insert(int index, const QString& text) {
     box_.insertItem(qBound(0, index, box_.count()), text);
 }
