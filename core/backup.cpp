@@ -14,6 +14,7 @@
 #include "platform/net/network.h"
 #include "platform/shell/documents.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/statusbar.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/statusbar.h"
 
