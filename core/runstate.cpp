@@ -19,7 +19,8 @@ namespace {
 const QString loadParticipantSql = QStringLiteral(
     "select t.pnmr, t.startnr, t.traing, t.lauf_1, t.lauf_2, t.training, t.zeit1, t.zeit2, t.straftr, t.straf1, "
     "t.straf2, t.gesamt, t.geszeit, t.klasse, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from "
-    "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT JOIN clubs.dbf c ON clubnummer = f.clnr ");
+    "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT JOIN clubs.dbf c ON clubnummer = f.clnr "
+    "where t.startnr = :startnr");
 
 // The info screen is created with the other windows at start; before that
 // (and after it is gone) there is nothing to mirror into.
@@ -31,12 +32,11 @@ void onInfoScreen(Write&& write) {
 // The results of the participant's row, as loading reads them.
 struct LoadedResults {
     double training = 0, traing = 0, zeit1 = 0, lauf1 = 0, zeit2 = 0, lauf2 = 0, gesamt = 0;
-    qint64 straftr = 0, straf1 = 0, straf2 = 0;
+    double straftr = 0, straf1 = 0, straf2 = 0;
 };
 
 LoadedResults readResults(dbase::TQuery& q) {
     const auto real = [&q](const char* name) { return q.FieldByName(QString::fromLatin1(name)).AsFloat(); };
-    const auto penalty = [&q](const char* name) { return q.FieldByName(QString::fromLatin1(name)).AsInteger(); };
     LoadedResults r;
     r.training = real("training");
     r.traing = real("traing");
@@ -45,9 +45,9 @@ LoadedResults readResults(dbase::TQuery& q) {
     r.zeit2 = real("zeit2");
     r.lauf2 = real("lauf_2");
     r.gesamt = real("gesamt");
-    r.straftr = penalty("straftr");
-    r.straf1 = penalty("straf1");
-    r.straf2 = penalty("straf2");
+    r.straftr = real("straftr");
+    r.straf1 = real("straf1");
+    r.straf2 = real("straf2");
     return r;
 }
 
@@ -162,6 +162,7 @@ void TForm1::ergebnII() {
         Query1->Close();
         Query1->SQL.clear();
         Query1->SQL.append(loadParticipantSql);
+        Query1->ParamByName(QStringLiteral("startnr")).setAsInteger(pub_startnr);
         Query1->Open();
     });
     if (!Query1->Locate(QStringLiteral("startnr"), pub_startnr)) return;

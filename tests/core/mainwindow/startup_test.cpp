@@ -7,6 +7,7 @@
 #include "core/serial/serialport.h"
 #include "platform/dbase/database.h"
 #include "platform/comm/fakecomm.h"
+#include "platform/print/recordingprinter.h"
 #include "platform/shell/printers.h"
 
 #include <QAction>
@@ -39,6 +40,16 @@ TEST_F(StartUp, StoredClassFilterDoesNotSurviveTheRestart) {
     EXPECT_EQ(pub_lauf, "lf2");
     EXPECT_EQ(pub_listtitel, "vorläufiges Gesamtergebnis");
     EXPECT_EQ(pub_vatitel, "Großer Preis");
+}
+
+TEST_F(StartUp, PrintsCarryTheEventTitleFromTheSettingsFileRightAfterTheStart) {
+    writeSettings("[pub_vatitel]\r\nVATitel=Großer Preis\r\n[VA-Datum]\r\nDatum=12.12.2026\r\n");
+    start();
+    print::RecordingPrinter printer;
+    const print::ScopedPrinter usePrinter(printer);
+    Form1->P11->trigger();
+    EXPECT_EQ(printer.textsEqualTo("Großer Preis").size(), 1u);
+    EXPECT_EQ(printer.textsEqualTo("am 12.12.2026").size(), 1u);
 }
 
 TEST_F(StartUp, SettingsFileSetsMenuChecksAndWindowSize) {
