@@ -217,6 +217,7 @@ dbase::TQuery& TForm12::work() {
 
 void TForm12::FormActivate() {
     move(63, 63);
+    ui::keepOnScreen(*this);
     showPicture();
     escGedrueckt = 0;
     oeffneFahrerliste();

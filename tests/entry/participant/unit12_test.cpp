@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTest>
@@ -96,8 +97,33 @@ TEST_F(ParticipantEntry, ActivationShowsTheCurrentClassAndStartNumberZero) {
     EXPECT_EQ(Form12->Edit3->Text(), "1");
     EXPECT_EQ(Form12->Edit4->Text(), "0");
     EXPECT_EQ(focused(), Form12->ComboBox1);
-    EXPECT_EQ(Form12->pos(), QPoint(63, 63));
+    // At 63, 63, or higher where the window would reach below the screen.
+    EXPECT_EQ(Form12->pos().x(), 63);
+    EXPECT_LE(Form12->pos().y(), 63);
+    const QRect screen = Form12->screen()->availableGeometry();
+    EXPECT_LE(Form12->frameGeometry().bottom(), screen.bottom());
+    EXPECT_LE(Form12->frameGeometry().right(), screen.right());
     EXPECT_EQ(Form12->ComboBox1->itemCount(), 14);  // one surname per driver
+}
+
+// Every class panel of the chooser is inside the window and takes a click.
+TEST_F(ParticipantEntry, ClassChooserShowsAllSixClassesWithinTheWindow) {
+    const QPoint onLabel = Form12->Label21->rect().center();
+    QMouseEvent hover(QEvent::MouseMove, onLabel, Form12->Label21->mapToGlobal(onLabel), Qt::NoButton, {}, {});
+    QApplication::sendEvent(Form12->Label21, &hover);
+    ASSERT_TRUE(Form12->Panel11->isVisible());
+    const QRect window = Form12->rect();
+    for (int klasse = 1; klasse <= 6; ++klasse) {
+        ui::Panel* panel = Form12->classPanels[klasse - 1];
+        const QRect inWindow(panel->mapTo(Form12, QPoint(0, 0)), panel->size());
+        EXPECT_TRUE(window.contains(inWindow)) << klasse;
+        EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->Caption())) << klasse;
+        QWidget* underMouse = Form12->childAt(inWindow.center());
+        EXPECT_TRUE(underMouse == panel || panel->isAncestorOf(underMouse)) << klasse;
+    }
+    QTest::mouseClick(Form12->classPanels[5], Qt::LeftButton);
+    EXPECT_EQ(pub_klasse, 6);
+    EXPECT_EQ(Form12->Label17->Caption(), "6");
 }
 
 TEST_F(ParticipantEntry, TypedDriverIsEnteredWithClassAndStartNumber) {
