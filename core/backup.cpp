@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/statusbar.h"
 #include "platform/ui/filechooser.h"
+#include "platform/ui/statusbar.h"
 
 #include <QAction>
 #include <QDir>

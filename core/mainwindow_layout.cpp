@@ -66,6 +66,9 @@ void TForm1::buildWindow() {
     surface->setFixedSize(surfaceWidth, surfaceHeight);
     contentArea_->setWidget(surface);
     contentArea_->setFrameShape(QFrame::NoFrame);
+    // The scroll area only scrolls: a click on a text of the window must not
+    // take the keys away from the entry field that has them.
+    contentArea_->setFocusPolicy(Qt::NoFocus);
 
     buildStandingsArea(surface);
     buildRankingArea(surface);

@@ -129,6 +129,7 @@ void TForm3::bindHandlers() {
     ComboBox1->OnEnter = [this] { ComboBox1Enter(); };
     ComboBox1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { ComboBox1KeyDown(key, shift); };
     ComboBox1->OnKeyPress = [this](QChar& key) { ComboBox1KeyPress(key); };
+    ComboBox1->OnSelect = [this] { typeahead::itemChosen(*ComboBox1, clubSearch()); };
     Edit1->OnExit = [this] { Edit1Exit(); };
     ListBox1->OnClick = [this] { ListBox1Click(); };
     ListBox1->OnDblClick = [this] { Button3Click(); };
@@ -192,15 +193,17 @@ void TForm3::ComboBox1KeyDown(int& key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_Escape) neuClubAngeboten = true;
 }
 
-void TForm3::ComboBox1KeyPress(QChar& key) {
+typeahead::SearchActions TForm3::clubSearch() {
     typeahead::SearchActions actions;
     actions.guard = &neuClubAngeboten;
     actions.onHit = [this](int, const QString& completed) {
         if (const std::optional<int> found = clubs::locateClub(*Query1, completed)) takeClub(*found);
     };
     actions.onMiss = [this](const typeahead::KeyResult& miss) { offerNewClub(miss.typed); };
-    typeahead::suchfeldTaste(*ComboBox1, key, actions);
+    return actions;
 }
+
+void TForm3::ComboBox1KeyPress(QChar& key) { typeahead::suchfeldTaste(*ComboBox1, key, clubSearch()); }
 
 void TForm3::takeClub(int clubnummer) {
     aktClubnr = clubnummer;

@@ -5,6 +5,7 @@
 // driver edit dialog. Opened from the main window; it refreshes nothing
 // there. The new-club and rename dialogs call back into fuelleClubListen.
 
+#include "entry/typeahead/searchfield.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/edit.h"
@@ -66,6 +67,7 @@ public:
     void Fahrerlschen1Click();
 
 private:
+    typeahead::SearchActions clubSearch();
     void buildLayout();
     void buildMenus();
     void buildPopup();

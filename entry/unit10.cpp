@@ -92,6 +92,7 @@ void TForm10::buildLayout() {
 
 void TForm10::bindHandlers() {
     ComboBox1->OnKeyPress = [this](QChar& key) { ComboBox1KeyPress(key); };
+    ComboBox1->OnSelect = [this] { typeahead::itemChosen(*ComboBox1, nameSearch()); };
     ComboBox1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { ComboBox1KeyDown(key, shift); };
     ListBox2->OnDblClick = [this] { ListBox2DblClick(); };
     Button1->OnClick = [this] { Button1Click(); };
@@ -99,6 +100,7 @@ void TForm10::bindHandlers() {
 
 void TForm10::fuelleSuchliste(const QString& startText) {
     ComboBox1->setLines({});
+    vergissTeilnehmer();
     ListBox1->Items().clear();
     ListBox2->Items().clear();
     rows_ = namesearchrows::readSearchRows(*Form1->Query1);
@@ -112,14 +114,15 @@ void TForm10::fuelleSuchliste(const QString& startText) {
     ComboBox1->setText(startText);
     Show();
     ui::setFocus(ComboBox1);
-    ComboBox1->lineEdit()->end(false);
+    ComboBox1->caretToEnd();
 }
 
 // Preselects the first participant whose name begins with the search
 // field's first letter.
 void TForm10::FormActivate() {
     const QString first = ComboBox1->Text().left(1);
-    if (first.isEmpty()) return;
+    // A participant found before belongs to no text the field can show now.
+    if (first.isEmpty()) return vergissTeilnehmer();
     const QStringList names = ComboBox1->lines();
     for (int i = 0; i < names.size(); ++i) {
         if (!names.at(i).startsWith(first, Qt::CaseSensitive)) continue;
@@ -128,6 +131,7 @@ void TForm10::FormActivate() {
         waehleTeilnehmer(i);
         return;
     }
+    vergissTeilnehmer();
 }
 
 void TForm10::ComboBox1Enter() { FormActivate(); }
@@ -150,10 +154,22 @@ void TForm10::zeigeDatensatz(int index) {
 void TForm10::ComboBox1KeyPress(QChar& Key) {
     Label1->setCaption(QStringLiteral("noch nicht erfasst.."));
     Label2->setCaption(QStringLiteral("Fahrer"));
+    typeahead::suchfeldTaste(*ComboBox1, Key, nameSearch());
+}
+
+typeahead::SearchActions TForm10::nameSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int index, const QString&) { waehleTeilnehmer(index); };
     actions.onMiss = [this](const typeahead::KeyResult& miss) { bieteNeuerfassungAn(miss.typed, miss.typedAt); };
-    typeahead::suchfeldTaste(*ComboBox1, Key, actions);
+    actions.onCleared = [this] { vergissTeilnehmer(); };
+    return actions;
+}
+
+// The start number "OK" hands over belongs to no name now.
+void TForm10::vergissTeilnehmer() {
+    Label3->setCaption(QString());
+    ListBox1->setItemIndex(-1);
+    ListBox2->setItemIndex(-1);
 }
 
 void TForm10::bieteNeuerfassungAn(const QString& typed, int typedAt) {
@@ -162,7 +178,7 @@ void TForm10::bieteNeuerfassungAn(const QString& typed, int typedAt) {
     if (ui::dialogs().yesCancel(QString::fromUtf8(notFoundQuestion))) {
         Form12->Show();
         Form12->ComboBox1->setText(typed);
-        Form12->ComboBox1->lineEdit()->end(false);
+        Form12->ComboBox1->caretToEnd();
         ui::setFocus(Form12->ComboBox1);
         ComboBox1->setColor(ui::clWhite);
         return;
@@ -179,7 +195,9 @@ void TForm10::FormKeyDown(int& Key, Qt::KeyboardModifiers) {
 
 // The window's key preview has handed the focus back already.
 void TForm10::ComboBox1KeyDown(int& Key, Qt::KeyboardModifiers) {
-    if (Key == Qt::Key_Escape) ComboBox1->setText(QString());
+    if (Key != Qt::Key_Escape) return;
+    ComboBox1->setText(QString());
+    vergissTeilnehmer();
 }
 
 // Esc leaves the search open behind the main window.
@@ -197,6 +215,12 @@ void TForm10::ListBox2DblClick() {
 }
 
 void TForm10::Button1Click() {
+    if (Label3->Caption().trimmed().isEmpty()) {
+        ui::dialogs().information(
+            QStringLiteral("Kein Teilnehmer gewählt: bitte zuerst einen Namen suchen. Es wurde keine Zeit zugeordnet."));
+        ui::setFocus(ComboBox1);
+        return;
+    }
     Form1->Edit1->setText(Label3->Caption().trimmed());
     Form1->zeitUebernehmen();
     Close();

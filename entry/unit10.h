@@ -5,6 +5,7 @@
 // start-number field (a typed letter) and its "Fahrer suchen" item; it stays
 // for the whole run and is shown non-modally.
 
+#include "entry/typeahead/searchfield.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/form.h"
@@ -70,6 +71,8 @@ public:
     void Button1Click();
 
 private:
+    typeahead::SearchActions nameSearch();
+    void vergissTeilnehmer();
     void buildLayout();
     void bindHandlers();
     void zeigeDatensatz(int index);

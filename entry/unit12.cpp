@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -40,7 +41,7 @@ QTableWidgetItem* cell(const QString& text) {
 void keepCompletion(ui::ComboBox& field, const QString& text) {
     if (field.Text() == text) return;
     const int start = field.SelStart();
-    const int length = int(field.lineEdit()->selectedText().size());
+    const int length = int(field.selectedText().size());
     field.setText(text);
     field.setSelection(start, length);
 }
@@ -61,9 +62,11 @@ void TForm12::buildLayout() {
     setPreviewKeys(ui::EnterMovesFocus | ui::EscCloses);
     auto* grid = new QGridLayout(client());
     buildSearchPanel();
-    buildDetailPanel();
+    // The detail panel, the class chooser and the lists live in the lower
+    // part: it exists before them.
     lowerPart_ = new QWidget(client());
     lowerPart_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    buildDetailPanel();
     buildClassChooser();
     buildClassList();
     DBGrid1 = new QTableWidget(0, 6, lowerPart_);
@@ -167,8 +170,10 @@ void TForm12::buildClassChooser() {
 
 void TForm12::bindHandlers() {
     ComboBox1->OnKeyPress = [this](QChar& key) { ComboBox1KeyPress(key); };
+    ComboBox1->OnSelect = [this] { typeahead::itemChosen(*ComboBox1, surnameSearch()); };
     ComboBox2->OnEnter = [this] { ComboBox2Enter(); };
     ComboBox2->OnKeyPress = [this](QChar& key) { ComboBox2KeyPress(key); };
+    ComboBox2->OnSelect = [this] { typeahead::itemChosen(*ComboBox2, firstNameSearch()); };
     Edit3->OnEnter = [this] { Edit3Enter(); };
     Edit3->OnExit = [this] { Edit3Exit(); };
     Edit3->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { Edit3KeyDown(key, shift); };
@@ -212,6 +217,7 @@ dbase::TQuery& TForm12::work() {
 
 void TForm12::FormActivate() {
     move(63, 63);
+    ui::keepOnScreen(*this);
     showPicture();
     escGedrueckt = 0;
     oeffneFahrerliste();
@@ -256,10 +262,10 @@ void TForm12::fillDriverList() {
 
 // Surname: type-ahead over the surnames; a hit takes the first driver with
 // that surname, a miss offers to create the driver.
-void TForm12::ComboBox1KeyPress(QChar& key) {
+typeahead::SearchActions TForm12::surnameSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int, const QString& completed) {
-        if (!Query1.locateName(completed)) return;
+        if (!Query1.locateName(completed)) return forgetDriver();
         const participant::DriverRow& driver = *Query1.current();
         keepCompletion(*ComboBox1, driver.name);
         Label20->setCaption(QString::number(driver.pnmr));
@@ -270,9 +276,21 @@ void TForm12::ComboBox1KeyPress(QChar& key) {
         showDriverDatabase();
         Form22->uebernimmNamen(result.typed, QString(), false);
     };
-    bool guard = escGedrueckt != 0;
+    actions.onCleared = [this] { forgetDriver(); };
+    return actions;
+}
+
+void TForm12::ComboBox1KeyPress(QChar& key) {
+    typeahead::SearchActions actions = surnameSearch();
+    const bool guard = escGedrueckt != 0;
     actions.guard = &guard;
     typeahead::suchfeldTaste(*ComboBox1, key, actions);
+}
+
+// The number shown belongs to no name now.
+void TForm12::forgetDriver() {
+    Label20->setCaption(QStringLiteral("0"));
+    driverToEnter_ = 0;
 }
 
 void TForm12::ComboBox2Enter() {
@@ -280,7 +298,7 @@ void TForm12::ComboBox2Enter() {
     ComboBox2->setLines(firstNames_);
 }
 
-void TForm12::ComboBox2KeyPress(QChar& key) {
+typeahead::SearchActions TForm12::firstNameSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int, const QString& completed) {
         if (const participant::DriverRow* driver = Query1.current())
@@ -295,12 +313,17 @@ void TForm12::ComboBox2KeyPress(QChar& key) {
         showDriverDatabase();
         Form22->uebernimmNamen(ComboBox1->Text(), result.typed, true);
     };
-    typeahead::suchfeldTaste(*ComboBox2, key, actions);
+    actions.onCleared = [this] { forgetDriver(); };
+    return actions;
 }
+
+void TForm12::ComboBox2KeyPress(QChar& key) { typeahead::suchfeldTaste(*ComboBox2, key, firstNameSearch()); }
 
 void TForm12::Edit3Enter() {
     warneTrainingBegonnen();
     oeffneFahrerliste();
+    driverToEnter_ = 0;
+    askedAbout_ = 0;
     if (!Query1.locateName(ComboBox1->Text(), ComboBox2->Text())) {
         showDriverDatabase();
         return;
@@ -308,6 +331,7 @@ void TForm12::Edit3Enter() {
     const participant::DriverRow& driver = *Query1.current();
     Image2->hide();
     showDriver(driver);
+    driverToEnter_ = driver.pnmr;
     ComboBox1->setText(driver.name);
     ComboBox2->setText(driver.vorname);
     Label6->setCaption(QStringLiteral("Lizenz: ") + driver.lizenz);
@@ -330,14 +354,23 @@ void TForm12::showDriver(const participant::DriverRow& driver) {
 
 void TForm12::Edit3Exit() {
     pub_klasse = participant::zahlAusFeld(Edit3->Text());
+    if (inExitHandler_) return;
     const int pnmr = Label20->Caption().toInt();
+    if (pnmr == askedAbout_) return;
     const std::optional<int> startnr = participant::erfassteStartnummer(work(), pnmr);
     if (!startnr) return;
+    const QScopedValueRollback busy(inExitHandler_, true);
+    askedAbout_ = pnmr;
+    // Whatever the answer, this driver is not entered a second time.
+    driverToEnter_ = 0;
     const QString text = participant::bereitsErfasstText(ComboBox2->Text(), ComboBox1->Text(), Label5->Caption(), *startnr);
     // Yes: a different driver of the same name is to be recorded.
     if (ui::dialogs().yesCancel(text)) {
-        Form22->Show();
-        Form22->uebernimmNamen(ComboBox1->Text(), ComboBox2->Text(), true);
+        const QString name = ComboBox1->Text();
+        const QString vorname = ComboBox2->Text();
+        showDriverDatabase();
+        Form22->neuerFahrer();
+        Form22->uebernimmNamen(name, vorname, true);
         return;
     }
     ui::setFocus(ComboBox1);
@@ -367,6 +400,7 @@ bool TForm12::focusGoesTo(QWidget* target) const {
 }
 
 void TForm12::Edit4Exit() {
+    if (inExitHandler_) return;
     if (Edit4->Text().isEmpty()) {
         Edit4->setText(naechsteStartnummer());
         Edit4->SelectAll();
@@ -375,10 +409,12 @@ void TForm12::Edit4Exit() {
         pub_startnr = participant::zahlAusFeld(Edit4->Text());
     }
     if (focusGoesTo(Edit3)) return;
+    const QScopedValueRollback busy(inExitHandler_, true);
     commit();
 }
 
 void TForm12::commit() {
+    if (driverToEnter_ == 0) return;
     const int startnr = participant::zahlAusFeld(Edit4->Text());
     if (startnr == 0) {
         ui::dialogs().information(participant::startnummerNullText());
@@ -392,19 +428,17 @@ void TForm12::commit() {
         ui::setFocus(Edit4);
         return;
     }
-    // A class above 6 would hide the participant from every list while his
-    // start number stays taken.
-    if (pub_klasse > 6) {
+    // Class 0 or a class above 6 would hide the participant from every list
+    // while his start number stays taken.
+    if (pub_klasse < 1 || pub_klasse > 6) {
         ui::dialogs().warning(participant::keineKlasseText(pub_klasse));
         ui::setFocus(Edit3);
         return;
     }
-    if (pub_klasse > 0) {
-        const participant::DriverRow* driver = Query1.current();
-        participant::erfasseTeilnehmer(
-            work(), {Label20->Caption().toInt(), startnr, pub_klasse, driver ? driver->clnr : 0});
-        lbaresult(pub_klasse, QStringLiteral("startnr"));
-    }
+    const participant::DriverRow* driver = Query1.current();
+    participant::erfasseTeilnehmer(work(), {driverToEnter_, startnr, pub_klasse, driver ? driver->clnr : 0});
+    driverToEnter_ = 0;
+    lbaresult(pub_klasse, QStringLiteral("startnr"));
     work().Close();
     leereDetailanzeige();
 }
@@ -461,6 +495,8 @@ void TForm12::DBGrid1CellClick() {
     ComboBox2->setText(driver.vorname);
     Image2->hide();
     showDriver(driver);
+    driverToEnter_ = driver.pnmr;
+    askedAbout_ = 0;
     ui::setFocus(Edit4);
     Edit4->SelectAll();
 }

@@ -8,6 +8,7 @@
 #include "entry/participant/drivereditdata.h"
 #include "entry/participant/driverlookup.h"
 #include "entry/participant/columnfit.h"
+#include "entry/typeahead/searchfield.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/edit.h"
@@ -176,8 +177,21 @@ private:
                                  const participant::DriverEditData& driver, int feld);
 
     void layoutLowerPart();
+    typeahead::SearchActions surnameSearch();
+    typeahead::SearchActions firstNameSearch();
+    void forgetDriver();
 
     QWidget* lowerPart_ = nullptr;
+    // The driver found for the entry (on entering the class field or by a
+    // click in the driver list). A commit stores him once and forgets him,
+    // so the focus leaving the start-number field again cannot store him a
+    // second time.
+    int driverToEnter_ = 0;
+    // The driver the "already entered" question was asked about: asked
+    // once until a driver is found again.
+    int askedAbout_ = 0;
+    // An exit handler is running (its message boxes move the focus).
+    bool inExitHandler_ = false;
     std::unique_ptr<dbase::TQuery> Query2;
     QStringList surnames_;
     QStringList firstNames_;

@@ -236,9 +236,12 @@ void TForm12::layoutLowerPart() {
     Panel2->setGeometry(panxWidth + gap, 0, detailWidth, std::max(0, h - 350));
     if (Image2->isVisible()) Image2->setGeometry(0, 0, Panel2->width(), std::max(0, h - 376));
     DBGrid1->setGeometry(Panel2->geometry().right() + gap, 0, driverListWidth, std::max(0, h - 350));
-    const int chooserX = DBGrid1->geometry().right() + gap;
+    // Inside the window, over the driver list when the window is narrow.
+    const int chooserX = std::min(DBGrid1->geometry().right() + gap, lowerPart_->width() - chooserWidth);
     Label21->setGeometry(chooserX, 0, chooserWidth, 24);
     Panel11->setGeometry(chooserX, 28, chooserWidth, 6 * 26);
+    Label21->raise();
+    Panel11->raise();
 }
 
 void TForm12::lbaresult(int klasse, const QString& sortfeld) {
@@ -292,6 +295,7 @@ void TForm12::fillClassGrid(const std::vector<QStringList>& rows) {
     if (fit.widensWindow) {
         Panel1->setMinimumWidth(fit.gridWidth + 24);
         resize(std::max(width(), fit.gridWidth + 46 + besideGridWidth), height());
+        ui::keepOnScreen(*this);
     }
     layoutLowerPart();
 }

@@ -31,7 +31,7 @@ const QString changeCaption = QStringLiteral("Ändern - STRG+K");
 void keepCompletion(ui::ComboBox& field, const QString& text) {
     if (field.Text() == text) return;
     const int start = field.SelStart();
-    const int length = int(field.lineEdit()->selectedText().size());
+    const int length = int(field.selectedText().size());
     field.setText(text);
     field.setSelection(start, length);
 }
@@ -205,6 +205,9 @@ void TForm22::bindHandlers() {
     Edit2->OnEnter = [this] { Edit2Enter(); };
     Edit3->OnEnter = [this] { Edit3Enter(); };
     ComboBox1->OnKeyPress = [this](QChar& key) { ComboBox1KeyPress(key); };
+    ComboBox1->OnSelect = [this] { typeahead::itemChosen(*ComboBox1, clubSearch()); };
+    ComboBox2->OnSelect = [this] { typeahead::itemChosen(*ComboBox2, surnameSearch()); };
+    ComboBox3->OnSelect = [this] { typeahead::itemChosen(*ComboBox3, firstNameSearch()); };
     ComboBox2->OnEnter = [this] { ComboBox2Enter(); };
     ComboBox2->OnKeyPress = [this](QChar& key) { ComboBox2KeyPress(key); };
     ComboBox2->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { ComboBox2KeyDown(key, shift); };
@@ -271,7 +274,19 @@ void TForm22::clearDriverFields() {
     ComboBox1->setText(QString());
 }
 
+// The club list and the club field's items as the table holds them now:
+// clubs may have been created or renamed since the last refresh.
+void TForm22::fuelleClubListe() {
+    const driverdb::View view =
+        driverdb::buildView({}, driverdb::readClubs(query()), aktPnmr, int(aktClnr));
+    ListBox2->Items().clear();
+    for (const QString& line : view.clubLines) ListBox2->Items().add(line);
+    ComboBox1->setLines(view.clubNames);
+    ListBox2->setItemIndex(view.clubIndex);
+}
+
 void TForm22::FormActivate() {
+    fuelleClubListe();
     for (ui::ComboBox* search : {ComboBox2, ComboBox3}) {
         search->setText(QString());
         search->hide();
@@ -340,7 +355,15 @@ void TForm22::Button3Click() {
                                              "oder mit STRG+N einen neuen Fahrer aufnehmen."));
         return;
     }
-    aktClubname = ComboBox1->Text();
+    const std::optional<driverdb::ClubRow> club =
+        driverdb::clubForSave(driverdb::readClubs(query()), ComboBox1->Text(), int(aktClnr));
+    if (!club) {
+        ui::dialogs().warning(driverdb::unknownClubText(ComboBox1->Text()));
+        ui::setFocus(ComboBox1);
+        return;
+    }
+    aktClnr = club->clubnummer;
+    aktClubname = club->clubname;
     const store::DriverForm form = driverForm();
     if (inserting)
         store::insertDriver(query(), form);
@@ -389,7 +412,7 @@ void TForm22::Button1Click() {
 
 void TForm22::ComboBox2Enter() { ComboBox2->setLines(driverdb::surnames(query())); }
 
-void TForm22::ComboBox2KeyPress(QChar& key) {
+typeahead::SearchActions TForm22::surnameSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int, const QString& completed) {
         const std::optional<driverdb::DriverRow> driver = driverdb::locateDriver(query(), completed);
@@ -404,6 +427,11 @@ void TForm22::ComboBox2KeyPress(QChar& key) {
         neuFahrerAngeboten = 1;
         uebernimmNamen(miss.typed, QString(), false);
     };
+    return actions;
+}
+
+void TForm22::ComboBox2KeyPress(QChar& key) {
+    typeahead::SearchActions actions = surnameSearch();
     const bool guard = neuFahrerAngeboten != 0;
     actions.guard = &guard;
     typeahead::suchfeldTaste(*ComboBox2, key, actions);
@@ -419,7 +447,7 @@ void TForm22::ComboBox3Enter() {
     if (!names.isEmpty()) ComboBox3->setItemIndex(0);
 }
 
-void TForm22::ComboBox3KeyPress(QChar& key) {
+typeahead::SearchActions TForm22::firstNameSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int, const QString& completed) {
         const std::optional<driverdb::DriverRow> driver =
@@ -434,6 +462,11 @@ void TForm22::ComboBox3KeyPress(QChar& key) {
         neuerFahrer();
         uebernimmNamen(surname, miss.typed, false);
     };
+    return actions;
+}
+
+void TForm22::ComboBox3KeyPress(QChar& key) {
+    typeahead::SearchActions actions = firstNameSearch();
     const bool guard = neuFahrerAngeboten != 0;
     actions.guard = &guard;
     typeahead::suchfeldTaste(*ComboBox3, key, actions);
@@ -443,7 +476,7 @@ void TForm22::ComboBox3KeyDown(int& key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_Escape) neuFahrerAngeboten = 1;
 }
 
-void TForm22::ComboBox1KeyPress(QChar& key) {
+typeahead::SearchActions TForm22::clubSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int, const QString& completed) {
         const std::optional<driverdb::ClubRow> club = driverdb::locateClub(query(), completed);
@@ -454,8 +487,11 @@ void TForm22::ComboBox1KeyPress(QChar& key) {
         Button3->setEnabled(true);
     };
     actions.onMiss = [this](const typeahead::KeyResult& miss) { showClubSearchMiss(miss.typed); };
-    typeahead::suchfeldTaste(*ComboBox1, key, actions);
+    actions.onCleared = [this] { Button3->setEnabled(true); };
+    return actions;
 }
+
+void TForm22::ComboBox1KeyPress(QChar& key) { typeahead::suchfeldTaste(*ComboBox1, key, clubSearch()); }
 
 void TForm22::showClubSearchMiss(const QString& typed) {
     ui::dialogs().beep();

@@ -6,6 +6,7 @@
 // participant entry for a name it does not know; created at start, it tidies
 // repeated driver numbers two seconds later.
 
+#include "entry/typeahead/searchfield.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/edit.h"
@@ -36,6 +37,8 @@ public:
 
     // Rebuilds both lists and loads the driver aktPnmr into the fields.
     void zeigeFahrerUndClubs();
+    // Rebuilds the club list and the club field's items, keeping its text.
+    void fuelleClubListe();
     // Blank fields for a new driver under the next free number.
     void neuerFahrer();
     // Puts names typed elsewhere into the surname and first-name fields,
@@ -123,6 +126,9 @@ private:
     void setQuickEntry(bool on);
     store::DriverForm driverForm() const;
     void reopenParticipantLookup();
+    typeahead::SearchActions surnameSearch();
+    typeahead::SearchActions firstNameSearch();
+    typeahead::SearchActions clubSearch();
     dbase::TQuery& query();
 
     std::unique_ptr<dbase::TQuery> Query1;

@@ -1,5 +1,7 @@
 #include "entry/unit27.h"
 
+#include "entry/driverdb/driverdb.h"
+
 #include "core/data/mainstate.h"
 #include "core/forms.h"
 #include "core/logs/logs.h"
@@ -80,6 +82,7 @@ void TForm27::bindHandlers() {
     for (ui::Edit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit9})
         edit->OnChange = [this] { Edit2Change(); };
     ComboBox1->OnKeyPress = [this](QChar& key) { ComboBox1KeyPress(key); };
+    ComboBox1->OnSelect = [this] { typeahead::itemChosen(*ComboBox1, clubSearch()); };
     ListBox1->OnDblClick = [this] { ListBox1DblClick(); };
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
@@ -122,7 +125,7 @@ void TForm27::focusField(int feld) {
         if (code != feld) continue;
         ui::setFocus(widget);
         if (widget == ComboBox1)
-            ComboBox1->lineEdit()->selectAll();
+            ComboBox1->SelectAll();
         else
             static_cast<ui::Edit*>(widget)->SelectAll();
     }
@@ -130,12 +133,15 @@ void TForm27::focusField(int feld) {
 
 void TForm27::Edit2Change() { Button1->setEnabled(true); }
 
-void TForm27::ComboBox1KeyPress(QChar& key) {
+typeahead::SearchActions TForm27::clubSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int itemIndex, const QString& completed) { takeFoundClub(itemIndex, completed); };
     actions.onMiss = [this](const typeahead::KeyResult& result) { offerNewClub(result.typed); };
-    typeahead::suchfeldTaste(*ComboBox1, key, actions);
+    actions.onCleared = [this] { Button1->setEnabled(true); };
+    return actions;
 }
+
+void TForm27::ComboBox1KeyPress(QChar& key) { typeahead::suchfeldTaste(*ComboBox1, key, clubSearch()); }
 
 void TForm27::takeFoundClub(int, const QString& completed) {
     const std::optional<clubdialogs::FoundClub> club = clubdialogs::sucheClub(*Form1->Query1, completed);
@@ -184,8 +190,16 @@ store::DriverForm TForm27::editedDriver() const {
 }
 
 void TForm27::Button1Click() {
-    aktClnr = clubNumberOf(Label10->Caption());
-    aktClubname = ComboBox1->Text();
+    const std::optional<driverdb::ClubRow> club = driverdb::clubForSave(
+        driverdb::readClubs(*Form1->Query1), ComboBox1->Text(), int(clubNumberOf(Label10->Caption())));
+    if (!club) {
+        ui::dialogs().warning(driverdb::unknownClubText(ComboBox1->Text()));
+        ui::setFocus(ComboBox1);
+        return;
+    }
+    aktClnr = club->clubnummer;
+    aktClubname = club->clubname;
+    Label10->setCaption(QString::number(aktClnr));
     const store::DriverForm form = editedDriver();
     // Closing after a failed update would lose the corrections and show
     // them as made.

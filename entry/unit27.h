@@ -7,6 +7,7 @@
 
 #include "entry/participant/drivereditdata.h"
 #include "entry/store/store.h"
+#include "entry/typeahead/searchfield.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/edit.h"
@@ -58,6 +59,7 @@ public:
     QString aktClubname;
 
 private:
+    typeahead::SearchActions clubSearch();
     void buildLayout();
     void bindHandlers();
     void focusField(int feld);

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,6 +18,8 @@ void fill(ui::ListBox* box, const QStringList& lines)
     for (const QString& line : lines)
         box->Items().add(line);
 }
+
+const QList<int> rankingTabStops = {20, 140, 190, 160};
 
 }  // namespace
 
@@ -72,6 +75,13 @@ void TForm24::buildRankingPanel()
 {
     auto* box = new QVBoxLayout(Panel2);
     ListBox2 = new ui::ListBox(Panel2);
+    ListBox2->setTabStops(rankingTabStops);
+    // The team's points stand at the third tab stop: the list is never
+    // narrower than that column with a four-digit total.
+    const int pointsEnd = ListBox2->pieceOffsets(QStringLiteral("1.\tTeam\t\t9999,99")).last() +
+                          ListBox2->fontMetrics().horizontalAdvance(QStringLiteral("9999,99"));
+    ListBox2->setMinimumWidth(pointsEnd + 2 * ListBox2->frameWidth() +
+                              ListBox2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
     Button3 = new ui::Button(QStringLiteral("Testcode"), Panel2);
     Button3->setVisible(false);
     box->addWidget(new ui::Label(QStringLiteral("Mannschaftswertung"), Panel2));
@@ -101,6 +111,7 @@ void TForm24::buildClubPanel()
     ListBox5 = new ui::ListBox(Panel4);
     grid->addWidget(new ui::Label(QStringLiteral("Club-Nr"), Panel4), 0, 0);
     grid->addWidget(new ui::Label(QStringLiteral("Clubname "), Panel4), 0, 1);
+    ListBox4->setMaximumWidth(ListBox4->fontMetrics().horizontalAdvance(QStringLiteral("Club-Nr")) + 30);
     grid->addWidget(ListBox4, 1, 0);
     grid->addWidget(ListBox5, 1, 1);
     grid->setColumnStretch(1, 3);
@@ -173,7 +184,7 @@ void TForm24::mannschaftenBerechnen()
 
 void TForm24::mannschaftswertungAnzeigen()
 {
-    ListBox2->setTabStops({20, 140, 190, 160});
+    ListBox2->setTabStops(rankingTabStops);
     ListBox3->setTabStops({69, 70, 190, 160});
     ListBox2->Items().clear();
     ListBox3->Items().clear();

@@ -11,8 +11,8 @@ NewClubForm::NewClubForm(const QString& caption, QWidget* parent) : ui::Form(par
     auto* grid = new QGridLayout(client());
     Label1 = new ui::Label(QStringLiteral("Neuen Club aufnehmen:"), client());
     Edit1 = new ui::Edit(client());
-    // The caret stays at the end of the typed name, also when the window
-    // receives the focus after it was filled.
+    // The window decides on activation whether the name is selected or the
+    // caret goes to its end.
     Edit1->setAutoSelect(false);
     Edit1->setMinimumWidth(260);
     Edit2 = new ui::Edit(client());
@@ -25,14 +25,22 @@ NewClubForm::NewClubForm(const QString& caption, QWidget* parent) : ui::Form(par
 }
 
 void NewClubForm::zeigeMitName(const QString& clubname) {
+    continueTyping_ = true;
     Show();
+    continueTyping_ = false;
     Edit1->setText(clubname);
     Edit1->end(false);
 }
 
+// A name typed in a search field is continued; any other text is the last
+// club's name, which the first key replaces.
 void NewClubForm::FormActivate() {
     ui::setFocus(Edit1);
-    Edit1->end(false);
+    if (continueTyping_)
+        Edit1->end(false);
+    else
+        Edit1->SelectAll();
+    continueTyping_ = false;
 }
 
 void NewClubForm::FormKeyDown(int& key, Qt::KeyboardModifiers) {

@@ -15,7 +15,8 @@ class NewClubForm : public ui::Form {
 public:
     explicit NewClubForm(const QString& caption, QWidget* parent = nullptr);
 
-    // Shows the dialog with the typed name, the caret at its end.
+    // Shows the dialog with the typed name, the caret at its end. Shown
+    // otherwise, the dialog selects the name it holds.
     void zeigeMitName(const QString& clubname);
 
     void FormActivate() override;
@@ -28,6 +29,7 @@ public:
     ui::Edit* Edit2 = nullptr;    // the new club's number
 
 protected:
+    bool continueTyping_ = false;
     // Esc: where the focus goes back to before the dialog closes.
     virtual void focusOpenerOnEscape() = 0;
 };

@@ -113,6 +113,26 @@ std::optional<ClubRow> locateClub(dbase::TQuery& query, const QString& clubname)
                                 [&] { return beginsWith(query, "clubname", clubname); });
 }
 
+std::optional<ClubRow> clubForSave(const std::vector<ClubRow>& clubs, const QString& text, int aktClnr) {
+    const ClubRow* named = nullptr;
+    for (const ClubRow& club : clubs) {
+        if (club.clubname != text) continue;
+        if (club.clubnummer == aktClnr) return club;
+        if (!named) named = &club;
+    }
+    if (named) return *named;
+    return std::nullopt;
+}
+
+QString unknownClubText(const QString& text) {
+    if (text.isEmpty())
+        return QStringLiteral("Bitte einen Club wählen: ohne Club findet die Teilnehmer-Erfassung den Fahrer nicht.\n"
+                              "Der Fahrer wurde nicht gespeichert.");
+    return QStringLiteral("Einen Club \"%1\" gibt es nicht. Der Fahrer wurde nicht gespeichert.\n"
+                          "Bitte den Club über das Feld \"Club\" suchen oder neu anlegen.")
+        .arg(text);
+}
+
 bool anyParticipantEntered(dbase::TQuery& query) {
     dbase::setSql(query, QStringLiteral("select pnmr from teilnehmer"));
     query.Open();

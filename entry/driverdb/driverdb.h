@@ -50,6 +50,15 @@ std::optional<DriverRow> locateDriver(dbase::TQuery& query, const QString& name,
 // The first club by name whose name begins with the text, ignoring case.
 std::optional<ClubRow> locateClub(dbase::TQuery& query, const QString& clubname);
 
+// The club a saved driver gets, from the text of the club field: the club
+// the window holds (aktClnr) when the text is its name, otherwise the first
+// club of exactly that name. Nothing for an empty field (the participant
+// entry finds no driver without a club) and when no club has that name: a
+// driver is never saved with one club's number and another club's name.
+std::optional<ClubRow> clubForSave(const std::vector<ClubRow>& clubs, const QString& text, int aktClnr);
+// The message for a club field that is empty or names no club.
+QString unknownClubText(const QString& text);
+
 // True when the day holds any participant.
 bool anyParticipantEntered(dbase::TQuery& query);
 

@@ -30,8 +30,13 @@ void selectCompletion(QLineEdit& line, const FieldState& state) {
 template <class Show>
 bool settle(const KeyResult& result, QChar typedKey, QLineEdit& line, const SearchActions& actions, Show show) {
     switch (result.outcome) {
-    case KeyOutcome::PassThrough: return false;
-    case KeyOutcome::Cleared: show(result.field.text, -1); break;
+    case KeyOutcome::PassThrough:
+        if (actions.onCleared) actions.onCleared();
+        return false;
+    case KeyOutcome::Cleared:
+        show(result.field.text, -1);
+        if (actions.onCleared) actions.onCleared();
+        break;
     case KeyOutcome::Hit:
         show(result.field.text, result.itemIndex);
         selectCompletion(line, result.field);
@@ -46,6 +51,10 @@ bool settle(const KeyResult& result, QChar typedKey, QLineEdit& line, const Sear
 
 }  // namespace
 
+void itemChosen(const ui::ComboBox& field, const SearchActions& actions) {
+    if (field.ItemIndex() >= 0 && actions.onHit) actions.onHit(field.ItemIndex(), field.Text());
+}
+
 FieldState fieldState(const ui::ComboBox& field) { return lineState(*field.lineEdit()); }
 
 FieldState fieldState(const ui::Edit& field) { return lineState(field); }
@@ -55,8 +64,8 @@ void suchfeldTaste(ui::ComboBox& field, QChar& key, const SearchActions& actions
     const QChar typedKey = key;
     if (result.consumed()) key = QChar(0);
     settle(result, typedKey, *field.lineEdit(), actions, [&field](const QString& text, int index) {
-        if (index >= 0) field.setItemIndex(index);
         field.setText(text);
+        field.setItemIndex(index);
     });
 }
 

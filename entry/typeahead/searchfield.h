@@ -22,6 +22,9 @@ struct SearchActions {
     // A key that leads away from every item (never Esc): result.typed is the
     // text the field would have had, result.typedAt the caret before the key.
     std::function<void(const KeyResult& result)> onMiss;
+    // The field is emptied (Backspace on its first character): whatever the
+    // window found for the text before belongs to no text now.
+    std::function<void()> onCleared;
     // The window's guard; while it is set, a miss runs no action.
     const bool* guard = nullptr;
 };
@@ -30,6 +33,10 @@ struct SearchActions {
 void suchfeldTaste(ui::ComboBox& field, QChar& key, const SearchActions& actions);
 // An edit line searches the items the window keeps for it.
 void suchfeldTaste(ui::Edit& field, QChar& key, const QStringList& items, const SearchActions& actions);
+
+// An item chosen in the field's list (Up, Down) is in the field: the
+// window's hit action runs for it as for a completed key.
+void itemChosen(const ui::ComboBox& field, const SearchActions& actions);
 
 FieldState fieldState(const ui::ComboBox& field);
 FieldState fieldState(const ui::Edit& field);

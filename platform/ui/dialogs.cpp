@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -48,6 +49,18 @@ QList<ButtonSpec> buttonsFor(Buttons buttons) {
     case Buttons::OkCancel: return {ok, cancel};
     }
     return {ok};
+}
+
+// Where QUIRLBAHN_MESSAGE_LOG names a file, every message box shown is
+// appended to it as one record (title line, text, a record separator line),
+// so that a
+// session driven from outside the program can read what the operator read.
+void appendToMessageLog(const QString& title, const QString& text) {
+    const QString path = qEnvironmentVariable("QUIRLBAHN_MESSAGE_LOG");
+    if (path.isEmpty()) return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    file.write((title + QLatin1Char('\n') + text + QStringLiteral("\n\x1e\n")).toUtf8());
 }
 
 }  // namespace
@@ -102,6 +115,7 @@ Answer MessageBoxDialogs::ask(MsgType type, const QString& text, Buttons buttons
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(text));
     box.setWindowModality(Qt::ApplicationModal);
+    appendToMessageLog(box.windowTitle(), box.text());
     const QList<ButtonSpec> specs = buttonsFor(buttons);
     QList<QPushButton*> created;
     for (const ButtonSpec& spec : specs) created << box.addButton(spec.text, spec.role);

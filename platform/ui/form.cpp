@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QApplication>
+#include <QScreen>
 
 namespace ui {
 
@@ -25,11 +27,23 @@ void Form::runFormCreate() {
 }
 
 void Form::Show() {
-    if (!isVisible()) guard([this] { FormShow(); });
+    if (!isVisible()) {
+        guard([this] { FormShow(); });
+        // A window the program has not placed opens beside the window it
+        // was opened from, not where the window manager puts new windows.
+        if (!testAttribute(Qt::WA_Moved)) placeBesideOpener();
+    }
     show();
     raise();
     activateWindow();
     makeActive();
+}
+
+void Form::placeBesideOpener() {
+    QWidget* opener = QApplication::activeWindow();
+    if (!opener || opener == this || !opener->isVisible()) return;
+    move(opener->frameGeometry().topLeft() + QPoint(40, 40));
+    keepOnScreen(*this);
 }
 
 void Form::makeActive() { Screen::instance().activate(this); }
@@ -96,6 +110,27 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 Form* activeForm() { return Screen::instance().activeForm(); }
+
+void keepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    QMargins decoration(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                        frame.bottom() - inner.bottom());
+    // Not decorated yet: room for a title bar and a border.
+    if (decoration.isNull()) decoration = QMargins(4, 30, 4, 4);
+    // Shrunk first where it stands, moved only when that is not enough.
+    const QSize fromHere(area.right() + 1 - std::max(window.x(), area.left()),
+                         area.bottom() + 1 - std::max(window.y(), area.top()));
+    const QSize size = window.size().boundedTo(fromHere.shrunkBy(decoration)).expandedTo(window.minimumSize());
+    if (size != window.size()) window.resize(size);
+    const QSize outer = size.grownBy(decoration);
+    const QPoint at(qBound(area.left(), window.x(), std::max(area.left(), area.right() + 1 - outer.width())),
+                    qBound(area.top(), window.y(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    if (at != window.pos()) window.move(at);
+}
 
 void setFocus(QWidget* control) {
     if (!control || !control->isVisible() || !control->isEnabled()) return;

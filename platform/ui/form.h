@@ -83,6 +83,7 @@ protected:
 private:
     friend class Screen;
     void makeActive();
+    void placeBesideOpener();
     void finishClose();
 
     QWidget* client_;
@@ -97,6 +98,10 @@ private:
 
 // The active window of the program among our Forms (nullptr before any).
 Form* activeForm();
+
+// Shrinks the window to the screen's free area where it is larger, and
+// moves it so that the whole window, title bar included, is on the screen.
+void keepOnScreen(QWidget& window);
 
 // Gives the focus to a control; when it lies in another of our windows, that
 // window is activated first (FormActivate as on a switch). Nothing happens

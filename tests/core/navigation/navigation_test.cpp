@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -281,6 +283,22 @@ TEST_F(Navigation, HoverOverTheChoosers) {
     EXPECT_FALSE(form.Panel17->isVisible());
     EXPECT_FALSE(form.Label2->font().underline());
     EXPECT_FALSE(form.Label3->font().underline());
+}
+
+// A click on a text of the window (here the right-click that opens the
+// scoring popup on the shown name) must not take the keyboard away from the
+// start-number field: the operator types the next start number at once.
+TEST_F(Navigation, RightClickOnTheShownNameLeavesTheKeysInTheStartNumberField) {
+    clickLine(form.ListBox1, 0);
+    ui::setFocus(form.Edit1);
+    ASSERT_TRUE(form.Edit1->hasFocus());
+    QTest::mouseClick(form.Label1, Qt::RightButton);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, form.Label1->rect().center());
+    QApplication::sendEvent(form.Label1, &request);
+    EXPECT_TRUE(form.PopupMenu3->isVisible());
+    form.PopupMenu3->close();
+    const QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused, form.Edit1) << "focus on " << (focused ? focused->metaObject()->className() : "nothing");
 }
 
 TEST_F(Navigation, PictureGivesWayToTheStandings) {

@@ -200,20 +200,53 @@ TEST_F(DriverDatabase, NewDriverIsInsertedUnderTheNextNumber) {
     type(Form22->Edit2, "Zorn");
     key(Qt::Key_Return);
     EXPECT_EQ(focused(), Form22->Edit3);
+    // Without a club the participant entry could not find him: refused,
+    // not saved under the club the window held before.
+    key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(window.dialogs().texts(),
+              QStringList{"Bitte einen Club wählen: ohne Club findet die Teilnehmer-Erfassung den Fahrer nicht.\n"
+                          "Der Fahrer wurde nicht gespeichert."});
+    EXPECT_EQ(focused(), Form22->ComboBox1);
+    EXPECT_TRUE(drivers(1003).empty());
+    type(Form22->ComboBox1, "A");
     key(Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(focused(), Form22->Button2);
     EXPECT_EQ(Form22->Button3->Caption(), "Ändern - STRG+K");
     EXPECT_FALSE(Form22->Button3->isEnabled());
     ASSERT_EQ(drivers(1003).size(), 1u);
     const DriverRow row = drivers(1003).front();
-    // An empty club field writes "-" with the club number held before.
     EXPECT_EQ(QStringList({row.clnr, row.sex, row.name, row.vorname, row.strasse, row.club, row.lizenz}),
-              QStringList({"2", "m", "Zorn", "-", "-", "-", "-"}));
+              QStringList({"3", "m", "Zorn", "-", "-", "AC Ost", "-"}));
     EXPECT_TRUE(driverLines().contains("\t1003\tZorn -"));
     EXPECT_EQ(Form22->aktPnmr, 1003);
     // The participant entry finds him at once.
     EXPECT_TRUE(Form12->Query1.isOpen());
     EXPECT_TRUE(Form12->Query1.locateName("Zorn"));
+}
+
+// Clubs created since the window was last shown are in its club list when
+// it is activated again; a club name typed after a club was created
+// elsewhere is found, not offered for creation.
+TEST_F(DriverDatabase, ClubListIsReadAgainOnActivation) {
+    openFromMenu();
+    {
+        dbase::TDatabase elsewhere;  // as the club management window writes it
+        elsewhere.OpenFolder(window.folder().path());
+        exec(elsewhere, "insert into clubs (clubnummer, clubname) values (9, 'Kart Neu')");
+    }
+    Form22->Hide();
+    openFromMenu();
+    EXPECT_TRUE(Form22->ListBox2->Items().all().contains("\t9\tKart Neu"));
+    key(Qt::Key_N, Qt::ControlModifier);
+    type(Form22->Edit2, "Zorn");
+    ui::setFocus(Form22->ComboBox1);
+    type(Form22->ComboBox1, "K");
+    EXPECT_EQ(Form22->ComboBox1->Text(), "Kart Neu");
+    EXPECT_EQ(window.dialogs().beeps(), 0);
+    key(Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(drivers(1003).size(), 1u);
+    EXPECT_EQ(drivers(1003).front().clnr, "9");
+    EXPECT_EQ(drivers(1003).front().club, "Kart Neu");
 }
 
 TEST_F(DriverDatabase, ChangedStreetIsSavedAndTheClubFollowsIntoTheDay) {
@@ -244,6 +277,21 @@ TEST_F(DriverDatabase, ClubTypedIsTakenWithItsNumber) {
     EXPECT_EQ(drivers(1002).front().clnr, "3");
     EXPECT_EQ(drivers(1002).front().club, "AC Ost");
     EXPECT_EQ(window.folder().value(2, "mannum"), 3);
+}
+
+// A club chosen with the arrow keys is searched like a typed one: the
+// driver is saved with that club's number and name.
+TEST_F(DriverDatabase, ClubChosenWithTheArrowKeysIsSavedWithItsNumber) {
+    clickDriverLine(1002);  // MSC 2
+    ui::setFocus(Form22->ComboBox1);
+    key(Qt::Key_Up);  // clubs by name: AC Ost, MSC 1, MSC 2
+    EXPECT_EQ(Form22->ComboBox1->Text(), "MSC 1");
+    EXPECT_EQ(Form22->aktClnr, 1);
+    EXPECT_TRUE(Form22->Button3->isEnabled());
+    key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(drivers(1002).front().clnr, "1");
+    EXPECT_EQ(drivers(1002).front().club, "MSC 1");
+    EXPECT_EQ(window.folder().value(2, "mannum"), 1);
 }
 
 TEST_F(DriverDatabase, UnknownClubOpensTheNewClubDialog) {

@@ -3,6 +3,7 @@
 
 #include "core/forms.h"
 #include "entry/clubverw.h"
+#include "platform/ui/button.h"
 #include "entry/unit20.h"
 #include "entry/unit21.h"
 #include "tests/entry/drivereditdialog/dialogfixture.h"
@@ -54,6 +55,24 @@ TEST_F(ClubWindows, NewClubGetsTheNextNumberWhenItsNameIsLeft) {
     EXPECT_EQ(Form3->aktClubnr, 1235);
     EXPECT_EQ(Form3->ComboBox1->Text(), "Kart Club");
     EXPECT_TRUE(Form3->ListBox1->Items().all().contains("\t1235\tKart Club"));
+}
+
+// Opened again by "Club anlegen", the dialog still holds the last club's
+// name: the first key replaces it.
+TEST_F(ClubWindows, NewClubDialogOpenedAgainSelectsTheLastName) {
+    Form20->zeigeMitName("Kart Club");
+    ASSERT_TRUE(active(Form20));
+    key(Form20->Edit1, Qt::Key_Return);
+    Form3->Show();
+    ASSERT_TRUE(active(Form3));
+    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+    ASSERT_TRUE(active(Form20));
+    EXPECT_EQ(focused(), Form20->Edit1);
+    EXPECT_EQ(Form20->Edit1->selectedText(), "Kart Club");
+    type(Form20->Edit1, "RC Nord");
+    key(Form20->Edit1, Qt::Key_Return);
+    EXPECT_EQ(clubName(1236), "RC Nord");
+    Form3->Hide();
 }
 
 TEST_F(ClubWindows, EscClosesTheNewClubDialogWithoutCreating) {

@@ -207,15 +207,19 @@ TEST_F(DriverEditDialog, EmptyDriverNumberSavesOverDriver999) {
     EXPECT_EQ(driverField(1001, "strasse"), "-");
 }
 
-TEST_F(DriverEditDialog, FailedUpdateKeepsTheDialogOpenWithTheChanges) {
+// A club line the club table does not hold (the table changed since the
+// dialog was filled) is not saved under its number.
+TEST_F(DriverEditDialog, ClubTheTableDoesNotHoldIsRefusedAndTheDialogKeepsTheChanges) {
     open(1);
-    Form27->ListBox1->Items().add("\t1234567\tRiesig");
-    doubleClickLine("\t1234567\tRiesig");
+    Form27->ListBox1->Items().add("\t77\tRiesig");
+    doubleClickLine("\t77\tRiesig");
     save();
-    EXPECT_EQ(window.dialogs().texts(), QStringList{"keine korrektur"});
-    EXPECT_TRUE(errorLog().contains("unit27 F008"));
+    EXPECT_EQ(window.dialogs().texts(),
+              QStringList{"Einen Club \"Riesig\" gibt es nicht. Der Fahrer wurde nicht gespeichert.\n"
+                          "Bitte den Club über das Feld \"Club\" suchen oder neu anlegen."});
     EXPECT_TRUE(Form27->isVisible());
     EXPECT_TRUE(Form27->Button1->isEnabled());
+    EXPECT_EQ(focused(), Form27->ComboBox1);
     EXPECT_EQ(driverField(1001, "clnr"), "1");
     EXPECT_EQ(mannum(1), 1);
 }

@@ -167,6 +167,42 @@ TEST_F(NameSearchTest, OkHandsTheStartNumberToTheTimeAssignment) {
     EXPECT_EQ(main.Label8->Caption(), "7");
 }
 
+// A name chosen with the arrow keys is searched like a typed one: "OK"
+// hands that participant's number, never the one found before.
+TEST_F(NameSearchTest, ArrowKeysChooseTheParticipantWhoseNumberIsHandedOver) {
+    openWith("b");
+    EXPECT_EQ(search.Label3->Caption(), "12");  // Bauer Tim
+    press(Qt::Key_Down);
+    EXPECT_EQ(search.ComboBox1->Text(), "Berger Eva");
+    EXPECT_EQ(search.Label1->Caption(), "Berger Eva");
+    EXPECT_EQ(search.ListBox2->ItemIndex(), 1);
+    EXPECT_EQ(search.Label3->Caption(), "3");
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    press(Qt::Key_Space);
+    EXPECT_EQ(main.Edit1->Text(), "5");  // Berger Anna
+    EXPECT_EQ(main.Label8->Caption(), "5");
+}
+
+// Emptied or opened on a letter no participant has, the field shows no
+// name: "OK" hands no number and says so.
+TEST_F(NameSearchTest, NoNameShownNoNumberHandedOver) {
+    openWith("l");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(search.ComboBox1->Text(), "");
+    EXPECT_EQ(search.Label3->Caption(), "");
+    press(Qt::Key_Return);
+    press(Qt::Key_Space);
+    EXPECT_EQ(window.dialogs().texts(),
+              QStringList{"Kein Teilnehmer gewählt: bitte zuerst einen Namen suchen. Es wurde keine Zeit zugeordnet."});
+    EXPECT_TRUE(search.isVisible());
+    EXPECT_EQ(main.Edit1->Text(), "");
+    window.dialogs().clear();
+    window.dialogs().answerNext(ui::Answer::Cancel);
+    openWith("z");
+    EXPECT_EQ(search.Label3->Caption(), "");
+}
+
 TEST_F(NameSearchTest, DoubleClickInTheListShowsThatParticipant) {
     openWith("b");
     const QRect line = search.ListBox2->visualItemRect(search.ListBox2->item(3));

@@ -10,8 +10,12 @@
 #include "platform/dbase/database.h"
 #include "tests/core/support/mainfixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -93,8 +97,33 @@ TEST_F(ParticipantEntry, ActivationShowsTheCurrentClassAndStartNumberZero) {
     EXPECT_EQ(Form12->Edit3->Text(), "1");
     EXPECT_EQ(Form12->Edit4->Text(), "0");
     EXPECT_EQ(focused(), Form12->ComboBox1);
-    EXPECT_EQ(Form12->pos(), QPoint(63, 63));
+    // At 63, 63, or higher where the window would reach below the screen.
+    EXPECT_EQ(Form12->pos().x(), 63);
+    EXPECT_LE(Form12->pos().y(), 63);
+    const QRect screen = Form12->screen()->availableGeometry();
+    EXPECT_LE(Form12->frameGeometry().bottom(), screen.bottom());
+    EXPECT_LE(Form12->frameGeometry().right(), screen.right());
     EXPECT_EQ(Form12->ComboBox1->itemCount(), 14);  // one surname per driver
+}
+
+// Every class panel of the chooser is inside the window and takes a click.
+TEST_F(ParticipantEntry, ClassChooserShowsAllSixClassesWithinTheWindow) {
+    const QPoint onLabel = Form12->Label21->rect().center();
+    QMouseEvent hover(QEvent::MouseMove, onLabel, Form12->Label21->mapToGlobal(onLabel), Qt::NoButton, {}, {});
+    QApplication::sendEvent(Form12->Label21, &hover);
+    ASSERT_TRUE(Form12->Panel11->isVisible());
+    const QRect window = Form12->rect();
+    for (int klasse = 1; klasse <= 6; ++klasse) {
+        ui::Panel* panel = Form12->classPanels[klasse - 1];
+        const QRect inWindow(panel->mapTo(Form12, QPoint(0, 0)), panel->size());
+        EXPECT_TRUE(window.contains(inWindow)) << klasse;
+        EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->Caption())) << klasse;
+        QWidget* underMouse = Form12->childAt(inWindow.center());
+        EXPECT_TRUE(underMouse == panel || panel->isAncestorOf(underMouse)) << klasse;
+    }
+    QTest::mouseClick(Form12->classPanels[5], Qt::LeftButton);
+    EXPECT_EQ(pub_klasse, 6);
+    EXPECT_EQ(Form12->Label17->Caption(), "6");
 }
 
 TEST_F(ParticipantEntry, TypedDriverIsEnteredWithClassAndStartNumber) {
@@ -129,6 +158,23 @@ TEST_F(ParticipantEntry, FirstNamePicksTheDriverAmongTheSameSurname) {
     EXPECT_EQ(Form12->Label20->Caption(), "21");
     enter(Form12->ComboBox2);
     EXPECT_EQ(Form12->Label7->Caption(), "interne Nr.: 21");
+    EXPECT_EQ(window.dialogs().beeps(), 0);
+}
+
+// A surname chosen with the arrow keys is searched like a typed one: the
+// driver number always belongs to the name shown.
+TEST_F(ParticipantEntry, SurnameChosenWithTheArrowKeysTakesThatDriver) {
+    type(Form12->ComboBox1, "bau");
+    EXPECT_EQ(Form12->Label20->Caption(), "22");
+    QTest::keyClick(Form12->ComboBox1, Qt::Key_Down);  // the second Bauer: the first in first-name order
+    EXPECT_EQ(Form12->Label20->Caption(), "22");
+    QTest::keyClick(Form12->ComboBox1, Qt::Key_Down);
+    EXPECT_EQ(Form12->ComboBox1->Text(), "Fahrer1");
+    EXPECT_EQ(Form12->ComboBox2->Text(), "Max");
+    EXPECT_EQ(Form12->Label20->Caption(), "1001");
+    QTest::keyClick(Form12->ComboBox1, Qt::Key_Backspace);  // empties the selected name
+    EXPECT_EQ(Form12->ComboBox1->Text(), "");
+    EXPECT_EQ(Form12->Label20->Caption(), "0");
     EXPECT_EQ(window.dialogs().beeps(), 0);
 }
 
@@ -191,22 +237,21 @@ TEST_F(ParticipantEntry, ShiftEnterBackToTheClassCommitsNothing) {
     EXPECT_EQ(rows(), 12);
 }
 
-TEST_F(ParticipantEntry, ClassZeroStoresNothingSilently) {
-    nameUpToClass();
-    classAndNumber("0", "40");
-    EXPECT_TRUE(window.dialogs().texts().isEmpty());
-    EXPECT_EQ(rows(), 12);
-}
-
 // A class no list shows would hide the participant while his number stays
 // taken.
-TEST_F(ParticipantEntry, ClassAboveSixIsRefused) {
-    nameUpToClass();
-    classAndNumber("7", "40");
-    EXPECT_EQ(window.dialogs().texts(),
-              QStringList{"Eine Klasse 7 gibt es nicht. Bitte eine Klasse von 1 bis 6 eingeben."});
-    EXPECT_EQ(focused(), Form12->Edit3);
-    EXPECT_EQ(rows(), 12);
+TEST_F(ParticipantEntry, ClassOutsideOneToSixIsRefusedAndTheDriverStaysShown) {
+    for (const QString klasse : {"7", "0"}) {
+        window.dialogs().clear();
+        nameUpToClass();
+        Form12->Edit3->setText(QString());
+        classAndNumber(klasse, "40");
+        EXPECT_EQ(window.dialogs().texts(),
+                  QStringList{"Eine Klasse " + klasse + " gibt es nicht. Bitte eine Klasse von 1 bis 6 eingeben."});
+        EXPECT_EQ(focused(), Form12->Edit3);
+        EXPECT_EQ(Form12->Label1->Caption(), "Bauer");  // not cleared as after an entry
+        EXPECT_EQ(rows(), 12);
+        ui::setFocus(Form12->ComboBox1);
+    }
 }
 
 TEST_F(ParticipantEntry, NumericFieldsTakeDigitsOnly) {
@@ -241,10 +286,88 @@ TEST_F(ParticipantEntry, ClickOnTheDriverListTakesThatDriver) {
 
 TEST_F(ParticipantEntry, ClickOnTheDetailPanelOpensTheDriverEditDialog) {
     nameUpToClass();
+    ASSERT_TRUE(Form12->Label3->isVisible());
+    const QPoint onStreet = Form12->Label3->mapTo(Form12, Form12->Label3->rect().center());
+    ASSERT_EQ(Form12->childAt(onStreet), Form12->Label3);  // nothing covers it
     QTest::mouseClick(Form12->Label3, Qt::LeftButton);
     EXPECT_EQ(pub_pnmr, 22);
     EXPECT_TRUE(Form27->isVisible());
     Form27->Hide();
+}
+
+// The real message boxes, answered as the operator answers them: each box
+// that opens is read and answered with the next key of the script (Return
+// when the script is used up).
+class OperatorAtTheBoxes {
+public:
+    explicit OperatorAtTheBoxes(QList<int> keys) : keys_(std::move(keys)), useReal_(boxes_) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answerOpenBox(); });
+        timer_.start();
+    }
+    const QStringList& texts() const { return texts_; }
+    // Lets the window settle: no box open and none opened for a while.
+    void settle() {
+        int quiet = 0;
+        for (int i = 0; i < 500 && quiet < 15; ++i) {
+            const qsizetype before = texts_.size();
+            QTest::qWait(20);
+            quiet = (texts_.size() == before && !QApplication::activeModalWidget()) ? quiet + 1 : 0;
+        }
+    }
+
+private:
+    void answerOpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == answered_) return;
+        answered_ = box;
+        texts_ << box->text();
+        // A box that keeps coming back is closed by Esc from the fifth on.
+        const int key = texts_.size() > 4 ? Qt::Key_Escape : keys_.value(int(texts_.size()) - 1, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key(key));
+    }
+
+    QList<int> keys_;
+    QStringList texts_;
+    QPointer<QMessageBox> answered_;
+    QTimer timer_;
+    ui::MessageBoxDialogs boxes_;
+    ui::ScopedDialogs useReal_;
+};
+
+int rowsOfDriver(int pnmr) {
+    dbase::TQuery q(*Form1->Database1);
+    dbase::setSql(q, "select count(*) as anzahl from teilnehmer where pnmr = :pnmr");
+    q.ParamByName("pnmr").setAsInteger(pnmr);
+    q.Open();
+    return q.FieldByName("anzahl").AsInteger();
+}
+
+// Every box the entry opens takes the focus away from the window and gives
+// it back to the start-number field, which loses it again when the box has
+// closed.
+void focusComesBackWhileABoxIsOpen(ui::ScriptedDialogs& dialogs) {
+    dialogs.whileOpen = [](const ui::ScriptedDialogs::Box&) {
+        ui::setFocus(Form12->Edit4);
+        ui::setFocus(Form12->ComboBox1);
+    };
+}
+
+TEST_F(ParticipantEntry, OneEnterStoresTheDriverOnceThoughABoxMovesTheFocus) {
+    focusComesBackWhileABoxIsOpen(window.dialogs());
+    nameUpToClass();
+    classAndNumber("", "5");  // taken: the box, then the next free number
+    EXPECT_EQ(rowsOfDriver(22), 0);
+    window.dialogs().clear();
+    Form12->Edit4->setText(QString());
+    type(Form12->Edit4, "30");
+    enter(Form12->Edit4);
+    window.dialogs().whileOpen = nullptr;
+    EXPECT_EQ(rowsOfDriver(22), 1);
+    enter(Form12->ComboBox1, Qt::ShiftModifier);  // back to the start number and out again
+    enter(Form12->Edit4);
+    EXPECT_EQ(rowsOfDriver(22), 1);
+    EXPECT_EQ(rows(), 13);
 }
 
 class EnteredDriver : public ParticipantEntry {
@@ -268,6 +391,54 @@ TEST_F(EnteredDriver, AlreadyEnteredDriverIsReportedAndCancelKeepsTheDay) {
               "mit gleichem Namen in der Datenbank? \n\rerfasst werden?");
     EXPECT_EQ(focused(), Form12->ComboBox1);
     EXPECT_EQ(rows(), 4);
+}
+
+// Yes: another driver of the same name is created, the entered one is left
+// as he is.
+TEST_F(EnteredDriver, YesToTheSameNameStartsANewDriverInTheDriverDatabase) {
+    type(Form12->ComboBox1, "Fahrer2");
+    enter(Form12->ComboBox1);
+    enter(Form12->ComboBox2);
+    window.dialogs().answerNext(ui::Answer::Yes);
+    enter(Form12->Edit3);
+    ASSERT_TRUE(Form22->isVisible());
+    EXPECT_EQ(Form22->Button3->Caption(), "Aufnehmen - STRG+K");
+    EXPECT_EQ(Form22->Edit2->Text(), "Fahrer2");
+    EXPECT_EQ(Form22->Edit3->Text(), "Max");
+    EXPECT_NE(Form22->Label10->Caption(), "1002");
+    ui::setFocus(Form22->ComboBox1);
+    type(Form22->ComboBox1, "M");  // MSC 1
+    QTest::mouseClick(Form22->Button3, Qt::LeftButton);
+    dbase::TQuery q(*Form1->Database1);
+    dbase::setSql(q, "select pnmr from fahrer where name = 'Fahrer2' order by pnmr");
+    q.Open();
+    QList<int> numbers;
+    for (; !q.Eof(); q.Next()) numbers << q.FieldByName("pnmr").AsInteger();
+    EXPECT_EQ(numbers.size(), 2);
+    EXPECT_EQ(numbers.value(0), 1002);
+    EXPECT_EQ(rowsOfDriver(1002), 1);
+    Form22->Hide();
+}
+
+TEST_F(EnteredDriver, AlreadyEnteredQuestionIsAskedOnceAndEntersNothing) {
+    for (const ui::Answer answer : {ui::Answer::Cancel, ui::Answer::Yes}) {
+        window.dialogs().clear();
+        focusComesBackWhileABoxIsOpen(window.dialogs());
+        ui::setFocus(Form12->ComboBox1);
+        Form12->ComboBox1->setText(QString());
+        type(Form12->ComboBox1, "Fahrer2");
+        enter(Form12->ComboBox1);
+        enter(Form12->ComboBox2);
+        window.dialogs().answerNext(answer);
+        enter(Form12->Edit3);
+        window.dialogs().whileOpen = nullptr;
+        EXPECT_EQ(window.dialogs().boxes().size(), 1);
+        ui::setFocus(Form12->Edit4);
+        enter(Form12->Edit4);
+        EXPECT_EQ(rowsOfDriver(1002), 1);
+        Form22->Hide();
+        ASSERT_TRUE(Form12->isVisible() || (Form12->Show(), true));
+    }
 }
 
 TEST_F(EnteredDriver, ClassWithTrainingStartersWarnsAndGoesOn) {
@@ -318,6 +489,65 @@ TEST_F(DriverRowMissing, CorrectionOfAParticipantWithoutDriverRowIsRefused) {
     form.Korrektur1Click();
     EXPECT_TRUE(Form27->isVisible());
     Form27->Hide();
+}
+
+}  // namespace
+
+namespace {
+
+// Class 1 holds start number 3 twice, so that every listing of the class
+// opens the "doppelt erfasst" box.
+std::vector<Participant> withRepeatedNumber() {
+    std::vector<Participant> day = numbered(1, 1, 12);
+    Participant twice = day[2];
+    twice.pnmr = 500;
+    twice.name = QStringLiteral("Doppel");
+    day.push_back(twice);
+    return day;
+}
+
+// Real message boxes under a window manager: the focus leaves the window
+// for each box and comes back when it closes.
+class EntryWithRealBoxes : public ParticipantEntry {
+protected:
+    EntryWithRealBoxes() : ParticipantEntry(withRepeatedNumber()) {}
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a window manager";
+        ParticipantEntry::SetUp();
+    }
+};
+
+TEST_F(EntryWithRealBoxes, OneEnterStoresTheDriverOnce) {
+    OperatorAtTheBoxes atTheBoxes({});
+    nameUpToClass();
+    classAndNumber("", "5");  // taken: refused, the next free number offered
+    atTheBoxes.settle();
+    EXPECT_EQ(rowsOfDriver(22), 0);
+    EXPECT_EQ(Form12->Edit4->Text(), "13");
+    enter(Form12->Edit4);
+    atTheBoxes.settle();
+    EXPECT_EQ(rowsOfDriver(22), 1);
+    EXPECT_EQ(atTheBoxes.texts().filter("doppelt erfasst").size(), 1) << atTheBoxes.texts().join("|").toStdString();
+}
+
+TEST_F(EntryWithRealBoxes, EachAnswerEndsTheAlreadyEnteredQuestion) {
+    for (const int key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        ui::setFocus(Form12->ComboBox1);
+        Form12->ComboBox1->setText(QString());
+        OperatorAtTheBoxes atTheBoxes({key});
+        type(Form12->ComboBox1, "Fahrer4");
+        enter(Form12->ComboBox1);
+        enter(Form12->ComboBox2);
+        enter(Form12->Edit3);
+        atTheBoxes.settle();
+        EXPECT_EQ(atTheBoxes.texts().filter("bereits mit Startnr 4").size(), 1)
+            << atTheBoxes.texts().join("|").toStdString();
+        EXPECT_EQ(rowsOfDriver(1004), 1);
+        Form22->Hide();
+        Form12->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
+    }
 }
 
 }  // namespace

@@ -54,6 +54,25 @@ TEST_F(TeamWindow, OpensFromTheMenuWithEmptyListsAndNoPrint)
     }
 }
 
+// At its default size the ranking shows each team's points, the last
+// column of its line.
+TEST_F(TeamWindow, RankingShowsThePointsAtTheDefaultSize)
+{
+    open();
+    click(Form24->Button1);
+    ui::ListBox& ranking = *Form24->ListBox2;
+    ASSERT_FALSE(lines(&ranking).isEmpty());
+    for (const QString& line : lines(&ranking)) {
+        const QStringList pieces = line.split('\t');
+        const QList<int> starts = ranking.pieceOffsets(line);
+        for (int i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].isEmpty()) continue;
+            EXPECT_LE(starts[i] + ranking.fontMetrics().horizontalAdvance(pieces[i]), ranking.viewport()->width())
+                << line.toStdString();
+        }
+    }
+}
+
 TEST_F(TeamWindow, ComputingShowsStatisticsRankingAndClubs)
 {
     open();
