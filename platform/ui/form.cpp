@@ -43,7 +43,9 @@ void Form::placeBesideOpener() {
     QWidget* opener = QApplication::activeWindow();
     if (!opener || opener == this || !opener->isVisible()) return;
     move(opener->frameGeometry().topLeft() + QPoint(40, 40));
-    keepOnScreen(*this);
+    // Only moved: a window may be larger than this screen on purpose (the
+    // info screen on a second monitor).
+    bringOnScreen(*this, false);
 }
 
 void Form::makeActive() { Screen::instance().activate(this); }
@@ -111,7 +113,9 @@ void Form::closeEvent(QCloseEvent* event) {
 
 Form* activeForm() { return Screen::instance().activeForm(); }
 
-void keepOnScreen(QWidget& window) {
+void keepOnScreen(QWidget& window) { bringOnScreen(window, true); }
+
+void bringOnScreen(QWidget& window, bool shrink) {
     const QScreen* screen = window.screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
@@ -124,7 +128,8 @@ void keepOnScreen(QWidget& window) {
     // Shrunk first where it stands, moved only when that is not enough.
     const QSize fromHere(area.right() + 1 - std::max(window.x(), area.left()),
                          area.bottom() + 1 - std::max(window.y(), area.top()));
-    const QSize size = window.size().boundedTo(fromHere.shrunkBy(decoration)).expandedTo(window.minimumSize());
+    QSize size = window.size();
+    if (shrink) size = size.boundedTo(fromHere.shrunkBy(decoration)).expandedTo(window.minimumSize());
     if (size != window.size()) window.resize(size);
     const QSize outer = size.grownBy(decoration);
     const QPoint at(qBound(area.left(), window.x(), std::max(area.left(), area.right() + 1 - outer.width())),

@@ -102,6 +102,9 @@ Form* activeForm();
 // Shrinks the window to the screen's free area where it is larger, and
 // moves it so that the whole window, title bar included, is on the screen.
 void keepOnScreen(QWidget& window);
+// Moves the window so that as much of it as possible is on the screen;
+// shrinks it first where it stands when asked to.
+void bringOnScreen(QWidget& window, bool shrink);
 
 // Gives the focus to a control; when it lies in another of our windows, that
 // window is activated first (FormActivate as on a switch). Nothing happens

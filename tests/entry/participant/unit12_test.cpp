@@ -98,7 +98,7 @@ TEST_F(ParticipantEntry, ActivationShowsTheCurrentClassAndStartNumberZero) {
     EXPECT_EQ(Form12->Edit4->Text(), "0");
     EXPECT_EQ(focused(), Form12->ComboBox1);
     // At 63, 63, or higher where the window would reach below the screen.
-    EXPECT_EQ(Form12->pos().x(), 63);
+    EXPECT_NEAR(Form12->pos().x(), 63, 2);  // the window manager may shift it by its border
     EXPECT_LE(Form12->pos().y(), 63);
     const QRect screen = Form12->screen()->availableGeometry();
     EXPECT_LE(Form12->frameGeometry().bottom(), screen.bottom());
