@@ -217,28 +217,26 @@ TEST_F(Assignment, BlankResultFieldsCountAsNotStored) {
     EXPECT_TRUE(received().isEmpty());
 }
 
-// Another program holds the table: nothing is stored, the operator reads
-// which table and why, and the time waits in the fields and the list.
+// The table cannot be written (another program left half a record behind
+// it): nothing is stored, the operator reads which table and why, and the
+// time waits in the fields and the list.
 TEST_F(Assignment, ATableThatCannotBeWrittenKeepsTheTimeAndSaysWhy) {
     finish("1:10.00");
     assignTo("7");
     const QString table = coredata::findTableFile(window.folder().path(), "teilnehmer");
-    const int fd = ::open(QFile::encodeName(table).constData(), O_RDWR);
-    ASSERT_GE(fd, 0);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0;
-    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &lock), 0);
+    QFile file(table);
+    const qint64 size = file.size();
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("  halb");
+    file.close();
     storeWithPenalty("1");
-    ::close(fd);
+    ASSERT_TRUE(file.resize(size));
 
     QString message;
     for (const QString& text : window.dialogs().texts())
         if (text.startsWith("Die Zeit für die Startnummer 7 konnte nicht")) message = text;
     EXPECT_TRUE(message.contains("teilnehmer")) << message.toStdString();
-    EXPECT_TRUE(message.contains("anderen Programm")) << message.toStdString();
+    EXPECT_TRUE(message.contains("beschädigt")) << message.toStdString();
     EXPECT_EQ(received(), QStringList{"01:10,00"});
     EXPECT_EQ(form.Edit3->Text(), "10,00");
     EXPECT_EQ(form.Edit4->Text(), "1");
