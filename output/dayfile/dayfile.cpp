@@ -1,11 +1,11 @@
 #include "output/dayfile/dayfile.h"
 
+#include "core/wholefile/wholefile.h"
 #include "output/dayfile/daynumbers.h"
 #include "platform/dbase/database.h"
 #include "platform/text/cp1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace dayfile {
 
@@ -33,6 +33,8 @@ DayRow parseLine(const QString& line, int lineNumber) {
     DayRow row{};
     for (int i = 0; i < readFields; ++i) {
         const QString text = i < fields.size() ? fields.at(i) : QString();
+        // An empty field ended by its "#" is blank; a line cut short lacks the field.
+        if (text.isEmpty() && i < fields.size() - 1) continue;
         const auto value = isWholeNumberField(i) ? parseWholeNumber(text) : parseNumber(text);
         if (!value)
             throw DayFileError(QStringLiteral("Zeile %1, Feld %2 (%3): \"%4\" ist keine gültige Zahl.")
@@ -51,7 +53,10 @@ std::vector<DayRow> currentRows(dbase::TDatabase& db) {
     std::vector<DayRow> rows;
     for (; !query.Eof(); query.Next()) {
         DayRow row{};
-        for (int i = 0; i < readFields; ++i) row[i] = query.FieldByName(QLatin1String(fieldNames[i])).AsFloat();
+        for (int i = 0; i < readFields; ++i) {
+            const dbase::TField field = query.FieldByName(QLatin1String(fieldNames[i]));
+            if (!field.IsNull()) row[i] = field.AsFloat();
+        }
         rows.push_back(row);
     }
     return rows;
@@ -63,7 +68,8 @@ void deleteAndInsert(dbase::TDatabase& db, const std::vector<DayRow>& rows) {
     dbase::execute(query);
     dbase::setSql(query, QString::fromLatin1(insertSql));
     for (const DayRow& row : rows) {
-        for (int i = 0; i < readFields; ++i) query.ParamByName(QLatin1String(parameterNames[i])).setAsFloat(row[i]);
+        for (int i = 0; i < readFields; ++i)
+            query.ParamByName(QLatin1String(parameterNames[i])).setValue(row[i] ? QVariant(*row[i]) : QVariant());
         query.ExecSQL();
     }
     query.Close();
@@ -97,12 +103,11 @@ void speichereTageswertung(dbase::TDatabase& db, const QString& name) {
     const QString fileName = name + QStringLiteral(".txt");
     QByteArray content;
     for (const QString& line : dayFileLines(db)) content += cp1252::encode(line) + "\r\n";
-    // QSaveFile writes beside the target and renames over it on commit, so
-    // an interrupted save never leaves a half-written day file behind.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw DayFileError(QStringLiteral("Die Tageswertung kann nicht in %1 gespeichert werden: %2")
-                               .arg(fileName, file.errorString()));
+    try {
+        wholefile::writeWhole(fileName, content);
+    } catch (const wholefile::WriteError& e) {
+        throw DayFileError(QStringLiteral("Die Tageswertung wurde nicht gespeichert.\n") + QString::fromStdString(e.what()));
+    }
 }
 
 std::vector<DayRow> parseDayFile(const QByteArray& content) {
@@ -114,6 +119,7 @@ std::vector<DayRow> parseDayFile(const QByteArray& content) {
         if (line.trimmed().isEmpty()) continue;
         rows.push_back(parseLine(line, int(i) + 1));
     }
+    if (rows.empty()) throw DayFileError(QStringLiteral("Die Datei enthält keine Teilnehmerzeile."));
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "core/data/tables.h"
 #include "platform/dbase/database.h"
 #include "platform/text/cp1252.h"
+#include "tests/core/data/dbffixture.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -32,7 +33,8 @@ protected:
                          "lauf_1, zeit2, straf2, lauf_2, geszeit, gesamt, zeitgleich, mannum) values (:a1, :a2, "
                          ":a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16)");
         for (const DayRow& row : rows) {
-            for (int i = 0; i < 16; ++i) q.ParamByName(QString("a%1").arg(i + 1)).setAsFloat(row[i]);
+            for (int i = 0; i < 16; ++i)
+                q.ParamByName(QString("a%1").arg(i + 1)).setValue(row[i] ? QVariant(*row[i]) : QVariant());
             q.ExecSQL();
         }
     }
@@ -44,7 +46,8 @@ protected:
         std::vector<DayRow> result;
         for (; !q.Eof(); q.Next()) {
             DayRow row{};
-            for (int i = 0; i < 16; ++i) row[i] = q.FieldByName(dayfile::fieldNames[i]).AsFloat();
+            for (int i = 0; i < 16; ++i)
+                if (!q.FieldByName(dayfile::fieldNames[i]).IsNull()) row[i] = q.FieldByName(dayfile::fieldNames[i]).AsFloat();
             result.push_back(row);
         }
         return result;
@@ -108,7 +111,7 @@ TEST_F(DayFile, PenaltiesWithDecimalsAndLineFeedOnlyFilesAreRead) {
     const QString name = writeFile("1#2#3#0#0#0#10#2,5#12,5#0#0#0#0#0#0#4#\n\n");
     dayfile::leseTageswertung(db, name);
     ASSERT_EQ(rows().size(), 1u);
-    EXPECT_DOUBLE_EQ(rows()[0][7], 2.5);
+    EXPECT_DOUBLE_EQ(rows()[0][7].value_or(0), 2.5);
 }
 
 TEST_F(DayFile, AFileWithALineThatCannotBeConvertedLeavesTheTableUnchanged) {
@@ -116,7 +119,6 @@ TEST_F(DayFile, AFileWithALineThatCannotBeConvertedLeavesTheTableUnchanged) {
     const std::vector<std::pair<QByteArray, QString>> cases{
         {"17#23#2#61,5#0#61,5#62.45#2#64,45#60,1#0#60,1#0#124,55#60,1#5##\r\n", "Feld 7"},  // point separator
         {"17#23,5#2#0#0#0#0#0#0#0#0#0#0#0#0#5##\r\n", "Feld 2"},                            // decimal start number
-        {"17#23#2#0#0#0#0#0#0#0#0#0##0#0#5##\r\n", "Feld 13"},                              // empty field
         {"17#23#2#0#0#0#0#0#0#0#0#0#0#0#0#2023a#\r\n", "Feld 16"},                          // not a number
         {"17#23#2#0#0#0#\r\n", "Feld 7"},                                                   // line too short
     };
@@ -150,10 +152,40 @@ TEST_F(DayFile, AMissingFileLeavesTheTableUnchanged) {
     EXPECT_EQ(rows().size(), 1u);
 }
 
-TEST_F(DayFile, AnEmptyFileEmptiesTheTable) {
+TEST_F(DayFile, AFileWithoutParticipantLinesIsRefusedAndTheTableKept) {
     insert({participant4});
-    dayfile::leseTageswertung(db, writeFile(""));
-    EXPECT_TRUE(rows().empty());
+    for (const QByteArray& empty : {QByteArray(""), QByteArray("\r\n \r\n\t\n")}) {
+        try {
+            dayfile::leseTageswertung(db, writeFile(empty));
+            ADD_FAILURE() << "read: " << empty.constData();
+        } catch (const dayfile::DayFileError& e) {
+            EXPECT_TRUE(QString::fromStdString(e.what()).contains("keine Teilnehmerzeile")) << e.what();
+        }
+        EXPECT_EQ(rows(), std::vector<DayRow>{participant4});
+    }
+}
+
+// Rows with blank number fields, as another dBase program leaves them, go
+// through the program's own day file unchanged.
+TEST_F(DayFile, ATableWithBlankNumberFieldsReadsBackIntoTheSameRows) {
+    db.Close();
+    fixture::writeTable(folder, coredata::teilnehmerLayout(),
+                        "[{'pnmr': 1, 'startnr': 7, 'klasse': 1},"
+                        " {'pnmr': 2, 'startnr': 8, 'klasse': 2, 'zeit1': 62.45, 'straf1': 2},"
+                        " {'startnr': 9, 'training': 51.5, 'mannum': 3},"
+                        " {}]");
+    db.OpenFolder(folder);
+    const std::vector<DayRow> written = rows();
+    ASSERT_EQ(written.size(), 4u);
+    ASSERT_FALSE(written[0][3].has_value()) << "the fixture leaves training blank";
+    const QString name = home.home() + "/blank";
+    dayfile::speichereTageswertung(db, name);
+    EXPECT_TRUE(readFile(name + ".txt").startsWith("1#7#1####"));
+    insert({participant4});
+
+    dayfile::leseTageswertung(db, name + ".txt");
+
+    EXPECT_EQ(rows(), written);
 }
 
 TEST_F(DayFile, TheFileIsWindows1252) {
