@@ -263,7 +263,7 @@ void TForm3::Button4Click() {
 // refresh.
 void TForm3::AlleClubslschen1Click() {
     setColor(ui::clRed);
-    if (!ui::dialogs().yesNo(store::deleteAllClubsQuestion(), ui::MsgType::Warning)) {
+    if (!ui::dialogs().yesNoDeleting(store::deleteAllClubsQuestion())) {
         setColor(ui::clBtnFace);
         return;
     }

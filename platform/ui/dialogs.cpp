@@ -42,7 +42,8 @@ QList<ButtonSpec> buttonsFor(Buttons buttons) {
     const ButtonSpec cancel{Answer::Cancel, QStringLiteral("Abbrechen"), QMessageBox::RejectRole};
     switch (buttons) {
     case Buttons::Ok: return {ok};
-    case Buttons::YesNo: return {yes, no};
+    case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo: return {yes, no};
     case Buttons::YesCancel: return {yes, cancel};
     case Buttons::YesNoCancel: return {yes, no, cancel};
     case Buttons::OkCancel: return {ok, cancel};
@@ -60,6 +61,10 @@ void Dialogs::error(const QString& text) { ask(MsgType::Error, text, Buttons::Ok
 
 bool Dialogs::yesNo(const QString& text, MsgType type) {
     return ask(type, text, Buttons::YesNo) == Answer::Yes;
+}
+
+bool Dialogs::yesNoDeleting(const QString& text, MsgType type) {
+    return ask(type, text, Buttons::YesNoDefaultNo) == Answer::Yes;
 }
 
 bool Dialogs::yesCancel(const QString& text, MsgType type) {
@@ -101,7 +106,7 @@ Answer MessageBoxDialogs::ask(MsgType type, const QString& text, Buttons buttons
     const QList<ButtonSpec> specs = buttonsFor(buttons);
     QList<QPushButton*> created;
     for (const ButtonSpec& spec : specs) created << box.addButton(spec.text, spec.role);
-    box.setDefaultButton(created.first());
+    box.setDefaultButton(buttons == Buttons::YesNoDefaultNo ? created.last() : created.first());
     // Esc answers Cancel when offered, else No, else OK.
     box.setEscapeButton(created.last());
     box.exec();

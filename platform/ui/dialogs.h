@@ -4,13 +4,15 @@
 namespace ui {
 
 enum class MsgType { Information, Warning, Error, Confirmation };
-enum class Buttons { Ok, YesNo, YesCancel, YesNoCancel, OkCancel };
+// YesNoDefaultNo: "Ja" and "Nein" with "Nein" as the default button.
+enum class Buttons { Ok, YesNo, YesCancel, YesNoCancel, OkCancel, YesNoDefaultNo };
 enum class Answer { Ok, Yes, No, Cancel };
 
 // All message boxes of the program go through one Dialogs object, so that
 // tests can script the answers and read the texts. Texts are passed as the
 // program builds them (line breaks may be LF CR); the real boxes show them
-// as line breaks. The first button (Yes or OK) is the default button.
+// as line breaks. The first button (Yes or OK) is the default button,
+// except in a question whose Yes deletes or overwrites.
 class Dialogs {
 public:
     virtual ~Dialogs();
@@ -22,6 +24,9 @@ public:
     void error(const QString& text);        // OK only
     // Yes/No, Yes is the default; true on Yes.
     bool yesNo(const QString& text, MsgType type = MsgType::Confirmation);
+    // Yes/No for a question whose Yes deletes or overwrites data: No is
+    // the default, so that a Return pressed by habit keeps everything.
+    bool yesNoDeleting(const QString& text, MsgType type = MsgType::Warning);
     // Yes/Cancel; true on Yes.
     bool yesCancel(const QString& text, MsgType type = MsgType::Confirmation);
     Answer yesNoCancel(const QString& text, MsgType type = MsgType::Confirmation);

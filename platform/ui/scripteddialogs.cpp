@@ -9,7 +9,8 @@ namespace {
 bool offers(Buttons buttons, Answer answer) {
     switch (buttons) {
     case Buttons::Ok: return answer == Answer::Ok;
-    case Buttons::YesNo: return answer == Answer::Yes || answer == Answer::No;
+    case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo: return answer == Answer::Yes || answer == Answer::No;
     case Buttons::YesCancel: return answer == Answer::Yes || answer == Answer::Cancel;
     case Buttons::YesNoCancel: return answer != Answer::Ok;
     case Buttons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;
@@ -18,6 +19,7 @@ bool offers(Buttons buttons, Answer answer) {
 }
 
 Answer defaultAnswer(Buttons buttons) {
+    if (buttons == Buttons::YesNoDefaultNo) return Answer::No;
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
 }
 
