@@ -4,6 +4,7 @@
 #include "core/quirl04.h"
 
 #include "core/data/tables.h"
+#include "core/tablerepair.h"
 #include "core/serial/serialport.h"
 #include "platform/dbase/database.h"
 
@@ -32,6 +33,7 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
     Database1 = std::make_unique<dbase::TDatabase>();
     Database1->Open(QString::fromLatin1(eventAlias));
     requireEventTables(Database1->folder());
+    tablerepair::offerTableRepairs(*Database1);
     Query1 = std::make_unique<dbase::TQuery>(*Database1);
     Query1->RequestLive = true;
     Table1 = std::make_unique<dbase::TTable>(*Database1);

@@ -194,7 +194,7 @@ void TForm1::Button4Click() {
     } else {
         const QString text = zeitstring(d);
         // Yes shortens the received time for good: a Return by habit keeps it.
-        if (ui::dialogs().yesNoDeleting(
+        if (ui::dialogs().yesNoDefaultNo(
                 lists::subtractionQuestion(Edit2->Text(), Edit3->Text(), Label51->Caption(), text),
                 ui::MsgType::Information)) {
             const lists::MinutesSeconds parts = lists::splitTimeText(text);

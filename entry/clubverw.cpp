@@ -263,7 +263,7 @@ void TForm3::Button4Click() {
 // refresh.
 void TForm3::AlleClubslschen1Click() {
     setColor(ui::clRed);
-    if (!ui::dialogs().yesNoDeleting(store::deleteAllClubsQuestion())) {
+    if (!ui::dialogs().yesNoDefaultNo(store::deleteAllClubsQuestion(), ui::MsgType::Warning)) {
         setColor(ui::clBtnFace);
         return;
     }

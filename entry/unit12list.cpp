@@ -313,7 +313,7 @@ QStringList TForm12::chosenParticipant() {
 
 void TForm12::bestaetigeLoeschen() {
     const QStringList chosen = chosenParticipant();
-    if (ui::dialogs().yesNoDeleting(participant::loeschFrageText(chosen[0], chosen[1])))
+    if (ui::dialogs().yesNoDefaultNo(participant::loeschFrageText(chosen[0], chosen[1]), ui::MsgType::Warning))
         participant::loescheTeilnehmer(work(), participant::zahlAusFeld(chosen[0]), participant::zahlAusFeld(chosen[2]));
     lbaresult(pub_klasse, startnrOrder);
     Form1->Table1->setTableName(QStringLiteral("teilnehmer.dbf"));

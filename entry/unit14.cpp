@@ -294,7 +294,7 @@ void TForm14::Button1Click() {
 void TForm14::Button3Click() { deleteCurrentDriver(); }
 
 void TForm14::Fahrerlschen1Click() {
-    if (ui::dialogs().yesNoDeleting(adddriver::deleteDriverQuestion())) deleteCurrentDriver();
+    if (ui::dialogs().yesNoDefaultNo(adddriver::deleteDriverQuestion(), ui::MsgType::Warning)) deleteCurrentDriver();
 }
 
 // A driver entered for the day stays: his participant rows would lose him.

@@ -10,6 +10,7 @@ PACKAGES=(
   libfreexl-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-dbf python3-dbfread
+  fp-compiler fp-units-db
   xvfb xauth x11-utils openbox xdotool imagemagick poppler-utils
 )
 

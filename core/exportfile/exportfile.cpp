@@ -29,7 +29,7 @@ bool writeExportFile(const QString& path, const QStringList& lines)
         saveWhole(path, exportBytes(lines));
         return true;
     }
-    if (!ui::dialogs().yesNoDeleting(QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? ")))
+    if (!ui::dialogs().yesNoDefaultNo(QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? "), ui::MsgType::Warning))
         return false;
     if (!inPapierkorb(path))
         throw std::runtime_error(QStringLiteral("Die vorhandene Datei %1 konnte nicht in den Papierkorb verschoben "

@@ -39,7 +39,7 @@ void emptyAndPack(dbase::TQuery& query, dbase::TTable& packTable, const QString&
 }  // namespace
 
 bool deleteClubAsked(dbase::TQuery& query, int clubnummer, const QString& clubname) {
-    if (!ui::dialogs().yesNoDeleting(QStringLiteral("Achtung! Sie löschen den Club ") + clubname))
+    if (!ui::dialogs().yesNoDefaultNo(QStringLiteral("Achtung! Sie löschen den Club ") + clubname, ui::MsgType::Warning))
         return false;
     // Deleting the drivers of participants would leave rows that no list
     // shows but whose start numbers stay taken.

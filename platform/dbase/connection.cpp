@@ -1,5 +1,7 @@
 #include "platform/dbase/database.h"
+#include "platform/dbase/tablefile.h"
 #include "platform/dbase/tablefolder.h"
+#include "platform/dbase/tablelocks.h"
 #include "platform/dbase/vtab.h"
 
 #include <QFileInfo>
@@ -14,6 +16,7 @@ struct TDatabase::Impl {
     QString folder;
     QSet<QString> tables;               // lower case
     QHash<QString, QString> problems;   // lower-case name -> why it is not there
+    std::shared_ptr<TableLocks> locks = std::make_shared<TableLocks>();
 };
 
 TDatabase::TDatabase() : d(std::make_unique<Impl>()) {}
@@ -50,6 +53,7 @@ void TDatabase::Close() {
     d->db = nullptr;
     d->tables.clear();
     d->problems.clear();
+    d->locks = std::make_shared<TableLocks>();  // lets go of every table
 }
 
 bool TDatabase::Connected() const { return d->db != nullptr; }
@@ -64,8 +68,9 @@ void TDatabase::refreshTables() {
     for (const QString& file : tableFiles(d->folder)) {
         const QString name = tableNameOf(file);
         const QString key = name.toLower();
-        if (d->tables.contains(key)) continue;
         const QString path = findTableFile(d->folder, file);
+        d->locks->hold(path, file);  // also again, if a pack elsewhere kept it from us
+        if (d->tables.contains(key)) continue;
         char* err = nullptr;
         QByteArray sql = createTableStatement(name, path).toUtf8();
         if (sqlite3_exec(d->db, sql.constData(), nullptr, nullptr, &err) == SQLITE_OK) {
@@ -75,6 +80,30 @@ void TDatabase::refreshTables() {
         }
         sqlite3_free(err);
     }
+}
+
+std::shared_ptr<TableLocks> TDatabase::tableLocks() const { return d->locks; }
+
+std::vector<TDatabase::Damage> TDatabase::damagedTables() const {
+    std::vector<Damage> found;
+    if (!d->db) return found;
+    for (const QString& file : tableFiles(d->folder)) {
+        try {
+            TableFile table(findTableFile(d->folder, file), file, LockKind::Shared);
+            const QString problem = table.recordCountProblem();
+            if (!problem.isEmpty()) found.push_back({file, problem});
+        } catch (const EDatabaseError&) {
+            // Not readable at all: tableProblem says why.
+        }
+    }
+    return found;
+}
+
+void TDatabase::repairTable(const QString& table) {
+    if (!d->db) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
+    const QString path = findTableFile(d->folder, table);
+    if (path.isEmpty()) throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ gibt es im Ordner %2 nicht.").arg(table, d->folder));
+    TableFile(path, table, LockKind::Shared).repairRecordCount();
 }
 
 QString TDatabase::tableProblem(const QString& table) const { return d->problems.value(tableNameOf(table).toLower()); }

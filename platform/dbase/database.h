@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -16,11 +17,25 @@ struct sqlite3;
 
 namespace dbase {
 
+class TableLocks;
+
 // Every failure of the layer; what() is a German text for the operator.
 class EDatabaseError : public std::runtime_error {
 public:
     explicit EDatabaseError(const QString& message);
     QString message() const;
+};
+
+// A value that does not fit its field (width, number, date, characters outside Windows-1252).
+class EFieldValueError : public EDatabaseError {
+public:
+    EFieldValueError(const QString& message, int row, const QString& field);
+    int row() const;        // 1-based position among the rows handed over, 0 when not known
+    QString field() const;  // the field's name as the table has it
+
+private:
+    int row_;
+    QString field_;
 };
 
 // One column of a dBase table.
@@ -63,6 +78,19 @@ public:
     void refreshTables();
     // Why a table file of the folder could not be opened ("" when it could).
     QString tableProblem(const QString& table) const;
+    // Tables whose header's record count disagrees with their file size,
+    // with the German reason naming the table. Nothing is written to them
+    // until they are repaired.
+    struct Damage {
+        QString table;    // file name as in the folder
+        QString message;
+    };
+    std::vector<Damage> damagedTables() const;
+    // Sets the table's record count to the whole records present (cutting
+    // a record the file ends within), as dBase repair tools do.
+    void repairTable(const QString& table);
+    // The shared locks held on the folder's tables while connected.
+    std::shared_ptr<TableLocks> tableLocks() const;
 
 private:
     struct Impl;
@@ -160,6 +188,15 @@ void setSql(TQuery& query, const QString& sql);
 int execute(TQuery& query);
 // Opens the query, reads the field of every row as text and closes it.
 QStringList columnValues(TQuery& query, const QString& field);
+
+// Raises EFieldValueError (German reason naming table and field) when the value does not fit.
+void checkFieldValue(TDatabase& db, const QString& table, const QString& field, const QVariant& value);
+// Replaces every row of a table in one step: the rows (field name in any case -> value; a field
+// not named is blank) are written to a new file beside the table with the table's own header
+// and fields, synced, and renamed over the table only when all were written. Any failure (a
+// value that does not fit, a full disk, the table held by another process) raises and leaves
+// the old file as it was.
+void replaceTableRows(TDatabase& db, const QString& table, const std::vector<QVariantMap>& rows);
 
 // A table component: exclusive open and pack.
 class TTable {

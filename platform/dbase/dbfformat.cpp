@@ -1,6 +1,7 @@
 #include "platform/dbase/dbfformat.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cstring>
 
 namespace dbase {
@@ -123,6 +124,27 @@ DbfHeader parseHeader(const QByteArray& bytes, const QString& table) {
     if (h.fields.empty()) throw broken(table, QStringLiteral("keine Felder"));
     if (offset > h.recordLength) throw broken(table, QStringLiteral("die Satzlänge passt nicht zu den Feldern"));
     return h;
+}
+
+std::uint32_t wholeRecords(const DbfHeader& h, qint64 fileSize) {
+    if (fileSize <= h.headerLength || h.recordLength <= 0) return 0;
+    return std::uint32_t(std::min<qint64>((fileSize - h.headerLength) / h.recordLength, 0xFFFFFFFFLL));
+}
+
+QString recordCountProblem(const DbfHeader& h, qint64 fileSize, char flagAfterLast, const QString& table) {
+    const std::uint32_t whole = wholeRecords(h, fileSize);
+    const qint64 rest = fileSize - h.headerLength - qint64(whole) * h.recordLength;
+    const bool tidyEnd = rest <= 1;  // nothing or the end-of-file mark
+    if (tidyEnd && (whole == h.recordCount || (whole == h.recordCount + 1 && flagAfterLast == layout::kDeleted)))
+        return {};
+    QString why;
+    if (h.recordCount > whole)
+        why = QStringLiteral("ihr Kopf nennt %1 Datensätze, die Datei enthält aber nur %2 vollständige").arg(h.recordCount).arg(whole);
+    else if (h.recordCount < whole)
+        why = QStringLiteral("ihr Kopf nennt %1 Datensätze, die Datei enthält aber %2").arg(h.recordCount).arg(whole);
+    else
+        why = QStringLiteral("die Datei endet mitten in einem Datensatz");
+    return QStringLiteral("Die Tabelle „%1“ ist beschädigt: %2.").arg(table, why);
 }
 
 QByteArray buildEmptyTable(const std::vector<FieldDef>& fields) {

@@ -43,6 +43,7 @@ constexpr int kDatePos = 1;          // YY MM DD, year since 1900
 constexpr int kCountPos = 4;         // record count, 32 bit little endian
 constexpr int kIndexFlagPos = 28;    // production index (.mdx) present
 constexpr int kLevel7IndexFlag = 37; // per-field index flag in a level-7 descriptor
+constexpr int kLevel7NextAutoInc = 42; // next autoincrement value in a level-7 descriptor (32 bit LE)
 constexpr char kDescriptorEnd = 0x0D;
 constexpr char kEndOfFile = 0x1A;
 constexpr char kLive = ' ';
@@ -55,6 +56,13 @@ int declaredHeaderLength(const QByteArray& fixedHeader, const QString& table);
 DbfHeader parseHeader(const QByteArray& header, const QString& table);
 // Header and end-of-file mark of a new, empty level-IV table.
 QByteArray buildEmptyTable(const std::vector<FieldDef>& fields);
+
+// Whole records in a file of this size, and "" when the header's record
+// count agrees with them, else the German reason naming the table. The file
+// may end in an end-of-file mark, and hold one record more than counted
+// when that one is marked deleted (an append that did not finish).
+std::uint32_t wholeRecords(const DbfHeader& h, qint64 fileSize);
+QString recordCountProblem(const DbfHeader& h, qint64 fileSize, char flagAfterLast, const QString& table);
 
 // Little-endian helpers on raw header bytes.
 std::uint32_t readU32(const char* p);

@@ -3,6 +3,7 @@
 #include "platform/text/cp1252.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -66,12 +67,62 @@ Cell decodeLogical(char c) {
     }
 }
 
+std::uint64_t bigEndian(const char* p, int n) {
+    std::uint64_t raw = 0;
+    for (int i = 0; i < n; ++i) raw = (raw << 8) | static_cast<unsigned char>(p[i]);
+    return raw;
+}
+
+void putBigEndian(std::uint64_t raw, int n, char* out) {
+    for (int i = 0; i < n; ++i) out[i] = static_cast<char>((raw >> (8 * (n - 1 - i))) & 0xFF);
+}
+
 Cell decodeLong(const char* p) {
-    std::uint32_t raw = 0;
-    for (int i = 0; i < 4; ++i) raw = (raw << 8) | static_cast<unsigned char>(p[i]);
+    std::uint32_t raw = std::uint32_t(bigEndian(p, 4));
     if (raw == 0) return {};
     // Big endian with the sign bit inverted, so that the bytes sort like the numbers.
     return Cell::integer(static_cast<std::int32_t>(raw ^ 0x80000000u));
+}
+
+// A double stored so that its bytes sort like the numbers: positive ones
+// with the sign bit set, negative ones with every bit inverted.
+double orderedToDouble(std::uint64_t raw) {
+    raw = (raw & 0x8000000000000000ull) ? raw & 0x7FFFFFFFFFFFFFFFull : ~raw;
+    double d;
+    memcpy(&d, &raw, sizeof d);
+    return d;
+}
+
+std::uint64_t doubleToOrdered(double d) {
+    if (d == 0) d = 0;  // no negative zero
+    std::uint64_t raw;
+    memcpy(&raw, &d, sizeof raw);
+    return (raw & 0x8000000000000000ull) ? ~raw : raw | 0x8000000000000000ull;
+}
+
+Cell decodeDouble(const char* p) {
+    std::uint64_t raw = bigEndian(p, 8);
+    if (raw == 0) return {};
+    return Cell::real(orderedToDouble(raw));
+}
+
+// Timestamps count milliseconds from the start of 1 January of year 1 minus
+// one day, as a big-endian double.
+constexpr qint64 kTimestampDayZero = 1721425;  // Julian day number of 31 December of year 0
+constexpr qint64 kMsPerDay = 86400000;
+
+Cell decodeTimestamp(const char* p) {
+    std::uint64_t raw = bigEndian(p, 8);
+    if (raw == 0) return {};
+    double ms;
+    if (raw & 0x8000000000000000ull) ms = orderedToDouble(raw);  // written in the sortable form
+    else memcpy(&ms, &raw, sizeof ms);
+    if (!std::isfinite(ms) || ms < 0 || ms > 4.0e14) return Cell::text(QByteArray(p, 8).toHex());
+    auto total = qint64(std::llround(ms));
+    QDate date = QDate::fromJulianDay(total / kMsPerDay + kTimestampDayZero);
+    QTime time = QTime::fromMSecsSinceStartOfDay(int(total % kMsPerDay));
+    QString text = date.toString(Qt::ISODate) + QLatin1Char(' ') + time.toString(time.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
+    return Cell::text(text.toLatin1());
 }
 
 // The number a value stands for; text accepts a decimal point or comma.
@@ -150,8 +201,29 @@ void encodeLong(const DbfField& f, const Cell& v, char* out) {
     double d = 0;
     if (!numberOf(v, &d) || d != std::floor(d)) throw wrongValue(f, QStringLiteral("keine ganze Zahl"));
     if (d < -2147483647.0 || d > 2147483647.0) throw wrongValue(f, QStringLiteral("%1 ist zu groß").arg(d, 0, 'f', 0));
-    std::uint32_t raw = static_cast<std::uint32_t>(static_cast<std::int32_t>(d)) ^ 0x80000000u;
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((raw >> (8 * (3 - i))) & 0xFF);
+    putBigEndian(static_cast<std::uint32_t>(static_cast<std::int32_t>(d)) ^ 0x80000000u, 4, out);
+}
+
+void encodeDouble(const DbfField& f, const Cell& v, char* out) {
+    if (v.kind == Cell::Null || isBlankText(v)) { memset(out, 0, 8); return; }
+    double d = 0;
+    if (!numberOf(v, &d)) throw wrongValue(f, QStringLiteral("„%1“ ist keine Zahl").arg(QString::fromUtf8(v.bytes)));
+    if (!std::isfinite(d)) throw wrongValue(f, QStringLiteral("keine endliche Zahl"));
+    putBigEndian(doubleToOrdered(d), 8, out);
+}
+
+void encodeTimestamp(const DbfField& f, const Cell& v, char* out) {
+    if (v.kind == Cell::Null || isBlankText(v)) { memset(out, 0, 8); return; }
+    QString s = v.kind == Cell::Text ? QString::fromUtf8(v.bytes).trimmed() : QString();
+    QDateTime at = QDateTime::fromString(s, Qt::ISODateWithMs);
+    if (!at.isValid()) at = QDateTime::fromString(QString(s).replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
+    if (!at.isValid() && s.size() == 10) at = QDateTime(QDate::fromString(s, Qt::ISODate), QTime(0, 0));
+    if (!at.isValid() || at.date().year() < 1 || at.date().year() > 9999)
+        throw wrongValue(f, QStringLiteral("„%1“ ist kein Zeitpunkt").arg(s));
+    double ms = double((at.date().toJulianDay() - kTimestampDayZero) * kMsPerDay + at.time().msecsSinceStartOfDay());
+    std::uint64_t raw;
+    memcpy(&raw, &ms, sizeof raw);
+    putBigEndian(raw, 8, out);
 }
 
 }  // namespace
@@ -159,7 +231,8 @@ void encodeLong(const DbfField& f, const Cell& v, char* out) {
 bool supportedType(const DbfField& f, bool level7) {
     switch (f.type) {
     case 'C': case 'N': case 'F': case 'L': case 'D': return true;
-    case 'I': return level7 && f.length == 4;
+    case 'I': case '+': return level7 && f.length == 4;
+    case 'O': case '@': return level7 && f.length == 8;
     default: return false;
     }
 }
@@ -172,6 +245,8 @@ const char* sqlType(const DbfField& f, bool level7) {
     case 'F': return "REAL";
     case 'L': return "BOOLEAN";
     case 'D': return "TEXTDATE";
+    case 'O': return "REAL";
+    case '@': return "TEXT";
     default: return "INTEGER";
     }
 }
@@ -195,6 +270,8 @@ Cell decodeField(const DbfField& f, bool level7, const char* p) {
     case 'N': case 'F': return decodeNumber(f, p);
     case 'D': return decodeDate(p);
     case 'L': return decodeLogical(p[0]);
+    case 'O': return decodeDouble(p);
+    case '@': return decodeTimestamp(p);
     default: return decodeLong(p);
     }
 }
@@ -207,8 +284,17 @@ void encodeField(const DbfField& f, bool level7, const Cell& v, char* out) {
     case 'L': encodeLogical(f, v, out); break;
     default:
         if (!supportedType(f, level7)) throw wrongValue(f, QStringLiteral("dieser Feldtyp wird nicht unterstützt"));
-        encodeLong(f, v, out);
+        if (f.type == 'O') encodeDouble(f, v, out);
+        else if (f.type == '@') encodeTimestamp(f, v, out);
+        else encodeLong(f, v, out);
     }
+}
+
+QByteArray blankRecord(const DbfHeader& h) {
+    QByteArray blank(h.recordLength, ' ');
+    for (const DbfField& f : h.fields)
+        if (h.level7 && strchr("I+O@", f.type)) memset(blank.data() + f.offset, 0, f.length);  // binary: zero is blank
+    return blank;
 }
 
 QByteArray formatNumber(const DbfField& f, double value) {

@@ -32,6 +32,14 @@ Cell decodeField(const DbfField& field, bool level7, const char* p);
 // when the value does not fit or has the wrong kind.
 void encodeField(const DbfField& field, bool level7, const Cell& value, char* out);
 
+// Encodes like encodeField, and also refuses text with characters outside
+// Windows-1252 or longer than the field (which encodeField would store as
+// "?" and cut). Raises EFieldValueError naming table, row (when > 0) and field.
+void encodeChecked(const DbfHeader& h, const DbfField& f, const Cell& v, char* out, const QString& table, int row);
+
+// A live record with every field blank (what a new record starts as).
+QByteArray blankRecord(const DbfHeader& h);
+
 // Right-aligned number text rounded to the decimals (half away from zero);
 // throws when it is wider than the field.
 QByteArray formatNumber(const DbfField& field, double value);

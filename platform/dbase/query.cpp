@@ -68,6 +68,9 @@ struct TQuery::Impl {
     void post();
     void postUpdate();
     void postInsert();
+    // The values the record holds now of the columns taken from the table;
+    // false when the record is gone.
+    bool storedRow(qint64 recno, std::vector<size_t>* which, std::vector<QVariant>* values);
     void readBack(size_t row, qint64 recno);
     void cancel();
 };
@@ -190,19 +193,26 @@ void TQuery::Impl::checkLive() const {
         throw EDatabaseError(QStringLiteral("Die Ergebnismenge kann nicht bearbeitet werden (nur eine Abfrage auf eine Tabelle mit RequestLive)."));
 }
 
-void TQuery::Impl::readBack(size_t row, qint64 recno) {
+bool TQuery::Impl::storedRow(qint64 recno, std::vector<size_t>* which, std::vector<QVariant>* values) {
     QStringList origins;
-    std::vector<size_t> which;
     for (size_t i = 0; i < columns.size(); ++i)
         if (!columns[i].origin.isEmpty()) {
             origins << quoted(columns[i].origin);
-            which.push_back(i);
+            which->push_back(i);
         }
-    if (origins.isEmpty()) return;
+    if (origins.isEmpty()) return true;
     Statement s(handle(), QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?").arg(origins.join(QStringLiteral(", ")), quoted(liveTable)));
     sqlite3_bind_int64(s.get(), 1, recno);
-    if (s.step() != SQLITE_ROW) return;
-    for (size_t k = 0; k < which.size(); ++k) rows[row][which[k]] = columnValue(s.get(), int(k));
+    if (s.step() != SQLITE_ROW) return false;
+    for (size_t k = 0; k < which->size(); ++k) values->push_back(columnValue(s.get(), int(k)));
+    return true;
+}
+
+void TQuery::Impl::readBack(size_t row, qint64 recno) {
+    std::vector<size_t> which;
+    std::vector<QVariant> values;
+    if (!storedRow(recno, &which, &values)) return;
+    for (size_t k = 0; k < values.size(); ++k) rows[row][which[k]] = values[k];
 }
 
 void TQuery::Impl::postUpdate() {
@@ -213,16 +223,28 @@ void TQuery::Impl::postUpdate() {
             sets << quoted(columns[i].origin) + QStringLiteral(" = ?");
             which.push_back(i);
         }
+    const qint64 recno = recnos[size_t(current)];
     if (!which.empty()) {
+        // Another program may have changed the record, or packed the table
+        // so that its number now names another record: then nothing is written.
+        std::vector<size_t> read;
+        std::vector<QVariant> now;
+        if (!storedRow(recno, &read, &now))
+            throw EDatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen gelöscht.").arg(recno).arg(liveTable));
+        for (size_t k = 0; k < now.size(); ++k)
+            if (now[k] != rows[size_t(current)][read[k]])
+                throw EDatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen von einem anderen Programm "
+                                                    "oder Benutzer geändert (Feld „%3“); die Änderung wurde nicht gespeichert.")
+                                         .arg(recno).arg(liveTable, columns[read[k]].origin));
         Statement s(handle(), QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(quoted(liveTable), sets.join(QStringLiteral(", "))));
         for (size_t k = 0; k < which.size(); ++k) bindValue(s.get(), int(k + 1), buffer[which[k]]);
-        sqlite3_bind_int64(s.get(), int(which.size() + 1), recnos[size_t(current)]);
+        sqlite3_bind_int64(s.get(), int(which.size() + 1), recno);
         s.step();
         if (sqlite3_changes(s.db()) == 0)
-            throw EDatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen gelöscht.").arg(recnos[size_t(current)]).arg(liveTable));
+            throw EDatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen gelöscht.").arg(recno).arg(liveTable));
     }
     state = State::Browse;
-    readBack(size_t(current), recnos[size_t(current)]);
+    readBack(size_t(current), recno);
 }
 
 void TQuery::Impl::postInsert() {

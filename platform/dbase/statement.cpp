@@ -1,5 +1,7 @@
 #include "platform/dbase/statement.h"
 
+#include "platform/dbase/vtab.h"
+
 namespace dbase {
 
 EDatabaseError sqlError(sqlite3* db, const QString& sql) {
@@ -25,9 +27,15 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db) {
 
 int Statement::step() {
     int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+        takeFieldValueError();
+        return rc;
+    }
+    std::optional<EFieldValueError> valueError = takeFieldValueError();
     EDatabaseError e = sqlError(db_, QString::fromUtf8(sqlite3_sql(stmt_)));
     sqlite3_reset(stmt_);
+    // A value the table refused: the operator's text, and the type that says so.
+    if (valueError) throw *valueError;
     throw e;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/dbase/database.h"
 #include "platform/dbase/tablefile.h"
 #include "platform/dbase/tablefolder.h"
+#include "platform/dbase/tablelocks.h"
 
 namespace dbase {
 
@@ -9,10 +10,15 @@ struct TTable::Impl {
     TDatabase& db;
     QString tableName;
     bool exclusive = false;
-    std::unique_ptr<TableFile> file;
+    // Open shared: a handle of its own. Open exclusively: the connection's
+    // own shared lock steps aside for it.
+    std::unique_ptr<TableFile> shared;
+    std::unique_ptr<TableLocks::Exclusive> exclusiveFile;
+
+    bool open() const { return shared || exclusiveFile; }
 
     void checkClosed(const char* what) const {
-        if (file)
+        if (open())
             throw EDatabaseError(QStringLiteral("%1 geht nur bei geschlossener Tabelle („%2“).").arg(QString::fromUtf8(what), tableName));
     }
 };
@@ -38,24 +44,33 @@ void TTable::setExclusive(bool on) {
 bool TTable::Exclusive() const { return d->exclusive; }
 
 void TTable::Open() {
-    if (d->file) return;
+    if (d->open()) return;
     if (!d->db.Connected()) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
     const QString path = findTableFile(d->db.folder(), d->tableName);
     if (path.isEmpty())
         throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ gibt es im Ordner %2 nicht.").arg(d->tableName, d->db.folder()));
-    auto file = std::make_unique<TableFile>(path, d->tableName, d->exclusive ? LockKind::Exclusive : LockKind::Shared);
-    file->readHeader();  // only a readable table counts as open
-    d->file = std::move(file);
+    if (d->exclusive) {
+        auto file = std::make_unique<TableLocks::Exclusive>(d->db.tableLocks(), path, d->tableName);
+        file->file().readHeader();  // only a readable table counts as open
+        d->exclusiveFile = std::move(file);
+    } else {
+        auto file = std::make_unique<TableFile>(path, d->tableName, LockKind::Shared);
+        file->readHeader();
+        d->shared = std::move(file);
+    }
 }
 
-void TTable::Close() { d->file.reset(); }
+void TTable::Close() {
+    d->shared.reset();
+    d->exclusiveFile.reset();
+}
 
-bool TTable::Active() const { return d->file != nullptr; }
+bool TTable::Active() const { return d->open(); }
 
 void TTable::Pack() {
-    if (!d->file || !d->exclusive)
+    if (!d->exclusiveFile)
         throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ muss zum Packen exklusiv geöffnet sein.").arg(d->tableName));
-    d->file->pack();
+    d->exclusiveFile->file().pack();
 }
 
 }  // namespace dbase

@@ -1,6 +1,9 @@
 #include "platform/dbase/tablefile.h"
 
+#include "platform/dbase/fieldcodec.h"
+
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -32,7 +35,21 @@ bool ofdLock(int fd, short type, off_t at, bool wait) {
     return true;
 }
 
-QString sysText() { return QString::fromLocal8Bit(strerror(errno)); }
+// The cause of a failed call in the operator's words; the system's own
+// text only for the rare rest.
+QString sysText() {
+    switch (errno) {
+    case ENOSPC: return QStringLiteral("der Datenträger ist voll");
+    case EDQUOT: return QStringLiteral("das Speicherkontingent ist erschöpft");
+    case EACCES: case EPERM: return QStringLiteral("keine Schreib- oder Leseberechtigung für die Datei oder ihren Ordner");
+    case EROFS: return QStringLiteral("der Datenträger ist schreibgeschützt");
+    case EBADF: return QStringLiteral("die Datei ist schreibgeschützt");  // opened for reading only
+    case ENOENT: return QStringLiteral("die Datei ist nicht vorhanden");
+    case EIO: return QStringLiteral("Ein-/Ausgabefehler des Datenträgers");
+    case EFBIG: return QStringLiteral("die Datei würde zu groß");
+    default: return QString::fromLocal8Bit(strerror(errno));
+    }
+}
 
 // Holds the append lock for one append.
 class AppendGuard {
@@ -59,6 +76,7 @@ TableFile::TableFile(const QString& path, const QString& table, LockKind kind)
     // old one must look again, so the lock is checked against the path.
     for (int attempt = 0; attempt < 200; ++attempt) {
         fd_ = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+        readOnlyCause_ = fd_ < 0 ? errno : 0;
         if (fd_ < 0) fd_ = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0)
             throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden (%2): %3").arg(table, path, sysText()));
@@ -81,6 +99,8 @@ TableFile::~TableFile() {
 }
 
 EDatabaseError TableFile::ioError(const QString& what) const {
+    // A write through a handle opened for reading: the cause is why it could not be opened for writing.
+    if (errno == EBADF && readOnlyCause_ != 0) errno = readOnlyCause_;
     return EDatabaseError(QStringLiteral("Fehler beim %1 der Tabelle „%2“: %3").arg(what, table_, sysText()));
 }
 
@@ -115,7 +135,7 @@ void TableFile::pwriteExact(const void* buf, size_t n, off_t pos) {
     }
 }
 
-void TableFile::syncData() {
+void TableFile::sync() {
     if (::fdatasync(fd_) != 0) throw ioError(QStringLiteral("Schreiben"));
 }
 
@@ -164,15 +184,48 @@ void TableFile::detachProductionIndex() {
     if (h.level7)
         for (const DbfField& f : h.fields) pwriteExact(&zero, 1, f.descriptorPos + layout::kLevel7IndexFlag);
     pwriteExact(&zero, 1, layout::kIndexFlagPos);
-    syncData();
+    sync();
+}
+
+QString TableFile::recordCountProblem() const {
+    const DbfHeader h = readHeader();
+    const qint64 size = status().st_size;
+    char flag = 0;
+    if (wholeRecords(h, size) == h.recordCount + 1) preadExact(&flag, 1, h.recordPos(h.recordCount + 1));
+    return dbase::recordCountProblem(h, size, flag, table_);
+}
+
+void TableFile::requireSoundCount() const {
+    const QString problem = recordCountProblem();
+    if (!problem.isEmpty())
+        throw EDatabaseError(problem + QStringLiteral(" Bis sie repariert ist, schreibt das Programm nichts in diese Tabelle."));
+}
+
+void TableFile::repairRecordCount() {
+    AppendGuard guard(fd_);
+    if (!guard.ok()) throw ioError(QStringLiteral("Sperren"));
+    if (recordCountProblem().isEmpty()) return;
+    const DbfHeader h = readHeader();
+    const std::uint32_t whole = wholeRecords(h, status().st_size);
+    const qint64 end = h.recordPos(whole + 1);
+    if (::ftruncate(fd_, end) != 0) throw ioError(QStringLiteral("Reparieren"));
+    pwriteExact(&layout::kEndOfFile, 1, end);
+    char fixed[layout::kFixedHeader];
+    preadExact(fixed, sizeof fixed, 0);
+    stampToday(fixed);
+    writeU32(fixed + layout::kCountPos, whole);
+    pwriteExact(fixed + layout::kDatePos, 7, layout::kDatePos);
+    sync();
 }
 
 void TableFile::writeRecord(const DbfHeader& h, std::uint32_t recno, const QByteArray& record) {
+    requireSoundCount();
     detachProductionIndex();
     pwriteExact(record.constData(), record.size(), h.recordPos(recno));
 }
 
 void TableFile::markDeleted(const DbfHeader& h, std::uint32_t recno) {
+    requireSoundCount();
     detachProductionIndex();
     pwriteExact(&layout::kDeleted, 1, h.recordPos(recno));
 }
@@ -180,20 +233,44 @@ void TableFile::markDeleted(const DbfHeader& h, std::uint32_t recno) {
 std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& record) {
     AppendGuard guard(fd_);
     if (!guard.ok()) throw ioError(QStringLiteral("Sperren"));
+    requireSoundCount();
     detachProductionIndex();
     char fixed[layout::kFixedHeader];
     preadExact(fixed, sizeof fixed, 0);
     const std::uint32_t recno = readU32(fixed + layout::kCountPos) + 1;
     // The record goes in marked deleted, so that a reader that goes by the
     // end-of-file mark rather than the count does not show it either while
-    // it is not committed. No sync between the steps: that would cost an
-    // import of 10,000 drivers minutes, and a power cut can at worst leave
-    // the new record unfinished, never an earlier one.
+    // it is not committed. No sync between the steps (the statement syncs
+    // once at its end): a power cut can at worst leave the new record
+    // unfinished, never an earlier one.
     QByteArray bytes = record;
     bytes[0] = layout::kDeleted;
     bytes.append(layout::kEndOfFile);
-    pwriteExact(bytes.constData(), bytes.size(), h.recordPos(recno));
+    std::vector<std::pair<int, std::uint32_t>> nextValues;  // descriptor position, value after this record's
+    for (const DbfField& f : h.fields) {
+        if (f.type != '+' || !h.level7) continue;
+        char next[4];
+        preadExact(next, 4, f.descriptorPos + layout::kLevel7NextAutoInc);
+        const std::uint32_t value = readU32(next);
+        encodeField(f, true, Cell::integer(qint64(std::int32_t(value))), bytes.data() + f.offset);
+        nextValues.emplace_back(f.descriptorPos + layout::kLevel7NextAutoInc, value + 1);
+    }
+    const off_t sizeBefore = status().st_size;
+    try {
+        pwriteExact(bytes.constData(), bytes.size(), h.recordPos(recno));
+    } catch (const EDatabaseError&) {
+        // A full disk may take part of the record: the file goes back to
+        // what it was, so that it does not end within a record.
+        if (::ftruncate(fd_, sizeBefore) == 0 && sizeBefore > h.recordPos(recno))
+            ::pwrite(fd_, &layout::kEndOfFile, 1, h.recordPos(recno));
+        throw;
+    }
     if (testing::afterRecordAppended) testing::afterRecordAppended();
+    for (auto [pos, value] : nextValues) {
+        char next[4];
+        writeU32(next, value);
+        pwriteExact(next, 4, pos);
+    }
     stampToday(fixed);
     writeU32(fixed + layout::kCountPos, recno);
     pwriteExact(fixed + layout::kDatePos, 7, layout::kDatePos);
@@ -201,38 +278,71 @@ std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& reco
     return recno;
 }
 
+void TableFile::dropUnfinishedAppend() {
+    if (!ofdLock(fd_, F_WRLCK, kAppendByte, false)) return;
+    const auto unlock = qScopeGuard([this] { ofdLock(fd_, F_UNLCK, kAppendByte, false); });
+    try {
+        const DbfHeader h = readHeader();
+        const qint64 end = h.recordPos(h.recordCount + 1);
+        const qint64 size = status().st_size;
+        if (size != end + h.recordLength && size != end + h.recordLength + 1) return;
+        char mark = 0;
+        preadExact(&mark, 1, end);
+        if (mark != layout::kDeleted) return;
+        if (::ftruncate(fd_, end + 1) != 0) return;
+        pwriteExact(&layout::kEndOfFile, 1, end);
+        sync();
+    } catch (const EDatabaseError&) {
+        // Unreadable or read-only: opening the table reports what is wrong.
+    }
+}
+
 void TableFile::pack() {
     if (kind_ != LockKind::Exclusive)
         throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ muss zum Packen exklusiv geöffnet sein.").arg(table_));
+    requireSoundCount();
     const QByteArray all = readAll();
     const DbfHeader h = parseHeader(all, table_);
-    QByteArray out = all.left(h.headerLength);
-    out[layout::kIndexFlagPos] = 0;  // record numbers change: any .mdx is stale
-    if (h.level7)
-        for (const DbfField& f : h.fields) out[f.descriptorPos + layout::kLevel7IndexFlag] = 0;
+    QByteArray records;
     std::uint32_t kept = 0;
     for (std::uint32_t n = 1; n <= h.recordCount; ++n) {
         qint64 pos = h.recordPos(n);
         if (pos + h.recordLength > all.size()) break;
         if (all[pos] == layout::kDeleted) continue;
-        out.append(all.constData() + pos, h.recordLength);
+        records.append(all.constData() + pos, h.recordLength);
         ++kept;
     }
-    out.append(layout::kEndOfFile);
-    writeU32(out.data() + layout::kCountPos, kept);
-    stampToday(out.data());
+    rewrite(records, kept, QStringLiteral("Packen"));
+}
 
+void TableFile::rewrite(const QByteArray& records, std::uint32_t count, const QString& what) {
+    const DbfHeader h = readHeader();
+    QByteArray out(h.headerLength, '\0');
+    preadExact(out.data(), out.size(), 0);
+    out[layout::kIndexFlagPos] = 0;  // record numbers change: any .mdx is stale
+    if (h.level7)
+        for (const DbfField& f : h.fields) out[f.descriptorPos + layout::kLevel7IndexFlag] = 0;
+    writeU32(out.data() + layout::kCountPos, count);
+    stampToday(out.data());
+    out.append(records);
+    out.append(layout::kEndOfFile);
+    replaceContents(out, what);
+}
+
+void TableFile::replaceContents(const QByteArray& bytes, const QString& what) {
+    if (kind_ != LockKind::Exclusive)
+        throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ muss zum %2 exklusiv geöffnet sein.").arg(table_, what));
     const QByteArray target = QFile::encodeName(path_);
-    const QByteArray temp = target + ".qbpack";
-    ::unlink(temp.constData());  // left over from an interrupted pack; we hold the table exclusively
+    const QByteArray temp = target + ".qbnew";
+    ::unlink(temp.constData());  // left over from an interrupted replace; we hold the table exclusively
     int fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, status().st_mode & 07777);
-    if (fd < 0) throw ioError(QStringLiteral("Packen"));
+    if (fd < 0) throw ioError(what);
     std::swap(fd, fd_);  // from here on the new file is ours
     try {
         if (!ofdLock(fd_, F_WRLCK, kInUseByte, false)) throw ioError(QStringLiteral("Sperren"));
-        pwriteExact(out.constData(), out.size(), 0);
-        if (::fsync(fd_) != 0) throw ioError(QStringLiteral("Packen"));
-        if (::rename(temp.constData(), target.constData()) != 0) throw ioError(QStringLiteral("Packen"));
+        pwriteExact(bytes.constData(), bytes.size(), 0);
+        if (::fsync(fd_) != 0) throw ioError(what);
+        if (::rename(temp.constData(), target.constData()) != 0) throw ioError(what);
     } catch (...) {
         ::close(fd_);
         ::unlink(temp.constData());
@@ -245,6 +355,13 @@ void TableFile::pack() {
         ::fsync(dir);  // makes the rename itself durable
         ::close(dir);
     }
+}
+
+bool TableFile::share() {
+    if (kind_ == LockKind::Shared) return true;
+    if (!ofdLock(fd_, F_RDLCK, kInUseByte, false)) return false;
+    kind_ = LockKind::Shared;
+    return true;
 }
 
 }  // namespace dbase

@@ -35,28 +35,55 @@ public:
     // The raw record, or an empty array when the number is past the end.
     QByteArray readRecord(const DbfHeader& h, std::uint32_t recno) const;
 
+    // "" when the header's record count agrees with the file size, else the
+    // German reason naming the table. Every write below refuses while it
+    // does not.
+    QString recordCountProblem() const;
+    // Sets the record count to the whole records present and cuts the part
+    // of a record the file may end with.
+    void repairRecordCount();
+
     // Rewrites one record in place.
     void writeRecord(const DbfHeader& h, std::uint32_t recno, const QByteArray& record);
     // Writes the record behind the last one (still marked deleted), then the
-    // record count, then clears the mark; other writers of the table wait
+    // record count (and the next value of autoincrement fields, which the
+    // record gets from the header), then clears the mark; other writers of the table wait
     // meanwhile. Returns the new record number.
     std::uint32_t appendRecord(const DbfHeader& h, const QByteArray& record);
     void markDeleted(const DbfHeader& h, std::uint32_t recno);
+    // Waits until what was written is on the disk.
+    void sync();
+    // A program that died between writing an appended record and counting
+    // it left that record (marked deleted) past the count: it is cut off,
+    // so that count and size agree again. Does nothing while an append runs
+    // elsewhere or when the file cannot be written.
+    void dropUnfinishedAppend();
     // Writes the live records to a new file, syncs it and renames it over
     // the table; this handle then holds the new file. Needs the exclusive lock.
     void pack();
+    // Writes the table's header with `count` and the records (each
+    // recordLength bytes) as a new file beside the table, syncs it and
+    // renames it over the table; on any failure the table stays as it was.
+    // This handle then holds the new file. Needs the exclusive lock; `what`
+    // names the work in messages ("Packen").
+    void rewrite(const QByteArray& records, std::uint32_t count, const QString& what);
+    // Turns the exclusive lock into a shared one in one step; false when
+    // the system refuses.
+    bool share();
 
 private:
+    void replaceContents(const QByteArray& bytes, const QString& what);
     void preadExact(void* buf, size_t n, off_t pos) const;
     void pwriteExact(const void* buf, size_t n, off_t pos);
-    void syncData();
     void detachProductionIndex();
+    void requireSoundCount() const;
     EDatabaseError ioError(const QString& what) const;
 
     QString path_;
     QString table_;
     LockKind kind_;
     int fd_ = -1;
+    int readOnlyCause_ = 0;  // errno of opening for writing, when only reading was possible
 };
 
 namespace testing {

@@ -2,7 +2,9 @@
 
 #include "platform/dbase/readcache.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -21,6 +23,7 @@ struct Table : sqlite3_vtab {
     DbfHeader header;  // layout at connect time
     std::weak_ptr<TableFile> file;
     std::shared_ptr<const Snapshot> cache;
+    std::shared_ptr<TableFile> unsynced;  // written by the statement running now
 };
 
 struct Cursor : sqlite3_vtab_cursor {
@@ -44,11 +47,16 @@ int fail(sqlite3_vtab* v, const QString& message) {
     return SQLITE_ERROR;
 }
 
+thread_local std::optional<EFieldValueError> lastFieldValueError;
+
 // Runs a callback body; a German error text goes to SQLite as the statement's error.
 template <class F>
 int guarded(sqlite3_vtab* v, F&& body) {
     try {
         return body();
+    } catch (const EFieldValueError& e) {
+        lastFieldValueError = e;
+        return fail(v, e.message());
     } catch (const EDatabaseError& e) {
         return fail(v, e.message());
     } catch (const std::exception& e) {
@@ -79,6 +87,32 @@ QString declaration(const DbfHeader& h) {
     return QStringLiteral("CREATE TABLE x(%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
+// What keeps a table from being a table of SQL: a field name twice, a memo
+// field whose memo file is not there.
+void checkOpenable(const DbfHeader& h, const QString& path, const QString& table) {
+    auto refuse = [&](const QString& why) {
+        return EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden: %2.").arg(table, why));
+    };
+    QSet<QString> names;
+    for (const DbfField& f : h.fields) {
+        const QString key = f.name.toLower();
+        if (key.isEmpty()) throw refuse(QStringLiteral("ein Feld hat keinen Namen"));
+        if (names.contains(key)) throw refuse(QStringLiteral("der Feldname „%1“ kommt zweimal vor").arg(f.name));
+        names.insert(key);
+    }
+    for (const DbfField& f : h.fields) {
+        if (f.type != 'M' && f.type != 'B' && f.type != 'G') continue;
+        const QFileInfo info(path);
+        const QDir dir = info.dir();
+        const QString base = info.completeBaseName();
+        for (const QString& entry : dir.entryList(QDir::Files))
+            if (QFileInfo(entry).completeBaseName().compare(base, Qt::CaseInsensitive) == 0 &&
+                QFileInfo(entry).suffix().compare(QLatin1String("dbt"), Qt::CaseInsensitive) == 0)
+                return;
+        throw refuse(QStringLiteral("die Memodatei %1.dbt zum Feld „%2“ fehlt").arg(base, f.name));
+    }
+}
+
 int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab** out, char** err) {
     if (argc < 4) {
         *err = sqlite3_mprintf("dbase: Dateiname fehlt");
@@ -91,12 +125,13 @@ int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab
     try {
         TableFile file(t->path, t->name, LockKind::Shared);
         t->header = file.readHeader();
+        checkOpenable(t->header, t->path, t->name);
+        if (sqlite3_declare_vtab(db, declaration(t->header).toUtf8().constData()) != SQLITE_OK)
+            throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden: %2.").arg(t->name, QString::fromUtf8(sqlite3_errmsg(db))));
     } catch (const EDatabaseError& e) {
         *err = sqlite3_mprintf("%s", e.message().toUtf8().constData());
         return SQLITE_ERROR;
     }
-    int rc = sqlite3_declare_vtab(db, declaration(t->header).toUtf8().constData());
-    if (rc != SQLITE_OK) return rc;
     *out = t.release();
     return SQLITE_OK;
 }
@@ -299,17 +334,31 @@ Cell cellFrom(sqlite3_value* v) {
 
 bool sameCell(const Cell& a, const Cell& b) { return a.kind == b.kind && a.i == b.i && a.d == b.d && a.bytes == b.bytes; }
 
-// Encodes the new values over a record; fields we cannot write keep their bytes.
-QByteArray buildRecord(const DbfHeader& h, QByteArray record, sqlite3_value** values) {
+// A table with a field we cannot write is read only.
+void requireWritable(const Table* t, const DbfHeader& h) {
+    for (const DbfField& f : h.fields)
+        if (!supportedType(f, h.level7))
+            throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nur gelesen werden: das Feld „%2“ hat den Typ %3 (Länge %4), "
+                                                "den das Programm nicht schreiben kann.")
+                                     .arg(t->name, f.name, QChar::fromLatin1(f.type)).arg(f.length));
+}
+
+// Encodes the new values over a record. A value that equals what the field
+// reads as keeps the stored bytes, so that a change of one field leaves the
+// others as another program wrote them. Autoincrement fields are numbered
+// by the append itself.
+QByteArray buildRecord(const Table* t, const DbfHeader& h, QByteArray record, sqlite3_value** values, bool inserting) {
     for (size_t i = 0; i < h.fields.size(); ++i) {
         const DbfField& f = h.fields[i];
         Cell value = cellFrom(values[i]);
-        if (!supportedType(f, h.level7)) {
-            if (!sameCell(value, decodeField(f, h.level7, record.constData() + f.offset)))
-                throw EDatabaseError(QStringLiteral("Das Feld „%1“ (Typ %2) kann nicht geändert werden.").arg(f.name, QChar::fromLatin1(f.type)));
+        if (f.type == '+') {
+            if (inserting ? value.kind != Cell::Null : !sameCell(value, decodeField(f, h.level7, record.constData() + f.offset)))
+                throw EFieldValueError(QStringLiteral("Tabelle „%1“, Feld „%2“: das Feld zählt selbst hoch und kann nicht gesetzt werden.")
+                                           .arg(t->name, f.name), 0, f.name);
             continue;
         }
-        encodeField(f, h.level7, value, record.data() + f.offset);
+        if (!inserting && sameCell(value, decodeField(f, h.level7, record.constData() + f.offset))) continue;
+        encodeChecked(h, f, value, record.data() + f.offset, t->name, 0);
     }
     return record;
 }
@@ -333,7 +382,9 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
     return guarded(v, [&] {
         std::shared_ptr<TableFile> file = acquireFile(t);
         const DbfHeader h = checkedHeader(t, *file);
+        requireWritable(t, h);
         t->cache.reset();
+        t->unsynced = file;
         if (argc == 1) {  // delete
             sqlite3_int64 recno = sqlite3_value_int64(argv[0]);
             QByteArray rec = file->readRecord(h, std::uint32_t(recno));
@@ -343,20 +394,35 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
         if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {  // insert
             if (sqlite3_value_type(argv[1]) != SQLITE_NULL)
                 throw EDatabaseError(QStringLiteral("Die Satznummer eines neuen Datensatzes vergibt die Tabelle selbst."));
-            QByteArray blank(h.recordLength, ' ');
-            for (const DbfField& f : h.fields)
-                if (f.type == 'I') memset(blank.data() + f.offset, 0, f.length);
-            *rowid = file->appendRecord(h, buildRecord(h, blank, argv + 2));
+            *rowid = file->appendRecord(h, buildRecord(t, h, blankRecord(h), argv + 2, true));
             return SQLITE_OK;
         }
         sqlite3_int64 recno = sqlite3_value_int64(argv[0]);
         if (sqlite3_value_int64(argv[1]) != recno || sqlite3_value_type(argv[1]) == SQLITE_NULL)
             throw EDatabaseError(QStringLiteral("Die Satznummer eines Datensatzes kann nicht geändert werden."));
         QByteArray old = existingRecord(t, *file, h, recno);
-        QByteArray updated = buildRecord(h, old, argv + 2);
+        QByteArray updated = buildRecord(t, h, old, argv + 2, false);
         if (updated != old) file->writeRecord(h, std::uint32_t(recno), updated);
         return SQLITE_OK;
     });
+}
+
+// Every write statement is a transaction of its own: the rows it wrote are
+// on the disk before it reports success.
+int xBegin(sqlite3_vtab*) { return SQLITE_OK; }
+
+int xSync(sqlite3_vtab* v) {
+    Table* t = tableOf(v);
+    return guarded(v, [&] {
+        std::shared_ptr<TableFile> file = std::move(t->unsynced);
+        if (file) file->sync();
+        return SQLITE_OK;
+    });
+}
+
+int xEnd(sqlite3_vtab* v) {
+    tableOf(v)->unsynced.reset();
+    return SQLITE_OK;
 }
 
 sqlite3_module makeModule() {
@@ -375,12 +441,22 @@ sqlite3_module makeModule() {
     m.xColumn = xColumn;
     m.xRowid = xRowid;
     m.xUpdate = xUpdate;
+    m.xBegin = xBegin;
+    m.xSync = xSync;
+    m.xCommit = xEnd;
+    m.xRollback = xEnd;
     return m;
 }
 
 const sqlite3_module kModule = makeModule();
 
 }  // namespace
+
+std::optional<EFieldValueError> takeFieldValueError() {
+    std::optional<EFieldValueError> e;
+    e.swap(lastFieldValueError);
+    return e;
+}
 
 void registerDbaseModule(sqlite3* db) {
     int rc = sqlite3_create_module_v2(db, "dbase", &kModule, nullptr, nullptr);

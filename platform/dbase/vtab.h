@@ -2,13 +2,19 @@
 // The SQLite virtual-table module "dbase": each table of the folder is a
 // virtual table whose rows are read from and written to its .dbf file.
 
+#include "platform/dbase/database.h"
+
 #include <QString>
+#include <optional>
 
 struct sqlite3;
 
 namespace dbase {
 
 void registerDbaseModule(sqlite3* db);
+// The value error the module last refused a write with on this thread
+// (SQLite hands statements only its text); taking it clears it.
+std::optional<EFieldValueError> takeFieldValueError();
 // The statement that makes a table file known to the connection.
 QString createTableStatement(const QString& tableName, const QString& filePath);
 

@@ -42,8 +42,7 @@ QList<ButtonSpec> buttonsFor(Buttons buttons) {
     const ButtonSpec cancel{Answer::Cancel, QStringLiteral("Abbrechen"), QMessageBox::RejectRole};
     switch (buttons) {
     case Buttons::Ok: return {ok};
-    case Buttons::YesNo:
-    case Buttons::YesNoDefaultNo: return {yes, no};
+    case Buttons::YesNo: case Buttons::YesNoDefaultNo: return {yes, no};
     case Buttons::YesCancel: return {yes, cancel};
     case Buttons::YesNoCancel: return {yes, no, cancel};
     case Buttons::OkCancel: return {ok, cancel};
@@ -63,12 +62,12 @@ bool Dialogs::yesNo(const QString& text, MsgType type) {
     return ask(type, text, Buttons::YesNo) == Answer::Yes;
 }
 
-bool Dialogs::yesNoDeleting(const QString& text, MsgType type) {
-    return ask(type, text, Buttons::YesNoDefaultNo) == Answer::Yes;
-}
-
 bool Dialogs::yesCancel(const QString& text, MsgType type) {
     return ask(type, text, Buttons::YesCancel) == Answer::Yes;
+}
+
+bool Dialogs::yesNoDefaultNo(const QString& text, MsgType type) {
+    return ask(type, text, Buttons::YesNoDefaultNo) == Answer::Yes;
 }
 
 Answer Dialogs::yesNoCancel(const QString& text, MsgType type) {

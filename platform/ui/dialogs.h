@@ -4,7 +4,6 @@
 namespace ui {
 
 enum class MsgType { Information, Warning, Error, Confirmation };
-// YesNoDefaultNo: "Ja" and "Nein" with "Nein" as the default button.
 enum class Buttons { Ok, YesNo, YesCancel, YesNoCancel, OkCancel, YesNoDefaultNo };
 enum class Answer { Ok, Yes, No, Cancel };
 
@@ -12,7 +11,7 @@ enum class Answer { Ok, Yes, No, Cancel };
 // tests can script the answers and read the texts. Texts are passed as the
 // program builds them (line breaks may be LF CR); the real boxes show them
 // as line breaks. The first button (Yes or OK) is the default button,
-// except in a question whose Yes deletes or overwrites.
+// except in YesNoDefaultNo.
 class Dialogs {
 public:
     virtual ~Dialogs();
@@ -24,9 +23,8 @@ public:
     void error(const QString& text);        // OK only
     // Yes/No, Yes is the default; true on Yes.
     bool yesNo(const QString& text, MsgType type = MsgType::Confirmation);
-    // Yes/No for a question whose Yes deletes or overwrites data: No is
-    // the default, so that a Return pressed by habit keeps everything.
-    bool yesNoDeleting(const QString& text, MsgType type = MsgType::Warning);
+    // Yes/No, No is the default (questions that change or delete data); true on Yes.
+    bool yesNoDefaultNo(const QString& text, MsgType type = MsgType::Confirmation);
     // Yes/Cancel; true on Yes.
     bool yesCancel(const QString& text, MsgType type = MsgType::Confirmation);
     Answer yesNoCancel(const QString& text, MsgType type = MsgType::Confirmation);

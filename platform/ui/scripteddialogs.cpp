@@ -9,8 +9,7 @@ namespace {
 bool offers(Buttons buttons, Answer answer) {
     switch (buttons) {
     case Buttons::Ok: return answer == Answer::Ok;
-    case Buttons::YesNo:
-    case Buttons::YesNoDefaultNo: return answer == Answer::Yes || answer == Answer::No;
+    case Buttons::YesNo: case Buttons::YesNoDefaultNo: return answer == Answer::Yes || answer == Answer::No;
     case Buttons::YesCancel: return answer == Answer::Yes || answer == Answer::Cancel;
     case Buttons::YesNoCancel: return answer != Answer::Ok;
     case Buttons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;

@@ -7,8 +7,8 @@
 namespace ui {
 
 // Test double: records every box and answers from a script. A question
-// without a scripted answer gets its default button (Yes or OK; No in a
-// question whose Yes deletes).
+// without a scripted answer gets its default button (Yes or OK; No in
+// YesNoDefaultNo).
 class ScriptedDialogs : public Dialogs {
 public:
     struct Box {

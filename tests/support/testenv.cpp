@@ -47,6 +47,21 @@ int runPython(const QString& script, QString* out) {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+int runTdbfTool(const QStringList& args, QString* out, QString* err) {
+#ifndef QB_TDBFTOOL
+    // Built without the test main (benchmarks): the tool is not there.
+    const char* const QB_TDBFTOOL = "tdbftool";
+#endif
+    QProcess p;
+    p.start(QString::fromUtf8(QB_TDBFTOOL), args);
+    p.waitForFinished(60000);
+    if (out) *out += QString::fromUtf8(p.readAllStandardOutput());
+    QString errText = QString::fromUtf8(p.readAllStandardError());
+    if (err) *err += errText;
+    else if (!errText.isEmpty()) fprintf(stderr, "%s", qPrintable(errText));
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
 QString sourceDir() { return QStringLiteral(QB_TEST_SOURCE_DIR); }
 QString fixturesDir() { return sourceDir() + "/tests/fixtures"; }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace testenv {
@@ -21,6 +22,9 @@ private:
 // Runs Debian's python3 (which has the dbf modules) with a script on stdin.
 // Returns the exit code; stdout is appended to *out when given.
 int runPython(const QString& script, QString* out = nullptr);
+// Runs tdbftool (Free Pascal's TDbf; commands in tests/support/tdbftool.pas).
+// Returns the exit code; stdout is appended to *out, stderr to *err when given.
+int runTdbfTool(const QStringList& args, QString* out = nullptr, QString* err = nullptr);
 
 QString sourceDir();
 QString fixturesDir();

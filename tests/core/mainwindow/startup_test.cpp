@@ -163,3 +163,35 @@ TEST(StartUpFailure, MissingAliasOrTableEndsWithAGermanReason) {
     }
     EXPECT_EQ(Form1, nullptr);
 }
+
+// A participants table whose header counts three records it does not hold.
+class DamagedTableAtStart : public MainWindowFixture, public ::testing::WithParamInterface<ui::Answer> {};
+
+TEST_P(DamagedTableAtStart, OperatorIsAskedDefaultNoAndOnlyYesRepairs) {
+    const QString file = QDir(dataFolder()).filePath("teilnehmer.dbf");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    bytes[4] = 3;
+    writeFile(file, bytes);
+    if (GetParam() != ui::Answer::Ok) dialogs_.answerNext(GetParam());
+    start();
+    ASSERT_FALSE(dialogs_.boxes().isEmpty());
+    const ui::ScriptedDialogs::Box& box = dialogs_.boxes().first();
+    EXPECT_EQ(box.buttons, ui::Buttons::YesNoDefaultNo);
+    EXPECT_NE(box.text.indexOf(QString::fromUtf8("Die Tabelle „teilnehmer.dbf“ ist beschädigt: ihr Kopf nennt 3 Datensätze")), -1)
+        << box.text.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray after = f.readAll();
+    if (box.answer == ui::Answer::Yes) {
+        EXPECT_EQ(after[4], 0);
+        EXPECT_TRUE(Form1->Database1->damagedTables().empty());
+    } else {
+        EXPECT_EQ(after, bytes);
+        EXPECT_EQ(Form1->Database1->damagedTables().size(), 1u);
+    }
+}
+
+// Ok stands for "the operator just presses Return": the default answer.
+INSTANTIATE_TEST_SUITE_P(Answers, DamagedTableAtStart, ::testing::Values(ui::Answer::Ok, ui::Answer::No, ui::Answer::Yes));

@@ -4,7 +4,10 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace dbtest {
 
@@ -22,6 +25,38 @@ void Folder::reconnect() {
     db_.OpenFolder(dir_.path());
 }
 
+HoldingChild::HoldingChild(const QString& folderPath, bool exclusive) {
+    int ready[2], release[2];
+    EXPECT_EQ(pipe(ready), 0);
+    EXPECT_EQ(pipe(release), 0);
+    pid_ = fork();
+    if (pid_ == 0) {
+        dbase::TDatabase db;
+        db.OpenFolder(folderPath);
+        dbase::TTable t(db);
+        t.setTableName("TEILNEHMER.DBF");
+        t.setExclusive(exclusive);
+        t.Open();
+        char c = 1;
+        (void)!write(ready[1], &c, 1);
+        (void)!read(release[0], &c, 1);
+        _exit(0);
+    }
+    char c;
+    EXPECT_EQ(read(ready[0], &c, 1), 1);
+    release_ = release[1];
+    close(ready[0]);
+    close(ready[1]);
+    close(release[0]);
+}
+
+HoldingChild::~HoldingChild() {
+    char c = 1;
+    (void)!write(release_, &c, 1);
+    close(release_);
+    waitpid(pid_, nullptr, 0);
+}
+
 QString python(const QString& cwd, const QString& body) {
     QString script = "import os, json, dbf, dbfread\nos.chdir(" + QString("r'''%1'''").arg(cwd) + ")\n" + body + "\n";
     QString out;
@@ -34,6 +69,20 @@ QJsonArray readWithDbfread(const QString& file) {
     QString out = python(".", QString("t = dbfread.DBF(r'''%1''', encoding='cp1252')\n"
                                       "print(json.dumps([dict(r) for r in t], default=str))").arg(file));
     return QJsonDocument::fromJson(out.toUtf8()).array();
+}
+
+QString tdbf(const QStringList& args) {
+    QString out, err;
+    int rc = testenv::runTdbfTool(args, &out, &err);
+    EXPECT_EQ(rc, 0) << args.join(' ').toStdString() << ": " << err.toStdString();
+    return out;
+}
+
+QJsonArray dumpWithTdbf(const QString& file) {
+    QJsonArray rows;
+    for (const QString& line : tdbf({"dump", file}).split('\n', Qt::SkipEmptyParts))
+        rows.append(QJsonDocument::fromJson(line.toUtf8()).object());
+    return rows;
 }
 
 void createParticipants(const QString& file) {

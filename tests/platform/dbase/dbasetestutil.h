@@ -23,12 +23,33 @@ private:
     dbase::TDatabase db_;
 };
 
+// A child process that connects to the folder (and so holds every table
+// shared) and opens teilnehmer through a table component, until the object goes.
+class HoldingChild {
+public:
+    HoldingChild(const QString& folderPath, bool exclusive);
+    ~HoldingChild();
+    HoldingChild(const HoldingChild&) = delete;
+    HoldingChild& operator=(const HoldingChild&) = delete;
+
+private:
+    int pid_ = -1;
+    int release_ = -1;
+};
+
 // Runs python3 with the dbf module imported and `cwd` as working folder;
 // fails the test on a non-zero exit.
 QString python(const QString& cwd, const QString& body);
 // The live records of a table as python3-dbfread reads them (cp1252),
 // as a JSON array of objects with upper-case field names.
 QJsonArray readWithDbfread(const QString& file);
+
+// Runs tdbftool (Free Pascal's TDbf) and fails the test on a non-zero exit;
+// returns its output.
+QString tdbf(const QStringList& args);
+// Every record of a table as TDbf reads it, deleted ones too: objects with
+// "_recno", "_deleted" and the fields by their stored names.
+QJsonArray dumpWithTdbf(const QString& file);
 
 // A small participants table with N(5,0), N(8,2), C, L, D fields.
 void createParticipants(const QString& file);

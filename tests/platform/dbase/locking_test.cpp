@@ -10,6 +10,7 @@
 using dbase::EDatabaseError;
 using dbase::TTable;
 using dbtest::Folder;
+using dbtest::HoldingChild;
 
 namespace {
 
@@ -28,45 +29,6 @@ protected:
     QString startnrs() { return dbtest::column(folder.db(), "select startnr from teilnehmer", "startnr"); }
 
     Folder folder;
-};
-
-// A child process that holds the table open until told to let go.
-class HoldingChild {
-public:
-    HoldingChild(const QString& folderPath, bool exclusive) {
-        int ready[2], release[2];
-        EXPECT_EQ(pipe(ready), 0);
-        EXPECT_EQ(pipe(release), 0);
-        pid_ = fork();
-        if (pid_ == 0) {
-            dbase::TDatabase db;
-            db.OpenFolder(folderPath);
-            TTable t(db);
-            t.setTableName("TEILNEHMER.DBF");
-            t.setExclusive(exclusive);
-            t.Open();
-            char c = 1;
-            (void)!write(ready[1], &c, 1);
-            (void)!read(release[0], &c, 1);
-            _exit(0);
-        }
-        char c;
-        EXPECT_EQ(read(ready[0], &c, 1), 1);
-        release_ = release[1];
-        close(ready[0]);
-        close(ready[1]);
-        close(release[0]);
-    }
-    ~HoldingChild() {
-        char c = 1;
-        (void)!write(release_, &c, 1);
-        close(release_);
-        waitpid(pid_, nullptr, 0);
-    }
-
-private:
-    pid_t pid_;
-    int release_;
 };
 
 }  // namespace
@@ -99,9 +61,16 @@ TEST_F(LockingTest, ExclusiveOpenFailsWhileAnotherProcessHoldsTheTable) {
 }
 
 TEST_F(LockingTest, AnExclusiveHolderKeepsStatementsAndOtherOpensOut) {
+    folder.db().Close();  // while connected, no other instance gets the table exclusively
     {
         HoldingChild child(folder.path(), true);
         EXPECT_THROW(table(false)->Open(), EDatabaseError);
+        try {
+            dbtest::exec(folder.db(), "update teilnehmer set startnr = 9 where pnmr = 1");  // a store
+            ADD_FAILURE() << "the store went through";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains("exklusiv geöffnet")) << e.message().toStdString();
+        }
         EXPECT_THROW(startnrs(), EDatabaseError);
     }
     EXPECT_EQ(startnrs(), "1|2|3");
@@ -146,6 +115,15 @@ TEST_F(LockingTest, ACrashBetweenRecordAndCountLeavesAReadableTable) {
 
     EXPECT_EQ(startnrs(), "1|2|3");
     EXPECT_EQ(dbtest::readWithDbfread(folder.path("teilnehmer.dbf")).size(), 3);
+    // The next start drops the half-appended record: count and size agree.
+    const qsizetype crashed = dbtest::readBytes(folder.path("teilnehmer.dbf")).size();
+    folder.reconnect();
+    const QByteArray repaired = dbtest::readBytes(folder.path("teilnehmer.dbf"));
+    const int recordLength = quint8(repaired[10]) | quint8(repaired[11]) << 8;
+    EXPECT_EQ(repaired.size(), crashed - recordLength);
+    EXPECT_EQ(repaired.size(), (quint8(repaired[8]) | quint8(repaired[9]) << 8) + 3 * recordLength + 1);
+    EXPECT_EQ(repaired.back(), 0x1A);
+    EXPECT_EQ(startnrs(), "1|2|3");
     dbtest::exec(folder.db(), "insert into teilnehmer (pnmr, startnr) values (5, 5)");
     EXPECT_EQ(startnrs(), "1|2|3|5");
     EXPECT_EQ(dbtest::readWithDbfread(folder.path("teilnehmer.dbf")).size(), 4);
@@ -172,4 +150,79 @@ TEST(ProductionIndex, TheFlagIsClearedBeforeTheFirstWriteAndKeptByReading) {
     QByteArray manns = dbtest::readBytes(folder.path("manns.dbf"));
     EXPECT_EQ(manns[28], 0);
     EXPECT_EQ(manns[68 + 37], 0);
+}
+
+TEST_F(LockingTest, AnotherConnectedInstanceKeepsExclusiveUsePackAndReplaceOut) {
+    {
+        auto t = table(true);
+        t->Open();  // this connection's own shared lock steps aside
+        t->Close();
+    }
+    dbase::TDatabase other;
+    other.OpenFolder(folder.path());  // connected, no statement running
+    try {
+        table(true)->Open();
+        ADD_FAILURE() << "exclusive open succeeded";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("teilnehmer.DBF") && e.message().contains("anderen Programm")) << e.message().toStdString();
+    }
+    EXPECT_THROW(dbase::replaceTableRows(folder.db(), "teilnehmer", {}), EDatabaseError);
+    EXPECT_EQ(startnrs(), "1|2|3");
+    dbtest::exec(other, "update teilnehmer set startnr = 20 where pnmr = 2");  // both still write
+    EXPECT_EQ(startnrs(), "1|20|3");
+    other.Close();
+    auto t = table(true);
+    t->Open();
+    t->Pack();
+    t->Close();
+    EXPECT_EQ(startnrs(), "1|20|3");
+    // Once the pack is done the other instance's lock is back in place.
+    other.OpenFolder(folder.path());
+    EXPECT_THROW(table(true)->Open(), EDatabaseError);
+}
+
+TEST_F(LockingTest, ALiveEditWritesNothingWhenItsRecordChangedUnderIt) {
+    // Another dBase program that knows nothing of our locks changes the
+    // record, or packs the table so that its number names another record.
+    const char* otherPrograms[] = {
+        "with t[1] as r:\n    r.name = 'Fremd'\n",
+        "dbf.delete(t[0])\nt.pack()\n",
+    };
+    for (const char* change : otherPrograms) {
+        SCOPED_TRACE(change);
+        dbtest::exec(folder.db(), "delete from teilnehmer");
+        auto t = table(true);
+        t->Open();
+        t->Pack();
+        t->Close();
+        for (int i = 1; i <= 3; ++i)
+            dbtest::exec(folder.db(), QString("insert into teilnehmer (pnmr, startnr, name) values (%1, %1, 'Name %1')").arg(i));
+        dbase::TQuery q(folder.db());
+        q.RequestLive = true;
+        q.SQL << "select * from teilnehmer";
+        q.Open();
+        ASSERT_TRUE(q.Locate("startnr", 2));
+        q.Edit();
+        q.FieldByName("gesamt").setAsFloat(47.11);
+        dbtest::python(folder.path(), QString("t = dbf.Table('teilnehmer.dbf')\nt.open(dbf.READ_WRITE)\n") + change + "t.close()\n");
+        const QByteArray before = dbtest::readBytes(folder.path("teilnehmer.dbf"));
+        try {
+            q.Post();
+            ADD_FAILURE() << "the edit was written";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains("geändert")) << e.message().toStdString();
+        }
+        EXPECT_EQ(dbtest::readBytes(folder.path("teilnehmer.dbf")), before);
+        q.Cancel();
+    }
+    // An edit of a record nobody else touched is written.
+    dbase::TQuery q(folder.db());
+    q.RequestLive = true;
+    q.SQL << "select * from teilnehmer";
+    q.Open();
+    ASSERT_TRUE(q.Locate("startnr", 3));
+    q.Edit();
+    q.FieldByName("gesamt").setAsFloat(47.11);
+    q.Post();
+    EXPECT_EQ(dbtest::column(folder.db(), "select gesamt from teilnehmer where startnr = 3", "gesamt"), "47,11");
 }

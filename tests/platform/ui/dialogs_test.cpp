@@ -45,9 +45,9 @@ TEST(MessageBoxDialogs, ReturnKeepsTheDataInADeletingQuestion) {
 TEST(ScriptedDialogs, ADeletingQuestionWithoutScriptIsAnsweredNo) {
     ui::ScriptedDialogs boxes;
     ui::ScopedDialogs use(boxes);
-    EXPECT_FALSE(ui::dialogs().yesNoDeleting("Achtung! Sie löschen den Club X"));
+    EXPECT_FALSE(ui::dialogs().yesNoDefaultNo("Achtung! Sie löschen den Club X", ui::MsgType::Warning));
     boxes.answerNext(ui::Answer::Yes);
-    EXPECT_TRUE(ui::dialogs().yesNoDeleting("Achtung! Sie löschen den Club Y"));
+    EXPECT_TRUE(ui::dialogs().yesNoDefaultNo("Achtung! Sie löschen den Club Y", ui::MsgType::Warning));
     EXPECT_EQ(boxes.boxes().at(0).buttons, ui::Buttons::YesNoDefaultNo);
     EXPECT_EQ(boxes.boxes().at(0).type, ui::MsgType::Warning);
 }

@@ -1,0 +1,206 @@
+// Bad table files: each gives one German message naming the table and the
+// reason, the other tables stay usable, and no file is changed.
+
+#include "dbasetestutil.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonObject>
+#include <QMap>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+using dbtest::Folder;
+
+namespace {
+
+const char* const kSpec = "NAME:C:10,ZEIT:N:8:2";
+const QStringList kRows = {"Eins|1.5", "Zwei|2.5", "Drei|3.5"};
+constexpr int kHeader = 32 + 2 * 32 + 1;  // level 4, two fields
+constexpr int kRecord = 1 + 10 + 8;
+
+void writeTable(const QString& file, const char* level = "4", const char* spec = kSpec) {
+    dbtest::tdbf(QStringList{"create", file, level, spec} + kRows);
+}
+
+void edit(const QString& file, const std::function<void(QByteArray&)>& change) {
+    QByteArray b = dbtest::readBytes(file);
+    change(b);
+    dbtest::writeBytes(file, b);
+}
+
+void setCount(QByteArray& b, quint32 n) {
+    for (int i = 0; i < 4; ++i) b[4 + i] = char((n >> (8 * i)) & 0xFF);
+}
+
+QMap<QString, QByteArray> allFiles(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (QDirIterator it(folder, QDir::Files); it.hasNext();) {
+        const QString path = it.next();
+        files.insert(QFileInfo(path).fileName(), dbtest::readBytes(path));
+    }
+    return files;
+}
+
+QString errorOf(dbase::TDatabase& db, const QString& sql) {
+    try {
+        dbtest::exec(db, sql);
+    } catch (const dbase::EDatabaseError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+struct BadFile {
+    const char* name;
+    std::function<void(const QString& file)> make;
+    const char* reason;
+    bool readable;  // opens for reading; only writes are refused
+};
+
+class BadFiles : public ::testing::TestWithParam<BadFile> {};
+
+}  // namespace
+
+TEST_P(BadFiles, GiveTheirReasonInGermanAndChangeNoFile) {
+    const BadFile& bad = GetParam();
+    Folder folder;
+    writeTable(folder.path("gut.dbf"));
+    bad.make(folder.path("kaputt.dbf"));
+    const auto before = allFiles(folder.path());
+    auto& db = folder.db();
+
+    const QString insert = errorOf(db, "insert into kaputt (name) values ('Neu')");
+    const QString update = errorOf(db, "update kaputt set zeit = 9");
+    for (const QString& message : {insert, update}) {
+        EXPECT_TRUE(message.contains(QString::fromUtf8("„kaputt.dbf“"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(bad.reason))) << message.toStdString();
+        EXPECT_FALSE(message.contains("vtable")) << message.toStdString();
+    }
+    if (bad.readable) {
+        ASSERT_EQ(db.damagedTables().size(), 1u);
+        EXPECT_TRUE(db.damagedTables()[0].message.contains(QString::fromUtf8(bad.reason)));
+    } else {
+        EXPECT_FALSE(errorOf(db, "select * from kaputt").isEmpty());
+    }
+    EXPECT_EQ(dbtest::column(db, "select name from gut", "name"), "Eins|Zwei|Drei");
+    EXPECT_EQ(allFiles(folder.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadFiles,
+    ::testing::Values(
+        BadFile{"HeaderCut", [](const QString& f) { writeTable(f); edit(f, [](QByteArray& b) { b.truncate(50); }); },
+                "kürzer als ihr Kopf", false},
+        BadFile{"CutMidRecord",
+                [](const QString& f) { writeTable(f); edit(f, [](QByteArray& b) { b.truncate(kHeader + 2 * kRecord + 7); }); },
+                "nennt 3 Datensätze, die Datei enthält aber nur 2 vollständige", true},
+        BadFile{"CountTooHigh", [](const QString& f) { writeTable(f); edit(f, [](QByteArray& b) { setCount(b, 5); }); },
+                "nennt 5 Datensätze, die Datei enthält aber nur 3 vollständige", true},
+        BadFile{"CountTooLow", [](const QString& f) { writeTable(f); edit(f, [](QByteArray& b) { setCount(b, 1); }); },
+                "nennt 1 Datensätze, die Datei enthält aber 3", true},
+        BadFile{"CountHuge", [](const QString& f) { writeTable(f); edit(f, [](QByteArray& b) { setCount(b, 0xFFFFFF00u); }); },
+                "enthält aber nur 3 vollständige", true},
+        BadFile{"UnknownLevel", [](const QString& f) { writeTable(f); edit(f, [](QByteArray& b) { b[0] = 0x05; }); },
+                "unbekannte dBase-Version 0x05", false},
+        BadFile{"FieldNameTwice",
+                [](const QString& f) {
+                    writeTable(f, "3", "NAME:C:10,ZEIT:N:8:2");
+                    edit(f, [](QByteArray& b) { b.replace(64, 4, "NAME"); });
+                },
+                "der Feldname „NAME“ kommt zweimal vor", false},
+        BadFile{"MemoFileMissing",
+                [](const QString& f) {
+                    dbtest::tdbf({"create", f, "4", "NAME:C:10,ZEIT:N:8:2,NOTIZ:M:10", "Eins|1.5|"});
+                    QDir dir = QFileInfo(f).dir();
+                    for (const QString& memo : dir.entryList({"kaputt.*"}, QDir::Files))
+                        if (!memo.endsWith(".dbf")) QFile::remove(dir.filePath(memo));
+                },
+                "die Memodatei kaputt.dbt zum Feld „NOTIZ“ fehlt", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BadFiles, GarbageInANumberFieldReadsBlankAndStaysAsItIsWhenAnotherFieldChanges) {
+    Folder folder;
+    writeTable(folder.path("zeiten.dbf"));
+    edit(folder.path("zeiten.dbf"), [](QByteArray& b) { b.replace(kHeader + kRecord + 11, 8, "1x3#    "); });
+    auto& db = folder.db();
+    EXPECT_EQ(dbtest::column(db, "select name from zeiten where zeit is null", "name"), "Zwei");
+    dbtest::exec(db, "update zeiten set name = 'Neu' where name = 'Zwei'");
+    EXPECT_EQ(dbtest::readBytes(folder.path("zeiten.dbf")).mid(kHeader + kRecord + 11, 8), QByteArray("1x3#    "));
+}
+
+TEST(BadFiles, RepairSetsTheCountToTheWholeRecordsAndTdbfReadsThemAll) {
+    Folder folder;
+    const QString file = folder.path("teilnehmer.dbf");
+    writeTable(file);
+    edit(file, [](QByteArray& b) {
+        setCount(b, 1);
+        b.truncate(b.size() - 1 - 5);  // the last record cut, no end mark
+    });
+    auto& db = folder.db();
+    EXPECT_EQ(dbtest::column(db, "select name from teilnehmer", "name"), "Eins");
+    db.repairTable("teilnehmer.dbf");
+    EXPECT_TRUE(db.damagedTables().empty());
+    EXPECT_EQ(dbtest::column(db, "select name from teilnehmer", "name"), "Eins|Zwei");
+    dbtest::exec(db, "insert into teilnehmer (name, zeit) values ('Neu', 4)");
+    QJsonArray rows = dbtest::dumpWithTdbf(file);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[2].toObject()["NAME"].toString(), "Neu");
+    EXPECT_EQ(dbtest::readBytes(file).size(), kHeader + 3 * kRecord + 1);
+}
+
+namespace {
+
+// A small tmpfs of its own (the tests run as root); unmounted at the end.
+class SmallDisk {
+public:
+    SmallDisk() { mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, "size=64k") == 0; }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    QString path(const QString& file) const { return dir_.path() + "/" + file; }
+    QString folder() const { return dir_.path(); }
+    bool remountReadOnly() {
+        return ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+void fillUp(const QString& file) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (f.write(block) == block.size() && f.flush()) {}
+}
+
+}  // namespace
+
+TEST(BadFiles, FullDiskAndReadOnlyDiskRefuseTheWriteWithTheirCauseAndKeepTheTable) {
+    for (bool readOnly : {false, true}) {
+        SmallDisk disk;
+        ASSERT_TRUE(disk.mounted()) << "mount -t tmpfs needs root";
+        writeTable(disk.path("teilnehmer.dbf"));
+        if (readOnly) ASSERT_TRUE(disk.remountReadOnly());
+        else fillUp(disk.path("fueller"));
+        const QByteArray before = dbtest::readBytes(disk.path("teilnehmer.dbf"));
+        {
+            dbase::TDatabase db;
+            db.OpenFolder(disk.folder());
+            QString message;
+            for (int i = 0; i < 300 && message.isEmpty(); ++i)  // tmpfs hands out whole pages
+                message = errorOf(db, "insert into teilnehmer (name, zeit) values ('Neu', 1)");
+            EXPECT_TRUE(message.contains(QString::fromUtf8("„teilnehmer.dbf“"))) << message.toStdString();
+            EXPECT_TRUE(message.contains(readOnly ? QString::fromUtf8("schreibgeschützt") : QString::fromUtf8("voll")))
+                << message.toStdString();
+            EXPECT_TRUE(db.damagedTables().empty());
+            EXPECT_FALSE(dbtest::column(db, "select name from teilnehmer", "name").isEmpty());
+        }
+        if (readOnly) EXPECT_EQ(dbtest::readBytes(disk.path("teilnehmer.dbf")), before);
+    }
+}
