@@ -11,12 +11,12 @@
 
 namespace {
 
-// The same text serves run 1 and run 2.
+// The same text serves run 1 and run 2; only the first row is read.
 QString fastestRunSql(const QString& field) {
     return QStringLiteral(
                "select t.pnmr, t.startnr,  t.lauf_1,  t.lauf_2,t.klasse, t.traing, t.straftr, t.training, "
                "f.pnmr,f.name, f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr where "
-               "t.%1 > 0 order by t.%1")
+               "t.%1 > 0 order by t.%1 limit 1")
         .arg(field);
 }
 

@@ -19,7 +19,8 @@ namespace {
 const QString loadParticipantSql = QStringLiteral(
     "select t.pnmr, t.startnr, t.traing, t.lauf_1, t.lauf_2, t.training, t.zeit1, t.zeit2, t.straftr, t.straf1, "
     "t.straf2, t.gesamt, t.geszeit, t.klasse, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from "
-    "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT JOIN clubs.dbf c ON clubnummer = f.clnr ");
+    "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT JOIN clubs.dbf c ON clubnummer = f.clnr "
+    "where t.startnr = :startnr");
 
 // The info screen is created with the other windows at start; before that
 // (and after it is gone) there is nothing to mirror into.
@@ -162,6 +163,7 @@ void TForm1::ergebnII() {
         Query1->Close();
         Query1->SQL.clear();
         Query1->SQL.append(loadParticipantSql);
+        Query1->ParamByName(QStringLiteral("startnr")).setAsInteger(pub_startnr);
         Query1->Open();
     });
     if (!Query1->Locate(QStringLiteral("startnr"), pub_startnr)) return;

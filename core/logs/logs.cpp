@@ -3,7 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/data/mainstate.h"
 #include "core/logs/logclock.h"
@@ -36,15 +42,65 @@ QString headerLine(Header header, const QDateTime& moment) {
     return header == Header::Dated ? dateText(moment) + ' ' + timeText(moment) + created : created;
 }
 
+// A log file kept open between lines: a device line writes four of them
+// while the driver waits for his time. Every line goes to the file with its
+// own write, so nothing is lost when the program dies.
+class OpenLog {
+public:
+    ~OpenLog() { close(); }
+    // Opens the file unless this one is open already and still the file at
+    // `path` (the operator may have moved or deleted it meanwhile).
+    bool isNew(const QString& path) {
+        struct stat st {};
+        const QByteArray native = QFile::encodeName(path);
+        if (fd_ >= 0 && path == path_ && ::stat(native.constData(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_)
+            return false;
+        close();
+        if (!QDir().mkpath(QFileInfo(path).absolutePath())) failWriting(path, QStringLiteral("Ordner kann nicht angelegt werden"));
+        const bool existed = ::stat(native.constData(), &st) == 0;
+        fd_ = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0) failWriting(path, QString::fromLocal8Bit(strerror(errno)));
+        path_ = path;
+        dev_ = st.st_dev;
+        ino_ = st.st_ino;
+        return !existed;
+    }
+    void write(const QByteArray& bytes) {
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd_, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                const QString reason = QString::fromLocal8Bit(strerror(errno));
+                close();
+                failWriting(path_, reason);
+            }
+            done += n;
+        }
+    }
+
+private:
+    void close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    QString path_;
+    int fd_ = -1;
+    dev_t dev_ = 0;
+    ino_t ino_ = 0;
+};
+
+OpenLog& openLog(const QString& path) {
+    static std::map<QString, OpenLog> logs;
+    return logs[path];
+}
+
 void appendLine(const QString& path, Header header, const QString& line, const QDateTime& moment) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) failWriting(path, QStringLiteral("Ordner kann nicht angelegt werden"));
-    QFile file(path);
-    const bool isNew = !file.exists();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) failWriting(path, file.errorString());
+    OpenLog& log = openLog(path);
+    const bool isNew = log.isNew(path);
     const QString text = (isNew ? headerLine(header, moment) + QStringLiteral("\r\n") : QString()) + line +
                          QStringLiteral("\r\n");
-    const QByteArray bytes = cp1252::encode(text);
-    if (file.write(bytes) != bytes.size() || !file.flush()) failWriting(path, file.errorString());
+    log.write(cp1252::encode(text));
 }
 
 void appendDated(const QString& path, const QString& text) {

@@ -1,14 +1,34 @@
 #include "platform/dbase/readcache.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <sys/vfs.h>
 
 namespace dbase {
 
 namespace {
 
-// Longer than any file-system time granularity we meet (FAT/SMB: 2 s).
-constexpr long kRacySeconds = 3;
+// How long after a change its modification time may still be shared by a
+// later change. Local Linux file systems stamp with the kernel's clock tick
+// (a few milliseconds); FAT, SMB, NFS and anything unknown get 2 s and more.
+constexpr double kLocalRacySeconds = 0.05;
+constexpr double kRemoteRacySeconds = 3;
+
+double racyWindow(const TableFile& file) {
+    struct statfs fs {};
+    if (::fstatfs(file.descriptor(), &fs) != 0) return kRemoteRacySeconds;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:      // ext2, ext3, ext4
+    case 0x01021994:  // tmpfs
+    case 0x58465342:  // xfs
+    case 0x9123683E:  // btrfs
+    case 0x794C7630:  // overlayfs
+        return kLocalRacySeconds;
+    default:
+        return kRemoteRacySeconds;
+    }
+}
 
 struct timespec nowRealtime() {
     struct timespec ts {};
@@ -26,9 +46,9 @@ bool sameIdentity(const struct stat& a, const struct stat& b) {
 }
 
 // A change within the same clock tick as our read would leave the times as they are.
-bool tooRecent(const struct stat& st, const struct timespec& verifiedAt) {
+bool tooRecent(const struct stat& st, const struct timespec& verifiedAt, double racySeconds) {
     long long age = (long long)(verifiedAt.tv_sec - st.st_mtim.tv_sec) * 1000000000LL + (verifiedAt.tv_nsec - st.st_mtim.tv_nsec);
-    return age < kRacySeconds * 1000000000LL;
+    return age < (long long)(racySeconds * 1e9);
 }
 
 }  // namespace
@@ -54,10 +74,12 @@ std::vector<Cell> decodeRecord(const DbfHeader& h, const char* record) {
     return out;
 }
 
-std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfHeader& expected) {
+std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfHeader& expected,
+                                               const Snapshot* previous) {
     auto s = std::make_shared<Snapshot>();
     s->identity_ = file.status();
     s->verifiedAt_ = nowRealtime();
+    s->racySeconds_ = previous ? previous->racySeconds_ : racyWindow(file);
     s->raw_ = file.readAll();
     s->header_ = parseHeader(s->raw_, file.table());
     if (!s->header_.sameLayout(expected))
@@ -65,22 +87,52 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
     const DbfHeader& h = s->header_;
     s->columns_ = h.fields.size();
     s->indexes_.resize(s->columns_);
+    // A record whose bytes are as they were keeps its decoded cells: after a
+    // store only the stored record is decoded again, not the whole day.
+    const bool reuse = previous && previous->header_.headerLength == h.headerLength &&
+                       previous->header_.recordLength == h.recordLength && previous->columns_ == s->columns_;
+    size_t oldRow = 0;
+    std::vector<size_t> decodedAgain;  // rows of a record that was there before with other bytes
+    s->recnos_.reserve(h.recordCount);
+    s->cells_.reserve(size_t(h.recordCount) * s->columns_);
     for (std::uint32_t n = 1; n <= h.recordCount; ++n) {
         qint64 pos = h.recordPos(n);
         if (pos + h.recordLength > s->raw_.size()) break;  // count ahead of the data: not there yet
         const char* rec = s->raw_.constData() + pos;
+        if (reuse)
+            while (oldRow < previous->recnos_.size() && previous->recnos_[oldRow] < n) ++oldRow;
         if (*rec == layout::kDeleted) continue;
         s->recnos_.push_back(n);
+        if (reuse && oldRow < previous->recnos_.size() && previous->recnos_[oldRow] == n &&
+            pos + h.recordLength <= previous->raw_.size() &&
+            memcmp(previous->raw_.constData() + pos, rec, h.recordLength) == 0) {
+            const auto first = previous->cells_.begin() + qsizetype(oldRow * s->columns_);
+            s->cells_.insert(s->cells_.end(), first, first + qsizetype(s->columns_));
+            continue;
+        }
+        if (reuse && oldRow < previous->recnos_.size() && previous->recnos_[oldRow] == n)
+            decodedAgain.push_back(s->recnos_.size() - 1);
         for (const DbfField& f : h.fields) s->cells_.push_back(decodeField(f, h.level7, rec + f.offset));
     }
+    if (reuse && s->recnos_ == previous->recnos_) s->keepIndexes(*previous, decodedAgain);
     return s;
+}
+
+void Snapshot::keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows) {
+    for (size_t column = 0; column < columns_; ++column) {
+        if (!previous.indexes_[column]) continue;
+        const bool keysKept = std::all_of(changedRows.begin(), changedRows.end(), [&](size_t row) {
+            return keyOf(cell(row, int(column))) == keyOf(previous.cell(row, int(column)));
+        });
+        if (keysKept) indexes_[column] = previous.indexes_[column];
+    }
 }
 
 bool Snapshot::stillCurrent(const TableFile& file) const {
     struct timespec checkedAt = nowRealtime();
     struct stat st = file.status();
     if (!sameIdentity(st, identity_)) return false;
-    if (!tooRecent(st, verifiedAt_)) return true;
+    if (!tooRecent(st, verifiedAt_, racySeconds_)) return true;
     if (file.readAll() != raw_) return false;
     verifiedAt_ = checkedAt;
     return true;
@@ -89,11 +141,12 @@ bool Snapshot::stillCurrent(const TableFile& file) const {
 const std::vector<int>* Snapshot::rowsWithKey(int column, const std::string& key) const {
     auto& index = indexes_[column];
     if (!index) {
-        index = std::make_unique<std::unordered_map<std::string, std::vector<int>>>();
+        auto built = std::make_shared<KeyIndex>();
         for (size_t row = 0; row < recnos_.size(); ++row) {
             std::string k = keyOf(cell(row, column));
-            if (!k.empty()) (*index)[k].push_back(int(row));
+            if (!k.empty()) (*built)[k].push_back(int(row));
         }
+        index = std::move(built);
     }
     auto it = index->find(key);
     return it == index->end() ? nullptr : &it->second;

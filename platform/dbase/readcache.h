@@ -14,8 +14,10 @@ namespace dbase {
 
 class Snapshot {
 public:
-    // Reads and decodes the whole file; throws when its layout is no longer `expected`.
-    static std::shared_ptr<const Snapshot> load(const TableFile& file, const DbfHeader& expected);
+    // Reads the whole file and decodes the records that differ from `previous`
+    // (all of them without one); throws when its layout is no longer `expected`.
+    static std::shared_ptr<const Snapshot> load(const TableFile& file, const DbfHeader& expected,
+                                                const Snapshot* previous = nullptr);
 
     // Whether this snapshot still shows the file. Looks at size, times and
     // identity; while the modification time is too recent to tell a later
@@ -35,10 +37,15 @@ private:
     QByteArray raw_;
     struct stat identity_ {};
     mutable struct timespec verifiedAt_ {};
+    double racySeconds_ = 0;
     size_t columns_ = 0;
     std::vector<std::uint32_t> recnos_;
     std::vector<Cell> cells_;
-    mutable std::vector<std::unique_ptr<std::unordered_map<std::string, std::vector<int>>>> indexes_;
+    using KeyIndex = std::unordered_map<std::string, std::vector<int>>;
+    // An index stays with the next snapshot when the records are the same
+    // and none of the changed ones has another key in its column.
+    void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
+    mutable std::vector<std::shared_ptr<const KeyIndex>> indexes_;
 };
 
 // Hash key of a stored value: numbers by their double value, text by its

@@ -29,6 +29,7 @@ public:
     const QString& path() const { return path_; }
     const QString& table() const { return table_; }
     struct stat status() const;
+    int descriptor() const { return fd_; }
 
     DbfHeader readHeader() const;
     QByteArray readAll() const;

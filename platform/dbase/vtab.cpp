@@ -24,6 +24,9 @@ struct Table : sqlite3_vtab {
     std::weak_ptr<TableFile> file;
     std::shared_ptr<const Snapshot> cache;
     std::shared_ptr<TableFile> unsynced;  // written by the statement running now
+    // Set by our own writes: the next read compares the file with the cache
+    // record by record, whatever its times say.
+    bool written = false;
 };
 
 struct Cursor : sqlite3_vtab_cursor {
@@ -191,7 +194,10 @@ std::shared_ptr<TableFile> acquireFile(Table* t) {
 }
 
 std::shared_ptr<const Snapshot> currentSnapshot(Table* t, const TableFile& file) {
-    if (!t->cache || !t->cache->stillCurrent(file)) t->cache = Snapshot::load(file, t->header);
+    if (!t->cache || t->written || !t->cache->stillCurrent(file)) {
+        t->cache = Snapshot::load(file, t->header, t->cache.get());
+        t->written = false;
+    }
     return t->cache;
 }
 
@@ -300,13 +306,18 @@ const Cell& cellAt(const Cursor* c, int column) {
 }
 
 int xColumn(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int column) {
-    const Cell& cell = cellAt(cursorOf(cur), column);
+    const Cursor* c = cursorOf(cur);
+    const Cell& cell = cellAt(c, column);
+    // A snapshot never changes and the cursor holds it until the statement
+    // ends, so SQLite may point into it; a record read directly is replaced
+    // by the next filter and is copied.
+    const sqlite3_destructor_type keep = c->singleRecno ? SQLITE_TRANSIENT : SQLITE_STATIC;
     switch (cell.kind) {
     case Cell::Null: sqlite3_result_null(ctx); break;
     case Cell::Integer: sqlite3_result_int64(ctx, cell.i); break;
     case Cell::Real: sqlite3_result_double(ctx, cell.d); break;
-    case Cell::Text: sqlite3_result_text(ctx, cell.bytes.constData(), int(cell.bytes.size()), SQLITE_TRANSIENT); break;
-    case Cell::Blob: sqlite3_result_blob(ctx, cell.bytes.constData(), int(cell.bytes.size()), SQLITE_TRANSIENT); break;
+    case Cell::Text: sqlite3_result_text(ctx, cell.bytes.constData(), int(cell.bytes.size()), keep); break;
+    case Cell::Blob: sqlite3_result_blob(ctx, cell.bytes.constData(), int(cell.bytes.size()), keep); break;
     }
     return SQLITE_OK;
 }
@@ -383,7 +394,7 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
         std::shared_ptr<TableFile> file = acquireFile(t);
         const DbfHeader h = checkedHeader(t, *file);
         requireWritable(t, h);
-        t->cache.reset();
+        t->written = true;
         t->unsynced = file;
         if (argc == 1) {  // delete
             sqlite3_int64 recno = sqlite3_value_int64(argv[0]);

@@ -134,7 +134,14 @@ void ListBox::setItemIndex(int index) {
     } else {
         setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     }
-    scrollToItem(item(index));
+    // Scrolling lays out every line first: a hidden list (the event log
+    // growing all day) scrolls once, when it is shown.
+    if (isVisible()) scrollToItem(item(index));
+}
+
+void ListBox::showEvent(QShowEvent* event) {
+    QListWidget::showEvent(event);
+    if (QListWidgetItem* current = currentItem()) scrollToItem(current);
 }
 
 void ListBox::setMultiSelect(bool on) {

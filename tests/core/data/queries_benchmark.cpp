@@ -1,66 +1,83 @@
-// The two hottest queries of the race day -- loading a participant (a join of
-// all participants with drivers and clubs, then a locate) and the class
-// standings -- over 500 participants and 10,000 drivers, through the dBase
-// tables and side by side on the same rows in indexed native SQLite tables.
+// Every main query of the race day -- loading a participant, the class
+// standings in their three views, the still-to-drive list, the overall
+// ranking (the ladies' list is its rows filtered) and the fastest run -- on a
+// race day of 500 participants / 10,000 drivers (scale 1) and five times that
+// (scale 5), through the query class on the dBase tables and side by side on
+// the same rows in indexed native SQLite tables, each read with typed
+// column reads. "after_write" times the first query after a run was stored
+// (an UPDATE of one participant), as the lists are refreshed after a store.
+// Each reports the median and the 99th percentile of its single runs.
+//
+// The statements are the program's own, as the statement table of the core
+// tests pins them.
 
 #include "core/data/tables.h"
 #include "platform/dbase/database.h"
-#include "tests/support/testenv.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
-const QString loadParticipantSql =
-    "select t.pnmr, t.startnr, t.traing, t.lauf_1, t.lauf_2, t.training, t.zeit1, t.zeit2, t.straftr, t.straf1, "
-    "t.straf2, t.gesamt, t.geszeit, t.klasse, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from "
-    "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT JOIN clubs.dbf c ON clubnummer = f.clnr ";
-const QString classStandingsSql =
-    "select t.pnmr, t.startnr, t.zeit1, t.straf1, t.zeit2, t.straf2,t.geszeit, t.gesamt, t.zeitgleich, t.klasse, "
-    "t.traing, t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON "
-    "f.pnmr = t.pnmr where gesamt > 0 and klasse = :kl_filter order by t.gesamt, t.zeitgleich";
-const QStringList standingsFields = {"startnr", "name", "vorname", "zeit1", "straf1", "zeit2", "straf2", "gesamt"};
-const QStringList loadFields = {"pnmr", "name", "vorname", "clubname", "klasse", "traing", "lauf_1", "lauf_2"};
-constexpr int participants = 500;
-constexpr int drivers = 10000;
-constexpr int clubs = 200;
+struct MainQuery {
+    const char* name;
+    const char* sql;
+    const char* parameter;  // "startnr", "kl_filter" or nullptr
+};
 
-// Participants are spread over the driver numbers and the six classes; most
-// have both runs, every seventh is still to drive.
-const char* const fillScript = R"(
-import dbf
-def table(name, spec, rows):
-    t = dbf.Table(folder + '/' + name + '.dbf', spec, dbf_type='db3', codepage='cp1252')
-    t.open(dbf.READ_WRITE)
-    for r in rows:
-        t.append(r)
-    t.close()
-table('clubs', specs['clubs'], ({'clubnummer': c, 'clubname': 'Motorsportclub Nr. %d' % c, 'region': c % 9}
-                                for c in range(1, CLUBS + 1)))
-table('fahrer', specs['fahrer'], ({'pnmr': p, 'clnr': p % CLUBS + 1, 'sex': 'mw'[p % 2], 'name': 'Müller%d' % p,
-                                   'vorname': 'Jörg', 'ort': 'Köln', 'club': 'Motorsportclub', 'region': 0}
-                                  for p in range(1, DRIVERS + 1)))
-def participant(i):
-    l1 = 40 + (i * 37 % 1000) / 100.0
-    l2 = 0 if i % 7 == 0 else 41 + (i * 53 % 1000) / 100.0
-    return {'pnmr': 1 + i * (DRIVERS // PARTICIPANTS), 'startnr': i + 1, 'klasse': i % 6 + 1, 'mannum': 0,
-            'training': 50, 'straftr': 0, 'traing': 50, 'zeit1': l1, 'straf1': 0, 'lauf_1': l1,
-            'zeit2': l2, 'straf2': 0, 'lauf_2': l2, 'gesamt': 0 if l2 == 0 else l1 + l2,
-            'geszeit': 0, 'zeitgleich': min(l1, l2) if l2 else 0}
-table('teilnehmer', specs['teilnehmer'], (participant(i) for i in range(PARTICIPANTS)))
-)";
+const MainQuery mainQueries[] = {
+    {"LoadParticipant",
+     "select t.pnmr, t.startnr, t.traing, t.lauf_1, t.lauf_2, t.training, t.zeit1, t.zeit2, t.straftr, t.straf1, "
+     "t.straf2, t.gesamt, t.geszeit, t.klasse, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from "
+     "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT JOIN clubs.dbf c ON clubnummer = f.clnr "
+     "where t.startnr = :startnr",
+     "startnr"},
+    {"StandingsTraining",
+     "select t.pnmr, t.startnr,t.klasse, t.traing, t.straftr, t.training, f.pnmr,f.name, f.vorname from "
+     "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr  where t.traing > 0 and klasse = :kl_filter "
+     "order by t.traing",
+     "kl_filter"},
+    {"StandingsRun1",
+     "select t.pnmr, t.startnr, t.zeit1, t.straf1, t.lauf_1, t.zeit2, t.straf2,t.geszeit, t.gesamt, t.klasse, "
+     "t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = "
+     "t.pnmr where t.lauf_1 > 0 and klasse = :kl_filter order by t.lauf_1",
+     "kl_filter"},
+    {"StandingsTotal",
+     "select t.pnmr, t.startnr, t.zeit1, t.straf1, t.zeit2, t.straf2,t.geszeit, t.gesamt, t.zeitgleich, t.klasse, "
+     "t.traing, t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON "
+     "f.pnmr = t.pnmr where gesamt > 0 and klasse = :kl_filter order by t.gesamt, t.zeitgleich",
+     "kl_filter"},
+    {"StillToDrive",
+     "select t.pnmr, t.startnr, t.lauf_1, t.gesamt, t.klasse, t.traing,  f.pnmr,f.name, f.vorname, c.clubname, "
+     "c.clubnummer from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr  LEFT OUTER JOIN clubs.dbf c ON "
+     "clubnummer = f.clnr  where t.gesamt = 0 and klasse = :kl_filter order by t.startnr",
+     "kl_filter"},
+    {"OverallAndLadies",
+     "select t.pnmr, t.startnr, t.straf1, t.straf2, t.lauf_1, t.lauf_2, t.geszeit, t.gesamt, t.zeitgleich, "
+     "t.klasse, t.traing, t.straftr, t.training, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from "
+     "teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = "
+     "f.clnr  where t.gesamt > 0 order by t.gesamt, t.zeitgleich",
+     nullptr},
+    {"FastestRun",
+     "select t.pnmr, t.startnr,  t.lauf_1,  t.lauf_2,t.klasse, t.traing, t.straftr, t.training, f.pnmr,f.name, "
+     "f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr where t.lauf_1 > 0 order by "
+     "t.lauf_1 limit 1",
+     nullptr},
+};
 
-QString pythonSpec(const coredata::TableLayout& layout) {
-    QStringList parts;
-    for (const dbase::FieldDef& f : layout.fields)
-        parts << (f.type == 'C' ? QString("%1 C(%2)").arg(f.name).arg(f.length)
-                                : QString("%1 N(%2,%3)").arg(f.name).arg(f.length).arg(f.decimals));
-    return "'" + parts.join("; ") + "'";
+// Text columns of the results; every other column is read as a number.
+bool isText(const QString& column) {
+    static const QStringList text = {"name", "vorname", "clubname", "sex"};
+    return text.contains(column, Qt::CaseInsensitive);
 }
 
 void check(int rc, sqlite3* db, const char* what) {
@@ -84,35 +101,55 @@ struct Statement {
     sqlite3_stmt* stmt = nullptr;
 };
 
-// The race day in both forms.
+// The race day in both forms: dBase tables filled through the layer, and a
+// native copy with the indexes a database designer would give it.
 class RaceDay {
 public:
-    RaceDay() {
-        QString script = QString("folder = r'''%1'''\nCLUBS = %2\nDRIVERS = %3\nPARTICIPANTS = %4\nspecs = {")
-                             .arg(dir_.path())
-                             .arg(clubs)
-                             .arg(drivers)
-                             .arg(participants);
-        for (const coredata::TableLayout& t : coredata::eventTables())
-            script += QString("'%1': %2, ").arg(t.name, pythonSpec(t));
-        script += "}\n" + QString::fromUtf8(fillScript);
-        if (testenv::runPython(script) != 0) throw std::runtime_error("python3-dbf failed");
+    explicit RaceDay(int scale) : participants(500 * scale), drivers(10000 * scale), clubs(200 * scale) {
+        if (!QDir().mkpath(dir_.path())) throw std::runtime_error("no folder");
+        coredata::createMissingTables(dir_.path());
         dbf.OpenFolder(dir_.path());
+        fill();
         check(sqlite3_open(":memory:", &native), native, "open");
         for (const char* table : {"teilnehmer", "fahrer", "clubs"}) copyToNative(table);
         check(sqlite3_exec(native,
                            "create index fahrer_pnmr on fahrer(pnmr); create index clubs_nr on clubs(clubnummer);"
-                           "create index teilnehmer_pnmr on teilnehmer(pnmr); analyze;",
+                           "create index teilnehmer_pnmr on teilnehmer(pnmr);"
+                           "create index teilnehmer_startnr on teilnehmer(startnr); analyze;",
                            nullptr, nullptr, nullptr),
               native, "index");
     }
     ~RaceDay() { sqlite3_close(native); }
 
+    const int participants, drivers, clubs;
     QTemporaryDir dir_;
     dbase::TDatabase dbf;
     sqlite3* native = nullptr;
 
 private:
+    void exec(const QString& sql) {
+        dbase::TQuery q(dbf);
+        q.SQL << sql;
+        q.ExecSQL();
+    }
+    // Participants are spread over the driver numbers and the six classes;
+    // most have both runs, every seventh is still to drive.
+    void fill() {
+        const QString numbers = "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ";
+        exec(numbers.arg(clubs) +
+             "insert into clubs (clubnummer, clubname, region) select i, 'Motorsportclub Nr. ' || i, i % 9 from n");
+        exec(numbers.arg(drivers) +
+             "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
+             "select i, i % " + QString::number(clubs) + " + 1, substr('mw', i % 2 + 1, 1), 'Müller' || i, 'Jörg', "
+             "'-', 'D', '12345', 'Köln', 'Motorsportclub', '-', 0 from n");
+        exec(numbers.arg(participants) +
+             "insert into teilnehmer (pnmr, startnr, klasse, mannum, training, straftr, traing, zeit1, straf1, "
+             "lauf_1, zeit2, straf2, lauf_2, gesamt, geszeit, zeitgleich) "
+             "select 1 + (i - 1) * 20, i, (i - 1) % 6 + 1, 0, 50, 0, 50, l1, 0, l1, l2, 0, l2, "
+             "case when l2 > 0 then l1 + l2 else 0 end, 0, case when l2 > 0 then min(l1, l2) else 0 end "
+             "from (select i, 40 + (i * 37 % 1000) / 100.0 as l1, "
+             "case when i % 7 = 0 then 0 else 41 + (i * 53 % 1000) / 100.0 end as l2 from n)");
+    }
     void copyToNative(const QString& table) {
         const coredata::TableLayout* layout = nullptr;
         for (const coredata::TableLayout& t : coredata::eventTables())
@@ -125,24 +162,32 @@ private:
         check(sqlite3_exec(native, QString("create table %1 (%2)").arg(table, columns.join(", ")).toUtf8(), nullptr,
                            nullptr, nullptr),
               native, "create");
+        check(sqlite3_exec(native, "begin", nullptr, nullptr, nullptr), native, "begin");
         Statement insert(native, QString("insert into %1 values (%2)").arg(table, marks.join(", ")));
         dbase::TQuery q(dbf);
         q.SQL << "select * from " + table;
         q.Open();
         for (; !q.Eof(); q.Next()) {
             for (int i = 0; i < int(layout->fields.size()); ++i) {
-                const QByteArray value = q.FieldByName(layout->fields[i].name).AsString().toUtf8();
-                sqlite3_bind_text(insert.stmt, i + 1, value.constData(), -1, SQLITE_TRANSIENT);
+                const dbase::FieldDef& f = layout->fields[i];
+                if (f.type == 'C')
+                    sqlite3_bind_text(insert.stmt, i + 1, q.FieldByName(f.name).AsString().toUtf8().constData(), -1,
+                                      SQLITE_TRANSIENT);
+                else
+                    sqlite3_bind_double(insert.stmt, i + 1, q.FieldByName(f.name).AsFloat());
             }
             insert.step();
             sqlite3_reset(insert.stmt);
         }
+        check(sqlite3_exec(native, "commit", nullptr, nullptr, nullptr), native, "commit");
     }
 };
 
-RaceDay& raceDay() {
-    static RaceDay day;
-    return day;
+RaceDay& raceDay(int scale) {
+    static std::map<int, std::unique_ptr<RaceDay>> days;
+    auto& day = days[scale];
+    if (!day) day = std::make_unique<RaceDay>(scale);
+    return *day;
 }
 
 QString nativeSql(const QString& sql) {
@@ -150,80 +195,102 @@ QString nativeSql(const QString& sql) {
     return QString(sql).replace(suffix, "\\1");
 }
 
-void openQuery(dbase::TQuery& q, const QString& sql) {
-    q.Close();
-    q.SQL.clear();
-    q.SQL << sql;
+int parameterValue(const MainQuery& q, const RaceDay& day, int round) {
+    return QByteArray(q.parameter) == "kl_filter" ? round % 6 + 1 : round * 7 % day.participants + 1;
 }
 
-void BM_LoadParticipant_DbaseTables(benchmark::State& state) {
-    dbase::TQuery Query1(raceDay().dbf);
-    int startnr = 0;
-    for (auto _ : state) {
-        openQuery(Query1, loadParticipantSql);
-        Query1.Open();
-        startnr = startnr % participants + 1;
-        if (!Query1.Locate("startnr", startnr)) state.SkipWithError("Startnummer fehlt");
-        for (const QString& f : loadFields) benchmark::DoNotOptimize(Query1.FieldByName(f).AsString());
-    }
+// A run stored for one participant, as F4exit writes it.
+const char* const storeSql = "update teilnehmer set straf2 = :v where startnr = :s";
+
+using Clock = std::chrono::steady_clock;
+
+void reportPercentiles(benchmark::State& state, std::vector<double>& micros) {
+    if (micros.empty()) return;
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_ms"] = micros[micros.size() / 2] / 1000;
+    state.counters["p99_ms"] = micros[micros.size() * 99 / 100] / 1000;
 }
 
-// Directly on a connection: the native tables, or the dBase layer's own
-// handle (the virtual tables without the query class on top).
-void loadParticipantOn(benchmark::State& state, sqlite3* db) {
-    const QByteArray sql = nativeSql(loadParticipantSql).toUtf8();
-    int startnr = 0;
+void onDbaseTables(benchmark::State& state, const MainQuery& mq, bool afterWrite) {
+    RaceDay& day = raceDay(int(state.range(0)));
+    dbase::TQuery query(day.dbf);
+    dbase::TQuery store(day.dbf);
+    std::vector<double> micros;
+    int round = 0;
     for (auto _ : state) {
-        Statement s(db, sql);
-        startnr = startnr % participants + 1;
-        bool found = false;
-        while (s.step()) {
-            // Like Open, every row is read before the locate.
-            for (int c = 0; c < sqlite3_column_count(s.stmt); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s.stmt, c));
-            found = found || sqlite3_column_int(s.stmt, 1) == startnr;
+        ++round;
+        if (afterWrite) {
+            dbase::setSql(store, storeSql);
+            store.ParamByName("v").setAsInteger(round % 3);
+            store.ParamByName("s").setAsInteger(round * 13 % day.participants + 1);
+            store.ExecSQL();
         }
-        if (!found) state.SkipWithError("Startnummer fehlt");
+        const auto start = Clock::now();
+        dbase::setSql(query, mq.sql);
+        if (mq.parameter) query.ParamByName(mq.parameter).setAsInteger(parameterValue(mq, day, round));
+        query.Open();
+        const QStringList fields = query.FieldNames();
+        for (; !query.Eof(); query.Next())
+            for (const QString& f : fields) {
+                if (isText(f))
+                    benchmark::DoNotOptimize(query.FieldByName(f).AsString());
+                else
+                    benchmark::DoNotOptimize(query.FieldByName(f).AsFloat());
+            }
+        query.Close();
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        micros.push_back(us);
+        state.SetIterationTime(us / 1e6);
     }
+    reportPercentiles(state, micros);
 }
 
-void BM_ClassStandings_DbaseTables(benchmark::State& state) {
-    dbase::TQuery Query1(raceDay().dbf);
-    int klasse = 0;
+void onNativeTables(benchmark::State& state, const MainQuery& mq, bool afterWrite) {
+    RaceDay& day = raceDay(int(state.range(0)));
+    const QString sql = nativeSql(mq.sql);
+    std::vector<double> micros;
+    int round = 0;
     for (auto _ : state) {
-        openQuery(Query1, classStandingsSql);
-        klasse = klasse % 6 + 1;
-        Query1.ParamByName("kl_filter").setAsInteger(klasse);
-        Query1.Open();
-        for (; !Query1.Eof(); Query1.Next())
-            for (const QString& f : standingsFields) benchmark::DoNotOptimize(Query1.FieldByName(f).AsString());
-    }
-}
-
-void classStandingsOn(benchmark::State& state, sqlite3* db) {
-    const QByteArray sql = nativeSql(classStandingsSql).toUtf8();
-    int klasse = 0;
-    for (auto _ : state) {
-        Statement s(db, sql);
-        klasse = klasse % 6 + 1;
-        sqlite3_bind_int(s.stmt, sqlite3_bind_parameter_index(s.stmt, ":kl_filter"), klasse);
+        ++round;
+        if (afterWrite) {
+            Statement store(day.native, storeSql);
+            sqlite3_bind_int(store.stmt, 1, round % 3);
+            sqlite3_bind_int(store.stmt, 2, round * 13 % day.participants + 1);
+            store.step();
+        }
+        const auto start = Clock::now();
+        Statement s(day.native, sql);
+        if (mq.parameter)
+            sqlite3_bind_int(s.stmt, sqlite3_bind_parameter_index(s.stmt, (QByteArray(":") + mq.parameter).constData()),
+                             parameterValue(mq, day, round));
         while (s.step())
-            for (int c = 0; c < sqlite3_column_count(s.stmt); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(s.stmt, c));
+            for (int c = 0; c < sqlite3_column_count(s.stmt); ++c) {
+                if (isText(QString::fromUtf8(sqlite3_column_name(s.stmt, c))))
+                    benchmark::DoNotOptimize(sqlite3_column_text(s.stmt, c));
+                else
+                    benchmark::DoNotOptimize(sqlite3_column_double(s.stmt, c));
+            }
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        micros.push_back(us);
+        state.SetIterationTime(us / 1e6);
     }
+    reportPercentiles(state, micros);
 }
 
-void BM_LoadParticipant_NativeSqlite(benchmark::State& state) { loadParticipantOn(state, raceDay().native); }
-void BM_LoadParticipant_DbaseHandle(benchmark::State& state) { loadParticipantOn(state, raceDay().dbf.handle()); }
-void BM_ClassStandings_NativeSqlite(benchmark::State& state) { classStandingsOn(state, raceDay().native); }
-void BM_ClassStandings_DbaseHandle(benchmark::State& state) { classStandingsOn(state, raceDay().dbf.handle()); }
+const int registered = [] {
+    for (const MainQuery& q : mainQueries)
+        for (bool afterWrite : {false, true}) {
+            const std::string suffix = afterWrite ? "/after_write" : "/steady";
+            benchmark::RegisterBenchmark((std::string(q.name) + suffix + "/dbase").c_str(),
+                                         [&q, afterWrite](benchmark::State& s) { onDbaseTables(s, q, afterWrite); })
+                ->ArgName("scale")->Arg(1)->Arg(5)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((std::string(q.name) + suffix + "/native").c_str(),
+                                         [&q, afterWrite](benchmark::State& s) { onNativeTables(s, q, afterWrite); })
+                ->ArgName("scale")->Arg(1)->Arg(5)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+        }
+    return 0;
+}();
 
 }  // namespace
 
-BENCHMARK(BM_LoadParticipant_DbaseTables)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadParticipant_DbaseHandle)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadParticipant_NativeSqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClassStandings_DbaseTables)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClassStandings_DbaseHandle)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClassStandings_NativeSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -5,6 +5,8 @@
 // thread waits in its event loop, as in the running program.
 #include "core/data/mainstate.h"
 #include "core/devicelines/devicestate.h"
+#include "core/forms.h"
+#include "core/logs/unit33.h"
 #include "core/quirl04.h"
 #include "core/serial/serialport.h"
 #include "tests/core/deviceinput/devicesimulator.h"
@@ -33,6 +35,8 @@ void chooseDevice(TForm1& form, Device device) {
     form.TAGHEUERCP5201->setChecked(device == heuerCp520);
 }
 
+// range(0): the device; range(1): device lines the day has already logged
+// in the event-log viewer before the measured ones (late in a long day).
 void LineToReceivedTimes(benchmark::State& state) {
     const auto device = static_cast<Device>(state.range(0));
     const QByteArray line = device == algeS4 ? QByteArray("0001 SZ     01:23.45   000012\r")
@@ -41,6 +45,8 @@ void LineToReceivedTimes(benchmark::State& state) {
     TForm1& form = window.form();
     for (QTimer* t : {form.Timer2, form.Timer3, form.Timer4}) t->stop();
     chooseDevice(form, device);
+    for (int i = 0; i < state.range(1); ++i)
+        Form33->addDeviceLine(QStringLiteral("12.12.2026 10:%1 T%2 001 00 000    1:23.45").arg(i % 60).arg(i));
     devicelines::resetReceiveBuffer();
     DeviceSimulator simulator(*form.ComPort1, serialport::br9600);
 
@@ -91,8 +97,10 @@ void LineToReceivedTimes(benchmark::State& state) {
     report(handlerMicros, "handler_");
 }
 BENCHMARK(LineToReceivedTimes)
-    ->Arg(algeS4)
-    ->Arg(heuerCp520)
+    ->Args({algeS4, 0})
+    ->Args({heuerCp520, 0})
+    ->Args({algeS4, 30000})
+    ->Args({heuerCp520, 30000})
     ->UseManualTime()
     ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);

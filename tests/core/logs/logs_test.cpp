@@ -71,6 +71,15 @@ TEST_F(LogsTest, EachLogHasItsFileAndLineForm) {
     EXPECT_TRUE(readBytes(logs::clockProtocolLogPath()).endsWith(" 0012 10:12:05,20 00\r\r\n"));
 }
 
+TEST_F(LogsTest, ALogMovedAwayMeanwhileIsStartedAgain) {
+    const QString path = logs::timeProtocolLogPath();
+    schreibeZeitprotokoll(QStringLiteral("eins"));
+    ASSERT_TRUE(QFile::rename(path, path + ".alt"));
+    schreibeZeitprotokoll(QStringLiteral("zwei"));
+    EXPECT_EQ(readBytes(path + ".alt"), QByteArray("05.03.2024 09:05:03 Datei angelegt\r\n05.03.2024 09:05:03 eins\r\n"));
+    EXPECT_EQ(readBytes(path), QByteArray("05.03.2024 09:05:03 Datei angelegt\r\n05.03.2024 09:05:03 zwei\r\n"));
+}
+
 TEST_F(LogsTest, ViewerGetsLinesWrittenBeforeItExisted) {
     logs::logError(QStringLiteral("Fehler 101 - procedure ergebnis"));
     QStringList memo;

@@ -1,7 +1,9 @@
 // Storing one run as Enter in the penalty field does it -- the statements,
 // then every list the store refreshes (the participant, the class
 // standings, the still-to-drive list, the overall and ladies' rankings) --
-// on a race day of 500 participants in six classes and 10,000 drivers.
+// on a race day of 500 participants in six classes and 10,000 drivers
+// (scale 1) and five times that (scale 5). Every store follows the one
+// before at once, as when the operator works through a queue of times.
 // Beside the time per store, the share of it spent inside SQLite (the
 // statements and the dBase tables under them) is reported.
 
@@ -12,13 +14,21 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
-constexpr int participants = 500;
-constexpr int drivers = 10000;
-constexpr int clubs = 200;
+int participants = 500;
+int drivers = 10000;
+int clubs = 200;
+
+void setScale(int scale) {
+    participants = 500 * scale;
+    drivers = 10000 * scale;
+    clubs = 200 * scale;
+}
 
 void exec(dbase::TDatabase& db, const QString& sql) {
     dbase::TQuery q(db);
@@ -34,7 +44,7 @@ void fillRaceDay(dbase::TDatabase& db) {
                  "insert into clubs (clubnummer, clubname, region) select i, 'Motorsportclub Nr. ' || i, i % 9 from n");
     exec(db, numbers.arg(drivers) +
                  "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
-                 "select i, i % 200 + 1, substr('mw', i % 2 + 1, 1), 'Müller' || i, 'Jörg', '-', 'D', '12345', "
+                 "select i, i % " + QString::number(clubs) + " + 1, substr('mw', i % 2 + 1, 1), 'Müller' || i, 'Jörg', '-', 'D', '12345', "
                  "'Köln', 'Motorsportclub', '-', 0 from n");
     exec(db, numbers.arg(participants) +
                  "insert into teilnehmer (pnmr, startnr, klasse, mannum, training, straftr, traing, zeit1, straf1, "
@@ -55,11 +65,13 @@ struct SqlClock {
 };
 
 void BM_StoreRun2AndRefreshLists(benchmark::State& state) {
+    setScale(int(state.range(0)));
     mainfixture::MainWindow window({}, fillRaceDay);
     TForm1& form = window.form();
     SqlClock sql;
     sqlite3_trace_v2(form.Database1->handle(), SQLITE_TRACE_PROFILE, &SqlClock::onStatement, &sql);
     qint64 storeNanoseconds = 0;
+    std::vector<double> millis;
     int startnr = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -78,6 +90,7 @@ void BM_StoreRun2AndRefreshLists(benchmark::State& state) {
         int key = Qt::Key_Return;
         form.Edit4KeyDown(key, Qt::NoModifier);
         storeNanoseconds += clock.nsecsElapsed();
+        millis.push_back(double(clock.nsecsElapsed()) / 1e6);
 
         state.PauseTiming();
         if (window.folder().value(startnr, "lauf_2") == 0) state.SkipWithError("run 2 was not stored");
@@ -87,7 +100,10 @@ void BM_StoreRun2AndRefreshLists(benchmark::State& state) {
     sqlite3_trace_v2(form.Database1->handle(), 0, nullptr, nullptr);
     state.counters["sql_ms"] = benchmark::Counter(double(sql.nanoseconds) / 1e6, benchmark::Counter::kAvgIterations);
     state.counters["sql_share_%"] = storeNanoseconds ? 100.0 * double(sql.nanoseconds) / double(storeNanoseconds) : 0;
+    std::sort(millis.begin(), millis.end());
+    state.counters["median_ms"] = millis[millis.size() / 2];
+    state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
 }
-BENCHMARK(BM_StoreRun2AndRefreshLists)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_StoreRun2AndRefreshLists)->ArgName("scale")->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

@@ -74,6 +74,19 @@ TEST_F(ListBoxTest, ItemIndexIsMinusOneWithoutSelectionAndOutOfRange) {
     EXPECT_TRUE(log.isEmpty());  // program changes fire nothing
 }
 
+TEST_F(ListBoxTest, TheCurrentLineIsInViewAlsoWhenItWasChosenWhileTheListWasHidden) {
+    for (bool multi : {false, true}) {
+        box->setMultiSelect(multi);
+        box->hide();
+        for (int i = 0; i < 200; ++i) box->Items().add(QString("Zeile %1").arg(i));
+        box->setItemIndex(box->Items().count() - 1);
+        box->show();
+        QCoreApplication::processEvents();
+        const QRect line = box->visualItemRect(box->item(box->Items().count() - 1));
+        EXPECT_TRUE(box->viewport()->rect().contains(line)) << "multi " << multi;
+    }
+}
+
 TEST_F(ListBoxTest, DeletingLinesKeepsOrDropsTheSelectionLikeAListBox) {
     box->setItemIndex(1);
     box->Items().remove(1);

@@ -1,0 +1,73 @@
+// The read cache after writes: what a statement reads right after a change,
+// ours or another program's, is the file as it is now, also through the
+// equality lookups the cache keeps per column.
+
+#include "dbasetestutil.h"
+
+#include <gtest/gtest.h>
+
+using dbtest::Folder;
+
+namespace {
+
+class ReadCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dbtest::createParticipants(folder.path("teilnehmer.dbf"));
+        for (auto [pnmr, st, name] : {std::tuple{1, 10, "Alpha"}, {2, 11, "Beta"}, {3, 12, "Gamma"}})
+            exec(QString("insert into teilnehmer (pnmr, startnr, name, gesamt) values (%1, %2, '%3', 0)").arg(pnmr).arg(st).arg(name));
+        // Lookups by start number and by name build their per-column keys.
+        EXPECT_EQ(byStartnr(11), "Beta");
+        EXPECT_EQ(column("select name from teilnehmer where name = 'Gamma'", "name"), "Gamma");
+    }
+    void exec(const QString& sql) { dbtest::exec(folder.db(), sql); }
+    QString column(const QString& sql, const QString& field) { return dbtest::column(folder.db(), sql, field); }
+    QString byStartnr(int st) { return column(QString("select name from teilnehmer where startnr = %1").arg(st), "name"); }
+
+    Folder folder;
+};
+
+}  // namespace
+
+TEST_F(ReadCacheTest, LookupsFollowOurOwnChangesOfTheirColumnAndOfOthers) {
+    const struct {
+        const char* change;
+        std::vector<std::pair<int, QString>> expected;  // start number -> names found
+    } cases[] = {
+        {"update teilnehmer set gesamt = 55.5 where startnr = 11", {{10, "Alpha"}, {11, "Beta"}, {12, "Gamma"}}},
+        {"update teilnehmer set startnr = 21 where startnr = 11", {{11, ""}, {21, "Beta"}, {10, "Alpha"}}},
+        {"update teilnehmer set name = 'Delta' where startnr = 12", {{12, "Delta"}, {10, "Alpha"}}},
+        {"insert into teilnehmer (pnmr, startnr, name) values (4, 10, 'Epsilon')", {{10, "Alpha|Epsilon"}, {21, "Beta"}}},
+        {"delete from teilnehmer where name = 'Alpha'", {{10, "Epsilon"}, {21, "Beta"}, {12, "Delta"}}},
+    };
+    for (const auto& c : cases) {
+        exec(c.change);
+        for (const auto& [st, names] : c.expected) EXPECT_EQ(byStartnr(st), names) << c.change << " / " << st;
+    }
+    EXPECT_EQ(column("select name from teilnehmer where name = 'Gamma'", "name"), "");
+    EXPECT_EQ(column("select gesamt from teilnehmer where startnr = 21", "gesamt"), "55,5");
+}
+
+TEST_F(ReadCacheTest, AnotherProgramsChangeOfOneRecordAndItsAppendAreSeenAtOnce) {
+    dbtest::python(folder.path(), R"(
+t = dbf.Table('teilnehmer.dbf', codepage='cp1252')
+t.open(dbf.READ_WRITE)
+for r in t:
+    if r.startnr == 11:
+        with r:
+            r.name = 'Zeta'
+t.append((5, 13, 'Eta', 0, None, None))
+t.close()
+)");
+    EXPECT_EQ(byStartnr(11), "Zeta");
+    EXPECT_EQ(byStartnr(13), "Eta");
+    EXPECT_EQ(column("select name from teilnehmer order by startnr", "name"), "Alpha|Zeta|Gamma|Eta");
+}
+
+TEST_F(ReadCacheTest, TextsKeptByAggregatesOutliveTheirRowsAndAWriteInTheSameStatement) {
+    EXPECT_EQ(column("select min(name) as n from teilnehmer", "n"), "Alpha");
+    EXPECT_EQ(column("select max(name) as n from teilnehmer where startnr > 10", "n"), "Gamma");
+    exec("update teilnehmer set name = (select max(name) from teilnehmer) || 'x' where startnr = 10");
+    exec("update teilnehmer set name = (select min(name) from teilnehmer where startnr > 10) where startnr = 12");
+    EXPECT_EQ(column("select name from teilnehmer order by startnr", "name"), "Gammax|Beta|Beta");
+}
