@@ -12,16 +12,6 @@ namespace dayfile {
 namespace {
 
 const char* const selectSql = "select * from teilnehmer";
-const char* const deleteSql = "delete from teilnehmer";
-const char* const insertSql =
-    "insert into teilnehmer (pnmr, startnr, klasse, training, straftr, traing, zeit1, straf1, lauf_1, zeit2, "
-    "straf2, lauf_2, geszeit, gesamt, zeitgleich, mannum   ) values (:pnmr, :stnr, :klasse, :training, :straftr, "
-    ":traing, :zeit1, :straf1, :lauf_1, :zeit2, :straf2, :lauf_2, :geszeit, :gesamt, :zeitgleich, :mannum)";
-
-// Parameter of each read field; the start number's is named :stnr.
-constexpr std::array<const char*, readFields> parameterNames{
-    "pnmr",  "stnr",   "klasse", "training", "straftr", "traing",     "zeit1",  "straf1",
-    "lauf_1", "zeit2", "straf2", "lauf_2",   "geszeit", "gesamt",     "zeitgleich", "mannum"};
 
 // Driver, start, class and club numbers must be whole. Penalties may carry
 // decimals: the run entry accepts "2,5", and the program's own backups must
@@ -46,40 +36,15 @@ DayRow parseLine(const QString& line, int lineNumber) {
     return row;
 }
 
-std::vector<DayRow> currentRows(dbase::TDatabase& db) {
-    dbase::TQuery query(db);
-    dbase::setSql(query, QString::fromLatin1(selectSql));
-    query.Open();
-    std::vector<DayRow> rows;
-    for (; !query.Eof(); query.Next()) {
-        DayRow row{};
-        for (int i = 0; i < readFields; ++i) {
-            const dbase::TField field = query.FieldByName(QLatin1String(fieldNames[i]));
-            if (!field.IsNull()) row[i] = field.AsFloat();
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-void deleteAndInsert(dbase::TDatabase& db, const std::vector<DayRow>& rows) {
-    dbase::TQuery query(db);
-    dbase::setSql(query, QString::fromLatin1(deleteSql));
-    dbase::execute(query);
-    dbase::setSql(query, QString::fromLatin1(insertSql));
-    for (const DayRow& row : rows) {
-        for (int i = 0; i < readFields; ++i)
-            query.ParamByName(QLatin1String(parameterNames[i])).setValue(row[i] ? QVariant(*row[i]) : QVariant());
-        query.ExecSQL();
-    }
-    query.Close();
-}
-
 QByteArray readWholeFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw DayFileError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(fileName, file.errorString()));
     return file.readAll();
+}
+
+QString notRead(const QString& fileName, const QString& cause) {
+    return QStringLiteral("Wertung aus %1 nicht eingelesen, die Tageswertung bleibt unverändert.\n%2").arg(fileName, cause);
 }
 
 }  // namespace
@@ -124,13 +89,15 @@ std::vector<DayRow> parseDayFile(const QByteArray& content) {
 }
 
 void replaceTeilnehmer(dbase::TDatabase& db, const std::vector<DayRow>& rows) {
-    const std::vector<DayRow> previous = currentRows(db);
-    try {
-        deleteAndInsert(db, rows);
-    } catch (...) {
-        deleteAndInsert(db, previous);
-        throw;
+    std::vector<QVariantMap> maps;
+    maps.reserve(rows.size());
+    for (const DayRow& row : rows) {
+        QVariantMap map;
+        for (int i = 0; i < readFields; ++i)
+            if (row[i]) map.insert(QLatin1String(fieldNames[i]), *row[i]);
+        maps.push_back(std::move(map));
     }
+    dbase::replaceTableRows(db, QStringLiteral("teilnehmer"), maps);
 }
 
 void leseTageswertung(dbase::TDatabase& db, const QString& fileName) {
@@ -138,10 +105,13 @@ void leseTageswertung(dbase::TDatabase& db, const QString& fileName) {
     try {
         rows = parseDayFile(readWholeFile(fileName));
     } catch (const DayFileError& e) {
-        throw DayFileError(QStringLiteral("Wertung aus %1 nicht eingelesen, die Tageswertung bleibt unverändert.\n%2")
-                               .arg(fileName, QString::fromStdString(e.what())));
+        throw DayFileError(notRead(fileName, QString::fromStdString(e.what())));
     }
-    replaceTeilnehmer(db, rows);
+    try {
+        replaceTeilnehmer(db, rows);
+    } catch (const dbase::EDatabaseError& e) {
+        throw DayFileError(notRead(fileName, e.message()));
+    }
 }
 
 }  // namespace dayfile

@@ -54,9 +54,10 @@ void speichereTageswertung(dbase::TDatabase& db, const QString& name);
 // (reading it would empty the table). Empty lines are skipped.
 std::vector<DayRow> parseDayFile(const QByteArray& content);
 
-// Replaces every row of teilnehmer by the rows given. Should an insert fail
-// half-way, the rows that were there before are put back (their 16 day-file
-// fields) and the error is raised.
+// Replaces every row of teilnehmer by the rows given, in one step: a row
+// that does not fit, a full disk or the program killed half-way leave the
+// table as it was, every field of it. Fields the day file does not hold are
+// blank in the new rows.
 void replaceTeilnehmer(dbase::TDatabase& db, const std::vector<DayRow>& rows);
 
 // Reads a day file and replaces the table with its rows; a file that
