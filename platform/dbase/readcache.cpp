@@ -93,8 +93,11 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
                        previous->header_.recordLength == h.recordLength && previous->columns_ == s->columns_;
     size_t oldRow = 0;
     std::vector<size_t> decodedAgain;  // rows of a record that was there before with other bytes
-    s->recnos_.reserve(h.recordCount);
-    s->cells_.reserve(size_t(h.recordCount) * s->columns_);
+    // A header whose count runs far past the file (a damaged table) must not
+    // reserve room for records that are not there.
+    const std::uint32_t present = std::min(h.recordCount, wholeRecords(h, s->raw_.size()));
+    s->recnos_.reserve(present);
+    s->cells_.reserve(size_t(present) * s->columns_);
     for (std::uint32_t n = 1; n <= h.recordCount; ++n) {
         qint64 pos = h.recordPos(n);
         if (pos + h.recordLength > s->raw_.size()) break;  // count ahead of the data: not there yet
