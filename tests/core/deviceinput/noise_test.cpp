@@ -39,10 +39,7 @@ class NoisyDevice : public DeviceInputTest, public ::testing::WithParamInterface
 protected:
     void SetUp() override {
         DeviceInputTest::SetUp();
-        const QString name = GetParam().name;
-        if (name == "ALGE S4") chooseAlgeS4();
-        if (name == "HEUER 502") chooseHeuer502();
-        if (name == "HEUER CP 520") chooseHeuerCp520();
+        chooseDevice(GetParam().name);
         load(7);
     }
     // Sends a run of bytes faster than the port's queue takes them, then its
@@ -123,10 +120,7 @@ class BadDeviceTime : public DeviceInputTest, public ::testing::WithParamInterfa
 
 TEST_P(BadDeviceTime, IsReportedAndNothingIsListed) {
     const BadTime c = GetParam();
-    const QString name = c.name;
-    if (name == "ALGE S4") chooseAlgeS4();
-    if (name == "HEUER 502") chooseHeuer502();
-    if (name == "HEUER CP 520") chooseHeuerCp520();
+    chooseDevice(c.name);
     load(7);
     DeviceSimulator device{*form.ComPort1, c.rate};
     device.send(c.line);
