@@ -2,6 +2,7 @@
 // and run the message loop until it closes.
 
 #include "app/startupfailure.h"
+#include "app/translation.h"
 #include "app/windows.h"
 #include "core/forms.h"
 #include "core/quirl04.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
     ui::Application application(argc, argv);
+    installGermanQtTranslation(application);
     std::unique_ptr<ProgramWindows> windows;
     try {
         windows = createWindows();

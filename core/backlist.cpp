@@ -1,10 +1,22 @@
 #include "core/backlist.h"
 
+#include "platform/shell/paths.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <stdexcept>
 
 namespace backlist {
+
+QString defaultPath() { return shell::joinPath(shell::dataDir(), QString::fromLatin1(fileName)); }
+
+QStringList loadAtStart() {
+    const QString path = defaultPath();
+    if (QFileInfo::exists(path)) return load(path);
+    return load(QDir::current().filePath(QString::fromLatin1(fileName)));
+}
 
 QStringList load(const QString& path) {
     QFile file(path);
@@ -19,6 +31,7 @@ QStringList load(const QString& path) {
 }
 
 void save(const QStringList& lines, const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     QByteArray bytes;
     for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";

@@ -6,12 +6,15 @@
 #include "core/logs/logclock.h"
 #include "core/logs/logs.h"
 #include "core/quirl04.h"
+#include "core/settings/inifile.h"
+#include "core/settings/settingsfile.h"
 #include "core/settings/unit4.h"
 #include "output/dayfile/backupfiles.h"
 #include "output/dayfile/dayfile.h"
 #include "platform/net/network.h"
 #include "platform/shell/documents.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/statusbar.h"
 #include "platform/ui/filechooser.h"
 
 #include <QAction>
@@ -26,9 +29,21 @@
 namespace {
 
 // The maker's web presence: the update check asks its server for the newest
-// published version code and names it in the update message.
-const QString updateHost = QStringLiteral("www.quirlbahn.de");
-const QString updateWeb = QStringLiteral("www.quirlbahn.de");
+// published version code and names it in the update message. A real server
+// comes only from the settings file ([Update] Server=, Web=); the default
+// names lie under the reserved .example domain, so that a program nobody
+// configured contacts no one's machine.
+struct UpdateServer {
+    QString host;
+    QString web;
+};
+
+UpdateServer updateServer() {
+    const settings::IniFile ini(settings::settingsFilePath());
+    const QString section = QStringLiteral("Update");
+    return {ini.readString(section, QStringLiteral("Server"), QStringLiteral("www.quirlbahn.example")),
+            ini.readString(section, QStringLiteral("Web"), QStringLiteral("www.quirlbahn.example"))};
+}
 
 
 // The organiser's name and the event date as the settings dialog shows them.
@@ -80,7 +95,7 @@ QString chooseDayFile(const QString& folder) {
 // The published version code when it is greater than the program's own;
 // nothing for an equal or smaller one, a text that is no whole number, or
 // no answer at all.
-std::optional<int> newerPublishedVersion() {
+std::optional<int> newerPublishedVersion(const QString& updateHost) {
     try {
         const QByteArray body = net::network().httpGet(
             QStringLiteral("http://") + updateHost + QStringLiteral("/quirlversion.txt"),
@@ -132,11 +147,11 @@ void TForm1::AutomatischeSicherung1Click() {
     for (ui::Label* label : {Label34, Label35, Label37}) label->setVisible(!switchOn);
     if (!switchOn) {
         Timer1->stop();
-        StatusBar1->showMessage(QStringLiteral("Automatische Sicherung ausgeschaltet"));
+        StatusBar1->setSimpleText(QStringLiteral("Automatische Sicherung ausgeschaltet"));
         return;
     }
     Timer1->start();
-    StatusBar1->showMessage(QStringLiteral("Automatische Sicherung in ") + dayfile::backupRoot(pub_basisordner) +
+    StatusBar1->setSimpleText(QStringLiteral("Automatische Sicherung in ") + dayfile::backupRoot(pub_basisordner) +
                             QStringLiteral(" aktiviert"));
     sichereTageswertung(*Database1, autosaveName());
 }
@@ -155,14 +170,15 @@ void TForm1::Timer2Timer() {
     // A one-shot: stopped before anything that can open a message box, as a
     // box runs the event loop and the timer would fire again beneath it.
     Timer2->stop();
-    StatusBar1->showMessage(QStringLiteral("Bitte aktivieren Sie die automatische Sicherung (ALT+S)"));
+    StatusBar1->setSimpleText(QStringLiteral("Bitte aktivieren Sie die automatische Sicherung (ALT+S)"));
     if (!Timer1->isActive()) AutomatischeSicherung1Click();
     net::Network& network = net::network();
     if (network.online()) {
-        network.ping(updateHost, updateHost.toUtf8());
-        if (newerPublishedVersion())
+        const UpdateServer server = updateServer();
+        network.ping(server.host, server.host.toUtf8());
+        if (newerPublishedVersion(server.host))
             ui::dialogs().information(QStringLiteral("Ein aktulles update ist verfügbar\n\r") +
-                                      QStringLiteral("Bitte informieren Sie sich auf ") + updateWeb);
+                                      QStringLiteral("Bitte informieren Sie sich auf ") + server.web);
     }
     bestimmeLauf();
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/keys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
 #include <algorithm>
@@ -169,6 +170,11 @@ void showFinishOnInfo(CurrentRun run, const QString& time) {
     Form6->Label24->setCaption(time);
 }
 
+bool entryInProgress(const TForm1& f) {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused == f.Edit2 || focused == f.Edit3 || focused == f.Edit4;
+}
+
 void heuerCp520Line(TForm1& f, const QByteArray& received) {
     const devicelines::HeuerCp520Line line = devicelines::decodeHeuerCp520(received);
     if (!line.finish) return;
@@ -178,8 +184,9 @@ void heuerCp520Line(TForm1& f, const QByteArray& received) {
     if (line.listed) listTime(f, line.time);
     pressEnterWhenFullAutomatic(f);
     // With several times waiting the Enter takes the selected one through
-    // the list instead of the proposed start number.
-    if (f.ListBox5->count() > 1) ui::setFocus(f.ListBox5);
+    // the list instead of the proposed start number; a run being typed into
+    // the time or penalty fields keeps the focus, so that its Enter stores it.
+    if (f.ListBox5->count() > 1 && !entryInProgress(f)) ui::setFocus(f.ListBox5);
     showFinishOnInfo(runBeingDriven(f), deviceText(line.time));
     paint(f.ListBox5, ui::clWhite);
     paint(f.Panel22, ui::clRed);

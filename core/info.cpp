@@ -17,7 +17,7 @@ Tinfo::Tinfo(QWidget* parent) : ui::Form(parent) {
     Label1->setFont(bold);
     Label2 = new ui::Label(QStringLiteral("Version %1 vom %2").arg(display, QString::fromUtf8(version::date)), client());
     Label3 = new ui::Label(QStringLiteral("geeignet für Window7 / Windows8 64bit"), client());
-    Label4 = new ui::Label(QStringLiteral("Kontakt: info@quirlbahn.de"), client());
+    Label4 = new ui::Label(QStringLiteral("Kontakt: info@quirlbahn.example"), client());
     Label5 = new ui::Label(QStringLiteral("Support-Telefon: 0851 / 123 456"), client());
     Button1 = new ui::Button(QStringLiteral("Schliessen"), client());
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, Label5, Button1})

@@ -11,12 +11,11 @@
 
 namespace {
 
-// The participant the main window shows, with the place last selected in
-// the class standings.
+// The participant the main window shows; his place follows from his total.
 certificates::Urkundentext shownParticipant(const TForm1& form)
 {
     certificates::Urkundentext text;
-    text.platz = pub_platzwahl;
+    text.startnr = form.Label8->Caption().trimmed().toInt();
     text.zname = form.Label1->Caption();
     text.zclub = form.Label4->Caption();
     text.zklasse = form.Label33->Caption();

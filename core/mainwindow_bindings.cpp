@@ -139,6 +139,11 @@ void TForm1::bindControlHandlers() {
     Edit2->OnEnter = [this] { Edit2Enter(); };
     Edit2->OnExit = [this] { Edit2Exit(); };
     Edit4->OnEnter = [this] { Edit4Enter(); };
+    // A time typed by the operator is no longer the received one.
+    for (ui::Edit* e : {Edit2, Edit3})
+        QObject::connect(e, &QLineEdit::textEdited, this, [this] {
+            if (assignedTime_) assignedTime_->typedOver = true;
+        });
     Edit4->OnExit = [this] { Edit4Exit(); };
     ListBox5->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { ListBox5KeyDown(key, shift); };
 

@@ -2,6 +2,7 @@
 // input panels are moved by their Left (Eingabe rechts); the whole surface
 // scrolls when the window is smaller than it.
 #include "core/quirl04.h"
+#include "platform/ui/statusbar.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -73,8 +74,9 @@ void TForm1::buildWindow() {
     buildStillToDrivePanel(surface);
     buildStatePanel(surface);
 
-    StatusBar1 = statusBar();
-    StatusBar1->showMessage(QStringLiteral("Bitte aktivieren Sie die automatische Sicherung"));
+    StatusBar1 = new ui::StatusBar(this);
+    setStatusBar(StatusBar1);
+    StatusBar1->setSimpleText(QStringLiteral("Bitte aktivieren Sie die automatische Sicherung"));
     StringGrid1 = new QTableWidget(this);
     StringGrid1->hide();
     IdTCPClient1 = new QTcpSocket(this);

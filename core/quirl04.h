@@ -14,13 +14,16 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
 class QMenuBar;
 class QCheckBox;
 class QScrollArea;
-class QStatusBar;
+namespace ui {
+class StatusBar;
+}
 class QTableWidget;
 class QTcpSocket;
 class QTimer;
@@ -155,7 +158,7 @@ public:
     ui::Button* Button5 = nullptr;  // "Protokoll"
     QCheckBox* CheckBox1 = nullptr;  // "Full Automatic"
     QTableWidget* StringGrid1 = nullptr;  // points table (never visible)
-    QStatusBar* StatusBar1 = nullptr;
+    ui::StatusBar* StatusBar1 = nullptr;
     QTcpSocket* IdTCPClient1 = nullptr;  // display link
 
     // --- timers -----------------------------------------------------------
@@ -340,7 +343,8 @@ public:
     void ergebnII();
 
     // Storing a run
-    void F4exit();
+    // Whether the run was stored.
+    bool F4exit();
     void pruefeSekunden();
     void Edit1KeyPress(QChar& Key);  // bound to Edit1, Edit2 and Edit4
     void Edit3KeyPress(QChar& Key);
@@ -583,6 +587,20 @@ public:
     void VerbindungzuHauptrechnerherstellen1Click();
 
 private:
+    // The received time copied into the minutes and seconds fields, so that
+    // storing retires exactly that line of ListBox5 (core/timeassign.cpp).
+    struct AssignedTime {
+        QString line;
+        int row = -1;            // its row when it was assigned
+        bool takenOut = false;   // taken out of the list by Enter in the list
+        bool typedOver = false;  // the operator typed another time since
+    };
+    std::optional<AssignedTime> assignedTime_;
+    void assignTime(const QString& line, int row, bool takenOut);
+    void retireAssignedTime();
+    void dropAssignedTime();
+    void keepTimeOfRefusedStore();
+
     // Settings file and serial port name (core/startup.cpp, core/comport.cpp).
     settings::Settings settingsDefaults() const;
     settings::Settings currentSettings() const;

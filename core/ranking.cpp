@@ -15,10 +15,11 @@ namespace {
 const QList<int> overallTabStops{18, 35, 100, 160, 180};
 const QList<int> ladiesTabStops{2, 12, 25, 96, 110, 170, 180};
 
+// Only the columns the two lists show: the ranking sorts every scored
+// participant of the day after each run 2.
 const char* const rankingSql =
-    "select t.pnmr, t.startnr, t.straf1, t.straf2, t.lauf_1, t.lauf_2, t.geszeit, t.gesamt, t.zeitgleich, "
-    "t.klasse, t.traing, t.straftr, t.training, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from "
-    "teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = "
+    "select t.startnr, t.straf1, t.straf2, t.gesamt, t.zeitgleich, t.klasse, f.sex, f.name, f.vorname, c.clubname "
+    "from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = "
     "f.clnr  where t.gesamt > 0 order by t.gesamt, t.zeitgleich";
 
 }  // namespace
@@ -34,19 +35,23 @@ void TForm1::ergebnis() {
         pub_platz = pub_zeilen = pub_listindex = pub_wahlindex = 0;
         ListBox3->clear();
         ListBox4->clear();
+        // The lines go into the lists at once: one list change instead of one per participant.
         ListBox3->Items().add(lists::overallHeading());
-        int lady = 0;
+        QStringList overall;
+        QStringList ladies;
         int selected = 0;
         listrows::open(*Query1, QString::fromLatin1(rankingSql));
         for (; !Query1->Eof(); Query1->Next()) {
             ++pub_platz;
             const lists::RankingRow row = listrows::readRankingRow(*Query1);
             if (Query1->FieldByName(QStringLiteral("sex")).AsString() == QLatin1String("w"))
-                ListBox4->Items().add(lists::ladiesLine(++lady, row));
-            const int index = ListBox3->Items().add(lists::overallLine(pub_platz, row));
-            if (lists::sameStartNumber(row.startnr, current)) selected = index;
+                ladies.append(lists::ladiesLine(int(ladies.size()) + 1, row));
+            if (lists::sameStartNumber(row.startnr, current)) selected = int(overall.size()) + 1;
+            overall.append(lists::overallLine(pub_platz, row));
         }
         Query1->Close();
+        ListBox3->Items().addAll(overall);
+        ListBox4->Items().addAll(ladies);
         ListBox3->setItemIndex(selected);
     } catch (const std::exception&) {
         logs::logError(QStringLiteral("Fehler 101 - procedure ergebnis"));

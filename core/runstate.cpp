@@ -32,12 +32,11 @@ void onInfoScreen(Write&& write) {
 // The results of the participant's row, as loading reads them.
 struct LoadedResults {
     double training = 0, traing = 0, zeit1 = 0, lauf1 = 0, zeit2 = 0, lauf2 = 0, gesamt = 0;
-    qint64 straftr = 0, straf1 = 0, straf2 = 0;
+    double straftr = 0, straf1 = 0, straf2 = 0;
 };
 
 LoadedResults readResults(dbase::TQuery& q) {
     const auto real = [&q](const char* name) { return q.FieldByName(QString::fromLatin1(name)).AsFloat(); };
-    const auto penalty = [&q](const char* name) { return q.FieldByName(QString::fromLatin1(name)).AsInteger(); };
     LoadedResults r;
     r.training = real("training");
     r.traing = real("traing");
@@ -46,9 +45,9 @@ LoadedResults readResults(dbase::TQuery& q) {
     r.zeit2 = real("zeit2");
     r.lauf2 = real("lauf_2");
     r.gesamt = real("gesamt");
-    r.straftr = penalty("straftr");
-    r.straf1 = penalty("straf1");
-    r.straf2 = penalty("straf2");
+    r.straftr = real("straftr");
+    r.straf1 = real("straf1");
+    r.straf2 = real("straf2");
     return r;
 }
 

@@ -45,7 +45,7 @@ void TForm1::FormCreate() {
     Label50->setCaption("V " + displayVersion);
     Label53->setCaption(QString());
     setCaption(mainCaption());
-    pub_backlist = backlist::load();
+    pub_backlist = backlist::loadAtStart();
     coredata::repairDriverTable(*Query1);
     coredata::repairClubTable(*Query1);
     // Every handler of the window kit already ends in zeigeFehler; the

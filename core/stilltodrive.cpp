@@ -17,7 +17,7 @@ const QList<int> stillToDriveTabStops{4, 15, 80, 90, 100};
 const char* const stillToDriveSql =
     "select t.pnmr, t.startnr, t.lauf_1, t.gesamt, t.klasse, t.traing,  f.pnmr,f.name, f.vorname, c.clubname, "
     "c.clubnummer from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr  LEFT OUTER JOIN clubs.dbf c ON "
-    "clubnummer = f.clnr  where t.gesamt = 0 and klasse = :kl_filter order by t.startnr";
+    "clubnummer = f.clnr  where (t.gesamt = 0 or t.gesamt is null) and klasse = :kl_filter order by t.startnr";
 
 // One step of the fill; a failure is logged under the step's text and the
 // list goes on.

@@ -41,48 +41,48 @@ void lowerFastestRun(TForm1& f, double result) {
     f.Label38->setCaption(zeitstring(result));
 }
 
-// Nothing was changed by the store: the run is stored already (a finished
-// participant keeps the run code of the one before) or the start number is
-// not entered. The operator must know that the time went nowhere.
-void reportNotStored(TForm1& f, int startnr) {
-    const bool exists = runlogic::participantExists(*f.Query1, startnr);
-    ui::dialogs().warning(runlogic::runNotStoredMessage(pub_lauf, QString::number(startnr), exists));
+// The numbered log text of a store that failed, by run code.
+const char* storeFailureLogText(const QString& runCode) {
+    if (runCode == runlogic::trainingCode) return "Fehler f4_3 - procedure F4exit_3 ";
+    if (runCode == runlogic::run1Code) return "fatal Fehler 60b - edit4.exit Zeitumrechnung nach Lauf 1";
+    return "fatal Fehler 60c - edit4.exit Zeitumrechnung nach Lauf 2";
 }
 
-void storeTraining(TForm1& f, int startnr, const runlogic::RunEntry& run) {
-    loggedStep("Fehler f4_3 - procedure F4exit_3 ", [&] {
-        if (run.result > 0) {
-            if (runlogic::storeTraining(*f.Query1, startnr, run) > 0)
-                pub_listtitel = QStringLiteral("Trainingsergebnis");
-            else
-                reportNotStored(f, startnr);
-        }
+void afterStored(TForm1& f, const runlogic::RunEntry& run) {
+    if (pub_lauf == runlogic::trainingCode) {
+        pub_listtitel = QStringLiteral("Trainingsergebnis");
         schreibeZeitprotokoll(
             runlogic::trainingLogText(f.Edit2->Text(), f.Edit3->Text(), f.Edit4->Text(), f.Edit1->Text()));
-    });
-}
-
-void storeRun1(TForm1& f, int startnr, const runlogic::RunEntry& run) {
-    loggedStep("fatal Fehler 60b - edit4.exit Zeitumrechnung nach Lauf 1", [&] {
-        if (run.result <= 0) return;
-        if (runlogic::storeRun1(*f.Query1, startnr, run) == 0) return reportNotStored(f, startnr);
-        lowerFastestRun(f, run.result);
+        return;
+    }
+    lowerFastestRun(f, run.result);
+    if (pub_lauf == runlogic::run1Code) {
         pub_listtitel = QStringLiteral("Zwischenstand nach Lauf 1:");
         pub_sortfeld = QStringLiteral("lauf_1");
-    });
+    }
 }
 
-void storeRun2(TForm1& f, int startnr, const runlogic::RunEntry& run) {
-    loggedStep("fatal Fehler 60c - edit4.exit Zeitumrechnung nach Lauf 2", [&] {
-        if (run.time <= 0) return;
-        if (runlogic::storeRun2(*f.Query1, startnr, run) > 0)
-            lowerFastestRun(f, run.result);
-        else
-            reportNotStored(f, startnr);
-        pub_listtitel = QStringLiteral("vorläufiges Gesamtergebnis");
-        pub_sortfeld = QStringLiteral("gesamt");
-        f.ergebnis();
-    });
+// Writes the run; the operator is told why when it was not stored.
+bool storeEntered(TForm1& f, int startnr, const runlogic::RunEntry& run) {
+    const runlogic::StoreOutcome outcome = runlogic::storeRun(*f.Query1, pub_lauf, startnr, run);
+    switch (outcome.result) {
+        case runlogic::StoreResult::Stored:
+            loggedStep(storeFailureLogText(pub_lauf), [&] { afterStored(f, run); });
+            break;
+        case runlogic::StoreResult::Refused: ui::dialogs().warning(outcome.message); break;
+        case runlogic::StoreResult::Failed:
+            logs::logError(QString::fromUtf8(storeFailureLogText(pub_lauf)) + outcome.message);
+            ui::dialogs().error(outcome.message);
+            break;
+        case runlogic::StoreResult::NothingToStore: break;
+    }
+    if (pub_lauf == runlogic::run2Code && outcome.result != runlogic::StoreResult::NothingToStore)
+        loggedStep(storeFailureLogText(pub_lauf), [&] {
+            pub_listtitel = QStringLiteral("vorläufiges Gesamtergebnis");
+            pub_sortfeld = QStringLiteral("gesamt");
+            f.ergebnis();
+        });
+    return outcome.result == runlogic::StoreResult::Stored;
 }
 
 void stopRunBlinkers(TForm1& f) {
@@ -92,11 +92,11 @@ void stopRunBlinkers(TForm1& f) {
 
 }  // namespace
 
-void TForm1::F4exit() {
+bool TForm1::F4exit() {
     if (Edit4->Text() == QStringLiteral("x")) {
         ui::setFocus(Edit4);
         Panel9->hide();
-        return;
+        return false;
     }
     const std::optional<int> startnr = runlogic::wholeNumber(Edit1->Text());
     if (!startnr) logs::logError(QStringLiteral("Fehler f4_1 - procedure F4exit_1 "));
@@ -108,15 +108,13 @@ void TForm1::F4exit() {
     } else {
         logs::logError(QStringLiteral("Fehler f4_2 - procedure F4exit_2 "));
     }
-    const int n = startnr.value_or(0);
-    if (pub_lauf == runlogic::trainingCode) storeTraining(*this, n, run);
-    else if (pub_lauf == runlogic::run1Code) storeRun1(*this, n, run);
-    else if (pub_lauf == runlogic::run2Code) storeRun2(*this, n, run);
+    const bool stored = storeEntered(*this, startnr.value_or(0), run);
     stopRunBlinkers(*this);
     ergebnII();
     lb1result(pub_sortfeld);
     lb2result();
     Panel9->hide();
+    return stored;
 }
 
 void TForm1::pruefeSekunden() {
@@ -199,6 +197,7 @@ void TForm1::Edit3KeyDown(int& Key, Qt::KeyboardModifiers) {
 
 void TForm1::Edit4KeyDown(int& Key, Qt::KeyboardModifiers) {
     if (Key == Qt::Key_Escape) {
+        dropAssignedTime();
         Edit2->setText(QStringLiteral("0"));
         Edit3->setText(QStringLiteral("00,00"));
         ui::setFocus(Edit1);
@@ -206,10 +205,20 @@ void TForm1::Edit4KeyDown(int& Key, Qt::KeyboardModifiers) {
     }
     if (Key != Qt::Key_Return) return;
     // The seconds may have been left unconfirmed (the mouse moves the focus
-    // past the check); a text that is no seconds value is never stored.
-    if (!runlogic::secondsAcceptable(Edit3->Text())) return refuseSeconds(*this);
+    // past the check); a text that is no seconds value is never stored, and
+    // the penalty typed stays for the corrected seconds.
+    if (!runlogic::secondsAcceptable(Edit3->Text())) {
+        const QString penalty = Edit4->Text();
+        refuseSeconds(*this);
+        Edit4->setText(penalty);
+        return;
+    }
+    // The received time is retired only once the run is stored.
+    if (!F4exit()) {
+        if (Edit4->Text() != QStringLiteral("x")) keepTimeOfRefusedStore();
+        return;
+    }
     zeitVerwerfen();
-    F4exit();
     Edit2->setText(QStringLiteral("0"));
     Edit3->setText(QStringLiteral("00,00"));
     ui::setFocus(Edit1);

@@ -17,6 +17,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -50,15 +51,19 @@ void TForm1::zeitUebernehmen() {
             focusSelected(Edit1);
         } else if (s == QLatin1String("0")) {
             // No participant: the time is discarded, but can be brought back.
+            dropAssignedTime();
             retire(ListBox5->Items().text(i));
             ListBox5->Items().remove(i);
             ListBox5->setItemIndex(0);
             ui::setFocus(Edit1);
             Edit1->setText(QString());
         } else {
-            const lists::MinutesSeconds time = lists::assignedTime(ListBox5->Items().text(i));
+            const QString line = ListBox5->Items().text(i);
+            const lists::MinutesSeconds time = lists::assignedTime(line);
+            dropAssignedTime();
             Edit2->setText(time.minutes);
             Edit3->setText(time.seconds);
+            assignTime(line, ListBox5->ItemIndex(), false);
             ui::setFocus(Edit4);
         }
     } else if (Label9->Caption() == finished || s == QLatin1String("0")) {
@@ -103,19 +108,61 @@ bool TForm1::startnummerVorhanden(const QString& startnr) {
 void TForm1::zeitVerwerfen() {
     if (TForm6* info = Form6)
         for (ui::Label* l : {info->Label4, info->Label5, info->Label6}) l->setCaption(QString());
-    if (deviceConnected()) {
-        // The oldest time is retired, whichever line was assigned.
-        if (ListBox5->ItemIndex() >= 0) {
-            retire(ListBox5->Items().text(0));
-            if (pub_listenzeit == 1) ListBox5->Items().remove(0);
-        }
-        if (ListBox5->count() > 0) {
-            Panel27->show();
-            Timer8->start();
-        }
+    retireAssignedTime();
+    if (deviceConnected() && ListBox5->count() > 0) {
+        Panel27->show();
+        Timer8->start();
     }
     Label51->setCaption(Edit2->Text().trimmed() + ':' + Edit3->Text().trimmed());
     Button4->setEnabled(false);
+}
+
+void TForm1::assignTime(const QString& line, int row, bool takenOut) {
+    assignedTime_ = AssignedTime{line, row, takenOut, false};
+}
+
+// The stored time leaves the list for the reuse list. A time typed over the
+// assigned one leaves the received line waiting in the list; any other line
+// is never touched, whatever was selected or arrived since.
+void TForm1::retireAssignedTime() {
+    if (!assignedTime_) return;
+    const AssignedTime assigned = *assignedTime_;
+    assignedTime_.reset();
+    if (assigned.takenOut) return retire(assigned.line);
+    if (assigned.typedOver) return;
+    const int row = lists::assignedTimeRow(ListBox5->Items().all(), assigned.line, assigned.row);
+    if (row < 0) return;
+    retire(assigned.line);
+    ListBox5->Items().remove(row);
+}
+
+// The fields no longer hold the assigned time: a line taken out of the list
+// goes back where it was, so that no received time is lost.
+void TForm1::dropAssignedTime() {
+    if (!assignedTime_) return;
+    const AssignedTime assigned = *assignedTime_;
+    assignedTime_.reset();
+    if (!assigned.takenOut) return;
+    const int row = std::clamp(assigned.row, 0, ListBox5->count());
+    ListBox5->Items().insert(row, assigned.line);
+}
+
+// A run that was not stored keeps its time: the fields and the penalty stay
+// as typed, a line taken out of the list goes back and is selected, and the
+// start number is selected for correction.
+void TForm1::keepTimeOfRefusedStore() {
+    const QString penalty = Edit4->Text();
+    focusSelected(Edit1);
+    Edit4->setText(penalty);
+    if (assignedTime_ && assignedTime_->takenOut) {
+        const AssignedTime taken = *assignedTime_;
+        dropAssignedTime();  // back into the list, where it stays assigned
+        assignTime(taken.line, std::clamp(taken.row, 0, ListBox5->count() - 1), false);
+    }
+    if (assignedTime_) {
+        const int row = lists::assignedTimeRow(ListBox5->Items().all(), assignedTime_->line, assignedTime_->row);
+        if (row >= 0) ListBox5->setItemIndex(row);
+    }
 }
 
 void TForm1::Zeitwiederverwenden1Click() {
@@ -169,10 +216,14 @@ void TForm1::ListBox5KeyDown(int& Key, Qt::KeyboardModifiers) {
     const int i = ListBox5->ItemIndex();
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
         if (i < 0) return;
-        const lists::MinutesSeconds time = lists::takenTime(ListBox5->Items().text(i));
+        const QString line = ListBox5->Items().text(i);
+        const lists::MinutesSeconds time = lists::takenTime(line);
+        dropAssignedTime();
+        const int row = ListBox5->ItemIndex();  // a line put back may have moved it
         Edit2->setText(time.minutes);
         Edit3->setText(time.seconds);
-        ListBox5->Items().remove(i);
+        ListBox5->Items().remove(row);
+        assignTime(line, row, true);
         focusSelected(Edit4);
     } else if (Key == Qt::Key_Escape) {
         if (i >= 0) ListBox5->Items().remove(i);

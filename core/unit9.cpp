@@ -5,6 +5,7 @@
 #include "core/data/mainstate.h"
 #include "core/forms.h"
 #include "core/quirl04.h"
+#include "core/runlogic/seconds.h"
 #include "platform/ui/dialogs.h"
 
 #include <QGridLayout>
@@ -125,6 +126,14 @@ void TForm9::FormActivate() {
 // The run is the one the dialog was opened for and shows, even when loading
 // another participant in the meantime has changed the run code.
 void TForm9::Button1Click() {
+    // The main window's rule: nothing is stored until the seconds text is one
+    // that can be stored.
+    if (!runlogic::secondsAcceptable(Edit3->Text())) {
+        Label3->setCaption(QStringLiteral("Fehler!"));
+        ui::setFocus(Edit3);
+        Edit3->SelectAll();
+        return;
+    }
     const int startnr = correction::startNumberOrZero(Form1->Label8->Caption());
     const runlogic::RunEntry entered = correction::enteredRun(Edit2->Text(), Edit3->Text(), Edit4->Text());
     if (const std::optional<correction::CorrectedRun> run = correction::correctedRun(pub_korrmodus)) {

@@ -483,8 +483,11 @@ void TForm12::showDriverDatabase() {
 }
 
 void TForm12::bearbeiteFahrerZuStartnummer(int startnr) {
+    bearbeiteFahrer(participant::fahrerZuStartnummer(work(), startnr), startnr);
+}
+
+void TForm12::bearbeiteFahrer(int pnmr, int startnr) {
     const std::vector<participant::ClubRow> clubs = participant::clubsNachName(work());
-    const int pnmr = participant::fahrerZuStartnummer(work(), startnr);
     std::optional<participant::DriverEditData> driver;
     try {
         driver = participant::fahrerMitClub(work(), pnmr);

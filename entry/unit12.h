@@ -84,8 +84,11 @@ public:
     void leereDetailanzeige();
     void setzeDetailSchriftZurueck();
     // Shows the driver edit dialog for the participant with the start
-    // number; throws when no participant has it.
+    // number; throws when no participant or more than one driver has it.
     void bearbeiteFahrerZuStartnummer(int startnr);
+    // The same where the driver number is known: a repeated start number
+    // then cannot open another driver.
+    void bearbeiteFahrer(int pnmr, int startnr);
     // Driver of the detail panel; code 1 name, 2 first name, 3 street,
     // 4 town, 5 club, 9 licence.
     void bearbeiteFahrerAusDetailanzeige(int feld);

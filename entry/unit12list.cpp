@@ -211,9 +211,9 @@ void TForm12::previewFollowsFocus(QWidget* now) {
 bool TForm12::eventFilter(QObject* watched, QEvent* e) {
     if (watched == ComboBox1->lineEdit() && e->type() == QEvent::MouseButtonDblClick && ListBox1->count() > 0) {
         ui::guard([this] {
-            const int line = std::max(0, ListBox1->ItemIndex());
-            bearbeiteFahrerZuStartnummer(
-                participant::zahlAusFeld(participant::startnummerAusZeile(ListBox1->Items().text(line))));
+            const QString line = ListBox1->Items().text(std::max(0, ListBox1->ItemIndex()));
+            bearbeiteFahrer(participant::fahrernummerAusZeile(line),
+                            participant::zahlAusFeld(participant::startnummerAusZeile(line)));
         });
         return true;
     }
@@ -321,7 +321,8 @@ void TForm12::bestaetigeLoeschen() {
 }
 
 void TForm12::bearbeiteTeilnehmerAusListe() {
-    bearbeiteFahrerZuStartnummer(participant::zahlAusFeld(chosenParticipant()[0]));
+    const QStringList chosen = chosenParticipant();
+    bearbeiteFahrer(participant::zahlAusFeld(chosen[2]), participant::zahlAusFeld(chosen[0]));
 }
 
 void TForm12::zeigeMarkiermodus() {
@@ -402,14 +403,18 @@ void TForm12::StringGrid1SelectCell(int row) {
     auswahlZeile = row + 1;
 }
 
-// Written as typed: neither 0 nor a repeat is refused here; a repeat shows
-// as a mark at the next listing by start number.
+// A refused number (0, or one given in the day) is reported and the list
+// shows again what the table holds.
 void TForm12::StringGrid1KeyDown(int row) {
     if (row < 0) return;
     const QString startnr = cellText(*StringGrid1, row, 1);
     const QString pnmr = cellText(*StringGrid1, row, 4);
     if (row + 1 < StringGrid1->rowCount()) StringGrid1->setCurrentCell(row + 1, StringGrid1->currentColumn());
-    participant::setzeStartnummer(work(), participant::zahlAusFeld(startnr), participant::zahlAusFeld(pnmr));
+    const participant::StartNumberRefusal why = participant::setzeStartnummer(
+        work(), pub_klasse, participant::zahlAusFeld(startnr), participant::zahlAusFeld(pnmr));
+    if (why == participant::StartNumberRefusal::None) return;
+    ui::dialogs().information(participant::startnummerAbgelehntText(why, startnr.trimmed()));
+    lbaresult(pub_klasse, startnrOrder);
 }
 
 void TForm12::StringGrid1MouseDown(int row) {

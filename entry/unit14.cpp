@@ -181,11 +181,10 @@ void TForm14::openDrivers(const QString& sql) {
 // participant entry.
 void TForm14::prepareNewDriver() {
     Button3->setEnabled(true);
-    const std::optional<int> last = adddriver::lastDriverNumber(*Query1);
-    if (!last) ui::dialogs().information(adddriver::driverTableFaultText());
+    const int number = store::nextDriverNumber(*Query1);
     openDrivers(QStringLiteral("select * from fahrer"));
     Query1->Append();
-    Query1->FieldByName(QStringLiteral("pnmr")).setAsInteger(last.value_or(0) + 1);
+    Query1->FieldByName(QStringLiteral("pnmr")).setAsInteger(number);
     Query1->FieldByName(QStringLiteral("name")).setAsString(Form12->ComboBox1->Text());
     Query1->FieldByName(QStringLiteral("vorname")).setAsString(Form12->ComboBox2->Text());
     showDriverRow();
@@ -231,7 +230,7 @@ void TForm14::DBEdit8Exit() {
         ui::setFocus(DBEdit2);
         return;
     }
-    const int nummer = adddriver::nextClubNumber(*Query2);
+    const int nummer = store::nextClubNumber(*Query2);
     dbase::setSql(*Query2, QStringLiteral("select * from clubs order by clubnummer"));
     Query2->Open();
     Query2->Append();

@@ -4,6 +4,7 @@
 #include "core/forms.h"
 #include "core/quirl04.h"
 #include "entry/changes/participantchanges.h"
+#include "entry/participant/startnumbers.h"
 #include "platform/ui/dialogs.h"
 
 #include <QGridLayout>
@@ -48,10 +49,16 @@ void TForm15::FormActivate() {
 
 void TForm15::Edit1Change() {
     const int oldNumber = changes::wholeNumberOf(Form1->Label8->Caption());
+    const int pnmr = changes::wholeNumberOf(Form1->Label32->Caption());
     const int newNumber = changes::wholeNumberOf(Edit1->Text());
-    switch (changes::changeStartNumber(*Form1->Query1, oldNumber, newNumber)) {
+    switch (changes::changeStartNumber(*Form1->Query1, oldNumber, pnmr, newNumber)) {
+    case changes::StartNumberChange::NotPositive:
+        ui::dialogs().information(
+            participant::startnummerAbgelehntText(participant::StartNumberRefusal::NotPositive, Edit1->Text()));
+        return;
     case changes::StartNumberChange::Taken:
-        ui::dialogs().information(changes::startNumberTakenText(Edit1->Text()));
+        ui::dialogs().information(
+            participant::startnummerAbgelehntText(participant::StartNumberRefusal::Taken, Edit1->Text()));
         return;
     case changes::StartNumberChange::OldNotFound:
         return;

@@ -508,9 +508,14 @@ void TForm22::Button5Click() {
     ui::dialogs().information(QStringLiteral("Diese Funktion steht noch nicht zur Verfügung..."));
 }
 
+// The window is usually hidden when the clean-up runs after start: what it
+// changed is also shown in a box, so no change goes unseen.
 void TForm22::Button6Click() {
-    for (const QString& line : store::loescheDoppelteFahrer(query())) ListBox3->Items().add(line);
+    const QStringList report = store::loescheDoppelteFahrer(query());
+    for (const QString& line : report) ListBox3->Items().add(line);
     zeigeFahrerUndClubs();
+    if (!report.isEmpty())
+        ui::dialogs().information(QStringLiteral("Die Fahrer-Datenbank wurde bereinigt:\n") + report.join(QLatin1Char('\n')));
 }
 
 void TForm22::Timer1Timer() {

@@ -1,5 +1,7 @@
 #include "core/data/repair.h"
 
+#include "core/data/numbers.h"
+
 #include "platform/dbase/database.h"
 
 #include <QVariant>
@@ -11,13 +13,15 @@ namespace {
 
 struct FieldDefault {
     const char* field;
-    QVariant value;
+    QVariant value;  // invalid: the next free number of the table
 };
+
+const QVariant nextFreeNumber;
 
 // The order of the fields is the order in which a blank row is filled.
 const std::vector<FieldDefault>& driverDefaults() {
     static const std::vector<FieldDefault> defaults = {
-        {"clnr", 1},         {"pnmr", 0},        {"sex", QStringLiteral("-")},    {"vorname", QStringLiteral("-")},
+        {"clnr", 1},         {"pnmr", nextFreeNumber}, {"sex", QStringLiteral("-")},    {"vorname", QStringLiteral("-")},
         {"name", QStringLiteral("-")}, {"strasse", QStringLiteral("-")}, {"plz", QStringLiteral("-")},
         {"ort", QStringLiteral("-")},  {"club", QStringLiteral("-")},    {"lizenz", QStringLiteral("-")},
         {"nat", QStringLiteral("-")},  {"region", 0}};
@@ -26,14 +30,18 @@ const std::vector<FieldDefault>& driverDefaults() {
 
 const std::vector<FieldDefault>& clubDefaults() {
     static const std::vector<FieldDefault> defaults = {
-        {"clubnummer", 0}, {"clubname", QStringLiteral("-")}, {"region", 0}};
+        {"clubnummer", nextFreeNumber}, {"clubname", QStringLiteral("-")}, {"region", 0}};
     return defaults;
 }
 
-void fillBlankFields(dbase::TQuery& Query1, const QString& sql, const std::vector<FieldDefault>& defaults) {
+// A blank number gets the next free one, never 0: the duplicate clean-up
+// would take every row sharing 0 for a repeat.
+void fillBlankFields(dbase::TQuery& Query1, const QString& sql, const std::vector<FieldDefault>& defaults,
+                     int (*nextNumber)(dbase::TQuery&)) {
     // The shared query is live throughout the program's run; a caller that
     // needs it otherwise gets back the setting it had.
     const dbase::ScopedLive live(Query1);
+    int next = nextNumber(Query1);
     Query1.Close();
     Query1.SQL.clear();
     Query1.SQL << sql;
@@ -44,7 +52,7 @@ void fillBlankFields(dbase::TQuery& Query1, const QString& sql, const std::vecto
             if (!Query1.FieldByName(d.field).IsNull()) continue;
             if (!editing) Query1.Edit();
             editing = true;
-            Query1.FieldByName(d.field).setValue(d.value);
+            Query1.FieldByName(d.field).setValue(d.value.isValid() ? d.value : QVariant(next++));
         }
         Query1.Next();  // posts the row's changes
     }
@@ -54,11 +62,11 @@ void fillBlankFields(dbase::TQuery& Query1, const QString& sql, const std::vecto
 }  // namespace
 
 void repairDriverTable(dbase::TQuery& Query1) {
-    fillBlankFields(Query1, QStringLiteral("select * from fahrer.dbf"), driverDefaults());
+    fillBlankFields(Query1, QStringLiteral("select * from fahrer.dbf"), driverDefaults(), nextDriverNumber);
 }
 
 void repairClubTable(dbase::TQuery& Query1) {
-    fillBlankFields(Query1, QStringLiteral("select * from clubs.dbf"), clubDefaults());
+    fillBlankFields(Query1, QStringLiteral("select * from clubs.dbf"), clubDefaults(), nextClubNumber);
 }
 
 void repairEmptyFields(dbase::TQuery& Query1) {

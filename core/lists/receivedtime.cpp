@@ -1,5 +1,7 @@
 #include "core/lists/receivedtime.h"
 
+#include <cstdlib>
+
 #include <QRegularExpression>
 
 namespace lists {
@@ -54,6 +56,13 @@ QString subtractionQuestion(const QString& minutes, const QString& seconds, cons
     return QStringLiteral("Achtung! Die soeben empfangene Zeit ") + minutes + ':' + seconds +
            QStringLiteral("\n\r wird gekürzt um die vorher eingetragene Zeit ") + previous +
            QStringLiteral("\n\rauf die Fahrzeit ") + difference + QStringLiteral("  - Weiter?? ");
+}
+
+int assignedTimeRow(const QStringList& lines, const QString& line, int row) {
+    int best = -1;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i] == line && (best < 0 || std::abs(i - row) < std::abs(best - row))) best = i;
+    return best;
 }
 
 }  // namespace lists

@@ -3,6 +3,7 @@
 // the subtraction of a previous clock reading.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <stdexcept>
 
@@ -29,6 +30,12 @@ MinutesSeconds takenTime(const QString& line);
 // A time text split for the fields: the trimmed text before the first ":"
 // and the trimmed eight characters after it.
 MinutesSeconds splitTimeText(const QString& text);
+
+// The row of the received-times list that holds an assigned line: the row it
+// was assigned from when it still holds it (lines may have arrived or been
+// deleted since), else the matching line nearest to that row; -1 when the
+// line is gone.
+int assignedTimeRow(const QStringList& lines, const QString& line, int row);
 
 // Seconds of "m:ss,cc" as the last-time label shows it: the minutes before
 // the ":" times 60 plus the eight characters after it. Raises

@@ -6,12 +6,9 @@
 
 namespace lists {
 
-// A penalty shown as a whole number: rounded to the nearest, halves to even.
-int penaltyAsInteger(double penalty);
-
-// zeitstring of the training time, " +n" when the penalty is above 0.
+// zeitstring of the training time or a run's time, " +n" when the penalty
+// is above 0 (timetext::penaltyText).
 QString trainingText(double training, double straftr);
-// zeitstring of a run's time, " +n" when its penalty is not 0.
 QString runText(double zeit, double straf);
 // The class standings' total: zeitstring of the total with " (n)" for the
 // penalty sum n of both runs when it is above 0; the codes replace it whole

@@ -29,17 +29,10 @@ RunStateView runStateView(NextRun run) {
             QStringLiteral("vorläufiges Gesamtergebnis:")};
 }
 
-QString runText(double time, qint64 penalty) {
-    QString text = zeitstring(time);
-    if (penalty > 0) text += QStringLiteral(" +") + QString::number(penalty);
-    return text;
-}
+QString runText(double time, double penalty) { return timetext::timeWithPenalty(time, penalty); }
 
-QString totalText(double gesamt, qint64 straf1, qint64 straf2) {
-    QString text = zeitstring(gesamt);
-    const qint64 penalties = straf1 + straf2;
-    if (penalties > 0) text += QStringLiteral(" (") + QString::number(penalties) + QLatin1Char(')');
-    return text;
+QString totalText(double gesamt, double straf1, double straf2) {
+    return zeitstring(gesamt) + timetext::penaltySumSuffix(straf1, straf2);
 }
 
 }  // namespace runlogic

@@ -28,8 +28,8 @@ inline const QString run1Code = QStringLiteral("lf1");
 inline const QString run2Code = QStringLiteral("lf2");
 
 // "1:02,35 +2": the time of a run, and its penalty when there is one.
-QString runText(double time, qint64 penalty);
+QString runText(double time, double penalty);
 // "2:15,50 (3)": the total, and the sum of both runs' penalties when above 0.
-QString totalText(double gesamt, qint64 straf1, qint64 straf2);
+QString totalText(double gesamt, double straf1, double straf2);
 
 }  // namespace runlogic

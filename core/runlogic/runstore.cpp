@@ -35,7 +35,7 @@ double betterRun(double lauf1, double lauf2) { return lauf1 < lauf2 ? lauf1 : la
 
 int storeTraining(dbase::TQuery& query, int startnr, const RunEntry& run) {
     setSql(query, QStringLiteral("update teilnehmer SET training = :utraining, straftr = :ustraftr, traing = :utraing "
-                                 "WHERE (startnr = :sustnum and traing = 0)"));
+                                 "WHERE (startnr = :sustnum and (traing = 0 or traing is null))"));
     query.ParamByName(QStringLiteral("sustnum")).setAsInteger(startnr);
     query.ParamByName(QStringLiteral("utraining")).setAsFloat(run.time);
     query.ParamByName(QStringLiteral("ustraftr")).setAsFloat(run.penalty);
@@ -45,7 +45,7 @@ int storeTraining(dbase::TQuery& query, int startnr, const RunEntry& run) {
 
 int storeRun1(dbase::TQuery& query, int startnr, const RunEntry& run) {
     setSql(query, QStringLiteral("update teilnehmer SET zeit1 = :uzeit1, straf1 = :ustraf1, lauf_1 = :ulauf1 "
-                                 "WHERE (startnr = :sustnum and lauf_1 = 0)"));
+                                 "WHERE (startnr = :sustnum and (lauf_1 = 0 or lauf_1 is null))"));
     query.ParamByName(QStringLiteral("sustnum")).setAsInteger(startnr);
     query.ParamByName(QStringLiteral("uzeit1")).setAsFloat(run.time);
     query.ParamByName(QStringLiteral("ustraf1")).setAsFloat(run.penalty);
@@ -61,7 +61,8 @@ int storeRun2(dbase::TQuery& query, int startnr, const RunEntry& run) {
     query.Close();
 
     setSql(query, QStringLiteral("update teilnehmer SET zeit2 = :uzeit2, straf2 = :ustraf2, lauf_2 = :ulauf2, "
-                                 "gesamt = :ugesamt, zeitgleich = :fslauf WHERE (startnr = :sustnum and lauf_2 = 0)"));
+                                 "gesamt = :ugesamt, zeitgleich = :fslauf "
+                                 "WHERE (startnr = :sustnum and (lauf_2 = 0 or lauf_2 is null))"));
     query.ParamByName(QStringLiteral("sustnum")).setAsInteger(startnr);
     query.ParamByName(QStringLiteral("uzeit2")).setAsFloat(run.time);
     query.ParamByName(QStringLiteral("ustraf2")).setAsFloat(run.penalty);
@@ -69,6 +70,39 @@ int storeRun2(dbase::TQuery& query, int startnr, const RunEntry& run) {
     query.ParamByName(QStringLiteral("ugesamt")).setAsFloat(lauf1 + run.result);
     query.ParamByName(QStringLiteral("fslauf")).setAsFloat(betterRun(lauf1, run.result));
     return execute(query);
+}
+
+QStringList driversWithStartNumber(dbase::TQuery& query, int startnr) {
+    setSql(query, QStringLiteral("select f.vorname, f.name from teilnehmer t LEFT JOIN fahrer f ON f.pnmr = t.pnmr "
+                                 "where t.startnr = :sustnum order by t.pnmr"));
+    query.ParamByName(QStringLiteral("sustnum")).setAsInteger(startnr);
+    query.Open();
+    QStringList names;
+    for (; !query.Eof(); query.Next())
+        names << (query.FieldByName(QStringLiteral("vorname")).AsString().trimmed() + QLatin1Char(' ') +
+                  query.FieldByName(QStringLiteral("name")).AsString().trimmed())
+                     .trimmed();
+    query.Close();
+    return names;
+}
+
+StoreOutcome storeRun(dbase::TQuery& query, const QString& runCode, int startnr, const RunEntry& run) {
+    const bool run2 = runCode == run2Code;
+    if (runCode != trainingCode && runCode != run1Code && !run2) return {StoreResult::NothingToStore, {}};
+    if ((run2 ? run.time : run.result) <= 0) return {StoreResult::NothingToStore, {}};
+    try {
+        const QStringList drivers = driversWithStartNumber(query, startnr);
+        if (drivers.size() > 1)
+            return {StoreResult::Refused, startNumberTwiceMessage(QString::number(startnr), drivers)};
+        const int changed = runCode == trainingCode ? storeTraining(query, startnr, run)
+                            : run2                  ? storeRun2(query, startnr, run)
+                                                    : storeRun1(query, startnr, run);
+        if (changed > 0) return {StoreResult::Stored, {}};
+        return {StoreResult::Refused, runNotStoredMessage(runCode, QString::number(startnr), !drivers.isEmpty())};
+    } catch (const dbase::EDatabaseError& e) {
+        query.Close();
+        return {StoreResult::Failed, storeFailedMessage(QString::number(startnr), e.message())};
+    }
 }
 
 bool participantExists(dbase::TQuery& query, int startnr) {
@@ -93,6 +127,18 @@ QString runNotStoredMessage(const QString& runCode, const QString& startnr, bool
     return QStringLiteral("Für die Startnummer ") + startnr + QStringLiteral(" ist ") + runName(runCode) +
            QStringLiteral(" bereits gespeichert. Die Zeit wurde nicht gespeichert, der gespeicherte Lauf bleibt "
                           "unverändert.");
+}
+
+QString startNumberTwiceMessage(const QString& startnr, const QStringList& drivers) {
+    return QStringLiteral("Die Startnummer ") + startnr + QStringLiteral(" ist in der Tageswertung mehrfach vergeben (") +
+           drivers.join(QStringLiteral(", ")) +
+           QStringLiteral("). Die Zeit wurde nicht gespeichert: bitte zuerst die Startnummern ändern.");
+}
+
+QString storeFailedMessage(const QString& startnr, const QString& cause) {
+    return QStringLiteral("Die Zeit für die Startnummer ") + startnr +
+           QStringLiteral(" konnte nicht in der Tabelle teilnehmer gespeichert werden:\n") + cause +
+           QStringLiteral("\nDie Zeit bleibt in den Eingabefeldern und in der Liste der empfangenen Zeiten.");
 }
 
 }  // namespace runlogic

@@ -105,6 +105,9 @@ void fromGlobals(Settings& values) {
 void toGlobals(const Settings& values) {
     pub_veranstalter = values.veranstalter;
     pub_vatitel = values.vatitel;
+    // The prints take title line 1 from their own copy; a restart must not
+    // leave it empty until the settings dialog is confirmed again.
+    pub_vatitel_druck = values.vatitel;
     pub_vatitel2 = values.vatitel2;
     pub_vatitel3 = values.vatitel3;
     pub_vadatum = values.vadatum;

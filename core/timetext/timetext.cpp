@@ -1,5 +1,7 @@
 #include "core/timetext/timetext.h"
 
+#include "platform/text/decimalcomma.h"
+
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -84,6 +86,18 @@ QString overallCodeText(TotalCode code) {
 
 QString placeText(int place, TotalCode code) {
     return code == TotalCode::None ? QString::number(place) + '.' : QStringLiteral("--.");
+}
+
+QString penaltyText(double penalty) { return decimalcomma::text(penalty); }
+
+QString timeWithPenalty(double time, double penalty) {
+    const QString text = zeitstring(time);
+    return penalty > 0 ? text + QStringLiteral(" +") + penaltyText(penalty) : text;
+}
+
+QString penaltySumSuffix(double straf1, double straf2) {
+    const double sum = straf1 + straf2;
+    return sum > 0 ? QStringLiteral(" (") + penaltyText(sum) + QLatin1Char(')') : QString();
 }
 
 }  // namespace timetext

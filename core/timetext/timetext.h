@@ -33,4 +33,13 @@ QString overallCodeText(TotalCode code);  // "n. gew", "Ausschl.", ""
 // "3." for a place, "--." for a row that carries a code.
 QString placeText(int place, TotalCode code);
 
+// A stored penalty in seconds as every list, print and page shows it, so
+// that one participant's result reads the same everywhere: whole seconds
+// without decimals, a fraction with a decimal comma ("2", "2,5").
+QString penaltyText(double penalty);
+// The time text followed by " +" and the penalty when there is one (> 0).
+QString timeWithPenalty(double time, double penalty);
+// " (s)" for the penalty sum s of both runs when it is above 0, else "".
+QString penaltySumSuffix(double straf1, double straf2);
+
 }  // namespace timetext

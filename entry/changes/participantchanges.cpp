@@ -14,22 +14,32 @@ int wholeNumberOf(const QString& text) {
     return *number;
 }
 
-QString startNumberTakenText(const QString& typed) {
-    return QStringLiteral("Starnummer ") + typed + QStringLiteral(" bereits vergeben!");
+namespace {
+
+bool holds(dbase::TQuery& query, const char* field, int value) {
+    const dbase::TField f = query.FieldByName(QString::fromLatin1(field));
+    return !f.IsNull() && f.AsInteger() == value;
 }
 
-StartNumberChange changeStartNumber(dbase::TQuery& query, int oldNumber, int newNumber) {
+}  // namespace
+
+StartNumberChange changeStartNumber(dbase::TQuery& query, int oldNumber, int pnmr, int newNumber) {
+    if (newNumber < 1) return StartNumberChange::NotPositive;
     const dbase::ScopedLive live(query);
     dbase::setSql(query, QStringLiteral("select * from teilnehmer"));
     query.Open();
     StartNumberChange outcome = StartNumberChange::OldNotFound;
     if (query.Locate(QStringLiteral("startnr"), newNumber)) {
         outcome = StartNumberChange::Taken;
-    } else if (query.Locate(QStringLiteral("startnr"), oldNumber)) {
-        query.Edit();
-        query.FieldByName(QStringLiteral("startnr")).setAsInteger(newNumber);
-        query.Post();
-        outcome = StartNumberChange::Changed;
+    } else {
+        for (query.First(); !query.Eof(); query.Next()) {
+            if (!holds(query, "startnr", oldNumber) || !holds(query, "pnmr", pnmr)) continue;
+            query.Edit();
+            query.FieldByName(QStringLiteral("startnr")).setAsInteger(newNumber);
+            query.Post();
+            outcome = StartNumberChange::Changed;
+            break;
+        }
     }
     query.Close();
     return outcome;

@@ -14,20 +14,20 @@ namespace changes {
 // included).
 int wholeNumberOf(const QString& text);
 
-// "Starnummer <typed> bereits vergeben!" (the operator knows it so).
-QString startNumberTakenText(const QString& typed);
-
 enum class StartNumberChange {
+    NotPositive,  // the new number is below 1; nothing written
     Taken,        // a participant already has the new number; nothing written
-    OldNotFound,  // no participant has the old number; nothing written
+    OldNotFound,  // no participant has the old number and the driver number; nothing written
     Changed,
 };
 
-// Gives the first participant with the old number the new one, unless any
-// participant holds the new number already (the old one included, so that
-// leaving the field unchanged is refused too). The row keeps everything
-// else. Works on the shared query, which is closed afterwards.
-StartNumberChange changeStartNumber(dbase::TQuery& query, int oldNumber, int newNumber);
+// Gives the participant with the old start number and the driver number the
+// new one, unless it is below 1 or any participant holds it already (he
+// himself included, so that leaving the field unchanged is refused too).
+// The driver number keeps a repeated old number from moving someone else.
+// The row keeps everything else. Works on the shared query, which is
+// closed afterwards.
+StartNumberChange changeStartNumber(dbase::TQuery& query, int oldNumber, int pnmr, int newNumber);
 
 // Moves the participant with this start number and driver number to the
 // class. The driver number keeps the other participants that share the

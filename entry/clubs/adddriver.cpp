@@ -13,37 +13,11 @@ QString adoptQuestion(const QString& vorname, const QString& name, int klasse, c
 QString deleteDriverQuestion() { return QStringLiteral("Sie löschen den ausgewählten Fahrer aus der Datenbank!! "); }
 QString searchAgainQuestion() { return QStringLiteral("Fahrer nicht gefunden, Wollen Sie neu suchen? "); }
 QString clubFoundText() { return QStringLiteral("Suche erfolgreich"); }
-QString driverTableFaultText() { return QStringLiteral("Fehler in der Fahrerdatenbank"); }
-
-namespace {
-
-// The field of the last row in the statement's order; nothing for NULL.
-std::optional<qint64> lastValue(dbase::TQuery& query, const QString& field) {
-    query.Open();
-    query.Last();
-    std::optional<qint64> value;
-    if (query.RecordCount() > 0 && !query.FieldByName(field).IsNull()) value = query.FieldByName(field).AsInteger();
-    query.Close();
-    return value;
-}
-
-}  // namespace
-
-std::optional<int> lastDriverNumber(dbase::TQuery& query) {
-    dbase::setSql(query, QStringLiteral("select * from fahrer order by pnmr"));
-    const std::optional<qint64> last = lastValue(query, QStringLiteral("pnmr"));
-    return last ? std::optional<int>(int(*last)) : std::nullopt;
-}
-
-int nextClubNumber(dbase::TQuery& query) {
-    dbase::setSql(query, QStringLiteral("select * from clubs order by clubnummer"));
-    return int(lastValue(query, QStringLiteral("clubnummer")).value_or(0)) + 1;
-}
 
 int proposedStartNumber(dbase::TQuery& query, int klasse, int own) {
     dbase::setSql(query, QStringLiteral("select startnr, klasse from teilnehmer where klasse = :klasse order by startnr"));
     query.ParamByName(QStringLiteral("klasse")).setAsInteger(klasse);
-    const std::optional<qint64> last = lastValue(query, QStringLiteral("startnr"));
+    const std::optional<qint64> last = dbase::lastInteger(query, QStringLiteral("startnr"));
     return last ? int(*last) + 1 : own + 1;
 }
 

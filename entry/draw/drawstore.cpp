@@ -9,11 +9,7 @@ namespace draw {
 int hoechsteStartnummer(dbase::TQuery& query, int klasse) {
     dbase::setSql(query, QStringLiteral("select startnr from teilnehmer.dbf where klasse = :skla order by startnr"));
     query.ParamByName(QStringLiteral("skla")).setAsInteger(klasse);
-    query.Open();
-    query.Last();
-    const int highest = query.RecordCount() == 0 ? 0 : int(query.FieldByName(QStringLiteral("startnr")).AsInteger());
-    query.Close();
-    return highest;
+    return int(dbase::lastInteger(query, QStringLiteral("startnr")).value_or(0));
 }
 
 int startnummerInAndererKlasse(dbase::TQuery& query, int startnr, int klasse) {

@@ -77,11 +77,26 @@ int fahrernummerAusZeile(const QString& line) {
     return line.section(tab, -1).trimmed().toInt();
 }
 
-void setzeStartnummer(dbase::TQuery& query, double startnr, double pnmr) {
-    dbase::setSql(query, QStringLiteral("update teilnehmer set startnr = :stnr where pnmr = :pnmr"));
-    query.ParamByName(QStringLiteral("stnr")).setAsFloat(startnr);
-    query.ParamByName(QStringLiteral("pnmr")).setAsFloat(pnmr);
+StartNumberRefusal setzeStartnummer(dbase::TQuery& query, int klasse, int startnr, int pnmr) {
+    if (startnr < 1) return StartNumberRefusal::NotPositive;
+    dbase::setSql(query, QStringLiteral("select startnr, pnmr, klasse from teilnehmer where startnr = :stnr"));
+    query.ParamByName(QStringLiteral("stnr")).setAsInteger(startnr);
+    query.Open();
+    bool hisOwn = false, taken = false;
+    for (; !query.Eof(); query.Next()) {
+        const bool him = query.FieldByName(QStringLiteral("pnmr")).AsInteger() == pnmr &&
+                         query.FieldByName(QStringLiteral("klasse")).AsInteger() == klasse;
+        (him ? hisOwn : taken) = true;
+    }
+    query.Close();
+    if (hisOwn) return StartNumberRefusal::None;  // Enter on an unchanged number
+    if (taken) return StartNumberRefusal::Taken;
+    dbase::setSql(query, QStringLiteral("update teilnehmer set startnr = :stnr where pnmr = :pnmr and klasse = :klasse"));
+    query.ParamByName(QStringLiteral("stnr")).setAsInteger(startnr);
+    query.ParamByName(QStringLiteral("pnmr")).setAsInteger(pnmr);
+    query.ParamByName(QStringLiteral("klasse")).setAsInteger(klasse);
     dbase::execute(query);
+    return StartNumberRefusal::None;
 }
 
 void loescheTeilnehmer(dbase::TQuery& query, int startnr, int pnmr) {

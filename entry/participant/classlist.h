@@ -4,6 +4,8 @@
 // that repeats the one before it. The starter list print reads the same
 // rows. Changes made from the list go straight to table teilnehmer.
 
+#include "entry/participant/startnumbers.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -50,8 +52,11 @@ QString fahrerAusZeile(const QString& line);
 // The driver number at the end of a marking line; 0 when unreadable.
 int fahrernummerAusZeile(const QString& line);
 
-// In-place correction of one participant's start number; written as typed.
-void setzeStartnummer(dbase::TQuery& query, double startnr, double pnmr);
+// In-place correction of the start number of the class's participant with
+// this driver number. Refused, with nothing written, when the number is
+// below 1 or another participant of the day holds it: times are stored by
+// start number.
+StartNumberRefusal setzeStartnummer(dbase::TQuery& query, int klasse, int startnr, int pnmr);
 // Deletes the participant with this start number and driver number; the
 // driver number keeps a repeated start number from taking other
 // participants (of this or another class) with it.

@@ -45,16 +45,19 @@ std::vector<ClubRow> clubsNachName(dbase::TQuery& query) {
 }
 
 int fahrerZuStartnummer(dbase::TQuery& query, int startnr) {
-    dbase::setSql(query, QStringLiteral("select * from teilnehmer where startnr =:startnr"));
+    dbase::setSql(query, QStringLiteral("select distinct pnmr from teilnehmer where startnr =:startnr order by pnmr"));
     query.ParamByName(QStringLiteral("startnr")).setAsInteger(startnr);
-    query.Open();
-    const bool found = query.RecordCount() > 0;
-    const int pnmr = found ? int(query.FieldByName(QStringLiteral("pnmr")).AsInteger()) : 0;
-    query.Close();
-    if (!found)
+    const QStringList drivers = dbase::columnValues(query, QStringLiteral("pnmr"));
+    if (drivers.isEmpty())
         throw std::runtime_error(
             QStringLiteral("Zur Startnummer %1 ist kein Teilnehmer erfasst.").arg(startnr).toStdString());
-    return pnmr;
+    if (drivers.size() > 1)
+        throw std::runtime_error(QStringLiteral("Die Startnummer %1 ist mehrfach vergeben (Fahrer-Nr. %2). Bitte den "
+                                                "Teilnehmer in der Klassenliste wählen.")
+                                     .arg(startnr)
+                                     .arg(drivers.join(QStringLiteral(", ")))
+                                     .toStdString());
+    return drivers.front().toInt();
 }
 
 std::optional<DriverEditData> fahrerMitClub(dbase::TQuery& query, int pnmr) {

@@ -28,7 +28,8 @@ struct DriverEditData {
 };
 
 // Driver number of the participant with the start number. Throws with a
-// German message when no participant has it.
+// German message when no participant has it, or participants of more than
+// one driver (a start number given twice must not open the wrong driver).
 int fahrerZuStartnummer(dbase::TQuery& query, int startnr);
 
 // The driver with his club read over all drivers, as the main window's

@@ -4,33 +4,29 @@
 
 namespace participant {
 
-namespace {
-
-QString nextAfterLastRow(dbase::TQuery& query) {
-    query.Open();
-    query.Last();
-    // An empty result reads as 0, which gives 1.
-    const qint64 last = query.RecordCount() == 0 ? 0 : query.FieldByName(QStringLiteral("startnr")).AsInteger();
-    query.Close();
-    return QString::number(last + 1);
-}
-
-}  // namespace
-
+// An empty day reads as 0, which gives 1.
 QString naechsteStartnummer(dbase::TQuery& query) {
     dbase::setSql(query, QStringLiteral("select startnr from teilnehmer.dbf order by startnr"));
-    return nextAfterLastRow(query);
+    return QString::number(dbase::lastInteger(query, QStringLiteral("startnr")).value_or(0) + 1);
 }
 
 QString startnummerVorschlag(dbase::TQuery& query, int klasse) {
     dbase::setSql(query, QStringLiteral("select startnr, klasse from teilnehmer where klasse = :klasse order by startnr"));
     query.ParamByName(QStringLiteral("klasse")).setAsInteger(klasse);
-    query.Open();
-    query.Last();
-    const bool classEmpty = query.RecordCount() == 0 || query.FieldByName(QStringLiteral("startnr")).IsNull();
-    const qint64 last = classEmpty ? 0 : query.FieldByName(QStringLiteral("startnr")).AsInteger();
-    query.Close();
-    return classEmpty ? naechsteStartnummer(query) : QString::number(last + 1);
+    const std::optional<qint64> last = dbase::lastInteger(query, QStringLiteral("startnr"));
+    return last ? QString::number(*last + 1) : naechsteStartnummer(query);
+}
+
+QString startnummerAbgelehntText(StartNumberRefusal why, const QString& typed) {
+    switch (why) {
+    case StartNumberRefusal::NotPositive:
+        return QStringLiteral("Startnummer ") + typed + QStringLiteral(" ist nicht zulässig: nur Nummern ab 1.");
+    case StartNumberRefusal::Taken:
+        return QStringLiteral("Starnummer ") + typed + QStringLiteral(" bereits vergeben!");
+    case StartNumberRefusal::None:
+        break;
+    }
+    return {};
 }
 
 namespace {

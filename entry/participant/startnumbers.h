@@ -21,6 +21,13 @@ QString naechsteStartnummer(dbase::TQuery& query);
 // when the class has nobody yet. May collide with another class's number.
 QString startnummerVorschlag(dbase::TQuery& query, int klasse);
 
+// Times are stored by start number, so a number a participant is given must
+// be above 0 and held by nobody else in the day.
+enum class StartNumberRefusal { None, NotPositive, Taken };
+// "Starnummer <typed> bereits vergeben!" (the operator knows it so) or
+// "Startnummer <typed> ist nicht zulässig: nur Nummern ab 1."; empty for None.
+QString startnummerAbgelehntText(StartNumberRefusal why, const QString& typed);
+
 // True when any participant of any class holds the number.
 bool startnummerVergeben(dbase::TQuery& query, int startnr);
 

@@ -38,6 +38,15 @@ void emptyAndPack(dbase::TQuery& query, dbase::TTable& packTable, const QString&
 
 }  // namespace
 
+int createClub(dbase::TQuery& query, const QString& clubname) {
+    const int number = nextClubNumber(query);
+    dbase::setSql(query, QStringLiteral("insert into clubs (clubname, clubnummer) values (:F1, :F2)"));
+    query.ParamByName(QStringLiteral("F1")).setAsString(clubname);
+    query.ParamByName(QStringLiteral("F2")).setAsInteger(number);
+    dbase::execute(query);
+    return number;
+}
+
 bool deleteClubAsked(dbase::TQuery& query, int clubnummer, const QString& clubname) {
     if (!ui::dialogs().yesNoDefaultNo(QStringLiteral("Achtung! Sie löschen den Club ") + clubname, ui::MsgType::Warning))
         return false;

@@ -5,6 +5,8 @@
 // and the numbered list lines. Every function runs on the query it is given
 // and leaves it closed; database errors propagate as dbase::EDatabaseError.
 
+#include "core/data/numbers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,10 +17,9 @@ class TTable;
 
 namespace store {
 
-// Highest pnmr + 1; 1 for an empty table.
-int nextDriverNumber(dbase::TQuery& query);
-// Highest clubnummer + 1; 1 for an empty table.
-int nextClubNumber(dbase::TQuery& query);
+// New driver and club numbers: highest + 1, 1 for an empty table.
+using coredata::nextClubNumber;
+using coredata::nextDriverNumber;
 // Inserts a club under the next number, the name as typed; returns the number.
 int createClub(dbase::TQuery& query, const QString& clubname);
 
@@ -65,10 +66,13 @@ QString deleteAllClubsQuestion();    // club management window
 // table. The caller has asked first.
 void deleteAllDriversAndClubs(dbase::TQuery& query, dbase::TTable& packTable, dbase::TTable& driverTable);
 
-// Deletes every further row of a driver number (and every row numbered 0,
-// which is never handed out) and returns one report line per deleted row:
-// "Doppeleintrage Nr.<nr> <name> <vorname> gelöscht!". Runs on a query of
-// its own.
+// The duplicate clean-up. The first row of each driver number keeps it; a
+// further row that is an exact copy of it is deleted ("Doppeleintrage
+// Nr.<nr> <name> <vorname> gelöscht!"); a further row that differs, and a
+// row numbered 0 or less, is another driver and gets the next free number
+// ("Nr.<nr> doppelt vergeben: <name> <vorname> hat die neue Nr.<neu>
+// erhalten." / "Ohne gültige Nummer: ..."). Returns one report line per row
+// changed; no driver is lost. Runs on a query of its own.
 QStringList loescheDoppelteFahrer(dbase::TQuery& query);
 
 // NumberedListLine: tab, number, tab, text. List boxes of these lines get

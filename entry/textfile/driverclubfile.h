@@ -8,44 +8,49 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 #include <vector>
 
 namespace dbase {
+class TDatabase;
 class TQuery;
-}
+}  // namespace dbase
 
 namespace textfile {
 
-struct DriverRecord {
-    qint64 pnmr = 0, clnr = 0;
-    QString sex, name, vorname, strasse, plz, ort, club, lizenz, nat;
-    qint64 region = 0;
-};
-
-struct ClubRecord {
-    qint64 clubnummer = 0;
-    QString clubname;
-    qint64 region = 0;
+// One record of the file: the line it stands on and its values by field
+// name (an empty text or number is a blank field).
+struct FileRecord {
+    int line = 0;
+    QVariantMap values;
 };
 
 struct DriverClubContent {
-    std::vector<DriverRecord> drivers;
-    std::vector<ClubRecord> clubs;
+    std::vector<FileRecord> drivers;  // fahrer rows
+    std::vector<FileRecord> clubs;    // clubs rows
 };
 
 // The lines of both tables, read on the given query (left closed).
 QStringList driverClubLines(dbase::TQuery& query);
 
 // Reads every "F$" and "C$" line (others are skipped; LF alone ends a line
-// too). An empty number reads as 0. Throws std::runtime_error with a German
-// message naming the line when a number cannot be read, so that nothing is
-// replaced by half a file.
+// too). Throws std::runtime_error with a German message naming the line
+// when a number cannot be read.
 DriverClubContent parseDriverClubFile(const QByteArray& bytes);
 
-// Empties fahrer, waits, empties clubs, then inserts the records.
-void replaceDriversAndClubs(dbase::TQuery& query, const DriverClubContent& content,
-                            const std::function<void()>& wait);
+// Reads and parses the file and checks every value against its field in
+// fahrer and clubs. Throws std::runtime_error with a German message (the
+// line and the field for a value that does not fit) on an unreadable file,
+// a bad line, a value that does not fit or a file without driver lines.
+// Changes nothing.
+DriverClubContent loadDriverClubFile(dbase::TDatabase& db, const QString& path);
+
+// Replaces the rows of fahrer, waits, then those of clubs, each in one
+// step; when clubs cannot be replaced, fahrer gets its old rows back. The
+// content must have passed loadDriverClubFile. Throws std::runtime_error
+// saying what the tables hold afterwards.
+void replaceDriversAndClubs(dbase::TDatabase& db, const DriverClubContent& content, const std::function<void()>& wait);
 
 // Writes the file. An existing file is replaced only after the operator
 // said Yes to "Achtung! Datei vorhanden! Überschreiben??? " and it went to
@@ -54,14 +59,19 @@ void replaceDriversAndClubs(dbase::TQuery& query, const DriverClubContent& conte
 // cannot be written. A value holding "#" is written as it is, and the
 // operator is warned that its line will not read back.
 bool writeDriverClubFile(dbase::TQuery& query, const QString& path);
-// Reads the file and replaces both tables. Throws on an unreadable file or
-// a bad line before any table is touched.
-void readDriverClubFile(dbase::TQuery& query, const QString& path, const std::function<void()>& wait);
+// Loads the file and replaces both tables, all or nothing.
+void readDriverClubFile(dbase::TDatabase& db, const QString& path, const std::function<void()>& wait);
 
 // The menu items: ask for the file ("Fahrer-DB.txt"), then write or read it.
-// A cancelled dialog does nothing.
+// A cancelled dialog does nothing. Reading is refused while participants
+// are entered for the day (their driver numbers would then name other
+// drivers), and asks before it replaces the drivers and clubs.
 void schreibeFahrerDatei(dbase::TQuery& query);
-void leseFahrerDatei(dbase::TQuery& query, const std::function<void()>& wait);
+void leseFahrerDatei(dbase::TDatabase& db, dbase::TQuery& query, const std::function<void()>& wait);
+// "Einlesen nicht möglich, solange Fahrer zur Tageswertung erfasst sind"
+QString importWhileEnteredText();
+// The question before the tables are replaced, with the counts of the file.
+QString importQuestion(const DriverClubContent& content);
 // The pause between emptying the two tables on reading.
 void waitTwoSeconds();
 

@@ -1,5 +1,7 @@
 #include "entry/textfile/driverclubfile.h"
 
+#include "entry/driverdb/driverdb.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/filechooser.h"
 
 #include <QThread>
@@ -15,9 +17,27 @@ void schreibeFahrerDatei(dbase::TQuery& query) {
     if (!path.isEmpty()) writeDriverClubFile(query, path);
 }
 
-void leseFahrerDatei(dbase::TQuery& query, const std::function<void()>& wait) {
+QString importWhileEnteredText() {
+    return QStringLiteral("Einlesen nicht möglich, solange Fahrer zur Tageswertung erfasst sind");
+}
+
+QString importQuestion(const DriverClubContent& content) {
+    return QStringLiteral("Achtung! Alle Fahrer und Clubs der Datenbank werden durch die %1 Fahrer und %2 Clubs der "
+                          "Datei ersetzt!! ")
+        .arg(content.drivers.size())
+        .arg(content.clubs.size());
+}
+
+void leseFahrerDatei(dbase::TDatabase& db, dbase::TQuery& query, const std::function<void()>& wait) {
+    if (driverdb::anyParticipantEntered(query)) {
+        ui::dialogs().information(importWhileEnteredText());
+        return;
+    }
     const QString path = ui::fileChooser().openFile(QStringLiteral("Fahrer und Clubs einlesen"), defaultName);
-    if (!path.isEmpty()) readDriverClubFile(query, path, wait);
+    if (path.isEmpty()) return;
+    const DriverClubContent content = loadDriverClubFile(db, path);
+    if (!ui::dialogs().yesNo(importQuestion(content), ui::MsgType::Warning)) return;
+    replaceDriversAndClubs(db, content, wait);
 }
 
 void waitTwoSeconds() { QThread::sleep(2); }

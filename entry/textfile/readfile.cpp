@@ -31,46 +31,58 @@ qint64 numberField(const QString& rec, int n, int lineNumber) {
 
 QString textField(const QString& rec, int n) { return holeFeld(separator, rec, n).trimmed(); }
 
-DriverRecord driver(const QString& rec, int lineNumber) {
-    DriverRecord d;
-    d.pnmr = numberField(rec, 1, lineNumber);
-    d.clnr = numberField(rec, 2, lineNumber);
-    QString* texts[] = {&d.sex, &d.name, &d.vorname, &d.strasse, &d.plz, &d.ort, &d.club, &d.lizenz, &d.nat};
-    for (int i = 0; i < 9; ++i) *texts[i] = textField(rec, i + 3);
-    d.region = numberField(rec, 12, lineNumber);
-    return d;
+// The fields of a line in file order; the numbers are converted.
+FileRecord record(const QString& rec, int lineNumber, const std::vector<std::pair<const char*, bool>>& fields) {
+    FileRecord r;
+    r.line = lineNumber;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const auto& [field, isNumber] = fields[i];
+        const int n = int(i) + 1;
+        r.values.insert(QLatin1String(field), isNumber ? QVariant(numberField(rec, n, lineNumber)) : QVariant(textField(rec, n)));
+    }
+    return r;
 }
 
-ClubRecord club(const QString& rec, int lineNumber) {
-    return {numberField(rec, 1, lineNumber), textField(rec, 2), numberField(rec, 3, lineNumber)};
+const std::vector<std::pair<const char*, bool>> driverFields = {
+    {"pnmr", true}, {"clnr", true}, {"sex", false},    {"name", false},   {"vorname", false}, {"strasse", false},
+    {"plz", false}, {"ort", false}, {"club", false},   {"lizenz", false}, {"nat", false},     {"region", true}};
+const std::vector<std::pair<const char*, bool>> clubFields = {{"clubnummer", true}, {"clubname", false}, {"region", true}};
+
+[[noreturn]] void refuse(const QString& why) {
+    throw std::runtime_error((why + QStringLiteral(" Die Datenbank wurde nicht verändert.")).toStdString());
 }
 
-void insertDriver(dbase::TQuery& q, const DriverRecord& d) {
-    dbase::setSql(q, QStringLiteral("insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, plz, ort, club, "
-                                    "lizenz, nat, region)  values(:pnmr, :clnr, :sex, :name, :vorname, :strasse, "
-                                    ":plz, :ort, :club, :lizenz, :nat, :region)"));
-    q.ParamByName(QStringLiteral("pnmr")).setAsInteger(d.pnmr);
-    q.ParamByName(QStringLiteral("clnr")).setAsInteger(d.clnr);
-    const std::pair<const char*, const QString*> texts[] = {
-        {"sex", &d.sex}, {"name", &d.name}, {"vorname", &d.vorname}, {"strasse", &d.strasse}, {"plz", &d.plz},
-        {"ort", &d.ort}, {"club", &d.club}, {"lizenz", &d.lizenz},   {"nat", &d.nat}};
-    for (const auto& [param, value] : texts) q.ParamByName(QLatin1String(param)).setAsString(*value);
-    q.ParamByName(QStringLiteral("region")).setAsInteger(d.region);
-    dbase::execute(q);
+// Every value against its field, before either table is touched.
+void checkValues(dbase::TDatabase& db, const QString& table, const std::vector<FileRecord>& records) {
+    for (const FileRecord& r : records)
+        for (auto it = r.values.begin(); it != r.values.end(); ++it) {
+            try {
+                dbase::checkFieldValue(db, table, it.key(), it.value());
+            } catch (const dbase::EFieldValueError& e) {
+                refuse(QStringLiteral("Zeile %1 der Fahrer-Datei: %2.").arg(r.line).arg(e.message()));
+            }
+        }
 }
 
-void insertClub(dbase::TQuery& q, const ClubRecord& c) {
-    dbase::setSql(q, QStringLiteral("insert into clubs (clubnummer, clubname, region)  values(:clnr, :clname, "
-                                    ":clreg) "));
-    q.ParamByName(QStringLiteral("clnr")).setAsInteger(c.clubnummer);
-    q.ParamByName(QStringLiteral("clname")).setAsString(c.clubname);
-    q.ParamByName(QStringLiteral("clreg")).setAsInteger(c.region);
-    dbase::execute(q);
+std::vector<QVariantMap> rowsOf(const std::vector<FileRecord>& records) {
+    std::vector<QVariantMap> rows;
+    rows.reserve(records.size());
+    for (const FileRecord& r : records) rows.push_back(r.values);
+    return rows;
 }
 
-void run(dbase::TQuery& q, const QString& sql) {
-    dbase::setSql(q, sql);
-    dbase::execute(q);
+std::vector<QVariantMap> currentRows(dbase::TDatabase& db, const QString& table) {
+    dbase::TQuery q(db);
+    dbase::setSql(q, QStringLiteral("select * from ") + table);
+    q.Open();
+    std::vector<QVariantMap> rows;
+    for (; !q.Eof(); q.Next()) {
+        QVariantMap row;
+        for (const QString& field : q.FieldNames()) row.insert(field, q.FieldByName(field).Value());
+        rows.push_back(row);
+    }
+    q.Close();
+    return rows;
 }
 
 }  // namespace
@@ -86,28 +98,52 @@ DriverClubContent parseDriverClubFile(const QByteArray& bytes) {
         QString rec = line.mid(2);
         if (rec.endsWith(separator)) rec.chop(1);
         if (kind == QLatin1String("F$"))
-            content.drivers.push_back(driver(rec, i + 1));
+            content.drivers.push_back(record(rec, i + 1, driverFields));
         else
-            content.clubs.push_back(club(rec, i + 1));
+            content.clubs.push_back(record(rec, i + 1, clubFields));
     }
     return content;
 }
 
-void replaceDriversAndClubs(dbase::TQuery& query, const DriverClubContent& content,
-                            const std::function<void()>& wait) {
-    run(query, QStringLiteral("delete from fahrer"));
-    if (wait) wait();
-    run(query, QStringLiteral("delete from clubs"));
-    for (const DriverRecord& d : content.drivers) insertDriver(query, d);
-    for (const ClubRecord& c : content.clubs) insertClub(query, c);
-}
-
-void readDriverClubFile(dbase::TQuery& query, const QString& path, const std::function<void()>& wait) {
+DriverClubContent loadDriverClubFile(dbase::TDatabase& db, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(
             QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2").arg(path, file.errorString()).toStdString());
-    replaceDriversAndClubs(query, parseDriverClubFile(file.readAll()), wait);
+    DriverClubContent content = parseDriverClubFile(file.readAll());
+    if (content.drivers.empty())
+        refuse(QStringLiteral("Die Datei %1 enthält keine Fahrer-Zeilen (F$).").arg(path));
+    checkValues(db, QStringLiteral("fahrer"), content.drivers);
+    checkValues(db, QStringLiteral("clubs"), content.clubs);
+    return content;
+}
+
+void replaceDriversAndClubs(dbase::TDatabase& db, const DriverClubContent& content, const std::function<void()>& wait) {
+    const std::vector<QVariantMap> oldDrivers = currentRows(db, QStringLiteral("fahrer"));
+    try {
+        dbase::replaceTableRows(db, QStringLiteral("fahrer"), rowsOf(content.drivers));
+    } catch (const dbase::EDatabaseError& e) {
+        refuse(QStringLiteral("Die Fahrer konnten nicht ersetzt werden: %1.").arg(e.message()));
+    }
+    if (wait) wait();
+    try {
+        dbase::replaceTableRows(db, QStringLiteral("clubs"), rowsOf(content.clubs));
+    } catch (const dbase::EDatabaseError& e) {
+        try {
+            dbase::replaceTableRows(db, QStringLiteral("fahrer"), oldDrivers);
+        } catch (const dbase::EDatabaseError& back) {
+            throw std::runtime_error(QStringLiteral("Die Clubs konnten nicht ersetzt werden: %1. Die Fahrer sind schon "
+                                                    "aus der Datei eingelesen und konnten nicht zurückgeschrieben werden: "
+                                                    "%2. Bitte die Datei erneut einlesen.")
+                                         .arg(e.message(), back.message())
+                                         .toStdString());
+        }
+        refuse(QStringLiteral("Die Clubs konnten nicht ersetzt werden: %1.").arg(e.message()));
+    }
+}
+
+void readDriverClubFile(dbase::TDatabase& db, const QString& path, const std::function<void()>& wait) {
+    replaceDriversAndClubs(db, loadDriverClubFile(db, path), wait);
 }
 
 }  // namespace textfile

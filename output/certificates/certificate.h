@@ -15,6 +15,7 @@ struct Urkundentext {
     QString zname;    // first name, one blank, surname
     QString zclub;    // club name, empty for a driver without club
     QString zklasse;  // "Klasse " followed by the class number
+    int startnr = 0;  // the participant's start number (single certificate)
 };
 
 // "von der" for a club name beginning with exactly "RG" or "VG", else "vom".

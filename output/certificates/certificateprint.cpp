@@ -1,8 +1,10 @@
 #include "output/certificates/certificateprint.h"
 
 #include "core/logs/logs.h"
+#include "output/layout/listjob.h"
 #include "platform/dbase/database.h"
 #include "platform/print/printer.h"
+#include "platform/ui/dialogs.h"
 
 #include <exception>
 
@@ -14,8 +16,34 @@ const QString certificateRowsSql =
     "select t.pnmr, t.startnr, t.zeit1, t.lauf_1, t.straf1, t.lauf_2, t.zeit2, t.straf2,t.geszeit, "
     "t.gesamt, t.zeitgleich, t.klasse, t.traing, t.straftr, t.training, f.pnmr,f.sex, f.name, f.vorname, "
     "c.clubname, c.clubnummer from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT "
-    "OUTER JOIN clubs.dbf c ON clubnummer = f.clnr where klasse = :drklasse and t.gesamt > 0 order by "
-    "t.gesamt, t.zeitgleich";
+    "OUTER JOIN clubs.dbf c ON clubnummer = f.clnr where klasse = :drklasse and t.gesamt > 0 and "
+    "t.gesamt < 9998 order by t.gesamt, t.zeitgleich";
+
+// Codes that replace a total.
+constexpr double outOfScoring = 9998;
+constexpr double excluded = 9999;
+
+struct Entry {
+    int klasse = 0;
+    double gesamt = 0;
+};
+
+std::optional<Entry> entryOf(dbase::TQuery& query, int startnr)
+{
+    dbase::setSql(query, "select klasse, gesamt from teilnehmer where startnr = :startnr");
+    query.ParamByName("startnr").setAsInteger(startnr);
+    query.Open();
+    std::optional<Entry> entry;
+    if (!query.Eof())
+        entry = Entry{int(query.FieldByName("klasse").AsInteger()), query.FieldByName("gesamt").AsFloat()};
+    query.Close();
+    return entry;
+}
+
+QString noCertificate(const QString& zname, const QString& why)
+{
+    return QStringLiteral("Keine Urkunde für %1: %2").arg(zname, why);
+}
 
 }  // namespace
 
@@ -35,6 +63,31 @@ std::vector<Urkundentext> classCertificates(dbase::TQuery& query, int klasse)
     }
     query.Close();
     return texts;
+}
+
+CertificatePlace certificatePlace(dbase::TQuery& query, int startnr, const QString& zname)
+{
+    const std::optional<Entry> entry = startnr > 0 ? entryOf(query, startnr) : std::nullopt;
+    if (!entry)
+        return {std::nullopt, QStringLiteral("Keine Urkunde: Es ist kein Teilnehmer angezeigt.")};
+    if (entry->gesamt >= excluded)
+        return {std::nullopt, noCertificate(zname, QStringLiteral("von der Wertung ausgeschlossen."))};
+    if (entry->gesamt >= outOfScoring)
+        return {std::nullopt, noCertificate(zname, QStringLiteral("aus der Wertung genommen."))};
+    if (entry->gesamt <= 0)
+        return {std::nullopt, noCertificate(zname, QStringLiteral("noch kein Gesamtergebnis."))};
+    dbase::setSql(query, "select startnr from teilnehmer where klasse = :drklasse and gesamt > 0 and gesamt < 9998 "
+                         "order by gesamt, zeitgleich");
+    query.ParamByName("drklasse").setAsInteger(entry->klasse);
+    query.Open();
+    int platz = 0;
+    for (; !query.Eof(); query.Next()) {
+        ++platz;
+        if (query.FieldByName("startnr").AsInteger() == startnr)
+            break;
+    }
+    query.Close();
+    return {platz, QString()};
 }
 
 }  // namespace certificates
@@ -58,15 +111,27 @@ void printPage(print::Printer& p, const certificates::Urkundentext& text)
 
 void druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::Urkundentext& angezeigt)
 {
+    std::vector<certificates::Urkundentext> texts;
+    if (klasse >= 6) {
+        // The place is the one the participant holds, whatever row the
+        // class list last had selected.
+        const certificates::CertificatePlace place =
+            certificates::certificatePlace(query, angezeigt.startnr, angezeigt.zname);
+        if (!place.platz) {
+            ui::dialogs().information(place.reason);
+            return;
+        }
+        texts.push_back(angezeigt);
+        texts.back().platz = *place.platz;
+    }
     print::Printer& p = print::printer();
+    printlayout::offerPdfFile(p, klasse < 6 ? "Urkunden Klasse " + QString::number(klasse)
+                                            : "Urkunde " + angezeigt.zname);
     p.setPortrait();
     if (!p.showPrintDialog())
         return;
-    std::vector<certificates::Urkundentext> texts;
     if (klasse < 6)
         texts = certificates::classCertificates(query, klasse);
-    else
-        texts.push_back(angezeigt);
     const print::JobGuard guard(p);
     for (const certificates::Urkundentext& text : texts)
         printPage(p, text);

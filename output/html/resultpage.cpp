@@ -1,7 +1,6 @@
 #include "output/html/resultpage.h"
 
 #include "core/timetext/timetext.h"
-#include "platform/text/decimalcomma.h"
 
 namespace html {
 
@@ -17,13 +16,6 @@ QString escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
-QString withPenalty(double time, double penalty)
-{
-    QString text = zeitstring(time);
-    if (penalty != 0)
-        text += " +" + decimalcomma::text(penalty);
-    return text;
-}
 
 QString cell(int width, const QString& text, bool bold)
 {
@@ -82,10 +74,7 @@ void addNavigation(QStringList& lines, const EventTexts& texts)
 
 QStringList rowLines(const ResultRow& row, QString place, bool overall)
 {
-    QString total = zeitstring(row.gesamt);
-    const double penalties = row.straf1 + row.straf2;
-    if (penalties > 0)
-        total += " (" + decimalcomma::text(penalties) + ")";
+    QString total = zeitstring(row.gesamt) + timetext::penaltySumSuffix(row.straf1, row.straf2);
     if (row.gesamt > 9980) {
         place = "--";
         total = "nicht gew";
@@ -94,8 +83,8 @@ QStringList rowLines(const ResultRow& row, QString place, bool overall)
                       cell(155, escaped(row.name + " " + row.vorname), true), cell(155, escaped(row.clubname), true)};
     if (overall)
         cells << cell(70, "P " + QString::number(row.klasse), true);
-    cells << cell(80, withPenalty(row.training, row.straftr), false) << cell(80, withPenalty(row.zeit1, row.straf1), false)
-          << cell(80, withPenalty(row.zeit2, row.straf2), false) << cell(80, total, true);
+    cells << cell(80, timetext::timeWithPenalty(row.training, row.straftr), false) << cell(80, timetext::timeWithPenalty(row.zeit1, row.straf1), false)
+          << cell(80, timetext::timeWithPenalty(row.zeit2, row.straf2), false) << cell(80, total, true);
     return QStringList{"<tr>"} + cells + QStringList{"</tr>"};
 }
 

@@ -2,9 +2,42 @@
 
 #include "core/data/mainstate.h"
 #include "output/layout/pageparts.h"
+#include "platform/dbase/database.h"
 #include "platform/shell/printers.h"
 
+#include <QDate>
+#include <QDir>
+#include <QRegularExpression>
+
 namespace printlayout {
+
+namespace {
+
+QString printFolder()
+{
+    try {
+        return dbase::aliasFolder(QStringLiteral("quirl15")) + QStringLiteral("/Ausdrucke");
+    } catch (const dbase::EDatabaseError&) {
+        // Without the event's folder the home folder takes the files.
+        return QDir::homePath();
+    }
+}
+
+}  // namespace
+
+QString pdfFileName(const QString& documentName, const QString& eventDate)
+{
+    const QString day = eventDate.trimmed().isEmpty() ? QDate::currentDate().toString("dd.MM.yyyy") : eventDate.trimmed();
+    QString name = documentName.trimmed() + " " + day;
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|]"));
+    name.replace(unsafe, QStringLiteral("-"));
+    return name + QStringLiteral(".pdf");
+}
+
+void offerPdfFile(print::Printer& printer, const QString& documentName)
+{
+    printer.offerPdfFile(printFolder(), pdfFileName(documentName, pub_vadatum));
+}
 
 bool startListPrint(print::Printer& printer, const Spalten& columns, const QString& jobTitle,
                     const QString& titlePrefix)
@@ -63,6 +96,17 @@ void finishRow(bool groupInFives)
 bool pageFull(int limit)
 {
     return pub_seitenzeilen > limit;
+}
+
+bool roomFor(int lines)
+{
+    return pub_ypos + lines * pub_zeilenhoehe <= contentBottom();
+}
+
+void breakPageUnlessRoom(print::Printer& printer, const PageHead& pageHead, int lines)
+{
+    if (!roomFor(lines))
+        breakPage(printer, pageHead);
 }
 
 void endListPrint(print::Printer& printer)

@@ -19,6 +19,14 @@
 
 namespace printlayout {
 
+// Before the print dialog: offers "<document> <event day>.pdf" in the
+// event's print folder (the folder "Ausdrucke" beside the event's tables),
+// for when the operator prints to a PDF file.
+void offerPdfFile(print::Printer& printer, const QString& documentName);
+// The offered file name: the document, the event date (today when none is
+// set) and ".pdf"; characters a file name cannot carry become "-".
+QString pdfFileName(const QString& documentName, const QString& eventDate);
+
 // Column table, counters, portrait page, the print dialog, the document
 // and the grid of the first page, up to (not including) its header. False
 // when the operator cancelled the dialog; then nothing was begun.
@@ -40,6 +48,15 @@ void breakPage(print::Printer& printer, const PageHead& pageHead);
 void finishRow(bool groupInFives);
 // True when the rows on the page exceed the list's limit (rows per page − 1).
 bool pageFull(int limit);
+// True when the next `lines` lines from the current one end above the
+// footer rule. Row limits alone do not keep a page clear of its footer:
+// long titles, the blank line after every fifth row and closing lines all
+// take room.
+bool roomFor(int lines);
+// Breaks the page first when the next `lines` lines would reach the
+// footer, so that no printed item ever crosses the footer rule or the
+// banner.
+void breakPageUnlessRoom(print::Printer& printer, const PageHead& pageHead, int lines);
 // Footer and end of the document.
 void endListPrint(print::Printer& printer);
 

@@ -13,6 +13,16 @@ QString pub_drucktitel;
 
 namespace printlayout {
 
+int footerRuleY()
+{
+    return int(pub_seitenunten) - 190;
+}
+
+int contentBottom()
+{
+    return footerRuleY() - footerRulePen;
+}
+
 int columnX(int k)
 {
     return pub_spalten.at(std::size_t(k)) * pub_zeichenbreite + pub_xrand;

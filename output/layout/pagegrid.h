@@ -35,6 +35,12 @@ inline constexpr Spalten rankingColumns{0, 6, 12, 18, 36, 60, 71, 83, 94, 106, 1
 inline constexpr const char* fontName = "arial";
 inline constexpr int listFontSize = 8;
 inline constexpr int footerRuleEnd = 126;  // character units, no margin added
+inline constexpr int footerRulePen = 5;
+
+// y of the footer rule on every page.
+int footerRuleY();
+// The lowest y printed content may reach: the footer rule's pen lies below.
+int contentBottom();
 
 // x of column k on the grid.
 int columnX(int k);

@@ -119,10 +119,9 @@ void druckeSeitenfuss(print::Printer& printer)
     try {
         nextLines();
         printer.setFontStyle(print::normal);
-        printer.setPenWidth(5);
-        const int ruleY = int(pub_seitenunten) - 190;
-        printer.moveTo(columnX(0), ruleY);
-        printer.lineTo(footerRuleEnd * pub_zeichenbreite, ruleY);
+        printer.setPenWidth(footerRulePen);
+        printer.moveTo(columnX(0), footerRuleY());
+        printer.lineTo(footerRuleEnd * pub_zeichenbreite, footerRuleY());
         printer.textOut(columnX(0), int(pub_seitenunten) - 60, bannerLine());
     } catch (const std::exception&) {
         ui::dialogs().information("Fussdr nicht ausgef");

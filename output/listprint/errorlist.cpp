@@ -120,6 +120,7 @@ void continueOnNewPage(print::Printer& p, const PageHead& head, BoxGrid& grid)
 void druckeFehlerliste(dbase::TQuery& query, int klasse)
 {
     print::Printer& p = print::printer();
+    offerPdfFile(p, "Fehlerliste Klasse " + QString::number(klasse));
     if (!startListPrint(p, errorListColumns, QString(), "Fehlerliste Klasse: "))
         return;
     const print::JobGuard guard(p);
@@ -138,11 +139,17 @@ void druckeFehlerliste(dbase::TQuery& query, int klasse)
     const int participants = listprint::openClassRows(query, errorRowsSql, klasse);
     p.setPenWidth(thinPen);
     for (; !query.Eof(); query.Next()) {
+        // A row is its text and the rule one line below it.
+        if (!roomFor(2))
+            continueOnNewPage(p, head, grid);
         printErrorRow(p, query);
         if (pageFull(rowsPerPageLimit))
             continueOnNewPage(p, head, grid);
     }
     query.Close();
+    // Two lines down, then the closing line.
+    if (!roomFor(3))
+        continueOnNewPage(p, head, grid);
     closeGrid(p, grid);
     listprint::printStartedLine(p, participants);
     endListPrint(p);

@@ -3,6 +3,7 @@
 #include "core/logs/logs.h"
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
+#include "core/timetext/timetext.h"
 #include "output/listprint/rankingrows.h"
 #include "platform/dbase/database.h"
 #include "platform/print/printer.h"
@@ -62,8 +63,9 @@ public:
     }
 
     // Every row of the open query counts; the first `printed` are printed,
-    // with an empty line after every five.
-    void rows(dbase::TQuery& q, int printed)
+    // with an empty line after every five; a row that would reach the
+    // footer goes to a new page under `head`.
+    void rows(dbase::TQuery& q, int printed, const PageHead& head)
     {
         int row = 0;
         int sinceBlank = 0;
@@ -71,6 +73,7 @@ public:
             ++row;
             if (row > printed)
                 continue;
+            breakPageUnlessRoom(p_, head, 1);
             printRow(q, row);
             nextLines();
             if (++sinceBlank == 5) {
@@ -107,9 +110,9 @@ private:
         at(4, field(q, "clubname"));
         p_.setFontStyle(print::normal);
         at(5, field(q, "lizenz"));
-        at(6, mitWohnort_ ? field(q, "ort") : listprint::timeWithPenalty(value(q, "training"), value(q, "straftr")));
-        at(7, listprint::timeWithPenalty(value(q, "zeit1"), value(q, "straf1")));
-        at(8, listprint::timeWithPenalty(value(q, "zeit2"), value(q, "straf2")));
+        at(6, mitWohnort_ ? field(q, "ort") : timetext::timeWithPenalty(value(q, "training"), value(q, "straftr")));
+        at(7, timetext::timeWithPenalty(value(q, "zeit1"), value(q, "straf1")));
+        at(8, timetext::timeWithPenalty(value(q, "zeit2"), value(q, "straf2")));
         p_.setFontStyle(print::bold);
         at(9, listprint::rankingTotalText(gesamt, value(q, "straf1"), value(q, "straf2")));
     }
@@ -120,16 +123,25 @@ private:
 
 void printRankings(print::Printer& p, dbase::TQuery& query, bool mitWohnort)
 {
-    beginListPage(p);
-    printPageHeader(p, "Gesamtwertung ");
     RankingPage page(p, mitWohnort);
-    page.headings(false);
+    const PageHead header = [](print::Printer& printer) { printPageHeader(printer, "Gesamtwertung "); };
+    const PageHead overallHead = [&](print::Printer& printer) {
+        header(printer);
+        page.headings(false);
+    };
+    const PageHead ladiesHead = [&](print::Printer& printer) {
+        printPageHeader(printer, "Damenwertung ");
+        page.headings(true);
+    };
+    startFirstPage(p, overallHead);
     const int participants = count(query, participantsSql);
     const int scored = count(query, scoredSql);
     dbase::setSql(query, overallSql);
     query.Open();
-    page.rows(query, overallRows);
+    page.rows(query, overallRows, overallHead);
 
+    // One line down, then the closing line.
+    breakPageUnlessRoom(p, header, 2);
     nextLines();
     p.setFontStyle(print::bold);
     page.at(0, listprint::startedAndScoredLine(participants, scored));
@@ -137,13 +149,17 @@ void printRankings(print::Printer& p, dbase::TQuery& query, bool mitWohnort)
     p.setFontStyle(print::normal);
     nextLines(2);
 
+    // The ladies' title and headings stay with their first row.
+    breakPageUnlessRoom(p, header, 5);
     page.listTitle("Damenwertung ");
     page.headings(true);
     dbase::setSql(query, ladiesSql);
     query.ParamByName("sex").setAsString("w");
     query.Open();
-    page.rows(query, ladiesRows);
+    page.rows(query, ladiesRows, ladiesHead);
 
+    // Two lines down, then the remark.
+    breakPageUnlessRoom(p, header, 3);
     nextLines(2);
     page.at(3, "es werden maximal die ersten 30 Teilnehmerinnen gedruckt...");
     endListPrint(p);
@@ -155,6 +171,7 @@ void druckeGesamtUndDamenwertung(dbase::TQuery& query, bool mitWohnort)
 {
     print::Printer& p = print::printer();
     try {
+        offerPdfFile(p, "Gesamt- und Damenwertung");
         if (!startListPrint(p, rankingColumns, "Gesamtwertung", QString()))
             return;
         const print::JobGuard guard(p);

@@ -10,16 +10,9 @@ inline constexpr double notScoredFrom = 900.0;
 
 // "3." for row 3; "--." when the total is not scored.
 QString rankingPlaceText(int row, double gesamt);
-// The time text, followed by " +" and the penalty as stored when the
-// penalty is above 0.
-QString timeWithPenalty(double zeit, double straf);
 // "nicht gew" for a total not scored; else its time text with " (n)" for
-// the penalty sum n of both runs when n is 1 or more.
+// the penalty sum n of both runs when it is above 0.
 QString rankingTotalText(double gesamt, double straf1, double straf2);
 // The line under the overall ranking: how many started and were scored.
 QString startedAndScoredLine(int participants, int scored);
-// A stored number as the database shows it: whole numbers without
-// decimals, others with a decimal comma ("2", "2,5").
-QString storedNumberText(double value);
-
 }  // namespace listprint

@@ -35,6 +35,7 @@ void printStarterRow(print::Printer& p, dbase::TQuery& q)
 void druckeStarterliste(dbase::TQuery& query, int klasse)
 {
     print::Printer& p = print::printer();
+    offerPdfFile(p, "Starterliste Klasse " + QString::number(klasse));
     if (!startListPrint(p, starterListColumns, QString(), "Starterliste Klasse: "))
         return;
     const print::JobGuard guard(p);
@@ -42,12 +43,15 @@ void druckeStarterliste(dbase::TQuery& query, int klasse)
     startFirstPage(p, head);
     const int participants = listprint::openClassRows(query, starterRowsSql, klasse);
     for (; !query.Eof(); query.Next()) {
+        breakPageUnlessRoom(p, head, 1);
         printStarterRow(p, query);
         finishRow(true);
         if (pageFull(rowsPerPageLimit))
             breakPage(p, head);
     }
     query.Close();
+    // Two lines down, then the closing line.
+    breakPageUnlessRoom(p, head, 3);
     listprint::printStartedLine(p, participants);
     endListPrint(p);
 }

@@ -1,6 +1,5 @@
 #include "output/resultprint/classresult.h"
 
-#include "core/lists/resulttexts.h"
 #include "core/timetext/timetext.h"
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
@@ -53,25 +52,13 @@ ClassResultRow readRow(dbase::TQuery& q)
     return row;
 }
 
-QString timeWithPenalty(double time, double penalty)
-{
-    QString text = zeitstring(time);
-    if (penalty > 0)
-        text += " +" + QString::number(lists::penaltyAsInteger(penalty));
-    return text;
-}
-
 QString totalText(double gesamt, double straf1, double straf2)
 {
     if (gesamt >= excludedTotal)
         return QStringLiteral("Ausschluss");
     if (gesamt >= codedTotal)
         return QStringLiteral("nicht gew");
-    QString text = zeitstring(gesamt);
-    const int penalties = lists::penaltyAsInteger(straf1 + straf2);
-    if (penalties >= 1)
-        text += " (" + QString::number(penalties) + ")";
-    return text;
+    return zeitstring(gesamt) + timetext::penaltySumSuffix(straf1, straf2);
 }
 
 QString pointsColumn(double gesamt, const QString& points)
@@ -122,6 +109,7 @@ void printRows(print::Printer& printer, const ClassResult& result, const ClassRe
     int place = 0;
     for (const ClassResultRow& row : result.rows) {
         ++place;
+        breakPageUnlessRoom(printer, head, 1);
         printRow(printer, rowTexts(row, place, placePoints(n, place, options), options), options.mitLizenz);
         finishRow(true);
         if (pageFull(pageRowLimit))
@@ -162,9 +150,9 @@ RowTexts rowTexts(const ClassResultRow& row, int place, const QString& points, c
     t.driver = row.name + " " + row.vorname;
     t.club = options.mitLizenz ? row.clubname.left(clubWidthWithLicence) : row.clubname;
     t.lizenz = row.lizenz;
-    t.column6 = options.mitWohnort ? row.ort : timeWithPenalty(row.training, row.straftr);
-    t.run1 = timeWithPenalty(row.zeit1, row.straf1);
-    t.run2 = timeWithPenalty(row.zeit2, row.straf2);
+    t.column6 = options.mitWohnort ? row.ort : timetext::timeWithPenalty(row.training, row.straftr);
+    t.run1 = timetext::timeWithPenalty(row.zeit1, row.straf1);
+    t.run2 = timetext::timeWithPenalty(row.zeit2, row.straf2);
     t.total = totalText(row.gesamt, row.straf1, row.straf2);
     return t;
 }
@@ -186,6 +174,7 @@ void druckeKlassenergebnis(print::Printer& printer, dbase::TQuery& query, int kl
                            const ClassResultOptions& options, bool pdfPrinterInstalled)
 {
     const PdfPrinterSwitch pdf(pdfPrinterInstalled);
+    offerPdfFile(printer, titlePrefix(options.punktemodus) + QString::number(klasse));
     if (!startListPrint(printer, classResultColumns, "Klasse_" + QString::number(klasse),
                         titlePrefix(options.punktemodus)))
         return;
@@ -197,6 +186,7 @@ void druckeKlassenergebnis(print::Printer& printer, dbase::TQuery& query, int kl
     };
     startFirstPage(printer, head);
     printRows(printer, result, options, head);
+    breakPageUnlessRoom(printer, head, 2);
     nextLines();
     printer.setFontStyle(print::bold);
     printer.textOut(columnX(0), pub_ypos, closingLine(result.gestartet, result.gewertet));

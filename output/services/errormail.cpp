@@ -14,12 +14,14 @@ MakerMail makerMail() {
     const auto read = [&](const char* key, const char* fallback) {
         return ini.readString(section, QLatin1String(key), QLatin1String(fallback));
     };
+    // Real mail hosts come only from the settings file; the defaults lie
+    // under the reserved .example domain and reach no one.
     const QString user = read("Konto", "fehlerbericht");
     const QString password = read("Passwort", "");
-    return {{read("POP3", "pop.quirlbahn.de"), 110, user, password},
-            {read("SMTP", "smtp.quirlbahn.de"), 25, user, QString()},
-            read("Absender", "fehlerbericht@quirlbahn.de"),
-            read("Empfaenger", "support@quirlbahn.de")};
+    return {{read("POP3", "pop.quirlbahn.example"), 110, user, password},
+            {read("SMTP", "smtp.quirlbahn.example"), 25, user, QString()},
+            read("Absender", "fehlerbericht@quirlbahn.example"),
+            read("Empfaenger", "support@quirlbahn.example")};
 }
 
 net::MailMessage fehlerprotokollMail(const MakerMail& maker) {

@@ -58,10 +58,9 @@ void printClosing(print::Printer& printer, int teamCount)
     printer.textOut(columnX(0), pub_ypos, QString::number(teamCount) + " Mannschaften gewertet. ");
     nextLines();
     printer.setFontStyle(print::normal);
-    printer.setPenWidth(5);
-    const int ruleY = int(pub_seitenunten) - 190;
-    printer.moveTo(columnX(0), ruleY);
-    printer.lineTo(printer.pageWidth(), ruleY);
+    printer.setPenWidth(footerRulePen);
+    printer.moveTo(columnX(0), footerRuleY());
+    printer.lineTo(printer.pageWidth(), footerRuleY());
 }
 
 void offerTeamFile(dbase::TQuery& query)
@@ -85,9 +84,12 @@ void printTeamRanking(print::Printer& printer, const std::vector<Team>& teams)
     for (const Team& team : teams) {
         if (pageFull(rowsPerPageLimit))
             breakPage(printer, teamPageHead);
+        breakPageUnlessRoom(printer, teamPageHead, 1);
         printTeamRow(printer, ++rank, team);
         finishRow(true);
     }
+    // One line down, then the closing line.
+    breakPageUnlessRoom(printer, teamPageHead, 2);
     printClosing(printer, int(teams.size()));
     endListPrint(printer);
 }
@@ -97,6 +99,7 @@ void printTeamRanking(print::Printer& printer, const std::vector<Team>& teams)
 QString druckeMannschaftswertung(dbase::TQuery& query, const QString& /*flag*/)
 {
     print::Printer& printer = print::printer();
+    offerPdfFile(printer, listTitle);
     if (startListPrint(printer, teamResultColumns, listTitle, listTitle)) {
         const print::JobGuard guard(printer);
         teams::printTeamRanking(printer, teams::readTeams(query));

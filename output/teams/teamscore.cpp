@@ -6,6 +6,12 @@
 
 namespace teams {
 
+namespace {
+
+constexpr double outOfScoring = 9998;
+
+}  // namespace
+
 double teamPoints(int starters, int rank)
 {
     if (starters <= 0)
@@ -42,7 +48,10 @@ ClubScore scoreClub(const std::vector<ParticipantRow>& rows, int club, const Sta
         const bool ofClub = row.clubnummer == club;
         if (ofClub)
             ++score.starter;
-        if (row.gesamt <= 0)
+        // Only a valid total takes a rank and earns points: not one still
+        // to be driven (0), taken out of the scoring (9998) or excluded
+        // (9999.99), as the class result shows them.
+        if (!(row.gesamt > 0 && row.gesamt < outOfScoring))
             continue;
         ++ranks[k];
         if (ofClub)

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -188,6 +189,10 @@ void setSql(TQuery& query, const QString& sql);
 int execute(TQuery& query);
 // Opens the query, reads the field of every row as text and closes it.
 QStringList columnValues(TQuery& query, const QString& field);
+// Opens the query, goes to its last row and closes it; the field of that
+// row as an integer, nothing when there is no row or the field is NULL.
+// With "order by" on the field this is the highest value.
+std::optional<qint64> lastInteger(TQuery& query, const QString& field);
 
 // Raises EFieldValueError (German reason naming table and field) when the value does not fit.
 void checkFieldValue(TDatabase& db, const QString& table, const QString& field, const QVariant& value);

@@ -279,6 +279,7 @@ void TQuery::Impl::cancel() {
         recnos.erase(recnos.begin() + current);
         current = std::max(0, std::min(current, int(rows.size()) - 1));
         eof = rows.empty();
+        if (rows.empty()) bof = true;
     }
     state = State::Browse;
 }
@@ -376,20 +377,20 @@ void TQuery::First() {
     d->eof = d->rows.empty();
 }
 
+// Bof and Eof are both true only on an empty result: callers read that
+// pair as "no row" (the next-number rules do).
 void TQuery::Next() {
     d->post();
-    if (d->current + 1 < int(d->rows.size())) {
-        ++d->current;
-        d->bof = false;
-    } else {
-        d->eof = true;
-    }
+    if (d->eof) return;
+    d->bof = false;
+    if (d->current + 1 < int(d->rows.size())) ++d->current;
+    else d->eof = true;
 }
 
 void TQuery::Last() {
     d->post();
     d->current = std::max(0, int(d->rows.size()) - 1);
-    d->bof = d->rows.size() <= 1;
+    d->bof = d->rows.empty();
     d->eof = true;
 }
 
@@ -517,6 +518,15 @@ QStringList columnValues(TQuery& query, const QString& field) {
     for (; !query.Eof(); query.Next()) values << query.FieldByName(field).AsString();
     query.Close();
     return values;
+}
+
+std::optional<qint64> lastInteger(TQuery& query, const QString& field) {
+    query.Open();
+    query.Last();
+    std::optional<qint64> value;
+    if (!(query.Bof() && query.Eof()) && !query.FieldByName(field).IsNull()) value = query.FieldByName(field).AsInteger();
+    query.Close();
+    return value;
 }
 
 int execute(TQuery& query) {

@@ -1,5 +1,7 @@
 #include "platform/dbase/vtab.h"
 
+#include "platform/dbase/collation.h"
+
 #include "platform/dbase/readcache.h"
 
 #include <QDir>
@@ -86,7 +88,9 @@ QString quoteIdentifier(const QString& name) {
 QString declaration(const DbfHeader& h) {
     QStringList columns;
     for (const DbfField& f : h.fields)
-        columns << quoteIdentifier(f.name.toLower()) + QLatin1Char(' ') + QLatin1String(sqlType(f, h.level7));
+        columns << quoteIdentifier(f.name.toLower()) + QLatin1Char(' ') + QLatin1String(sqlType(f, h.level7)) +
+                       (qstrcmp(sqlType(f, h.level7), "TEXT") == 0 ? QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation)
+                                                                   : QString());
     return QStringLiteral("CREATE TABLE x(%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
@@ -150,9 +154,10 @@ bool usableEquality(sqlite3_index_info* info, int i, const Table* t) {
     if (c.iColumn < 0) return true;
     const DbfField& f = t->header.fields[c.iColumn];
     if (!supportedType(f, t->header.level7)) return false;
-    // A hash on the stored bytes only answers binary comparisons.
+    // A hash on the stored bytes only answers comparisons whose equal is
+    // byte-equal: binary and the text collation.
     const char* coll = sqlite3_vtab_collation(info, i);
-    return coll == nullptr || sqlite3_stricmp(coll, "BINARY") == 0;
+    return coll == nullptr || sqlite3_stricmp(coll, "BINARY") == 0 || sqlite3_stricmp(coll, kTextCollation) == 0;
 }
 
 int xBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
@@ -470,6 +475,7 @@ std::optional<EFieldValueError> takeFieldValueError() {
 }
 
 void registerDbaseModule(sqlite3* db) {
+    registerTextCollation(db);
     int rc = sqlite3_create_module_v2(db, "dbase", &kModule, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw EDatabaseError(QStringLiteral("Das dBase-Modul kann nicht angemeldet werden: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));

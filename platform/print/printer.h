@@ -26,6 +26,10 @@ public:
     virtual void setPortrait() = 0;
     virtual int pageWidth() const = 0;   // printer pixels
     virtual int pageHeight() const = 0;  // printer pixels
+    // The file the print dialog offers when the operator prints to a PDF
+    // file: fileName in folder, unless a PDF was printed into another
+    // folder before, which is then remembered.
+    virtual void offerPdfFile(const QString& folder, const QString& fileName) = 0;
     // The print dialog; false when the operator cancels.
     virtual bool showPrintDialog() = 0;
     // An empty title leaves the job's default name.

@@ -2,6 +2,8 @@
 
 #include "platform/shell/printers.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -76,10 +78,35 @@ void QtPrinter::preselectDefaultPrinter()
         printer_.setPrinterName(queue);
 }
 
+void QtPrinter::offerPdfFile(const QString& folder, const QString& fileName)
+{
+    const QString target = rememberedFolder_.isEmpty() ? folder : rememberedFolder_;
+    // The file dialog behind the PDF choice starts in an existing folder.
+    QDir().mkpath(target);
+    offeredPdf_ = QDir(target).filePath(fileName);
+}
+
 bool QtPrinter::showPrintDialog()
 {
     preselectDefaultPrinter();
+    if (!pdf_ && !offeredPdf_.isEmpty()) {
+        // The dialog offers this name when the operator prints to a file;
+        // a printer chosen there clears it again. The output stays what it
+        // was, so that a real printer stays preselected.
+        const QPrinter::OutputFormat format = printer_.outputFormat();
+        printer_.setOutputFileName(offeredPdf_);
+        printer_.setOutputFormat(format);
+    }
     const bool accepted = dialogRunner_(printer_);
+    if (!pdf_) {
+        const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+        if (accepted && toFile)
+            rememberedFolder_ = QFileInfo(printer_.outputFileName()).absolutePath();
+        // A job for a real printer never goes into the offered file.
+        if (!toFile && !printer_.outputFileName().isEmpty())
+            printer_.setOutputFileName(QString());
+    }
+    offeredPdf_.clear();  // every print offers its own file
     // The dialog may pick another printer; our pixel grid stays at 600 dpi.
     printer_.setResolution(resolution);
     return accepted;

@@ -28,6 +28,7 @@ public:
     void setPortrait() override;
     int pageWidth() const override;
     int pageHeight() const override;
+    void offerPdfFile(const QString& folder, const QString& fileName) override;
     bool showPrintDialog() override;
     void beginDoc(const QString& title) override;
     void newPage() override;
@@ -55,6 +56,8 @@ private:
     int penWidth_ = 1;
     QPoint penPosition_;
     bool pdf_ = false;
+    QString offeredPdf_;     // the file the next dialog offers
+    QString rememberedFolder_;  // where the operator last printed a PDF
     DialogRunner dialogRunner_;
 };
 

@@ -36,6 +36,9 @@ public:
     // Width of one character: 5 pixels a point, one pixel a point more in
     // bold.
     static int charWidth(int points, FontStyle style);
+    // Height of a text cell: 10 pixels a point (an 8-pt line of text is 80
+    // pixels high, at 600 dpi it is about 77).
+    static int textHeight(int points) { return 10 * points; }
 
     int width = 4958;
     int height = 7016;
@@ -50,6 +53,7 @@ public:
     std::vector<Line> lines;
     std::vector<Image> images;
     int pages = 0;  // pages of the current or last job
+    QString offeredPdf;  // folder and name of the last offered PDF file
 
     // The recorded texts equal to this, in order.
     std::vector<Text> textsEqualTo(const QString& text) const;
@@ -59,6 +63,10 @@ public:
     void setPortrait() override;
     int pageWidth() const override { return width; }
     int pageHeight() const override { return height; }
+    void offerPdfFile(const QString& folder, const QString& fileName) override
+    {
+        offeredPdf = folder + "/" + fileName;
+    }
     bool showPrintDialog() override;
     void beginDoc(const QString& title) override;
     void newPage() override;

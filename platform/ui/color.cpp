@@ -33,10 +33,15 @@ QColor qColor(TColor color) {
 void setBackground(QWidget* widget, TColor color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, qColor(color));
-    palette.setColor(QPalette::Base, qColor(color));
-    palette.setColor(QPalette::Button, qColor(color));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void setFieldBackground(QWidget* widget, TColor color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, qColor(color));
+    palette.setColor(QPalette::Base, qColor(color));
+    widget->setPalette(palette);
 }
 
 void setTextColor(QWidget* widget, TColor color) {

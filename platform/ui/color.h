@@ -31,8 +31,12 @@ enum TColor {
 
 QColor qColor(TColor color);
 
-// Fills the widget's background with the colour (palette Window and Base).
+// Fills the background of a window, panel or label with the colour (palette
+// Window). The edit fields, lists and buttons inside keep their own colours,
+// so that their texts stay readable on any window colour.
 void setBackground(QWidget* widget, TColor color);
+// The background of an edit field, list or combo box (palette Base).
+void setFieldBackground(QWidget* widget, TColor color);
 // Sets the text colour (palette WindowText and Text).
 void setTextColor(QWidget* widget, TColor color);
 

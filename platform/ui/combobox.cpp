@@ -52,8 +52,8 @@ void ComboBox::setSelection(int start, int length) {
 
 void ComboBox::setColor(TColor color) {
     color_ = color;
-    setBackground(this, color);
-    setBackground(lineEdit(), color);
+    setFieldBackground(this, color);
+    setFieldBackground(lineEdit(), color);
 }
 
 }  // namespace ui

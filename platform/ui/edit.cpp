@@ -80,7 +80,7 @@ void Edit::setMaxLength(int length) { maxLength_ = qMax(0, length); }
 
 void Edit::setColor(TColor color) {
     color_ = color;
-    setBackground(this, color);
+    setFieldBackground(this, color);
 }
 
 void Edit::setFontColor(TColor color) { setTextColor(this, color); }

@@ -73,6 +73,8 @@ int ListItems::add(const QString& text) {
     return box_.count() - 1;
 }
 
+void ListItems::addAll(const QStringList& texts) { box_.addItems(texts); }
+
 void ListItems::insert(int index, const QString& text) {
     box_.insertItem(qBound(0, index, box_.count()), text);
 }
@@ -111,7 +113,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), tabStops_{defaultTabInt
     setUniformItemSizes(true);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    setBackground(this, clWindow);
+    setFieldBackground(this, clWindow);
 }
 
 ListBox::~ListBox() = default;
@@ -181,7 +183,7 @@ QList<int> ListBox::pieceOffsets(const QString& line) const {
 
 void ListBox::setColor(TColor color) {
     color_ = color;
-    setBackground(this, color);
+    setFieldBackground(this, color);
 }
 
 void ListBox::setFontColor(TColor color) {
@@ -192,6 +194,13 @@ void ListBox::setFontColor(TColor color) {
 void ListBox::fireClick() { detail::fire(OnClick); }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
+    // A right-click opens the popup for the line that is highlighted and
+    // shown; it never moves the highlight.
+    if (event->button() != Qt::LeftButton) {
+        pressedRow_ = -1;
+        event->accept();
+        return;
+    }
     pressedRow_ = indexAt(event->position().toPoint()).row();
     // Below the last line the selection stays as it is.
     if (pressedRow_ < 0) return;
@@ -208,7 +217,7 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     pressedRow_ = -1;
-    if (indexAt(event->position().toPoint()).row() < 0) return;
+    if (event->button() != Qt::LeftButton || indexAt(event->position().toPoint()).row() < 0) return;
     QListWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) detail::fire(OnDblClick);
 }

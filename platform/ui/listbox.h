@@ -15,6 +15,7 @@ public:
     QString text(int index) const;  // "" when out of range
     void setText(int index, const QString& text);
     int add(const QString& text);  // returns the new line's index
+    void addAll(const QStringList& texts);  // behind the last line, as one change
     void insert(int index, const QString& text);
     // Deletes a line; when it was the selected one, nothing is selected after.
     void remove(int index);

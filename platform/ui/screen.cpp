@@ -3,6 +3,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -60,7 +61,26 @@ void Screen::focusChanged(QWidget*, QWidget* now) {
     }
 }
 
+// Whether an enabled action of the window answers the key: its menu
+// shortcut then comes before the editing keys a line edit claims on some
+// desktops (Ctrl+E, Ctrl+U, Ctrl+K ...).
+static bool windowShortcutFor(QWidget* window, const QKeyEvent* event) {
+    const QKeySequence pressed(event->keyCombination());
+    const QList<QAction*> actions = window->findChildren<QAction*>();
+    for (const QAction* action : actions)
+        if (action->isEnabled() && action->shortcutContext() != Qt::WidgetShortcut &&
+            action->shortcuts().contains(pressed))
+            return true;
+    return false;
+}
+
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (!dynamic_cast<Form*>(window) || !windowShortcutFor(window, static_cast<QKeyEvent*>(event))) return false;
+        event->ignore();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || event == passing_) return false;
     auto* target = static_cast<QWidget*>(watched);
     const bool ours = dynamic_cast<KeyEvents*>(target) || dynamic_cast<Form*>(target->window());

@@ -3,11 +3,14 @@
 #include "output/dayfile/backupfiles.h"
 #include "platform/shell/documents.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/statusbar.h"
 #include "tests/core/backup/backupfixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +33,22 @@ TEST_F(BackupWindow, AltSSwitchesTheBackupOnAndWritesTheFirstFileAtOnce) {
     EXPECT_TRUE(content.startsWith(participant7)) << content.constData();
     EXPECT_EQ(content.count("\r\n"), 3);
     EXPECT_TRUE(protocol().contains(backupFolder() + "14-05-00_autosave_MSC Quirl gesichert\r\n")) << protocol().toStdString();
+}
+
+// A menu hint (the mouse passing a menu item) shows over the status text and
+// leaves it as it was once the mouse moves on.
+TEST_F(BackupWindow, TheBackupStatusStaysWhenTheMouseMovesOverAMenu) {
+    ASSERT_TRUE(window.showActive());
+    QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+    const QString shown = statusText();
+    ASSERT_TRUE(shown.startsWith("Automatische Sicherung in "));
+    for (const QString& tip : {QStringLiteral("Hinweis eines Menüpunkts"), QString()}) {
+        QStatusTipEvent event(tip);
+        QApplication::sendEvent(&form, &event);
+    }
+    EXPECT_EQ(statusText(), shown);
+    EXPECT_TRUE(form.StatusBar1->findChild<QLabel*>("statusText")->isVisible());
+    EXPECT_TRUE(form.StatusBar1->currentMessage().isEmpty());
 }
 
 TEST_F(BackupWindow, EveryMinuteANewFileNamedAfterTheTimeOfWriting) {

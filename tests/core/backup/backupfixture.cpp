@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStatusBar>
+#include "platform/ui/statusbar.h"
 #include <QTimer>
 
 namespace {
@@ -57,7 +57,7 @@ QByteArray BackupWindow::readFile(const QString& path) {
 
 QString BackupWindow::protocol() const { return mainfixture::readLog(logs::protocolLogPath()); }
 
-QString BackupWindow::statusText() const { return form.StatusBar1->currentMessage(); }
+QString BackupWindow::statusText() const { return form.StatusBar1->SimpleText(); }
 
 QStringList BackupWindow::startNumbers() {
     dbase::TDatabase db;

@@ -3,7 +3,12 @@
 #include "core/data/mainstate.h"
 #include "tests/core/backup/backupfixture.h"
 
+#include "core/settings/settingsfile.h"
+
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -11,7 +16,7 @@
 namespace {
 
 const QString updateMessage =
-    "Ein aktulles update ist verfügbar\n\rBitte informieren Sie sich auf www.quirlbahn.de";
+    "Ein aktulles update ist verfügbar\n\rBitte informieren Sie sich auf www.quirlbahn.example";
 
 class StartUpOneShot : public BackupWindow {
 protected:
@@ -41,13 +46,29 @@ TEST_F(StartUpOneShot, OnlineThePublishedVersionIsFetchedOnceWithTheUsualHeaders
     network.isOnline = true;
     network.body = "1500";
     waitForOneShot();
-    EXPECT_EQ(network.pingedHosts, QStringList{"www.quirlbahn.de"});
-    EXPECT_EQ(network.pingData, QList<QByteArray>{"www.quirlbahn.de"});
+    EXPECT_EQ(network.pingedHosts, QStringList{"www.quirlbahn.example"});
+    EXPECT_EQ(network.pingData, QList<QByteArray>{"www.quirlbahn.example"});
     ASSERT_EQ(network.requests.size(), 1);
-    EXPECT_EQ(network.requests[0].url, "http://www.quirlbahn.de/quirlversion.txt");
+    EXPECT_EQ(network.requests[0].url, "http://www.quirlbahn.example/quirlversion.txt");
     const net::Headers expected{{"Accept", "text/html, */*"}, {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
     EXPECT_EQ(network.requests[0].headers, expected);
     EXPECT_NE(form.Edit1->Text(), "77");
+}
+
+TEST_F(StartUpOneShot, TheSettingsFileNamesTheRealUpdateServer) {
+    QDir().mkpath(QFileInfo(settings::settingsFilePath()).path());
+    QFile file(settings::settingsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Update]\r\nServer=updates.verein.test\r\nWeb=www.verein.test/quirlbahn\r\n");
+    file.close();
+    network.isOnline = true;
+    network.body = "1501";
+    waitForOneShot();
+    EXPECT_EQ(network.pingedHosts, QStringList{"updates.verein.test"});
+    ASSERT_EQ(network.requests.size(), 1);
+    EXPECT_EQ(network.requests[0].url, "http://updates.verein.test/quirlversion.txt");
+    EXPECT_EQ(window.dialogs().texts(),
+              QStringList{"Ein aktulles update ist verfügbar\n\rBitte informieren Sie sich auf www.verein.test/quirlbahn"});
 }
 
 TEST_F(StartUpOneShot, OnlyAGreaterWholeNumberShowsTheUpdateMessage) {

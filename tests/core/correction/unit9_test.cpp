@@ -189,14 +189,27 @@ TEST_F(CorrectionDialogTest, NoParticipantShownStoresNothingAndCloses) {
     EXPECT_FALSE(Form9->isVisible());
 }
 
-TEST_F(CorrectionDialogTest, ASecondsTextThatIsNoNumberStoresNothing) {
-    open(form().Korrekt1);
-    const auto before = main.folder().readTeilnehmer();
-    enter("1", "1,,2", "0");
-    execute();
-    EXPECT_EQ(main.dialogs().texts().value(0), QStringLiteral("ERROR: „01,,2“ ist kein gültiger Gleitkommawert."));
-    EXPECT_EQ(main.folder().readTeilnehmer(), before);
-    EXPECT_TRUE(Form9->isVisible());
+// Refused seconds ("Fehler!") are never stored by "Ausführen"; once
+// corrected, they are.
+TEST_F(CorrectionDialogTest, RefusedSecondsAreNotStoredUntilCorrected) {
+    for (const char* refused : {"12345", "1,,2", "1,2,3"}) {
+        open(form().Korrekt1, 2);
+        main.dialogs().clear();
+        const auto before = main.folder().readTeilnehmer();
+        enter("1", refused, "0");
+        execute();
+        EXPECT_EQ(Form9->Label3->Caption(), "Fehler!") << refused;
+        EXPECT_EQ(main.folder().readTeilnehmer(), before) << refused;
+        EXPECT_TRUE(Form9->isVisible()) << refused;
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == Form9->Edit3; })) << refused;
+        EXPECT_TRUE(main.dialogs().texts().isEmpty()) << refused << main.dialogs().texts().join('|').toStdString();
+
+        typeInto(Form9->Edit3, "12,5");
+        execute();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !Form9->isVisible(); })) << refused;
+        EXPECT_TRUE(main.dialogs().texts().isEmpty()) << main.dialogs().texts().join('|').toStdString();
+        EXPECT_DOUBLE_EQ(value(row(2), "zeit1"), 72.5) << refused;
+    }
 }
 
 TEST_F(CorrectionDialogTest, RefusedCharactersAreNamedAndNotTyped) {

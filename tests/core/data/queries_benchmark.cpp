@@ -62,9 +62,8 @@ const MainQuery mainQueries[] = {
      "clubnummer = f.clnr  where t.gesamt = 0 and klasse = :kl_filter order by t.startnr",
      "kl_filter"},
     {"OverallAndLadies",
-     "select t.pnmr, t.startnr, t.straf1, t.straf2, t.lauf_1, t.lauf_2, t.geszeit, t.gesamt, t.zeitgleich, "
-     "t.klasse, t.traing, t.straftr, t.training, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from "
-     "teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = "
+     "select t.startnr, t.straf1, t.straf2, t.gesamt, t.zeitgleich, t.klasse, f.sex, f.name, f.vorname, c.clubname "
+     "from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = "
      "f.clnr  where t.gesamt > 0 order by t.gesamt, t.zeitgleich",
      nullptr},
     {"FastestRun",

@@ -36,14 +36,16 @@ protected:
 
 }  // namespace
 
+// A blank number becomes the next free one: 0 would be taken for a repeat
+// by the duplicate clean-up and the driver deleted.
 TEST_F(RepairTest, BlankDriverAndClubFieldsGetDefaultsAndFilledOnesStay) {
     dbase::TQuery Query1(db);
     coredata::repairEmptyFields(Query1);
 
     // pnmr|clnr|sex|name|vorname|strasse|nat|plz|ort|club|lizenz|region
     EXPECT_EQ(rows("fahrer"), (QStringList{"1|4|w|Jäger|Lea|Hauptstraße 5|D|12345|Köln|RG Nord|L-1|3",
-                                           "2|1|-|Huber|-|-|-|-|-|-|-|0", "0|1|-|-|-|-|-|-|-|-|-|0"}));
-    EXPECT_EQ(rows("clubs"), (QStringList{"4|RG Nord|3", "0|Ohne Nummer|0"}));
+                                           "2|1|-|Huber|-|-|-|-|-|-|-|0", "3|1|-|-|-|-|-|-|-|-|-|0"}));
+    EXPECT_EQ(rows("clubs"), (QStringList{"4|RG Nord|3", "5|Ohne Nummer|0"}));
     EXPECT_FALSE(Query1.Active());
 }
 

@@ -154,7 +154,7 @@ const std::vector<SqlCase> cases = {
      "select t.pnmr, t.startnr,  t.lauf_1,  t.lauf_2,t.klasse, t.traing, t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr where t.lauf_2 > 0 order by t.lauf_2 limit 1",
      {}, {}, nullptr, {"startnr", "lauf_2"}, {"13|39.5"}},
     {"OverallRanking", Kind::Select,
-     "select t.pnmr, t.startnr, t.straf1, t.straf2, t.lauf_1, t.lauf_2, t.geszeit, t.gesamt, t.zeitgleich, t.klasse, t.traing, t.straftr, t.training, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = f.clnr  where t.gesamt > 0 order by t.gesamt, t.zeitgleich",
+     "select t.startnr, t.straf1, t.straf2, t.gesamt, t.zeitgleich, t.klasse, f.sex, f.name, f.vorname, c.clubname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = f.clnr  where t.gesamt > 0 order by t.gesamt, t.zeitgleich",
      {}, {}, nullptr, {"startnr", "sex", "clubname", "gesamt"},
      {"13|m|MSC Musterstadt|77.5", "8|w|MSC Musterstadt|83.1", "7|m|MSC Musterstadt|83.1", "12|m|RG Nord|9998"}},
     {"TakeOutOfScoring", Kind::LiveEdit, "select startnr, gesamt from teilnehmer", {},

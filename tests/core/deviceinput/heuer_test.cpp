@@ -139,9 +139,9 @@ protected:
         HeuerCp520Input::SetUp();
         form.zeigeTagHeuerAnzeige();
         form.CheckBox1->setChecked(true);
-        pub_uhrverbunden = 1;
-        pub_listenzeit = 1;
         ui::setFocus(form.Edit1);
+        QTest::keyClick(form.Edit1, Qt::Key_F8);  // time transfer on
+        ASSERT_EQ(pub_uhrverbunden, 1);
     }
 };
 

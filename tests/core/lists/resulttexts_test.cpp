@@ -6,11 +6,6 @@
 
 namespace {
 
-TEST(PenaltyAsInteger, RoundsHalvesToEven) {
-    const std::pair<double, int> cases[] = {{0, 0}, {0.4, 0}, {2, 2}, {2.4, 2}, {2.5, 2}, {3.5, 4}, {2.6, 3}};
-    for (const auto& [penalty, shown] : cases) EXPECT_EQ(lists::penaltyAsInteger(penalty), shown) << penalty;
-}
-
 TEST(ResultTexts, PenaltySuffixes) {
     EXPECT_EQ(lists::trainingText(45.3, 2), "0:45,30 +2");
     EXPECT_EQ(lists::trainingText(45.3, 0), "0:45,30");

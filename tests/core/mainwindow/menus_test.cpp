@@ -7,9 +7,11 @@
 #include "core/settings/unit4.h"
 #include "core/unit9.h"
 #include "entry/unit22.h"
+#include "core/logs/unit33.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace {
@@ -40,6 +42,41 @@ TEST_F(Menus, FunctionKeysOpenTheCorrectionWithItsRun) {
         EXPECT_EQ(pub_lauf, c.lauf);
         EXPECT_TRUE(Form9->isVisible());
     }
+}
+
+// Line edits claim editing keys (Ctrl+E, Ctrl+U, Ctrl+K ... on X11
+// desktops): an enabled menu item of the main window comes first, whichever
+// entry field has the focus.
+TEST_F(Menus, EveryShortcutWinsOverTheEntryFields) {
+    const QList<QAction*> actions = Form1->findChildren<QAction*>();
+    int checked = 0;
+    for (ui::Edit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4}) {
+        for (const QAction* action : actions) {
+            if (!action->isEnabled()) continue;
+            for (const QKeySequence& shortcut : action->shortcuts()) {
+                const QKeyCombination key = shortcut[0];
+                QKeyEvent override(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
+                override.ignore();
+                QApplication::sendEvent(field, &override);
+                EXPECT_FALSE(override.isAccepted()) << action->text().toStdString() << " "
+                                                    << shortcut.toString().toStdString() << " in "
+                                                    << field->objectName().toStdString();
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, 4 * 20);
+}
+
+TEST_F(Menus, CtrlEOpensTheEventLogFromTheStartNumberField) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    ui::setFocus(Form1->Edit1);
+    Form1->Edit1->setText("7");
+    Form1->Edit1->setCursorPosition(0);
+    QTest::keyClick(Form1->Edit1, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(Form33->isVisible());
+    EXPECT_EQ(Form1->Edit1->Text(), "7");
+    EXPECT_EQ(Form1->Edit1->cursorPosition(), 0);
 }
 
 TEST_F(Menus, ClickOnARunTimeOpensItsCorrection) {

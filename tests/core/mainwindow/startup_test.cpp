@@ -4,9 +4,11 @@
 #include "core/data/mainstate.h"
 #include "core/forms.h"
 #include "core/quirl04.h"
+#include "platform/ui/statusbar.h"
 #include "core/serial/serialport.h"
 #include "platform/dbase/database.h"
 #include "platform/comm/fakecomm.h"
+#include "platform/print/recordingprinter.h"
 #include "platform/shell/printers.h"
 
 #include <QAction>
@@ -41,6 +43,16 @@ TEST_F(StartUp, StoredClassFilterDoesNotSurviveTheRestart) {
     EXPECT_EQ(pub_vatitel, "Großer Preis");
 }
 
+TEST_F(StartUp, PrintsCarryTheEventTitleFromTheSettingsFileRightAfterTheStart) {
+    writeSettings("[pub_vatitel]\r\nVATitel=Großer Preis\r\n[VA-Datum]\r\nDatum=12.12.2026\r\n");
+    start();
+    print::RecordingPrinter printer;
+    const print::ScopedPrinter usePrinter(printer);
+    Form1->P11->trigger();
+    EXPECT_EQ(printer.textsEqualTo("Großer Preis").size(), 1u);
+    EXPECT_EQ(printer.textsEqualTo("am 12.12.2026").size(), 1u);
+}
+
 TEST_F(StartUp, SettingsFileSetsMenuChecksAndWindowSize) {
     writeSettings("[Print_Wohnort]\r\nOrtDrucken=0\r\n[TAGH520]\r\nTAGH-CP520-aktiv=0\r\n"
                   "[FORM-Height]\r\nHeight=900\r\n[FORM-width]\r\nWidth=1200\r\n");
@@ -64,28 +76,48 @@ TEST_F(StartUp, WithoutSettingsFileTheDesignStatesHold) {
     EXPECT_EQ(Form1->Label51->Caption(), "-");
     EXPECT_TRUE(Form1->Label50->Caption().startsWith("V "));
     EXPECT_TRUE(Form1->Caption().endsWith(" - Win7-Win10  -  HEUER - ALGE"));
-    EXPECT_EQ(Form1->StatusBar1->currentMessage(), "Bitte aktivieren Sie die automatische Sicherung");
+    EXPECT_EQ(Form1->StatusBar1->SimpleText(), "Bitte aktivieren Sie die automatische Sicherung");
     EXPECT_EQ(pub_punktemodus, 9);
     EXPECT_EQ(pub_basisordner, qEnvironmentVariable("XDG_DATA_HOME"));
     EXPECT_TRUE(dialogs_.boxes().isEmpty());
 }
 
-TEST_F(StartUp, ReuseListComesFromBacklistFileWhenThere) {
-    start();
-    EXPECT_TRUE(pub_backlist.isEmpty());
-    stop();
-    writeFile(QDir(workFolder()).filePath("backlist.txt"), "01:02,35\r\n00:59,99\r\n");
-    start();
-    EXPECT_EQ(pub_backlist, (QStringList{"01:02,35", "00:59,99"}));
+static QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-TEST_F(StartUp, ReuseListIsSavedWhenTheWindowsEnd) {
+// The reuse list lives in the program's data folder; a list left in the
+// current directory by an earlier start is taken over once.
+TEST_F(StartUp, ReuseListComesFromTheDataFolderOrOnceFromTheCurrentDirectory) {
+    const QString kept = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("quirlbahn/backlist.txt");
+    const QString leftOver = QDir(workFolder()).filePath("backlist.txt");
+    writeFile(leftOver, "01:02,35\r\n00:59,99\r\n");
+    start();
+    EXPECT_EQ(pub_backlist, (QStringList{"01:02,35", "00:59,99"}));
+    pub_backlist.removeLast();
+    stop();
+    EXPECT_EQ(readFile(kept), QByteArray("01:02,35\r\n"));
+
+    start();  // the list kept in the data folder, not the one left over
+    EXPECT_EQ(pub_backlist, QStringList{"01:02,35"});
+    stop();
+    QFile::remove(leftOver);
+    QFile::remove(kept);
+    start();
+    EXPECT_TRUE(pub_backlist.isEmpty());
+}
+
+TEST_F(StartUp, ReuseListIsSavedWhereverTheProgramWasStarted) {
+    QDir::setCurrent("/");
     start();
     pub_backlist = QStringList{"01:02,35", "00:12,30"};
     stop();
-    QFile file(QDir(workFolder()).filePath("backlist.txt"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("01:02,35\r\n00:12,30\r\n"));
+    QDir::setCurrent(workFolder());
+    EXPECT_TRUE(dialogs_.boxes().isEmpty());
+    EXPECT_EQ(readFile(QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("quirlbahn/backlist.txt")),
+              QByteArray("01:02,35\r\n00:12,30\r\n"));
+    EXPECT_FALSE(QFile::exists(QDir(workFolder()).filePath("backlist.txt")));
     EXPECT_EQ(Form1, nullptr);
     EXPECT_EQ(Form10, nullptr);
 }

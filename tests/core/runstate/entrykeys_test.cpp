@@ -80,7 +80,9 @@ TEST_F(EntryKeysTest, StartNumberFieldTakesDigitsAndComma) {
 }
 
 TEST_F(EntryKeysTest, MinuteDigitMovesOnToTheSecondsAndMeansATypedTime) {
-    pub_listenzeit = 1;
+    enter(form.Edit2);
+    press(Qt::Key_Escape);  // back to the start number: the fields hold the received time
+    ASSERT_EQ(pub_listenzeit, 1);
     enter(form.Edit2);
     type("1");
     EXPECT_EQ(form.Edit2->Text(), "1");  // the shown "0" is replaced
@@ -92,8 +94,9 @@ TEST_F(EntryKeysTest, MinuteDigitMovesOnToTheSecondsAndMeansATypedTime) {
 
 TEST_F(EntryKeysTest, EscapeInMinutesOrSecondsGoesBackToTheStartNumber) {
     for (ui::Edit* field : {form.Edit2, form.Edit3}) {
-        pub_listenzeit = 0;
         enter(field);
+        press(Qt::Key_Right);  // any other key means a typed time
+        ASSERT_EQ(pub_listenzeit, 0);
         press(Qt::Key_Escape);
         EXPECT_EQ(focused(), form.Edit1);
         EXPECT_EQ(pub_listenzeit, 1);
@@ -126,7 +129,9 @@ TEST_F(EntryKeysTest, EscapeInThePenaltyClearsTheTime) {
 }
 
 TEST_F(EntryKeysTest, LeavingThePenaltyResetsIt) {
-    pub_listenzeit = 0;
+    enter(form.Edit3);
+    press(Qt::Key_Right);
+    ASSERT_EQ(pub_listenzeit, 0);
     enter(form.Edit4);
     form.Edit4->setText("3");
     form.Panel22->setColor(ui::clGreen);

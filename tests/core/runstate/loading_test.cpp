@@ -8,6 +8,7 @@
 #include "core/unit6.h"
 #include "tests/core/runstate/raceday.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,7 +40,8 @@ TEST_F(LoadingTest, RunStateOfEveryStage) {
         {"5", "Fertig!", "lf1", "gesamt", "vorläufiges Gesamtergebnis:"},  // keeps the run code of 2
     };
     for (const Row& r : rows) {
-        pub_listenzeit = 1;
+        QTest::keyClick(form.Edit2, Qt::Key_Escape);  // the fields hold a received time again
+        ASSERT_EQ(pub_listenzeit, 1);
         load(r.startnr);
         EXPECT_EQ(form.Label9->Caption(), QString::fromUtf8(r.label9)) << r.startnr;
         EXPECT_EQ(pub_lauf, r.lauf) << r.startnr;

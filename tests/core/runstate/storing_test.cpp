@@ -90,7 +90,7 @@ TEST_F(StoringTest, FinishedParticipantKeepsHisRuns) {
     const std::vector<double> stored = results(4);
     for (const auto& [previous, runName] : before) {
         window.dialogs().clear();
-        pub_bestzeit = 36000;
+        const double fastest = pub_bestzeit;
         load(previous);
         load(4);
         ASSERT_EQ(form.Label9->Caption(), "Fertig!");
@@ -100,7 +100,7 @@ TEST_F(StoringTest, FinishedParticipantKeepsHisRuns) {
                   QStringList{QString("Für die Startnummer 4 ist %1 bereits gespeichert. Die Zeit wurde nicht "
                                       "gespeichert, der gespeicherte Lauf bleibt unverändert.")
                                   .arg(runName)});
-        EXPECT_DOUBLE_EQ(pub_bestzeit, 36000) << runName;
+        EXPECT_DOUBLE_EQ(pub_bestzeit, fastest) << runName;
     }
     EXPECT_DOUBLE_EQ(value(1, "traing"), 0);
     EXPECT_DOUBLE_EQ(value(2, "lauf_1"), 0);
@@ -141,27 +141,61 @@ TEST_F(StoringTest, SecondsFormatErrorStoresNothingUntilCorrected) {
     EXPECT_DOUBLE_EQ(value(2, "lauf_1"), 72.34);
 }
 
+// The fastest run of the day comes from the table when the window is
+// activated (3: run 1 of 41 s) and is lowered by stored runs only.
 TEST_F(StoringTest, FastestRunIsLoweredOnlyByAStoredRun) {
-    pub_bestzeit = 50;
+    ASSERT_DOUBLE_EQ(pub_bestzeit, 41);
     load(1);
     typeRun("0", "20,00", "0");  // a training never counts
-    EXPECT_DOUBLE_EQ(pub_bestzeit, 50);
+    EXPECT_DOUBLE_EQ(pub_bestzeit, 41);
 
     load(3);
     typeRun("0", "00,00", "5");  // run 2 without a time is not stored
     EXPECT_DOUBLE_EQ(value(3, "lauf_2"), 0);
-    EXPECT_DOUBLE_EQ(pub_bestzeit, 50);
+    EXPECT_DOUBLE_EQ(pub_bestzeit, 41);
 
     load(2);
-    form.Label36->setCaption("");
-    typeRun("0", "41,00", "0");
-    EXPECT_DOUBLE_EQ(pub_bestzeit, 41);
+    typeRun("0", "40,00", "0");
+    EXPECT_DOUBLE_EQ(pub_bestzeit, 40);
     EXPECT_EQ(form.Label36->Caption(), "Jörg Bauer");
-    EXPECT_EQ(form.Label38->Caption(), "0:41,00");
+    EXPECT_EQ(form.Label38->Caption(), "0:40,00");
 
     load(2);
     typeRun("0", "45,00", "0");  // slower: stays
-    EXPECT_DOUBLE_EQ(pub_bestzeit, 41);
+    EXPECT_DOUBLE_EQ(pub_bestzeit, 40);
+}
+
+// A training refused (stored already) is not written to the time log as
+// entered.
+TEST_F(StoringTest, ARefusedTrainingIsNotLoggedAsEntered) {
+    const QString logged = mainfixture::readLog(logs::timeProtocolLogPath());
+    load(1);
+    load(4);  // finished: keeps the training run code of 1
+    ASSERT_EQ(form.Label9->Caption(), "Fertig!");
+    typeRun("0", "30,00", "0");
+    EXPECT_EQ(window.dialogs().texts().size(), 1);
+    EXPECT_EQ(mainfixture::readLog(logs::timeProtocolLogPath()), logged);
+}
+
+// Refused seconds keep the penalty typed before them.
+TEST_F(StoringTest, RefusedSecondsKeepTheTypedPenalty) {
+    load(2);
+    ui::setFocus(form.Edit2);
+    type("1");
+    type("1234");
+    ui::setFocus(form.Edit4);  // past the seconds without confirming them
+    form.Edit4->SelectAll();
+    type("3");
+    press(Qt::Key_Return);
+    ASSERT_EQ(focused(), form.Edit3);
+    EXPECT_EQ(form.Label9->Caption(), "Fehler!");
+    EXPECT_EQ(form.Edit4->Text(), "3");
+    form.Edit3->SelectAll();
+    type("12,34");
+    press(Qt::Key_Return);
+    ASSERT_EQ(focused(), form.Edit4);
+    press(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(value(2, "lauf_1"), 75.34);
 }
 
 TEST_F(StoringTest, PenaltyXCancelsTheStore) {

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,6 +87,40 @@ TEST_F(ScoringStateTest, TotalCodesAndBackIntoTheScoring) {
     }
     EXPECT_NEAR(field(1, "zeitgleich"), 62, 0.001);
     EXPECT_TRUE(boxes().isEmpty());
+}
+
+// The popup of the standings acts on the participant shown: a right-click
+// on another line opens it without moving the highlight to that line.
+TEST_F(ScoringStateTest, ARightClickOnAnotherLineLeavesTheShownParticipant) {
+    ui::ListBox* list = form().ListBox1;
+    const auto rowOf = [list](const QString& name) {
+        const QStringList lines = list->Items().all();
+        for (int row = 0; row < lines.size(); ++row)
+            if (lines[row].contains(name)) return row;
+        return -1;
+    };
+    const auto centre = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+    const int berg = rowOf("Berg");
+    ASSERT_GE(berg, 0);
+    ASSERT_GT(list->count(), 1);
+    const int other = berg == 0 ? 1 : 0;
+    auto before = rows();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre(berg));
+    ASSERT_EQ(form().Label8->Caption(), "1");
+
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, centre(other));
+    QContextMenuEvent menuKey(QContextMenuEvent::Mouse, centre(other), list->viewport()->mapToGlobal(centre(other)));
+    QApplication::sendEvent(list->viewport(), &menuKey);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form().PopupMenu3->isVisible(); }));
+    EXPECT_EQ(list->ItemIndex(), berg);
+    EXPECT_EQ(form().Label8->Caption(), "1");
+    form().ausWertungnehmen1->trigger();
+    form().PopupMenu3->close();
+    auto after = rows();
+    EXPECT_NEAR(after.at(1).value("gesamt").toDouble(), 9998, 0.001);
+    before.erase(1);
+    after.erase(1);
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(ScoringStateTest, ALabelWithoutStartNumberEndsWithTheErrorDisplay) {

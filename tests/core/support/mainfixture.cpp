@@ -112,7 +112,7 @@ double EventFolder::value(int startnr, const QString& field) const {
 MainWindow::MainWindow(const std::vector<Participant>& participants, const RowFiller& moreRows)
     : previousDirectory_(QDir::currentPath()) {
     coredata::resetMainState();
-    // "backlist.txt" is read from and written to the current directory.
+    // A "backlist.txt" left in the current directory would be taken over at start.
     QDir::setCurrent(home_.home());
     folder_ = std::make_unique<EventFolder>(home_.home() + "/event", participants);
     if (moreRows) {

@@ -3,7 +3,7 @@
 // race-day core: an isolated home with the alias quirl15 pointing at a
 // folder whose tables hold the given participants, every window of the
 // program created as the main block creates them, message boxes scripted,
-// and the current directory (where "backlist.txt" lives) inside the temp
+// and the current directory inside the temp
 // folder.
 //
 // CMake: include(${PROJECT_SOURCE_DIR}/tests/core/support/mainfixture.cmake)

@@ -6,12 +6,15 @@
 #include "core/forms.h"
 #include "core/quirl04.h"
 #include "entry/unit12.h"
+#include "tests/core/deviceinput/devicesimulator.h"
 #include "tests/core/support/mainfixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -25,22 +28,47 @@ Participant registered(int startnr) {
     return p;
 }
 
+// "01:23,45" as a HEUER CP 520 sends it.
+QByteArray deviceLine(const QString& time) {
+    const QString minutes = QString::number(time.section(':', 0, 0).toInt());
+    QString text = minutes + ':' + time.section(':', 1);
+    return QByteArray("T0001 001 00 000    ") + text.replace(',', '.').toLatin1() +
+           "\r\n";
+}
+
 class TimeAssign : public ::testing::Test {
 protected:
     mainfixture::MainWindow window{{registered(7), registered(8)}};
     TForm1& form = window.form();
+    std::unique_ptr<DeviceSimulator> device;
 
     void SetUp() override {
+        for (QTimer* t : {form.Timer2, form.Timer3, form.Timer4}) t->stop();
         ASSERT_TRUE(window.showActive());
         window.dialogs().clear();
     }
-    // The timing device is connected and these times have arrived, the
-    // oldest selected.
+    // The operator switches the time transfer on (F8) and the device sends
+    // these finish times; the oldest is selected.
     void received(const QStringList& times) {
-        pub_uhrverbunden = 1;
-        form.ListBox5->clear();
-        for (const QString& t : times) form.ListBox5->Items().add(t);
-        form.ListBox5->setItemIndex(0);
+        if (!device) {
+            pub_uhrtyp = QStringLiteral("-");
+            form.TAGHEUERCP5201->setChecked(true);
+            if (form.CheckBox1->isChecked()) QTest::mouseClick(form.CheckBox1, Qt::LeftButton);  // "Full Automatic" off
+            ASSERT_FALSE(form.CheckBox1->isChecked());
+            device = std::make_unique<DeviceSimulator>(*form.ComPort1, serialport::br9600);
+            ui::setFocus(form.Edit1);
+            QTest::keyClick(form.Edit1, Qt::Key_F8);
+            ASSERT_EQ(pub_uhrverbunden, 1);
+        }
+        for (const QString& t : times) {
+            // Each complete line lights the list frame; the next is sent
+            // after that, as a device's lines come seconds apart.
+            form.Panel8->setColor(ui::clBtnFace);
+            device->send(deviceLine(t));
+            ASSERT_TRUE(settle([&] { return form.Panel8->Color() == ui::clLime; })) << t.toStdString();
+        }
+        ASSERT_EQ(form.ListBox5->Items().all(), times);
+        ASSERT_EQ(form.ListBox5->ItemIndex(), 0);
     }
     void typeStartNumber(const QString& text) {
         ui::setFocus(form.Edit1);
@@ -73,9 +101,11 @@ TEST_F(TimeAssign, StartNumberZeroDiscardsTheTimeIntoTheReuseList) {
 }
 
 TEST_F(TimeAssign, NothingSelectedTurnsTheListYellow) {
-    received({"01:23,45"});
-    form.ListBox5->setItemIndex(-1);
-    typeStartNumber("7");
+    received({"01:23,45", "01:30,00"});
+    ui::setFocus(form.Edit1);
+    QTest::keyClicks(form.Edit1, "7");
+    QTest::keyClick(form.Edit1, Qt::Key_Up);  // from the first line to no selection
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
     EXPECT_EQ(form.ListBox5->Color(), ui::clYellow);
     EXPECT_EQ(form.Edit2->Text(), "0");
     EXPECT_EQ(form.Edit3->Text(), "00,00");
@@ -146,11 +176,10 @@ TEST_F(TimeAssign, TimingDisplayReloadsFourSecondsLater) {
     EXPECT_EQ(form.panel_name->Color(), ui::clBtnFace);
 }
 
-TEST_F(TimeAssign, StoringRetiresTheOldestTime) {
+TEST_F(TimeAssign, StoringRetiresTheAssignedTime) {
     received({"01:23,45", "01:30,00"});
     typeStartNumber("7");
     ASSERT_EQ(focused(), form.Edit4);
-    pub_listenzeit = 1;
     QTest::keyClick(form.Edit4, Qt::Key_Return);
     EXPECT_EQ(pub_backlist, QStringList{"01:23,45"});
     EXPECT_EQ(form.ListBox5->Items().all(), QStringList{"01:30,00"});
@@ -163,26 +192,33 @@ TEST_F(TimeAssign, StoringRetiresTheOldestTime) {
 
 TEST_F(TimeAssign, TimeTypedByHandLeavesTheListAlone) {
     received({"01:23,45", "01:30,00"});
-    pub_listenzeit = 0;
-    form.Edit2->setText("1");
-    form.Edit3->setText("05,50");
-    form.zeitVerwerfen();
-    EXPECT_EQ(pub_backlist, QStringList{"01:23,45"});
-    EXPECT_EQ(form.ListBox5->count(), 2);
+    typeStartNumber("7");
+    ui::setFocus(form.Edit2);
+    QTest::keyClicks(form.Edit2, "1");
+    ASSERT_EQ(focused(), form.Edit3);
+    QTest::keyClicks(form.Edit3, "05,50");
+    QTest::keyClick(form.Edit3, Qt::Key_Return);
+    QTest::keyClick(form.Edit4, Qt::Key_Return);
+    EXPECT_TRUE(pub_backlist.isEmpty());
+    EXPECT_EQ(form.ListBox5->Items().all(), (QStringList{"01:23,45", "01:30,00"}));
     EXPECT_EQ(form.Label51->Caption(), "1:05,50");
     EXPECT_FALSE(form.Button4->isEnabled());
+    EXPECT_DOUBLE_EQ(window.folder().value(7, "training"), 65.5);
 }
 
 TEST_F(TimeAssign, CtrlRBringsTheLatestTimeBack) {
-    received({"01:40,00"});
-    pub_backlist = {"01:10,00", "01:20,00"};
-    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    received({"01:10,00", "01:20,00", "01:40,00"});
+    typeStartNumber("0");  // two times discarded: no participant
+    typeStartNumber("0");
+    ASSERT_EQ(pub_backlist, (QStringList{"01:10,00", "01:20,00"}));
+    QTest::keyClick(form.Edit1, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(form.ListBox5->Items().all(), (QStringList{"01:20,00", "01:40,00"}));
     EXPECT_EQ(form.ListBox5->ItemIndex(), 0);
     EXPECT_EQ(pub_backlist, QStringList{"01:10,00"});
 
-    pub_uhrverbunden = 0;
-    form.Zeitwiederverwenden1Click();
+    QTest::keyClick(form.Edit1, Qt::Key_F8);  // time transfer off: nothing is brought back
+    ASSERT_EQ(pub_uhrverbunden, 0);
+    QTest::keyClick(form.Edit1, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(pub_backlist, QStringList{"01:10,00"});
 }
 

@@ -101,3 +101,24 @@ TEST(PlaceText, PlaceWithDotOrDashesForCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PenaltyText, APenaltyReadsAsStoredWithADecimalComma) {
+    struct Case {
+        double zeit;
+        double straf;
+        const char* run;
+    };
+    const Case cases[] = {
+        {31.25, 0, "0:31,25"},         {31.25, 2, "0:31,25 +2"},  {31.25, 2.5, "0:31,25 +2,5"},
+        {31.25, 0.1, "0:31,25 +0,1"},  {31.25, -1, "0:31,25"},    {75.5, 10, "1:15,50 +10"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(timetext::timeWithPenalty(c.zeit, c.straf), c.run) << c.straf;
+    EXPECT_EQ(timetext::penaltySumSuffix(2.5, 0), " (2,5)");
+    EXPECT_EQ(timetext::penaltySumSuffix(0.1, 0.2), " (0,3)");
+    EXPECT_EQ(timetext::penaltySumSuffix(1, 2), " (3)");
+    EXPECT_EQ(timetext::penaltySumSuffix(0, 0), "");
+}
+
+}  // namespace

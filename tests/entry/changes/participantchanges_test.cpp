@@ -23,10 +23,6 @@ TEST(WholeNumberOf, RefusesTextThatIsNoWholeNumber) {
     }
 }
 
-TEST(StartNumberTakenText, NamesTheTypedNumber) {
-    EXPECT_EQ(changes::startNumberTakenText("12"), "Starnummer 12 bereits vergeben!");
-}
-
 std::vector<mainfixture::Participant> day() {
     mainfixture::Participant twelve = participant(12, 1);
     twelve.lauf_1 = 61.5;
@@ -43,26 +39,28 @@ protected:
 
 TEST_F(StartNumberChangeTest, OutcomeAndNumbersAfterwards) {
     struct Case {
-        int oldNumber, newNumber;
+        int oldNumber, pnmr, newNumber;
         StartNumberChange outcome;
         QStringList numbers;
     };
     const Case cases[] = {
-        {12, 12, StartNumberChange::Taken, {"11", "12", "13"}},        // the field left unchanged
-        {12, 13, StartNumberChange::Taken, {"11", "12", "13"}},        // taken in another class
-        {99, 50, StartNumberChange::OldNotFound, {"11", "12", "13"}},  // nobody has the old number
-        {12, 40, StartNumberChange::Changed, {"11", "40", "13"}},
-        {40, 0, StartNumberChange::Changed, {"11", "0", "13"}},  // 0 is accepted while free
+        {12, 1012, 12, StartNumberChange::Taken, {"11", "12", "13"}},        // the field left unchanged
+        {12, 1012, 13, StartNumberChange::Taken, {"11", "12", "13"}},        // taken in another class
+        {99, 1012, 50, StartNumberChange::OldNotFound, {"11", "12", "13"}},  // nobody has the old number
+        {12, 1011, 50, StartNumberChange::OldNotFound, {"11", "12", "13"}},  // 12 is another driver's
+        {12, 1012, 0, StartNumberChange::NotPositive, {"11", "12", "13"}},
+        {12, 1012, -4, StartNumberChange::NotPositive, {"11", "12", "13"}},
+        {12, 1012, 40, StartNumberChange::Changed, {"11", "40", "13"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(changes::changeStartNumber(query, c.oldNumber, c.newNumber), c.outcome)
+        EXPECT_EQ(changes::changeStartNumber(query, c.oldNumber, c.pnmr, c.newNumber), c.outcome)
             << c.oldNumber << " -> " << c.newNumber;
         EXPECT_EQ(numbers(), c.numbers) << c.oldNumber << " -> " << c.newNumber;
     }
 }
 
 TEST_F(StartNumberChangeTest, TheRowKeepsItsDriverAndTimes) {
-    changes::changeStartNumber(query, 12, 40);
+    changes::changeStartNumber(query, 12, 1012, 40);
     const mainfixture::DbfRow row = folder.readTeilnehmer().at(40);
     EXPECT_EQ(row.value("pnmr").toDouble(), 1012);
     EXPECT_EQ(row.value("klasse").toDouble(), 1);
@@ -75,7 +73,7 @@ TEST_F(StartNumberChangeTest, TheRowKeepsItsDriverAndTimes) {
 TEST_F(StartNumberChangeTest, TheSharedQueryStaysAsLiveAsItWas) {
     for (bool live : {true, false}) {
         query.RequestLive = live;
-        changes::changeStartNumber(query, 11, 20 + int(live));
+        changes::changeStartNumber(query, 11, 1011, 20 + int(live));
         EXPECT_EQ(query.RequestLive, live);
     }
 }

@@ -50,10 +50,18 @@ TEST_F(StartNumberDialog, OpensWithTheShownParticipant) {
     EXPECT_EQ(Form15->Edit1->selectedText(), "12");
 }
 
-TEST_F(StartNumberDialog, NumberInUseIsRefusedAndTheDialogStays) {
-    for (const char* typed : {"12", "13", "0"}) {
+// Times are stored by start number: a number held by anyone, and 0 or less,
+// is never given.
+TEST_F(StartNumberDialog, NumberInUseOrBelowOneIsRefusedAndTheDialogStays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12", "Starnummer 12 bereits vergeben!"},
+        {"13", "Starnummer 13 bereits vergeben!"},
+        {"0", "Startnummer 0 ist nicht zulässig: nur Nummern ab 1."},
+        {"-3", "Startnummer -3 ist nicht zulässig: nur Nummern ab 1."},
+    };
+    for (const auto& [typed, message] : cases) {
         typeAndLeave(typed);
-        EXPECT_EQ(messages(), QStringList{QString("Starnummer %1 bereits vergeben!").arg(typed)});
+        EXPECT_EQ(messages(), QStringList{message});
         EXPECT_TRUE(Form15->isVisible());
         EXPECT_EQ(numbers(), QStringList({"11", "12", "13", "0"}));
         EXPECT_EQ(form.Label8->Caption(), "12");
@@ -114,3 +122,27 @@ TEST_F(StartNumberDialog, RefillsOnEveryOpening) {
 }
 
 }  // namespace
+
+namespace {
+
+// Class 2's numbers were cleared: two participants share the 0.
+class StartNumberDialogOnARepeat : public changetest::DialogWindow {
+protected:
+    StartNumberDialogOnARepeat() : DialogWindow({participant(12, 1), participant(0, 2, 2001), participant(0, 2, 2002)}) {}
+};
+
+}  // namespace
+
+TEST_F(StartNumberDialogOnARepeat, OnlyTheShownParticipantGetsTheNewNumber) {
+    show(0);
+    const QString shown = form.Label32->Caption();
+    ASSERT_TRUE(shown == "2001" || shown == "2002") << shown.toStdString();
+    click(form.Label8);
+    ASSERT_TRUE(active(Form15));
+    Form15->Edit1->setText(QString());
+    QTest::keyClicks(Form15->Edit1, "40");
+    QTest::keyClick(Form15->Edit1, Qt::Key_Return);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(rows("teilnehmer", "pnmr", "startnr = 40"), QStringList{shown});
+    EXPECT_EQ(rows("teilnehmer", "startnr", "klasse = 2"), (QStringList{shown == "2001" ? "40" : "0", shown == "2001" ? "0" : "40"}));
+}

@@ -6,26 +6,6 @@ namespace {
 
 using clubtest::ClubTables;
 
-TEST_F(ClubTables, EmptyTablesGiveNoLastDriverAndClubNumberOne) {
-    EXPECT_FALSE(adddriver::lastDriverNumber(*query).has_value());
-    EXPECT_EQ(adddriver::nextClubNumber(*query), 1);
-}
-
-TEST_F(ClubTables, LastDriverAndNextClubFollowTheHighestNumbers) {
-    addDriver(7, "Adam", "Max", 1);
-    addDriver(12, "Bauer", "Eva", 1);
-    addDriver(3, "Zander", "Tom", 1);
-    addClub(9, "A");
-    addClub(4, "B");
-    EXPECT_EQ(adddriver::lastDriverNumber(*query), 12);
-    EXPECT_EQ(adddriver::nextClubNumber(*query), 10);
-}
-
-TEST_F(ClubTables, LastDriverWithoutANumberIsReported) {
-    addDriver(QVariant(), "Ohne", "Nummer", 1);
-    EXPECT_FALSE(adddriver::lastDriverNumber(*query).has_value());
-}
-
 TEST_F(ClubTables, ProposedStartNumberFollowsTheClassOrTheFieldsOwnNumber) {
     mainfixture::Participant p;
     p.name = "Lang";

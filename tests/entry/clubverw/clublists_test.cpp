@@ -18,8 +18,9 @@ protected:
 
 TEST_F(ClubLists, ClubLinesAreOrderedByNameWithTheCurrentClubHighlighted) {
     const clubs::ClubListView view = clubs::clubListView(*query, 4);
-    EXPECT_EQ(view.clubLines, QStringList({"\t2\tAMC Süd", "\t4\tMSC Nord", "\t7\tkart Team"}));
-    EXPECT_EQ(view.highlight, 1);
+    // Names sort without regard to case.
+    EXPECT_EQ(view.clubLines, QStringList({"\t2\tAMC Süd", "\t7\tkart Team", "\t4\tMSC Nord"}));
+    EXPECT_EQ(view.highlight, 2);
     EXPECT_EQ(view.label1, "MSC Nord");
     EXPECT_EQ(view.label3, "Fahrer des MSC Nord");
 }
@@ -61,7 +62,7 @@ TEST_F(ClubLists, DriversOfTheClubByNameWithAMissingFirstNameAsDash) {
 
 TEST_F(ClubLists, FirstClubAndNamesFollowTheNameOrder) {
     EXPECT_EQ(clubs::firstClubNumber(*query), 2);
-    EXPECT_EQ(clubs::clubNames(*query), QStringList({"AMC Süd", "MSC Nord", "kart Team"}));
+    EXPECT_EQ(clubs::clubNames(*query), QStringList({"AMC Süd", "kart Team", "MSC Nord"}));
     EXPECT_EQ(clubs::clubName(*query, 7), "kart Team");
     EXPECT_EQ(clubs::clubName(*query, 8), "");
 }

@@ -366,20 +366,32 @@ TEST_F(EmptyDay, DeleteAllEmptiesAndPacksBothTables) {
     EXPECT_EQ(Form22->Label10->Caption(), "1");
 }
 
+// Only an exact copy is deleted; another driver under a taken number or
+// under 0 gets a free number. The window is hidden after start, so a box
+// shows what was changed.
 TEST_F(DriverDatabase, RepeatedNumbersAreCleanedUpOnceAndReported) {
     {
         dbase::TDatabase db;
         db.OpenFolder(window.folder().path());
         exec(db, "insert into fahrer (pnmr, name, vorname) values (3, 'Bauer', 'Zweit')");
         exec(db, "insert into fahrer (pnmr, name, vorname) values (0, 'Null', 'Nummer')");
+        // The start-up repair gave the first Anton region 0.
+        exec(db, "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
+                 "values (3, 2, 'm', 'Bauer', 'Anton', 'Gasse 3', 'D', '11111', 'Au', 'MSC 2', 'L3', 0)");
     }
     Form22->Timer1Timer();
     EXPECT_FALSE(Form22->Timer1->isActive());
-    EXPECT_EQ(Form22->ListBox3->Items().all(),
-              QStringList({"Doppeleintrage Nr.0 Null Nummer gelöscht!", "Doppeleintrage Nr.3 Bauer Zweit gelöscht!"}));
+    const QStringList report{"Ohne gültige Nummer: Null Nummer hat die neue Nr.1003 erhalten.",
+                             "Nr.3 doppelt vergeben: Bauer Zweit hat die neue Nr.1004 erhalten.",
+                             "Doppeleintrage Nr.3 Bauer Anton gelöscht!"};
+    EXPECT_EQ(Form22->ListBox3->Items().all(), report);
+    ASSERT_EQ(window.dialogs().boxes().size(), 1);
+    EXPECT_EQ(window.dialogs().boxes().front().text, "Die Fahrer-Datenbank wurde bereinigt:\n" + report.join('\n'));
     ASSERT_EQ(drivers(3).size(), 1u);
     EXPECT_EQ(drivers(3).front().vorname, "Anton");
-    EXPECT_EQ(driverLines().size(), 4);
+    ASSERT_EQ(drivers(1004).size(), 1u);
+    EXPECT_EQ(drivers(1004).front().vorname, "Zweit");
+    EXPECT_EQ(driverLines().size(), 6);
 }
 
 TEST_F(DriverDatabase, FromTheParticipantEntryANewDriverIsReadyThenTheLicenceField) {

@@ -95,7 +95,7 @@ TEST_F(ClubStatements, ClubIsFoundByTheStartOfItsNameIgnoringCase) {
         QString name;
     } cases[] = {
         {"RG Süd", 12, "RG Süd"},
-        {"rg", 12, "RG Süd"},  // the first in name order of both RG clubs
+        {"rg", 30, "rg nord"},  // the first in name order (case aside) of both RG clubs
         {"RG N", 30, "rg nord"},
         {"msc", 1, "MSC 1"},
         {"Zebra", 0, ""},

@@ -50,9 +50,9 @@ TEST_F(DriverEditDialog, OpensWithTheParticipantsDriverAndEveryClub) {
     EXPECT_EQ(Form27->Label10->Caption(), "1");
     EXPECT_EQ(Form27->aktClnr, 1);
     EXPECT_EQ(Form27->ListBox1->Items().all(),
-              QStringList({"\t5\tADAC Kart", "\t1\tMSC 1", "\t12\tRG Süd", "\t1234\tRacing Team"}));
+              QStringList({"\t5\tADAC Kart", "\t1\tMSC 1", "\t1234\tRacing Team", "\t12\tRG Süd"}));
     EXPECT_EQ(Form27->ListBox1->tabStops(), QList<int>({5, 30}));
-    EXPECT_EQ(Form27->ComboBox1->lines(), QStringList({"ADAC Kart", "MSC 1", "RG Süd", "Racing Team"}));
+    EXPECT_EQ(Form27->ComboBox1->lines(), QStringList({"ADAC Kart", "MSC 1", "Racing Team", "RG Süd"}));
     EXPECT_EQ(focused(), Form27->Edit2);
     EXPECT_EQ(Form27->Edit2->selectedText(), "Lang");
     // Filling is not a change: Esc closes without the warning.

@@ -131,8 +131,36 @@ TEST_F(ClassList, ClearedClassHoldsStartNumberZeroOnly) {
     participant::loescheStartnummernDerKlasse(*query, 2);
     EXPECT_EQ(classRows(2), QStringList({"0/1", "0/2", "0/3", "0/4"}));
     EXPECT_EQ(classRows(3), QStringList({"7/5"}));
-    participant::setzeStartnummer(*query, 31, 2);
+    EXPECT_EQ(participant::setzeStartnummer(*query, 2, 31, 2), participant::StartNumberRefusal::None);
     EXPECT_EQ(classRows(2), QStringList({"0/1", "31/2", "0/3", "0/4"}));
+}
+
+// Times are stored by start number: the in-place edit gives no 0 and no
+// number another participant of the day holds.
+TEST_F(ClassList, InPlaceStartNumberIsRefusedAtZeroAndWhenGivenInTheDay) {
+    using participant::StartNumberRefusal;
+    const QStringList before{"9/1", "7/2", "5/3", "7/4"};
+    struct Case {
+        int startnr, pnmr;
+        StartNumberRefusal why;
+        QStringList classTwo;
+    };
+    const Case cases[] = {
+        {0, 1, StartNumberRefusal::NotPositive, before},
+        {-2, 1, StartNumberRefusal::NotPositive, before},
+        {5, 1, StartNumberRefusal::Taken, before},  // same class
+        {7, 3, StartNumberRefusal::Taken, before},  // also in class 3
+        {9, 1, StartNumberRefusal::None, before},   // Enter on his own number
+        {11, 1, StartNumberRefusal::None, {"11/1", "7/2", "5/3", "7/4"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(participant::setzeStartnummer(*query, 2, c.startnr, c.pnmr), c.why) << c.startnr;
+        EXPECT_EQ(classRows(2), c.classTwo) << c.startnr;
+    }
+    EXPECT_EQ(classRows(3), QStringList({"7/5"}));
+    EXPECT_EQ(participant::startnummerAbgelehntText(StartNumberRefusal::Taken, "5"), "Starnummer 5 bereits vergeben!");
+    EXPECT_EQ(participant::startnummerAbgelehntText(StartNumberRefusal::NotPositive, "0"),
+              "Startnummer 0 ist nicht zulässig: nur Nummern ab 1.");
 }
 
 TEST(ColumnFit, WideTextsWidenTheirColumnAndTheGrid) {

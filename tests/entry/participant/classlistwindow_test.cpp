@@ -139,6 +139,28 @@ TEST_F(ClassListWindow, StartNumberTypedIntoTheGridIsWrittenOnEnter) {
     EXPECT_TRUE(Form12->KeyPreview());
 }
 
+// Times are stored by start number: 0 and a number given in the day (also
+// in another class) are refused with a message, and the grid shows again
+// what the table holds.
+TEST_F(ClassListWindow, StartNumberZeroOrGivenInTheDayIsRefusedInTheGrid) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "Startnummer 0 ist nicht zulässig: nur Nummern ab 1."},
+        {"5", "Starnummer 5 bereits vergeben!"},
+        {"9", "Starnummer 9 bereits vergeben!"},
+    };
+    const std::map<int, int> before = numbersOfClass(2);
+    for (const auto& [typed, message] : cases) {
+        window.dialogs().clear();
+        clickCell(1, 1);
+        QTest::keyClick(&grid(), typed[0]);  // opens the cell's editor with the key
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(window.dialogs().texts().value(0), message) << typed;
+        EXPECT_EQ(numbersOfClass(2), before) << typed;
+        EXPECT_EQ(column(1), QStringList({"5", "7", "7", "9"})) << typed;
+    }
+}
+
 TEST_F(ClassListWindow, DeleteAnsweredNoKeepsTheParticipantAndRelists) {
     clickCell(0, 2);
     window.dialogs().clear();
@@ -206,6 +228,25 @@ TEST_F(ClassListWindow, DoubleClickOnTheSurnameOpensTheMarkedParticipantsDriver)
     EXPECT_EQ(Form27->Edit2->Text(), "Albers");
     EXPECT_EQ(Form27->Label9->Caption(), "1");
     Form27->Hide();
+}
+
+// Start number 7 is Berg's and Moser's: the chosen row's driver opens.
+TEST_F(ClassListWindow, CorrectingARepeatedStartNumberOpensTheChosenDriver) {
+    const struct {
+        int row;
+        const char* name;
+    } cases[] = {{2, "Moser"}, {1, "Berg"}};
+    for (const auto& c : cases) {
+        clickCell(c.row, 2);
+        popup("Teilnehmer-Daten berichtigen");
+        EXPECT_TRUE(Form27->isVisible());
+        EXPECT_EQ(Form27->Edit2->Text(), c.name);
+        Form27->Hide();
+        Form12->ListBox1->setItemIndex(c.row);  // the same participant in the marking list
+        QTest::mouseDClick(Form12->ComboBox1->lineEdit(), Qt::LeftButton);
+        EXPECT_EQ(Form27->Edit2->Text(), c.name);
+        Form27->Hide();
+    }
 }
 
 TEST_F(ClassListWindow, PanelsKeepTheirDistanceToTheBottomEdge) {

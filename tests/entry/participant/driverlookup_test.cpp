@@ -66,6 +66,19 @@ TEST_F(DriverLookupTest, DriverOfAStartNumberWithHisClub) {
     EXPECT_FALSE(participant::fahrerMitClub(*query, 555));
 }
 
+// A start number given twice must not open one of the two drivers at random.
+TEST_F(DriverLookupTest, AStartNumberOfTwoDriversNamesBoth) {
+    dbase::setSql(*query, "insert into teilnehmer (pnmr, startnr, klasse) values (20, 1, 2)");
+    dbase::execute(*query);
+    try {
+        participant::fahrerZuStartnummer(*query, 1);
+        ADD_FAILURE() << "a repeated start number was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()), "Die Startnummer 1 ist mehrfach vergeben (Fahrer-Nr. 20, 1001). "
+                                                    "Bitte den Teilnehmer in der Klassenliste wählen.");
+    }
+}
+
 TEST(DriverNumberText, TakesTheTextAfterTheColon) {
     EXPECT_EQ(participant::fahrernummerAusText("interne Nr.: 17"), "17");
     EXPECT_EQ(participant::fahrernummerAusText("17"), "17");

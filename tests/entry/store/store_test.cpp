@@ -3,6 +3,7 @@
 
 #include "entry/store/store.h"
 
+#include "core/data/repair.h"
 #include "core/data/tables.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/scripteddialogs.h"
@@ -202,11 +203,41 @@ TEST_F(StoreTest, DeleteAllEmptiesAndPacksBothTables) {
     EXPECT_EQ(rows("teilnehmer").size(), 3);
 }
 
+// New numbers on tables holding exactly the given numbers, in file order;
+// 0 stands for a blank number.
+TEST(NextNumbers, AreTheHighestNumberPlusOne) {
+    const struct {
+        std::vector<int> numbers;
+        int next;
+    } cases[] = {{{}, 1}, {{5}, 6}, {{1, 2}, 3}, {{1, 2, 7}, 8}, {{7, 2, 1}, 8}, {{0}, 1}, {{4, 0}, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.numbers.size() << " rows, expecting " << c.next);
+        QTemporaryDir dir;
+        coredata::createMissingTables(dir.path());
+        dbase::TDatabase db;
+        db.OpenFolder(dir.path());
+        dbase::TQuery q(db);
+        for (int n : c.numbers) {
+            const QString value = n ? QString::number(n) : QStringLiteral("NULL");
+            dbase::setSql(q, "insert into fahrer (pnmr, name) values (" + value + ", 'Lang')");
+            dbase::execute(q);
+            dbase::setSql(q, "insert into clubs (clubnummer, clubname) values (" + value + ", 'MSC')");
+            dbase::execute(q);
+        }
+        EXPECT_EQ(store::nextDriverNumber(q), c.next);
+        EXPECT_EQ(store::nextClubNumber(q), c.next);
+        EXPECT_EQ(store::createClub(q, "Neu"), c.next);
+        EXPECT_EQ(store::nextClubNumber(q), c.next + 1);
+    }
+}
+
 TEST(StoreQuestions, DeleteAllQuestionsEndWithABlank) {
     EXPECT_EQ(store::deleteAllDriversQuestion(), QStringLiteral("Achtung! Sie löschen alle Fahrer!! "));
     EXPECT_EQ(store::deleteAllClubsQuestion(), QStringLiteral("Achtung! Sie löschen alle Clubs!! "));
 }
 
+// Max is there twice, the second time as an exact copy; Moritz and Mia are
+// other drivers under Max's number; Null has none.
 class DuplicateCleanup : public StoreTest {
 protected:
     void SetUp() override {
@@ -214,20 +245,38 @@ protected:
         fixture::writeTable(dir.path(), coredata::fahrerLayout(),
                             "[{'pnmr': 3, 'name': 'Lang', 'vorname': 'Max'}, {'pnmr': 5, 'name': 'Eins'},"
                             " {'pnmr': 3, 'name': 'Lang', 'vorname': 'Moritz'}, {'pnmr': 0, 'name': 'Null'},"
-                            " {'pnmr': 3, 'name': 'Lang', 'vorname': 'Mia'}]");
+                            " {'pnmr': 3, 'name': 'Lang', 'vorname': 'Mia'}, {'pnmr': 3, 'name': 'Lang', 'vorname': 'Max'}]");
         db.OpenFolder(dir.path());
     }
 };
 
-TEST_F(DuplicateCleanup, FirstRowOfEachNumberStaysAndNumberZeroGoes) {
+TEST_F(DuplicateCleanup, OnlyExactCopiesAreDeletedAndOtherDriversGetFreeNumbers) {
     dbase::TQuery q(db);
     EXPECT_EQ(store::loescheDoppelteFahrer(q),
-              (QStringList{"Doppeleintrage Nr.0 Null  gelöscht!", "Doppeleintrage Nr.3 Lang Moritz gelöscht!",
-                           "Doppeleintrage Nr.3 Lang Mia gelöscht!"}));
+              (QStringList{"Ohne gültige Nummer: Null hat die neue Nr.6 erhalten.",
+                           "Nr.3 doppelt vergeben: Lang Moritz hat die neue Nr.7 erhalten.",
+                           "Nr.3 doppelt vergeben: Lang Mia hat die neue Nr.8 erhalten.",
+                           "Doppeleintrage Nr.3 Lang Max gelöscht!"}));
     QStringList left;
     for (const QString& row : rows("fahrer")) left << row.section('|', 0, 0) + " " + row.section('|', 4, 4);
-    EXPECT_EQ(left, (QStringList{"3 Max", "5 "}));
+    EXPECT_EQ(left, (QStringList{"3 Max", "5 ", "7 Moritz", "6 ", "8 Mia"}));
     EXPECT_TRUE(store::loescheDoppelteFahrer(q).isEmpty());
+}
+
+// What every start runs: the repair of blank fields, then the clean-up.
+// Drivers without a number (as another program or an import leaves them)
+// used to become 0 and then be deleted as repeats.
+TEST_F(StoreTest, DriversWithoutANumberSurviveTheStart) {
+    dbase::TQuery q(db);
+    for (const char* name : {"Ohne", "Auch Ohne"}) {
+        dbase::setSql(q, QString("insert into fahrer (name, vorname) values ('%1', 'Nummer')").arg(name));
+        dbase::execute(q);
+    }
+    coredata::repairEmptyFields(q);
+    EXPECT_TRUE(store::loescheDoppelteFahrer(q).isEmpty());
+    QStringList numbers;
+    for (const QString& row : drivers()) numbers << row.section('|', 0, 1);
+    EXPECT_EQ(numbers, (QStringList{"1|Lang", "2|Jäger", "7|Kurz", "8|Ohne", "9|Auch Ohne"}));
 }
 
 TEST(NumberedListLine, LineAndNumberBack) {

@@ -32,6 +32,7 @@ protected:
         fixture::writeTable(dir.path(), coredata::clubsLayout(),
                             "[{'clubnummer': 4, 'clubname': 'RG Süd', 'region': 2},"
                             " {'clubnummer': 3, 'clubname': 'MSC Männerberg', 'region': 0}]");
+        fixture::writeTable(dir.path(), coredata::teilnehmerLayout(), "[]");
         db.OpenFolder(dir.path());
     }
 
@@ -71,7 +72,7 @@ TEST_F(DriverClubFileTest, DriversInNumberOrderThenClubsByteForByte) {
 TEST_F(DriverClubFileTest, ReadingBackGivesTheSameRows) {
     const QStringList drivers = rows("fahrer"), clubs = rows("clubs");
     textfile::writeDriverClubFile(q, path("f.txt"));
-    textfile::readDriverClubFile(q, path("f.txt"), wait);
+    textfile::readDriverClubFile(db, path("f.txt"), wait);
 
     QStringList expectedDrivers{drivers[1], drivers[0]};
     expectedDrivers[1].replace(QRegularExpression("None$"), "0");  // an empty region reads as 0
@@ -83,7 +84,7 @@ TEST_F(DriverClubFileTest, ReadingBackGivesTheSameRows) {
 TEST_F(DriverClubFileTest, OnlyDriverAndClubLinesCountAndLfAloneEndsALine) {
     writeBytes(path("f.txt"), "\r\nKommentar# 1#\r\nf$9# 1# m# x# y# # # # # # D# 0#\r\n" + driverSeven +
                                   "C$ 5 #  AC Mitte  # #\nC$6# Ohne Schluss# 1");
-    textfile::readDriverClubFile(q, path("f.txt"), wait);
+    textfile::readDriverClubFile(db, path("f.txt"), wait);
     EXPECT_EQ(rows("fahrer"),
               QStringList{"7|3|m|Lang|Max|Hauptstraße 5|D|12345|Musterstadt|MSC Männerberg|L-123|0"});
     EXPECT_EQ(rows("clubs"), (QStringList{"5|AC Mitte|0", "6|Ohne Schluss|1"}));
@@ -93,7 +94,7 @@ TEST_F(DriverClubFileTest, ALineWithoutANumberLeavesBothTablesAsTheyWere) {
     const QStringList drivers = rows("fahrer"), clubs = rows("clubs");
     writeBytes(path("f.txt"), driverSeven + "F$x# 3# m# Kaputt# # # # # # # D# 0#\r\nC$9# Neu# 0#\r\n");
     try {
-        textfile::readDriverClubFile(q, path("f.txt"), wait);
+        textfile::readDriverClubFile(db, path("f.txt"), wait);
         FAIL() << "a bad line must stop the import";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(QString::fromStdString(e.what()),
@@ -102,6 +103,43 @@ TEST_F(DriverClubFileTest, ALineWithoutANumberLeavesBothTablesAsTheyWere) {
     EXPECT_EQ(rows("fahrer"), drivers);
     EXPECT_EQ(rows("clubs"), clubs);
     EXPECT_EQ(waits, 0);
+}
+
+// All or nothing: the second line's region does not fit its N(4) field, so
+// neither table changes, although the first line and the club were fine.
+TEST_F(DriverClubFileTest, AValueThatDoesNotFitItsFieldLeavesBothTablesAsTheyWere) {
+    const QStringList drivers = rows("fahrer"), clubs = rows("clubs");
+    writeBytes(path("f.txt"), driverSeven + "F$9# 3# w# Breit# Ida# # # # # # D# 12345#\r\n"
+                                            "F$10# 3# m# Kurz# Tom# # # # # # D# 0#\r\nC$9# Neu# 0#\r\n");
+    try {
+        textfile::readDriverClubFile(db, path("f.txt"), wait);
+        FAIL() << "a value too wide must stop the import";
+    } catch (const std::runtime_error& e) {
+        const QString message = QString::fromStdString(e.what());
+        EXPECT_TRUE(message.startsWith("Zeile 2 der Fahrer-Datei: ")) << e.what();
+        EXPECT_TRUE(message.contains("„REGION“")) << e.what();
+        EXPECT_TRUE(message.endsWith("Die Datenbank wurde nicht verändert.")) << e.what();
+    }
+    EXPECT_EQ(rows("fahrer"), drivers);
+    EXPECT_EQ(rows("clubs"), clubs);
+    EXPECT_EQ(waits, 0);
+}
+
+TEST_F(DriverClubFileTest, AFileWithoutDriverLinesIsRefused) {
+    const QStringList drivers = rows("fahrer"), clubs = rows("clubs");
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("\r\n \r\n"), QByteArray("C$9# Neu# 0#\r\n")}) {
+        writeBytes(path("f.txt"), bytes);
+        try {
+            textfile::readDriverClubFile(db, path("f.txt"), wait);
+            ADD_FAILURE() << "read a file without drivers: " << bytes.constData();
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), "Die Datei " + path("f.txt") +
+                                                            " enthält keine Fahrer-Zeilen (F$). Die Datenbank wurde "
+                                                            "nicht verändert.");
+        }
+        EXPECT_EQ(rows("fahrer"), drivers);
+        EXPECT_EQ(rows("clubs"), clubs);
+    }
 }
 
 TEST_F(DriverClubFileTest, ExistingFileIsReplacedOnlyAfterYesAndGoesToTheTrash) {
@@ -154,7 +192,7 @@ TEST_F(DriverClubFileTest, MenuProceduresAskForTheFileAndDoNothingWhenCancelled)
     RecordingChooser chooser;
     ui::setFileChooser(&chooser);
     textfile::schreibeFahrerDatei(q);
-    textfile::leseFahrerDatei(q, wait);
+    textfile::leseFahrerDatei(db, q, wait);
     EXPECT_EQ(chooser.asked,
               (QStringList{"Fahrer und Clubs speichern|Fahrer-DB", "Fahrer und Clubs einlesen|Fahrer-DB"}));
     EXPECT_EQ(rows("fahrer").size(), 2);
@@ -162,11 +200,38 @@ TEST_F(DriverClubFileTest, MenuProceduresAskForTheFileAndDoNothingWhenCancelled)
 
     chooser.answer = path("Fahrer-DB.txt");
     textfile::schreibeFahrerDatei(q);
-    textfile::leseFahrerDatei(q, wait);
+    textfile::leseFahrerDatei(db, q, wait);
     ui::setFileChooser(nullptr);
     EXPECT_TRUE(QFile::exists(chooser.answer));
     EXPECT_EQ(rows("fahrer").size(), 2);
     EXPECT_EQ(waits, 1);
+}
+
+// Reading replaces both tables: it asks first, and it is refused while
+// participants are entered, whose driver numbers would then name others.
+TEST_F(DriverClubFileTest, ReadingAsksFirstAndIsRefusedWhileParticipantsAreEntered) {
+    writeBytes(path("f.txt"), driverSeven + "C$9# Neu# 0#\r\n");
+    const QStringList drivers = rows("fahrer"), clubs = rows("clubs");
+    RecordingChooser chooser;
+    chooser.answer = path("f.txt");
+    ui::setFileChooser(&chooser);
+    boxes.answerNext(ui::Answer::No);
+    textfile::leseFahrerDatei(db, q, wait);
+    EXPECT_EQ(boxes.texts(), QStringList{"Achtung! Alle Fahrer und Clubs der Datenbank werden durch die 1 Fahrer und "
+                                         "1 Clubs der Datei ersetzt!! "});
+    EXPECT_EQ(rows("fahrer"), drivers);
+    EXPECT_EQ(rows("clubs"), clubs);
+
+    dbase::setSql(q, "insert into teilnehmer (pnmr, startnr, klasse) values (7, 1, 1)");
+    dbase::execute(q);
+    boxes.clear();
+    chooser.asked.clear();
+    textfile::leseFahrerDatei(db, q, wait);
+    ui::setFileChooser(nullptr);
+    EXPECT_EQ(boxes.texts(), QStringList{"Einlesen nicht möglich, solange Fahrer zur Tageswertung erfasst sind"});
+    EXPECT_TRUE(chooser.asked.isEmpty());
+    EXPECT_EQ(rows("fahrer"), drivers);
+    EXPECT_EQ(waits, 0);
 }
 
 }  // namespace

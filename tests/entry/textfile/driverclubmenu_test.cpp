@@ -2,6 +2,7 @@
 // temporary event folder.
 
 #include "core/quirl04.h"
+#include "platform/dbase/database.h"
 #include "platform/ui/filechooser.h"
 #include "tests/core/support/mainfixture.h"
 
@@ -46,13 +47,25 @@ TEST(DriverClubMenu, SavingWritesTheDriversAndClubsOfTheEventFolder) {
     EXPECT_TRUE(w.dialogs().texts().isEmpty());
 }
 
+// Reading replaces the drivers, whose numbers the day's participants
+// carry: refused while any is entered.
 TEST(DriverClubMenu, ReadingABadFileTellsTheOperatorAndKeepsTheDrivers) {
     mainfixture::MainWindow w({{.startnr = 4, .name = "Lang", .vorname = "Max"}});
     QTemporaryDir in;
     writeFile(in.path() + "/Fahrer-DB.txt", "F$zwei# 1# m# Neu# Eva# # # # # # D# 0#\r\n");
     ChosenFile chosen(in.path() + "/Fahrer-DB.txt");
     w.form().FahrerDatenbankeinlesen1->trigger();
+    EXPECT_EQ(w.dialogs().texts(), QStringList{"Einlesen nicht möglich, solange Fahrer zur Tageswertung erfasst sind"});
 
+    {
+        dbase::TDatabase db;
+        db.OpenFolder(w.folder().path());
+        dbase::TQuery q(db);
+        dbase::setSql(q, "delete from teilnehmer");
+        dbase::execute(q);
+    }
+    w.dialogs().clear();
+    w.form().FahrerDatenbankeinlesen1->trigger();
     ASSERT_EQ(w.dialogs().texts().size(), 1);
     EXPECT_TRUE(w.dialogs().texts().first().contains("Zeile 1 der Fahrer-Datei"))
         << w.dialogs().texts().first().toStdString();

@@ -60,7 +60,9 @@ protected:
         Participant huber{.startnr = 2, .klasse = 1, .name = "Huber", .vorname = "Eva", .clubnummer = 2};
         huber.gesamt = 62.0;
         Participant later{.startnr = 3, .klasse = 1, .name = "Later", .vorname = "Tim"};
-        enter({mueller, huber, later});
+        Participant withdrawn{.startnr = 4, .klasse = 1, .name = "Raus", .vorname = "Ole"};
+        withdrawn.gesamt = 9998;
+        enter({mueller, huber, later, withdrawn});
         run("update clubs set clubname = 'RG Nord' where clubnummer = 2");
     }
 

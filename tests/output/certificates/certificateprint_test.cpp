@@ -22,7 +22,8 @@ protected:
     void enterClassTwo()
     {
         enter({withTotal(1, 2, 70.0, 35.0), withTotal(2, 2, 9998, 0), withTotal(3, 2, 64.0, 32.0),
-               withTotal(4, 2, 64.0, 31.0), withTotal(5, 2, 0, 0), withTotal(6, 3, 50.0, 25.0)});
+               withTotal(4, 2, 64.0, 31.0), withTotal(5, 2, 0, 0), withTotal(6, 3, 50.0, 25.0),
+               withTotal(7, 2, 9999.99, 0)});
         run("delete from clubs where clubnummer = 1");
     }
 
@@ -34,15 +35,20 @@ protected:
         return found;
     }
 
-    const certificates::Urkundentext shown{7, "Kim Shown", "VG Süd", "Klasse 4"};
+    // The texts the main window shows; the start number names the row.
+    static certificates::Urkundentext shown(int startnr)
+    {
+        return {0, "Kim Shown", "VG Süd", "Klasse 2", startnr};
+    }
 };
 
-TEST_F(Certificates, ScoredParticipantsOfTheClassInRankingOrderCodedTotalsLast)
+TEST_F(Certificates, OnlyValidTotalsOfTheClassInRankingOrder)
 {
+    // Withdrawn (9998) and excluded (9999.99) participants hold no place.
     enterClassTwo();
     const auto texts = certificates::classCertificates(query, 2);
-    ASSERT_EQ(texts.size(), 4u);
-    const int startNumbers[] = {4, 3, 1, 2};
+    ASSERT_EQ(texts.size(), 3u);
+    const int startNumbers[] = {4, 3, 1};
     for (std::size_t k = 0; k < texts.size(); ++k) {
         EXPECT_EQ(texts[k].platz, int(k) + 1);
         EXPECT_EQ(texts[k].zname, QString("Eva Fahrer%1").arg(startNumbers[k]));
@@ -55,33 +61,53 @@ TEST_F(Certificates, ScoredParticipantsOfTheClassInRankingOrderCodedTotalsLast)
 TEST_F(Certificates, AClassIsOneJobWithAPagePerCertificate)
 {
     enterClassTwo();
-    druckeUrkunden(query, 2, shown);
-    EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog", "begin ", "page", "page", "page", "end"}));
+    druckeUrkunden(query, 2, shown(0));
+    EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog", "begin ", "page", "page", "end"}));
     EXPECT_EQ(placeLines(), (QStringList{"1: den 1. Platz erreicht.", "2: den 2. Platz erreicht.",
-                                         "3: den 3. Platz erreicht.", "4: den 4. Platz erreicht."}));
+                                         "3: den 3. Platz erreicht."}));
     EXPECT_EQ(printer.textsEqualTo("vom ").size(), 1u);
 }
 
-TEST_F(Certificates, ClassSixAndTheSingleCertificatePrintTheParticipantShown)
+TEST_F(Certificates, TheSingleCertificateStatesThePlaceTheParticipantHolds)
 {
-    enter({withTotal(1, 6, 60.0, 30.0), withTotal(2, 6, 61.0, 30.0)});
-    druckeUrkunden(query, 6, shown);
+    enterClassTwo();
+    druckeUrkunden(query, 6, shown(1));
     EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog", "begin ", "end"}));
-    EXPECT_EQ(placeLines(), (QStringList{"1: den 7. Platz erreicht."}));
+    EXPECT_EQ(placeLines(), (QStringList{"1: den 3. Platz erreicht."}));
     EXPECT_EQ(printer.textsEqualTo("Kim Shown").size(), 1u);
     EXPECT_EQ(printer.textsEqualTo("von der VG Süd").size(), 1u);
-    EXPECT_EQ(printer.textsEqualTo("in der Klasse 4").size(), 1u);
+    EXPECT_EQ(printer.textsEqualTo("in der Klasse 2").size(), 1u);
+    EXPECT_TRUE(dialogs.boxes().isEmpty());
+}
+
+TEST_F(Certificates, WithoutAValidTotalTheSingleCertificateSaysWhyNothingIsPrinted)
+{
+    enterClassTwo();
+    const std::pair<int, const char*> cases[] = {
+        {2, "Keine Urkunde für Kim Shown: aus der Wertung genommen."},
+        {7, "Keine Urkunde für Kim Shown: von der Wertung ausgeschlossen."},
+        {5, "Keine Urkunde für Kim Shown: noch kein Gesamtergebnis."},
+        {0, "Keine Urkunde: Es ist kein Teilnehmer angezeigt."},
+        {99, "Keine Urkunde: Es ist kein Teilnehmer angezeigt."},
+    };
+    for (const auto& [startnr, message] : cases) {
+        dialogs.clear();
+        druckeUrkunden(query, 6, shown(startnr));
+        EXPECT_EQ(dialogs.texts(), QStringList{message}) << startnr;
+    }
+    EXPECT_TRUE(printer.steps.isEmpty());
+    EXPECT_TRUE(printer.texts.empty());
 }
 
 TEST_F(Certificates, NothingIsPrintedWhenCancelledOrWhenTheClassHasNoTotals)
 {
     enter({withTotal(1, 1, 0, 0)});
-    druckeUrkunden(query, 1, shown);
+    druckeUrkunden(query, 1, shown(0));
     EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog"}));
     printer.steps.clear();
     enterClassTwo();
     printer.acceptDialog = false;
-    druckeUrkunden(query, 2, shown);
+    druckeUrkunden(query, 2, shown(0));
     EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog"}));
     EXPECT_TRUE(printer.texts.empty());
 }
@@ -90,10 +116,9 @@ TEST_F(Certificates, AFailingPageIsLoggedAndTheNextCertificateGetsAPageOfItsOwn)
 {
     enterClassTwo();
     printer.failOnText = "Eva Fahrer3";
-    druckeUrkunden(query, 2, shown);
+    druckeUrkunden(query, 2, shown(0));
     EXPECT_EQ(printer.steps.last(), "end");
-    EXPECT_EQ(placeLines(), (QStringList{"1: den 1. Platz erreicht.", "3: den 3. Platz erreicht.",
-                                         "4: den 4. Platz erreicht."}));
+    EXPECT_EQ(placeLines(), (QStringList{"1: den 1. Platz erreicht.", "3: den 3. Platz erreicht."}));
     EXPECT_TRUE(mainfixture::readLog(logs::protocolLogPath()).contains("urausdruck"));
     EXPECT_TRUE(dialogs.boxes().isEmpty());
 }

@@ -22,25 +22,6 @@ TEST(RankingRowTexts, PlaceIsTheRowNumberUntilTheTotalIsNotScored)
         EXPECT_EQ(rankingPlaceText(c.row, c.gesamt), c.text) << c.row << " " << c.gesamt;
 }
 
-struct PenaltyCase {
-    double zeit;
-    double straf;
-    const char* text;
-};
-
-TEST(RankingRowTexts, ARunShowsItsPenaltyAsStoredOnlyWhenAboveZero)
-{
-    const PenaltyCase cases[] = {
-        {31.25, 0, "0:31,25"},
-        {31.25, 2, "0:31,25 +2"},
-        {31.25, 2.5, "0:31,25 +2,5"},
-        {31.25, -1, "0:31,25"},
-        {75.5, 10, "1:15,50 +10"},
-    };
-    for (const PenaltyCase& c : cases)
-        EXPECT_EQ(timeWithPenalty(c.zeit, c.straf), c.text) << c.straf;
-}
-
 struct TotalCase {
     double gesamt;
     double straf1;
@@ -54,6 +35,8 @@ TEST(RankingRowTexts, TotalCarriesThePenaltySumOrSaysNotScored)
         {64.35, 0, 0, "1:04,35"},
         {64.35, 2, 0, "1:04,35 (2)"},
         {64.35, 2, 4, "1:04,35 (6)"},
+        {64.35, 2.5, 0, "1:04,35 (2,5)"},
+        {64.35, 0.5, 0, "1:04,35 (0,5)"},
         {899.99, 0, 2, "14:59,99 (2)"},
         {900, 2, 0, "nicht gew"},
         {9998, 0, 0, "nicht gew"},
@@ -69,13 +52,6 @@ TEST(RankingRowTexts, CountLineNamesTheScoredOnlyWhenSomeWereNot)
     EXPECT_EQ(startedAndScoredLine(12, 12), "12 Teilnehmer gestartet und gewertet. ");
     EXPECT_EQ(startedAndScoredLine(15, 12), "15 Teilnehmer gestartet; davon 12 gewertet. ");
     EXPECT_EQ(startedAndScoredLine(3, 0), "3 Teilnehmer gestartet; davon 0 gewertet. ");
-}
-
-TEST(RankingRowTexts, StoredNumbersKeepTheirDecimalsWithAComma)
-{
-    EXPECT_EQ(storedNumberText(2), "2");
-    EXPECT_EQ(storedNumberText(2.5), "2,5");
-    EXPECT_EQ(storedNumberText(0.1), "0,1");
 }
 
 TEST(SheetTexts, ClosingLineCountsTheParticipants)

@@ -84,7 +84,7 @@ TEST(ClassResultRowTexts, TimesPenaltiesAndCodedTotals)
     EXPECT_EQ(t.run2, "1:00,10");
 }
 
-TEST(ClassResultRowTexts, PenaltiesAreShownAsWholeNumbersOnlyWhenThereAreAny)
+TEST(ClassResultRowTexts, PenaltiesAreShownAsStoredOnlyWhenThereAreAny)
 {
     const struct {
         double straftr, straf1, straf2;
@@ -95,9 +95,9 @@ TEST(ClassResultRowTexts, PenaltiesAreShownAsWholeNumbersOnlyWhenThereAreAny)
     } cases[] = {
         {0, 0, 0, "0:58,20", "1:02,45", "1:00,10", "2:04,55"},
         {1, 2, 3, "0:58,20 +1", "1:02,45 +2", "1:00,10 +3", "2:04,55 (5)"},
-        {0, 0.4, 0, "0:58,20", "1:02,45 +0", "1:00,10", "2:04,55"},
-        {0, 0.5, 1, "0:58,20", "1:02,45 +0", "1:00,10 +1", "2:04,55 (2)"},
-        {0, 2.5, 0, "0:58,20", "1:02,45 +2", "1:00,10", "2:04,55 (2)"},
+        {0, 0.4, 0, "0:58,20", "1:02,45 +0,4", "1:00,10", "2:04,55 (0,4)"},
+        {0, 0.5, 1, "0:58,20", "1:02,45 +0,5", "1:00,10 +1", "2:04,55 (1,5)"},
+        {0, 2.5, 0, "0:58,20", "1:02,45 +2,5", "1:00,10", "2:04,55 (2,5)"},
     };
     for (const auto& c : cases) {
         ClassResultRow r = row(124.55);

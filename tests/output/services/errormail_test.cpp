@@ -34,6 +34,11 @@ TEST_F(ErrorMailTest, LogsOnToPop3ThenSendsTheLogToTheMaker) {
     ASSERT_EQ(network.mails.size(), 1);
     const auto& [server, mail] = network.mails[0];
     EXPECT_EQ(server.port, 25);
+    // Without a settings file every name lies under the reserved domain.
+    EXPECT_EQ(network.pop3Logons[0].host, QStringLiteral("pop.quirlbahn.example"));
+    EXPECT_EQ(server.host, QStringLiteral("smtp.quirlbahn.example"));
+    EXPECT_EQ(mail.from, QStringLiteral("fehlerbericht@quirlbahn.example"));
+    EXPECT_EQ(mail.to, QStringLiteral("support@quirlbahn.example"));
     EXPECT_EQ(mail.subject, QStringLiteral("Fehlerprotokoll MSC Süd"));
     EXPECT_EQ(mail.body, QStringLiteral("Fehlerprotokoll Jugendkart-Slalom vom 12.12.2026 in der Anlage."));
     EXPECT_EQ(mail.attachment, home.home() + QStringLiteral("/quirlbahn/Fehlerprotokoll/proto.txt"));

@@ -113,13 +113,15 @@ TEST_F(ClubScoreTest, AParticipantStillToDriveTakesNoRankButCountsAsStarter)
     EXPECT_DOUBLE_EQ(scoreClub(rows, 1, starters, true).best[0].points, 8.5);  // rank 1 of 4
 }
 
-TEST_F(ClubScoreTest, CodedTotalsTakeTheLastRanks)
+TEST_F(ClubScoreTest, WithdrawnAndExcludedDriversEarnNothingButCountAsStarters)
 {
     rows.push_back({9998, 1, 7, 2});
-    starters.jeKlasse[1] = 4;
+    rows.push_back({9999.99, 1, 8, 2});
+    starters.jeKlasse[1] = 5;
     const ClubScore b = scoreClub(rows, 2, starters, true);
-    EXPECT_EQ(drivers(b), (std::vector<int>{2, 4, 7}));
-    EXPECT_DOUBLE_EQ(b.best[2].points, 1.0);
+    EXPECT_EQ(drivers(b), (std::vector<int>{2, 4, 0}));
+    EXPECT_DOUBLE_EQ(b.best[0].points, 7.0);  // rank 2 of 5
+    EXPECT_EQ(b.starter, 4);
 }
 
 TEST_F(ClubScoreTest, ClassSixCountsOnlyWhenScored)

@@ -95,6 +95,18 @@ TEST_F(TeamWindow, WithoutClassSixItsDriversDropOutOfTheTeams)
     EXPECT_EQ(lines(Form24->ListBox3), (QStringList{"MSC 2\t2", "MSC 1\t3"}));
 }
 
+TEST(TeamScoring, WithdrawnAndExcludedDriversEarnNoPoints)
+{
+    // Club 3 has only a driver taken out of the scoring and an excluded one.
+    mainfixture::MainWindow w({finisher(1, 1, 1, 60), finisher(2, 1, 2, 61), finisher(3, 1, 3, 9998),
+                               finisher(4, 1, 3, 9999.99)});
+    w.form().Mannschaftswertungerstellen1->trigger();
+    QTest::mouseClick(Form24->Button1, Qt::LeftButton);
+    EXPECT_EQ(Form24->ListBox2->Items().all(),
+              (QStringList{"1.\tMSC 1\t\t8,5\t\t", "\tName1 Vor1\t8,5\t\t", "\t\t\t\t",
+                           "2.\tMSC 2\t\t6\t\t", "\tName2 Vor2\t6\t\t", "\t\t\t\t"}));
+}
+
 TEST_F(TeamWindow, ComputingTwiceGivesTheSameRanking)
 {
     open();

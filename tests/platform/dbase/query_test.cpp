@@ -241,3 +241,64 @@ TEST_F(QueryTest, PostingARecordDeletedMeanwhileRaises) {
     EXPECT_THROW(q.Post(), EDatabaseError);
     EXPECT_EQ(column("select name from fahrer order by pnmr", "name"), "Alpha|Gamma");
 }
+
+namespace {
+
+// One cursor walk: the moves after Open, then where the cursor stands.
+struct CursorCase {
+    int rows;            // the result holds start numbers 1..rows
+    const char* moves;   // F = First, N = Next, L = Last, in this order
+    bool bof, eof;
+    int current;         // start number of the current row, 0 for none
+};
+
+const CursorCase cursorCases[] = {
+    {0, "", true, true, 0},   {0, "F", true, true, 0},   {0, "N", true, true, 0},   {0, "L", true, true, 0},
+    {0, "LF", true, true, 0},
+    {1, "", true, false, 1},  {1, "F", true, false, 1},  {1, "N", false, true, 1},  {1, "NN", false, true, 1},
+    {1, "L", false, true, 1}, {1, "LF", true, false, 1}, {1, "LN", false, true, 1},
+    {2, "", true, false, 1},  {2, "N", false, false, 2}, {2, "NN", false, true, 2}, {2, "L", false, true, 2},
+    {2, "LF", true, false, 1},
+    {5, "", true, false, 1},  {5, "NN", false, false, 3}, {5, "NNNNN", false, true, 5}, {5, "L", false, true, 5},
+    {5, "LF", true, false, 1}, {5, "NNF", true, false, 1}, {5, "LN", false, true, 5},
+};
+
+}  // namespace
+
+// Bof and Eof together mean "no row", and only then.
+TEST(QueryCursor, BofAndEofAfterFirstNextAndLast) {
+    for (const CursorCase& c : cursorCases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, moves \"" << c.moves << '"');
+        Folder folder;
+        dbase::createTable(folder.path("liste.dbf"), {{"STARTNR", 'N', 4, 0}});
+        for (int i = 1; i <= c.rows; ++i) dbtest::exec(folder.db(), QString("insert into liste (startnr) values (%1)").arg(i));
+        TQuery q(folder.db());
+        q.SQL << "select startnr from liste order by startnr";
+        q.Open();
+        for (const char* m = c.moves; *m; ++m) {
+            if (*m == 'F') q.First();
+            if (*m == 'N') q.Next();
+            if (*m == 'L') q.Last();
+        }
+        EXPECT_EQ(q.Bof(), c.bof);
+        EXPECT_EQ(q.Eof(), c.eof);
+        EXPECT_EQ(q.FieldByName("startnr").AsInteger(), c.current);
+    }
+}
+
+// Name lists read the way a German reader expects; equal stays byte-equal.
+TEST(TextOrder, NamesSortTheGermanWayAndOnlyIdenticalTextsAreEqual) {
+    Folder folder;
+    dbase::createTable(folder.path("fahrer.dbf"), {{"PNMR", 'N', 5, 0}, {"NAME", 'C', 20, 0}});
+    const QStringList names{"Weiß", "Özdemir", "Zander", "Ähring", "adler", "Müller", "Muller",
+                            "Mahler", "Weiss", "Weis", "Éclair", "müller"};
+    for (int i = 0; i < names.size(); ++i)
+        dbtest::exec(folder.db(), QString("insert into fahrer (pnmr, name) values (%1, '%2')").arg(i + 1).arg(names[i]));
+    EXPECT_EQ(dbtest::column(folder.db(), "select name from fahrer order by name", "name"),
+              "adler|Ähring|Éclair|Mahler|Muller|Müller|müller|Özdemir|Weis|Weiss|Weiß|Zander");
+    EXPECT_EQ(dbtest::column(folder.db(), "select name from fahrer order by name desc", "name"),
+              "Zander|Weiß|Weiss|Weis|Özdemir|müller|Müller|Muller|Mahler|Éclair|Ähring|adler");
+    EXPECT_EQ(dbtest::column(folder.db(), "select pnmr from fahrer where name = 'Weiss'", "pnmr"), "9");
+    EXPECT_EQ(dbtest::column(folder.db(), "select pnmr from fahrer where name = 'weiss'", "pnmr"), "");
+    EXPECT_EQ(dbtest::column(folder.db(), "select count(distinct name) as n from fahrer", "n"), "12");
+}

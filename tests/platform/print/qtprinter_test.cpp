@@ -2,6 +2,7 @@
 #include "platform/print/qtprinter.h"
 #include "tests/support/testenv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -186,6 +187,45 @@ TEST(PrinterInUse, ATestPrinterReplacesTheRealOneForItsScope)
         EXPECT_EQ(&print::printer(), &replacement);
     }
     EXPECT_EQ(&print::printer(), &real);
+}
+
+}  // namespace
+
+namespace {
+
+// The print dialog as the operator answers it: it sees the file name the
+// dialog offers and prints into it or into a file of his choice.
+class OfferedPdfTest : public ::testing::Test {
+protected:
+    OfferedPdfTest()
+    {
+        printer.setDialogRunner([this](QPrinter& qprinter) {
+            offered = qprinter.outputFileName();
+            if (!choice.isEmpty())
+                qprinter.setOutputFileName(choice);
+            return true;
+        });
+    }
+
+    testenv::IsolatedHome home;
+    QTemporaryDir dir;
+    print::QtPrinter printer;
+    QString choice;  // the PDF file chosen; empty: the one offered
+    QString offered;
+};
+
+TEST_F(OfferedPdfTest, TheDialogOffersTheDocumentsFileAndThenTheFolderLastPrintedInto)
+{
+    printer.offerPdfFile(dir.filePath("Ausdrucke"), "Ergebnis Klasse 1 12.12.2026.pdf");
+    choice = dir.filePath("Ablage/Ergebnis Klasse 1 12.12.2026.pdf");
+    ASSERT_TRUE(printer.showPrintDialog());
+    EXPECT_EQ(offered, dir.filePath("Ausdrucke/Ergebnis Klasse 1 12.12.2026.pdf"));
+    EXPECT_TRUE(QDir(dir.filePath("Ausdrucke")).exists()) << "the file dialog starts in an existing folder";
+
+    printer.offerPdfFile(dir.filePath("Ausdrucke"), "Starterliste Klasse 2 12.12.2026.pdf");
+    choice.clear();
+    ASSERT_TRUE(printer.showPrintDialog());
+    EXPECT_EQ(offered, dir.filePath("Ablage/Starterliste Klasse 2 12.12.2026.pdf"));
 }
 
 }  // namespace

@@ -205,7 +205,9 @@ TEST_F(EditTest, ARealMessageBoxOpenedByTheHandlerFiresNoExitOrEnter) {
         QTimer::singleShot(50, [&] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_TRUE(box);
-            boxHadFocus = QApplication::focusWidget() && QApplication::focusWidget()->window() == box;
+            // A window manager hands the focus to the box a moment after it shows.
+            boxHadFocus = QTest::qWaitFor(
+                [box] { return QApplication::focusWidget() && QApplication::focusWidget()->window() == box; }, 3000);
             box->close();
         });
         ui::dialogs().information("zur Zeit- und Datenerfassung bitte ausschließlich \n\rbenutzen!");

@@ -4,6 +4,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include <QApplication>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -242,6 +243,34 @@ TEST(LabelsAndPanels, ClickHoverAndColour) {
     EXPECT_EQ(panel->Color(), ui::clYellow);
     panel->setColor(ui::clBtnFace);
     EXPECT_EQ(panel->Color(), ui::clBtnFace);
+}
+
+// A window's colour paints the window; its edit fields and buttons keep the
+// desktop's colours, so that their texts (also of a disabled button) stay
+// readable on navy, aqua, lime or red.
+TEST(WindowColour, PaintsTheWindowButNotItsFieldsAndButtons) {
+    for (ui::TColor colour : {ui::clNavy, ui::clAqua, ui::clLime, ui::clRed}) {
+        kittest::RecordingForm form;
+        auto* edit = add<ui::Edit>(form);
+        auto* button = add<ui::Button>(form);
+        auto* panel = add<ui::Panel>(form);
+        button->setCaption("Übernehmen");
+        button->setEnabled(false);
+        panel->setMinimumHeight(20);
+        form.setColor(colour);
+        ASSERT_TRUE(kittest::showActive(form));
+        const QColor painted = ui::qColor(colour);
+        const auto centre = [](QWidget* w) {
+            const QImage image = w->grab().toImage();
+            return image.pixelColor(image.rect().center());
+        };
+        EXPECT_NE(centre(edit), painted) << int(colour);
+        EXPECT_EQ(edit->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+        EXPECT_NE(centre(button), painted) << int(colour);
+        EXPECT_EQ(button->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+        EXPECT_EQ(form.client()->palette().color(QPalette::Window), painted);
+        form.Hide();
+    }
 }
 
 }  // namespace

@@ -109,6 +109,20 @@ TEST_F(ListBoxTest, MouseClicksAndKeyboardMovesFireOnClick) {
     EXPECT_EQ(box->ItemIndex(), 2);
 }
 
+// The popup of a list acts on the highlighted line: a right-click (or a
+// middle click) on another line leaves the highlight where it was.
+TEST_F(ListBoxTest, OtherButtonsThanTheLeftLeaveTheHighlight) {
+    box->setItemIndex(0);
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(box->viewport(), button, {}, lineCentre(2));
+        QTest::mouseDClick(box->viewport(), button, {}, lineCentre(1));
+    }
+    EXPECT_EQ(box->ItemIndex(), 0);
+    EXPECT_TRUE(log.isEmpty());
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, lineCentre(2));
+    EXPECT_EQ(box->ItemIndex(), 2);
+}
+
 TEST_F(ListBoxTest, DoubleClickFiresAfterTheClickOfItsFirstPress) {
     // A double click as the desktop delivers it: a click, then a second
     // press that arrives as the double click, and its release.
