@@ -16,7 +16,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHostAddress>
-#include <QStatusBar>
+#include "platform/ui/statusbar.h"
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtDebug>
@@ -258,7 +258,7 @@ void TForm1::comPortLost() {
     const QString message = QStringLiteral("Zeitmessgerät an %1 (%2) getrennt: keine Verbindung mehr. "
                                            "Nach dem Wiederanschließen mit F8 aus- und wieder einschalten.")
                                 .arg(port, comm::devicePathForPort(port));
-    StatusBar1->showMessage(message);
+    StatusBar1->setSimpleText(message);
     logs::logError(message);
 }
 

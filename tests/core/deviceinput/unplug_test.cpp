@@ -6,7 +6,7 @@
 #include "tests/core/deviceinput/deviceinputfixture.h"
 #include "tests/platform/comm/ptypair.h"
 
-#include <QStatusBar>
+#include "platform/ui/statusbar.h"
 #include <QTest>
 
 namespace {
@@ -41,7 +41,7 @@ TEST_F(UnpluggedDevice, LossIsShownAndLoggedF8ClosesAndReconnectingListsTimesAga
     ASSERT_TRUE(settle([&] { return form.Panel3->Color() == ui::clRed; }));
     const QString log = mainfixture::readLog(logs::protocolLogPath());
     EXPECT_TRUE(log.contains("Zeitmessgerät an COM5 (" + device->slavePath() + ") getrennt")) << log.toStdString();
-    EXPECT_TRUE(form.StatusBar1->currentMessage().contains("getrennt"));
+    EXPECT_TRUE(form.StatusBar1->SimpleText().contains("getrennt"));
 
     QTest::keyClick(form.Edit1, Qt::Key_F8);
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('|').toStdString();
