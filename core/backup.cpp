@@ -25,6 +25,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -52,20 +53,36 @@ QString eventDate() { return Form4 ? Form4->Edit2->Text() : pub_vadatum; }
 
 QString autosaveName() { return dayfile::backupName(logs::now().time(), organiser()); }
 
-// The folder-failure box comes from a timer; while one is open, the next
-// minute's attempt does not stack another on top of it.
-bool folderMessageOpen = false;
+// A failed backup is reported in a box that a timer opens; while it is
+// open the next minutes keep writing backups and logging failures, but do
+// not stack another box on top of it.
+bool backupMessageOpen = false;
+
+void reportBackupFailure(const QString& text) {
+    try {
+        logs::logError(text);
+    } catch (const std::runtime_error&) {
+        // The log may sit on the same full disk; the box still tells the operator.
+    }
+    if (backupMessageOpen) return;
+    backupMessageOpen = true;
+    const auto reopen = qScopeGuard([] { backupMessageOpen = false; });
+    ui::dialogs().information(text);
+}
 
 void sichereTageswertung(dbase::TDatabase& db, const QString& name) {
     const QString folder = dayfile::backupFolder(pub_basisordner, logs::now().date());
     if (!dayfile::ensureFolder(folder)) {
-        if (folderMessageOpen) return;
-        folderMessageOpen = true;
-        const auto reopen = qScopeGuard([] { folderMessageOpen = false; });
-        ui::dialogs().information(QStringLiteral("Sicherung ") + folder + QStringLiteral(" nicht möglich"));
+        reportBackupFailure(QStringLiteral("Sicherung ") + folder + QStringLiteral(" nicht möglich"));
         return;
     }
-    dayfile::speichereTageswertung(db, folder + name);
+    try {
+        dayfile::speichereTageswertung(db, folder + name);
+    } catch (const std::exception& e) {
+        reportBackupFailure(QStringLiteral("Sicherung ") + folder + name + QStringLiteral(" nicht möglich: ") +
+                            QString::fromStdString(e.what()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        return;
+    }
     pub_fehlertext = folder + name + QStringLiteral(" gesichert");
     schreibeProtokoll();
 }

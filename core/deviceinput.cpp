@@ -4,6 +4,7 @@
 // here; a listed time waits in ListBox5 until it is assigned.
 #include "core/data/mainstate.h"
 #include "core/devicelines/devicestate.h"
+#include "core/devicelines/devicetext.h"
 #include "core/devicelines/lineformats.h"
 #include "core/forms.h"
 #include "core/logs/logs.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -106,16 +108,36 @@ void consumeLine(Decode decode) {
 
 void listTime(TForm1& f, const QByteArray& time) { f.ListBox5->Items().add(deviceText(time)); }
 
+bool isLineEndOrBlank(char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\t'; }
+
+// What preceded a line (or a run of bytes without a line end) goes to the
+// error log; the line end of the line before is no noise.
+void logNoise(const QByteArray& noise) {
+    if (std::all_of(noise.begin(), noise.end(), isLineEndOrBlank)) return;
+    logs::logError(QStringLiteral("Zeitmessgerät: vor der Zeile verworfen, ") + devicelines::noiseText(noise));
+}
+
+// A finish whose time no run can take is shown in the event log and the
+// error log and nothing reaches the received-times list.
+void reportBadTime(const QByteArray& line, const QByteArray& time) {
+    logs::logError(QStringLiteral("Zeitmessgerät: ungültige Zeit \"%1\" in der Zeile \"%2\", keine Zeit eingetragen")
+                       .arg(deviceText(time), deviceText(devicelines::trimmed(line))));
+    schreibeZeitprotokoll(deviceText(devicelines::trimmed(line)) + QStringLiteral("  ungültige Zeit, keine Zeit eingetragen"));
+}
+
 void algeS4Line(TForm1& f, int carriageReturn) {
-    const QString received = deviceText(pub_empfangspuffer);
+    const devicelines::NoisyLine split = devicelines::splitAlgeS4(pub_empfangspuffer.left(carriageReturn - 1));
+    logNoise(split.noise);
+    const QString received = deviceText(pub_empfangspuffer.mid(split.noise.size()));
     if (Form33) Form33->addDeviceLine(received);
     schreibeUhrprotokoll(received);
     schreibeZeitstreifen(received);
-    pub_empfangspuffer.truncate(carriageReturn - 1);
-    schreibeZeitprotokoll(deviceText(pub_empfangspuffer) + QStringLiteral("  StartNr. ") + f.Edit1->Text() +
+    schreibeZeitprotokoll(deviceText(split.line) + QStringLiteral("  StartNr. ") + f.Edit1->Text() +
                           QStringLiteral("  Vorschlag"));
-    const devicelines::AlgeS4Line line = devicelines::decodeAlgeS4(pub_empfangspuffer);
-    if (line.finish) {
+    const devicelines::AlgeS4Line line = devicelines::decodeAlgeS4(split.line);
+    if (line.finish && !devicelines::isDeviceTime(line.time)) {
+        reportBadTime(split.line, line.time);
+    } else if (line.finish) {
         if (line.listed) listTime(f, line.time);
         if (Form6) Form6->Timer4->stop();
         schreibeUhrprotokoll(deviceText(line.time));
@@ -153,11 +175,12 @@ bool entryInProgress(const TForm1& f) {
     return focused == f.Edit2 || focused == f.Edit3 || focused == f.Edit4;
 }
 
-void heuerCp520Line(TForm1& f) {
-    const devicelines::HeuerCp520Line line = devicelines::decodeHeuerCp520(pub_empfangspuffer);
+void heuerCp520Line(TForm1& f, const QByteArray& received) {
+    const devicelines::HeuerCp520Line line = devicelines::decodeHeuerCp520(received);
     if (!line.finish) return;
     schreibeUhrprotokoll(deviceText(line.text));
     schreibeZeitstreifen(deviceText(line.text));
+    if (!devicelines::isDeviceTime(line.time)) return reportBadTime(line.text, line.time);
     if (line.listed) listTime(f, line.time);
     pressEnterWhenFullAutomatic(f);
     // With several times waiting the Enter takes the selected one through
@@ -170,12 +193,13 @@ void heuerCp520Line(TForm1& f) {
     f.Timer4->stop();
 }
 
-void heuer502Line(TForm1& f) {
-    const devicelines::Heuer502Line line = devicelines::decodeHeuer502(pub_empfangspuffer);
+void heuer502Line(TForm1& f, const QByteArray& received) {
+    const devicelines::Heuer502Line line = devicelines::decodeHeuer502(received);
     if (!line.channel)
         logs::logError(QStringLiteral("Fehler: ComPort1RxChar - HEUER 502 Kanal ist keine Zahl: ") +
-                       deviceText(pub_empfangspuffer).trimmed());
+                       deviceText(received).trimmed());
     if (!line.finish) return;
+    if (!devicelines::isDeviceTime(line.time)) return reportBadTime(received, line.time);
     if (line.listed) listTime(f, line.time);
     showTimeOnInfo(runBeingDriven(f), deviceText(line.time));
     f.Timer4->stop();
@@ -183,12 +207,18 @@ void heuer502Line(TForm1& f) {
 }
 
 void heuerArrival(TForm1& f) {
-    if (!devicelines::carriageReturnAt(pub_empfangspuffer)) return;
+    const int carriageReturn = devicelines::carriageReturnAt(pub_empfangspuffer);
+    if (!carriageReturn) return;
     consumeLine([&] {
-        if (f.TAGHEUERCP5201->isChecked())
-            heuerCp520Line(f);
+        const QByteArray received = pub_empfangspuffer.left(carriageReturn);
+        const bool cp520 = f.TAGHEUERCP5201->isChecked();
+        const devicelines::NoisyLine split =
+            cp520 ? devicelines::splitHeuerCp520(received) : devicelines::splitHeuer502(received);
+        logNoise(split.noise);
+        if (cp520)
+            heuerCp520Line(f, split.line);
         else
-            heuer502Line(f);
+            heuer502Line(f, split.line);
     });
     pub_empfangspuffer.clear();
     f.ComPort1->ClearBuffer(true, true);
@@ -203,6 +233,7 @@ void TForm1::ComPort1RxChar(QObject*, int Count) {
     QByteArray received;
     ComPort1->ReadStr(received, Count);
     pub_empfangspuffer += received;
+    logNoise(devicelines::cutPendingNoise(pub_empfangspuffer));
     const CurrentRun run = runBeingDriven(*this);
     showStarted(run);
     takeStartImpulse(*this, run);

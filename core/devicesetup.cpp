@@ -5,7 +5,10 @@
 #include "core/data/mainstate.h"
 #include "core/forms.h"
 #include "core/quirl04.h"
+#include "core/logs/logs.h"
 #include "core/serial/serialport.h"
+#include "platform/comm/commtypes.h"
+#include "platform/comm/portmap.h"
 #include "core/unit45.h"
 #include "platform/text/cp1252.h"
 
@@ -13,6 +16,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHostAddress>
+#include "platform/ui/statusbar.h"
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtDebug>
@@ -47,6 +51,14 @@ QString portNameToApply(const QString& text) {
     return text;
 }
 
+QString portListLine(const QString& comName, bool mayOpen) {
+    QString line = comName + QStringLiteral("  ") + comm::devicePathForPort(comName);
+    if (!mayOpen) line += QStringLiteral("  (kein Zugriff)");
+    return line;
+}
+
+QString portOfListLine(const QString& line) { return line.section(QLatin1Char(' '), 0, 0); }
+
 quint16 displayLinkPort() { return displayPort; }
 
 void setDisplayLinkPort(quint16 port) { displayPort = port; }
@@ -73,14 +85,27 @@ void undoMenuFlip(QAction* item, const QObject* trigger) {
 
 // A later port that failed to open has closed the last one that opened;
 // the search ends with that one open, as it was found.
-void reopenLastListedPort(serialport::TSerialPort& port, const QStringList& listed) {
-    if (listed.isEmpty() || port.Connected()) return;
+void reopenLastOpenedPort(serialport::TSerialPort& port, const QString& lastOpened) {
+    if (lastOpened.isEmpty() || port.Connected()) return;
     try {
-        port.SetPort(listed.last());
+        port.SetPort(lastOpened);
         port.Open();
     } catch (const std::exception&) {
         // It opened a moment ago; if it no longer does, the operator's choice will say so.
     }
+}
+
+// What is still queued is thrown away with the port. A port that was never
+// opened has nothing to purge, and one whose device is gone cannot be
+// purged: closing it must not fail for that.
+void closeTimingPort(serialport::TSerialPort& port) {
+    if (!port.Connected()) return;
+    try {
+        port.ClearBuffer(true, true);
+    } catch (const serialport::ESerialPort&) {
+        // The buffers go with the handle below.
+    }
+    port.SetConnected(false);
 }
 
 void showTimingControls(TForm1& f, bool shown) {
@@ -175,8 +200,7 @@ void TForm1::uhrTrennen() {
     TAGHEUERCP5021->setChecked(false);
     form45->Panel2->setCaption(QStringLiteral("keine Uhr.."));
     versteckeTagHeuerAnzeige();
-    ComPort1->ClearBuffer(true, true);
-    ComPort1->SetConnected(false);
+    closeTimingPort(*ComPort1);
     Startzeitwirdeingetragen1->setChecked(false);
     setColor(ui::clBtnFace);
     pub_uhrverbunden = 0;
@@ -191,19 +215,25 @@ void TForm1::sucheComPorts() {
     WaitCursor hourglass;
     ComPort1->Close();
     // The port stays open from one attempt to the next: naming another port
-    // closes the old one, and a port that will not open is simply not listed.
+    // closes the old one. A port that is not there is not listed; one that
+    // is there but refused is listed as such, so the operator sees it.
+    QString lastOpened;
     for (const QString& name : devicesetup::probedPortNames()) {
         try {
             ComPort1->SetPort(name);
             ComPort1->Open();
-            form45->ListBox1->Items().add(name);
+            form45->ListBox1->Items().add(devicesetup::portListLine(name, true));
+            lastOpened = name;
+        } catch (const serialport::ESerialPort& e) {
+            if (e.WinCode == comm::ERROR_ACCESS_DENIED)
+                form45->ListBox1->Items().add(devicesetup::portListLine(name, false));
         } catch (const std::exception&) {
         }
     }
-    reopenLastListedPort(*ComPort1, form45->ListBox1->Items().all());
+    reopenLastOpenedPort(*ComPort1, lastOpened);
     if (form45->ListBox1->Items().count() > 0) {
         form45->ListBox1->setItemIndex(0);
-        form45->Edit1->setText(form45->ListBox1->Items().text(0));
+        form45->Edit1->setText(devicesetup::portOfListLine(form45->ListBox1->Items().text(0)));
     }
 }
 
@@ -220,6 +250,16 @@ void TForm1::comportUebernehmen() {
     ui::setFocus(Edit1);
     Panel3->setColor(ui::clLime);
     pub_listenzeit = 1;
+}
+
+void TForm1::comPortLost() {
+    for (ui::Panel* lamp : {Panel3, Panel8}) lamp->setColor(ui::clRed);
+    const QString port = ComPort1->Port();
+    const QString message = QStringLiteral("Zeitmessgerät an %1 (%2) getrennt: keine Verbindung mehr. "
+                                           "Nach dem Wiederanschließen mit F8 aus- und wieder einschalten.")
+                                .arg(port, comm::devicePathForPort(port));
+    StatusBar1->setSimpleText(message);
+    logs::logError(message);
 }
 
 // --- time transfer on and off (F8) --------------------------------------
@@ -239,8 +279,7 @@ void switchTransferOn(TForm1& f, QAction* item) {
 }
 
 void switchTransferOff(TForm1& f, QAction* item) {
-    f.ComPort1->ClearBuffer(true, true);
-    f.ComPort1->SetConnected(false);
+    closeTimingPort(*f.ComPort1);
     item->setChecked(false);
     pub_listenzeit = 0;
     f.versteckeTagHeuerAnzeige();

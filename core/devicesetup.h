@@ -18,6 +18,13 @@ QStringList probedPortNames();
 // a number is left to the port's own number parser.
 QString portNameToApply(const QString& text);
 
+// A line of the port dialog's list: the COM name with the Linux device
+// beside it ("COM5  /dev/ttyUSB0"), marked "(kein Zugriff)" for a port that
+// is there but that the operator may not open (no permission, or in use).
+QString portListLine(const QString& comName, bool mayOpen);
+// The COM name a line of that list begins with.
+QString portOfListLine(const QString& line);
+
 // The display link's TCP port on this PC: 23 unless a test moves it.
 quint16 displayLinkPort();
 void setDisplayLinkPort(quint16 port);

@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
     ComPort1 = std::make_shared<serialport::TSerialPort>();
     ComPort1->SetPort(QStringLiteral("COM2"));
     ComPort1->OnRxChar = [this](QObject* sender, int count) { ComPort1RxChar(sender, count); };
+    ComPort1->OnDeviceLost = [this](QObject*) { comPortLost(); };
 
     buildWindow();
     buildMenus();

@@ -485,6 +485,9 @@ public:
 
     // Timing device input
     void ComPort1RxChar(QObject* Sender, int Count);
+    // The timing device went away while connected: the lamps turn red and
+    // the loss is logged; F8 or the port dialog connect again.
+    void comPortLost();
 
     // Device selection, port set-up, display link
     void uhrVerbinden(bool zeigeDialog);

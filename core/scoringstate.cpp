@@ -97,7 +97,7 @@ void TForm1::Klasse65Click() { changeClassOfShown(*this, 6); }
 // a number merely typed into the start-number field.
 void TForm1::Teilnehmerlschen1Click() {
     const int startnr = shownStartNumber(*this);
-    if (!ui::dialogs().yesNo(correction::deleteParticipantQuestion(Label1->Caption()), ui::MsgType::Warning)) return;
+    if (!ui::dialogs().yesNoDefaultNo(correction::deleteParticipantQuestion(Label1->Caption()), ui::MsgType::Warning)) return;
     correction::deleteParticipant(*Query1, startnr);
     lb1result(pub_sortfeld);
     lb2result();
@@ -110,7 +110,7 @@ void TForm1::Teilnehmerlschen1Click() {
 }
 
 void TForm1::zeitenLoeschen(int klasse) {
-    if (!ui::dialogs().yesNo(correction::clearClassQuestion(klasse), ui::MsgType::Warning)) return;
+    if (!ui::dialogs().yesNoDefaultNo(correction::clearClassQuestion(klasse), ui::MsgType::Warning)) return;
     correction::clearClassTimes(*Query1, klasse);
     lb1result(pub_sortfeld);
     lb2result();
@@ -126,7 +126,7 @@ void TForm1::Klasse64Click() { clearTimesOfClass(*this, 6); }
 
 void TForm1::Tageswertunglschen1Click() {
     setColor(ui::clRed);
-    if (!ui::dialogs().yesNo(correction::deleteDayQuestion(), ui::MsgType::Warning)) {
+    if (!ui::dialogs().yesNoDefaultNo(correction::deleteDayQuestion(), ui::MsgType::Warning)) {
         setColor(ui::clBtnFace);
         return;
     }

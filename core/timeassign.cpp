@@ -244,8 +244,10 @@ void TForm1::Button4Click() {
                               Edit3->Text() + QStringLiteral(" - es wird nichts abgezogen."));
     } else {
         const QString text = zeitstring(d);
-        if (ui::dialogs().yesNo(lists::subtractionQuestion(Edit2->Text(), Edit3->Text(), Label51->Caption(), text),
-                                ui::MsgType::Information)) {
+        // Yes shortens the received time for good: a Return by habit keeps it.
+        if (ui::dialogs().yesNoDefaultNo(
+                lists::subtractionQuestion(Edit2->Text(), Edit3->Text(), Label51->Caption(), text),
+                ui::MsgType::Information)) {
             const lists::MinutesSeconds parts = lists::splitTimeText(text);
             Edit2->setText(parts.minutes);
             Edit3->setText(parts.seconds);

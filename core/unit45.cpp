@@ -1,5 +1,6 @@
 #include "core/unit45.h"
 
+#include "core/devicesetup.h"
 #include "core/forms.h"
 #include "core/quirl04.h"
 #include "platform/ui/button.h"
@@ -25,14 +26,15 @@ Tform45::Tform45(QWidget* parent) : ui::Form(parent) {
 
 void Tform45::buildLayout() {
     setCaption(QStringLiteral("Comport eintragen:"));
-    resize(233, 443);
+    // Wide enough for the Linux device beside each COM name.
+    resize(313, 443);
     setKeyPreview(true);
     setPreviewKeys(ui::EnterMovesFocus);
     QWidget* c = client();
-    Panel2 = place(new ui::Panel(c), 0, 0, 233, 41);
+    Panel2 = place(new ui::Panel(c), 0, 0, 313, 41);
     Label1 = place(new ui::Label(QStringLiteral("verfügbare "), c), 16, 50, 200, 18);
     Label2 = place(new ui::Label(QStringLiteral("COM-Schnittstellen"), c), 16, 68, 200, 18);
-    ListBox1 = place(new ui::ListBox(c), 16, 90, 193, 240);
+    ListBox1 = place(new ui::ListBox(c), 16, 90, 273, 240);
     Edit1 = place(new ui::Edit(c), 16, 340, 193, 26);
     Edit1->setText(QStringLiteral("-----"));
     Button1 = place(new ui::Button(QStringLiteral("übernehmen"), c), 16, 374, 193, 30);
@@ -48,7 +50,9 @@ void Tform45::buildLayout() {
 // Enter is the window's "next control" key until the list takes it.
 void Tform45::FormActivate() { setKeyPreview(true); }
 
-void Tform45::takeSelectedPort() { Edit1->setText(ListBox1->Items().text(ListBox1->ItemIndex())); }
+void Tform45::takeSelectedPort() {
+    Edit1->setText(devicesetup::portOfListLine(ListBox1->Items().text(ListBox1->ItemIndex())));
+}
 
 void Tform45::ListBox1Click() { takeSelectedPort(); }
 

@@ -22,7 +22,7 @@ public:
     ui::Panel* Panel2 = nullptr;     // names the chosen device
     ui::Label* Label1 = nullptr;     // "verfügbare "
     ui::Label* Label2 = nullptr;     // "COM-Schnittstellen"
-    ui::ListBox* ListBox1 = nullptr; // ports that opened
+    ui::ListBox* ListBox1 = nullptr; // ports that opened or refused the operator, with their devices
     ui::Edit* Edit1 = nullptr;       // the port to apply
     ui::Button* Button1 = nullptr;   // "übernehmen"
 

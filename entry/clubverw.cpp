@@ -266,7 +266,7 @@ void TForm3::Button4Click() {
 // refresh.
 void TForm3::AlleClubslschen1Click() {
     setColor(ui::clRed);
-    if (!ui::dialogs().yesNo(store::deleteAllClubsQuestion(), ui::MsgType::Warning)) {
+    if (!ui::dialogs().yesNoDefaultNo(store::deleteAllClubsQuestion(), ui::MsgType::Warning)) {
         setColor(ui::clBtnFace);
         return;
     }

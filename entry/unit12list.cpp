@@ -317,7 +317,7 @@ QStringList TForm12::chosenParticipant() {
 
 void TForm12::bestaetigeLoeschen() {
     const QStringList chosen = chosenParticipant();
-    if (ui::dialogs().yesNo(participant::loeschFrageText(chosen[0], chosen[1]), ui::MsgType::Warning))
+    if (ui::dialogs().yesNoDefaultNo(participant::loeschFrageText(chosen[0], chosen[1]), ui::MsgType::Warning))
         participant::loescheTeilnehmer(work(), participant::zahlAusFeld(chosen[0]), participant::zahlAusFeld(chosen[2]));
     lbaresult(pub_klasse, startnrOrder);
     Form1->Table1->setTableName(QStringLiteral("teilnehmer.dbf"));

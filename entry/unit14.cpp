@@ -293,7 +293,7 @@ void TForm14::Button1Click() {
 void TForm14::Button3Click() { deleteCurrentDriver(); }
 
 void TForm14::Fahrerlschen1Click() {
-    if (ui::dialogs().yesNo(adddriver::deleteDriverQuestion(), ui::MsgType::Warning)) deleteCurrentDriver();
+    if (ui::dialogs().yesNoDefaultNo(adddriver::deleteDriverQuestion(), ui::MsgType::Warning)) deleteCurrentDriver();
 }
 
 // A driver entered for the day stays: his participant rows would lose him.

@@ -532,7 +532,7 @@ void TForm22::AlleFahrerlschen1Click() {
         TForm22* form;
         ~ColourBack() { form->setColor(ui::clBtnFace); }
     } colourBack{this};
-    if (!ui::dialogs().yesNo(store::deleteAllDriversQuestion(), ui::MsgType::Warning)) return;
+    if (!ui::dialogs().yesNoDefaultNo(store::deleteAllDriversQuestion(), ui::MsgType::Warning)) return;
     if (driverdb::refuseDeleteAllWhileEntered(query())) return;
     store::deleteAllDriversAndClubs(*Form1->Query1, *Form1->Table1, *Form1->Table2);
     ListBox1->Items().clear();

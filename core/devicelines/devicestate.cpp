@@ -1,5 +1,9 @@
 #include "core/devicelines/devicestate.h"
 
+#include "core/devicelines/lineformats.h"
+
+#include <QLatin1String>
+
 QByteArray pub_empfangspuffer;
 
 namespace devicelines {
@@ -11,6 +15,27 @@ bool isAlgeS4(const QString& uhrtyp) { return uhrtyp == algeS4Type; }
 bool isStartImpulse(const QByteArray& buffer) { return buffer.startsWith('A'); }
 
 int carriageReturnAt(const QByteArray& buffer) { return buffer.indexOf('\r') + 1; }
+
+QByteArray cutPendingNoise(QByteArray& buffer) {
+    if (buffer.size() <= longestPending || buffer.contains('\r')) return {};
+    const QByteArray noise = buffer.left(buffer.size() - longestLine);
+    buffer.remove(0, noise.size());
+    return noise;
+}
+
+QString noiseText(const QByteArray& noise) {
+    constexpr int shown = 60;
+    QString text;
+    for (const char c : noise.left(shown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte == 127)
+            text += QStringLiteral("<%1>").arg(byte, 2, 16, QLatin1Char('0'));
+        else
+            text += QChar(byte < 128 ? byte : u'?');
+    }
+    if (noise.size() > shown) text += QStringLiteral("...");
+    return QStringLiteral("%1 Störzeichen: %2").arg(noise.size()).arg(text);
+}
 
 CurrentRun currentRun(const QString& runStateLabel) {
     if (runStateLabel.startsWith('T')) return CurrentRun::training;

@@ -26,6 +26,18 @@ bool isStartImpulse(const QByteArray& buffer);
 // complete yet.
 int carriageReturnAt(const QByteArray& buffer);
 
+// A buffer that has grown past longestPending characters without a line
+// end holds no line of any device in its front: everything but its last
+// longestLine characters is cut off and returned as noise (nothing when the
+// buffer is shorter), so that a device sending without line ends never
+// makes each arrival slower.
+inline constexpr int longestPending = 4096;
+QByteArray cutPendingNoise(QByteArray& buffer);
+
+// Noise as the error log shows it: at most 60 characters, control
+// characters as <hex>, and the count of all of them.
+QString noiseText(const QByteArray& noise);
+
 // The run the main window's run-state label ("Trainingslauf", "Lauf 1 ",
 // "Lauf 2        ", "Fertig!") says is being driven.
 enum class CurrentRun { none, training, run1, run2 };

@@ -1,22 +1,18 @@
 #include "core/exportfile/exportfile.h"
 
+#include "core/wholefile/wholefile.h"
 #include "platform/shell/trash.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/dialogs.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace exportfile {
 
 void saveWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2")
-                                     .arg(path, file.errorString())
-                                     .toStdString());
+    wholefile::writeWhole(path, bytes);
 }
 
 QByteArray exportBytes(const QStringList& lines)
@@ -33,7 +29,7 @@ bool writeExportFile(const QString& path, const QStringList& lines)
         saveWhole(path, exportBytes(lines));
         return true;
     }
-    if (!ui::dialogs().yesNo(QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? "), ui::MsgType::Warning))
+    if (!ui::dialogs().yesNoDefaultNo(QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? "), ui::MsgType::Warning))
         return false;
     if (!inPapierkorb(path))
         throw std::runtime_error(QStringLiteral("Die vorhandene Datei %1 konnte nicht in den Papierkorb verschoben "

@@ -53,7 +53,12 @@ void TCustomSerialPort::startEventThread() {
 void TCustomSerialPort::Close() {
     if (!FConnected) return;
     DoBeforeClose();
-    AbortAllAsync();
+    try {
+        AbortAllAsync();
+    } catch (const ESerialPort&) {
+        // A device that is gone fails the abort; what was pending ends with
+        // the handle anyway, and the port must close all the same.
+    }
     if (FThreadCreated) {
         FEventThread.reset();
         FThreadCreated = false;

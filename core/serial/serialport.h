@@ -122,6 +122,12 @@ public:
     TSerialSignalEvent OnCTSChange, OnDSRChange, OnRLSDChange;
     TSerialErrorEvent OnError;
     TNotifyEvent OnRxFlag, OnRx80Full;
+    // The device went away while the port was open (an adapter unplugged,
+    // a cable pulled): the event thread has ended. Runs on the main thread;
+    // the port stays Connected until it is closed, which then succeeds.
+    TNotifyEvent OnDeviceLost;
+    // From the event thread's end: fires OnDeviceLost.
+    void CallDeviceLost();
 
 protected:
     virtual void CreateHandle();

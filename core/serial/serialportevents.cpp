@@ -94,6 +94,10 @@ void TCustomSerialPort::CallRLSDChange() {
 
 void TCustomSerialPort::CallError() { DoError(LineErrors()); }
 
+void TCustomSerialPort::CallDeviceLost() {
+    if (FConnected && OnDeviceLost) runGuarded([this] { OnDeviceLost(this); });
+}
+
 void TCustomSerialPort::CallSignalEvents(bool Open) {
     if (Open) {
         CallCTSChange();

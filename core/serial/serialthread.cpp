@@ -28,12 +28,16 @@ void TSerialThread::Execute() {
     comm::CommDevice& device = FComPort->Device();
     // A failed wait (the device hung up) ends the loop for good, as a stop
     // does; waiting again would only fail again at once.
-    while (device.waitCommEvent(FEvents, FStopEvent) == comm::WaitResult::Event) {
+    comm::WaitResult result = comm::WaitResult::Event;
+    while ((result = device.waitCommEvent(FEvents, FStopEvent)) == comm::WaitResult::Event) {
         if (!DispatchEvents()) break;
     }
-    // After a hang-up this purge fails as well; nobody is left to tell.
+    // After a hang-up this purge fails as well; the loss is told below.
     device.purgeComm(comm::PURGE_TXCLEAR | comm::PURGE_RXCLEAR);
     FFinished = true;
+    // The owner learns of the loss on the main thread; a Close meanwhile
+    // cancels the call, as the port is then closed on purpose.
+    if (result == comm::WaitResult::Failed) FMainThread.run([this] { FComPort->CallDeviceLost(); });
 }
 
 bool TSerialThread::DispatchEvents() {

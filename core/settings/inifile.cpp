@@ -1,9 +1,10 @@
 #include "core/settings/inifile.h"
 
+#include "core/wholefile/wholefile.h"
+
 #include <QFile>
 #include <algorithm>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <stdexcept>
 
@@ -146,11 +147,12 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value) 
 void IniFile::save() const {
     QByteArray content;
     for (const QString& line : lines_) content += cp1252::encode(line) + "\r\n";
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Einstellungsdatei %1 kann nicht geschrieben werden: %2")
-                                     .arg(path_, file.errorString())
-                                     .toStdString());
+    // The file holds the error-log mail password: only its owner reads it.
+    try {
+        wholefile::writeWhole(path_, content, 0600);
+    } catch (const wholefile::WriteError& e) {
+        throw std::runtime_error("Einstellungsdatei nicht gespeichert: " + std::string(e.what()));
+    }
 }
 
 }  // namespace settings

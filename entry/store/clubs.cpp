@@ -48,7 +48,7 @@ int createClub(dbase::TQuery& query, const QString& clubname) {
 }
 
 bool deleteClubAsked(dbase::TQuery& query, int clubnummer, const QString& clubname) {
-    if (!ui::dialogs().yesNo(QStringLiteral("Achtung! Sie löschen den Club ") + clubname, ui::MsgType::Warning))
+    if (!ui::dialogs().yesNoDefaultNo(QStringLiteral("Achtung! Sie löschen den Club ") + clubname, ui::MsgType::Warning))
         return false;
     // Deleting the drivers of participants would leave rows that no list
     // shows but whose start numbers stay taken.

@@ -80,9 +80,8 @@ bool isDriverEntered(dbase::TQuery& query, int pnmr) {
 }
 
 bool deleteDriverAsked(dbase::TQuery& query, int pnmr, const QString& listText) {
-    if (!ui::dialogs().yesNo(QStringLiteral("Achtung! Sie löschen den Fahrer ") + listText +
-                                 QStringLiteral(" aus der Datenbank"),
-                             ui::MsgType::Warning))
+    if (!ui::dialogs().yesNoDefaultNo(QStringLiteral("Achtung! Sie löschen den Fahrer ") + listText +
+                                     QStringLiteral(" aus der Datenbank"), ui::MsgType::Warning))
         return false;
     if (isDriverEntered(query, pnmr)) {
         ui::dialogs().information(

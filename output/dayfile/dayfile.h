@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -32,8 +33,11 @@ inline constexpr std::array<const char*, 17> fieldNames{
     "zeit2", "straf2",  "lauf_2", "geszeit",  "gesamt",  "zeitgleich", "mannum", "gestraf"};
 inline constexpr int readFields = 16;
 
-// One row as read back: fields 1 to 16 in file order.
-using DayRow = std::array<double, readFields>;
+// One row as read back: fields 1 to 16 in file order. A blank (NULL) field
+// is written as an empty field and read back as blank, so that a table
+// with blank number fields (as other dBase programs leave them) survives
+// its own backup.
+using DayRow = std::array<std::optional<double>, readFields>;
 
 // The lines of the table in its natural order, without line ends. Runs on
 // a query of its own, so that a backup between the steps of another
@@ -46,12 +50,14 @@ QStringList dayFileLines(dbase::TDatabase& db);
 void speichereTageswertung(dbase::TDatabase& db, const QString& name);
 
 // The rows of a day file's text; throws DayFileError at the first line that
-// cannot be converted. Empty lines are skipped.
+// cannot be converted, and for a text without a single participant line
+// (reading it would empty the table). Empty lines are skipped.
 std::vector<DayRow> parseDayFile(const QByteArray& content);
 
-// Replaces every row of teilnehmer by the rows given. Should an insert fail
-// half-way, the rows that were there before are put back (their 16 day-file
-// fields) and the error is raised.
+// Replaces every row of teilnehmer by the rows given, in one step: a row
+// that does not fit, a full disk or the program killed half-way leave the
+// table as it was, every field of it. Fields the day file does not hold are
+// blank in the new rows.
 void replaceTeilnehmer(dbase::TDatabase& db, const std::vector<DayRow>& rows);
 
 // Reads a day file and replaces the table with its rows; a file that

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/comm/commtypes.h"
 
@@ -39,16 +40,29 @@ QString deviceGroup(const QString& devicePath) {
 
 }  // namespace
 
-QString openFailureHint(int err, const QString& devicePath) {
-    if (err == EACCES || err == EPERM) {
-        const QString group = deviceGroup(devicePath);
-        return QStringLiteral("Keine Berechtigung für %1: Der Benutzer muss Mitglied der Gruppe „%2“ sein "
-                              "(sudo adduser $USER %2, danach neu anmelden).")
-            .arg(devicePath, group);
+QString openFailureHint(int err, const QString& portName, const QString& devicePath) {
+    QString cause;
+    switch (err) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO: cause = QStringLiteral("%1 nicht vorhanden (Gerät angeschlossen?)").arg(devicePath); break;
+    case EACCES:
+    case EPERM:
+        cause = QStringLiteral("keine Berechtigung: Benutzer in die Gruppe %1 aufnehmen "
+                               "(sudo adduser $USER %1, danach neu anmelden)")
+                    .arg(deviceGroup(devicePath));
+        break;
+    case EBUSY:
+    case EWOULDBLOCK: cause = QStringLiteral("wird bereits von einem anderen Programm benutzt"); break;
+    case ENOTTY: cause = QStringLiteral("%1 ist keine serielle Schnittstelle").arg(devicePath); break;
+    case EIO: cause = QStringLiteral("Ein-/Ausgabefehler (Gerät abgezogen?)"); break;
+    default: cause = QString::fromLocal8Bit(std::strerror(err)); break;
     }
-    if (err == EBUSY || err == EWOULDBLOCK)
-        return QStringLiteral("%1 wird bereits von einem anderen Programm benutzt.").arg(devicePath);
-    return {};
+    return QStringLiteral("%1 (%2): %3").arg(portName, devicePath, cause);
+}
+
+QString unknownPortHint(const QString& portName) {
+    return QStringLiteral("%1: keinem Gerät zugeordnet (COM1 bis COM16 oder in ports.ini)").arg(portName);
 }
 
 }  // namespace comm

@@ -7,8 +7,13 @@ namespace comm {
 // component's messages show it: a missing device 2, no permission or busy 5.
 int winCodeFromErrno(int err);
 
-// The operator's hint for a device that cannot be opened (German), naming
-// the device's group for a missing permission; empty when there is none.
-QString openFailureHint(int err, const QString& devicePath);
+// Why a device cannot be opened, in German, as the second line under the
+// port's own message: the COM name, the Linux device and the cause
+// ("COM2 (/dev/ttyS1): /dev/ttyS1 nicht vorhanden"); for a missing
+// permission it names the device's group to join.
+QString openFailureHint(int err, const QString& portName, const QString& devicePath);
+
+// The same for a port name that no device belongs to.
+QString unknownPortHint(const QString& portName);
 
 }  // namespace comm

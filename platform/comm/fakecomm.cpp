@@ -43,6 +43,7 @@ void FakeComm::wake() {
 int FakeComm::createFile(const QString& fileName) {
     std::lock_guard lock(mutex_);
     if (const int rc = record(QStringLiteral("CreateFile ") + fileName)) return rc;
+    if (denied_.contains(fileName)) return ERROR_ACCESS_DENIED;
     if (!openable_.isEmpty() && !openable_.contains(fileName)) return ERROR_FILE_NOT_FOUND;
     open_ = true;
     return ERROR_SUCCESS;
@@ -178,6 +179,11 @@ void FakeComm::failCall(const QString& name, int winCode, const QString& hint) {
 void FakeComm::setOpenableNames(const QStringList& fileNames) {
     std::lock_guard lock(mutex_);
     openable_ = fileNames;
+}
+
+void FakeComm::setDeniedNames(const QStringList& fileNames) {
+    std::lock_guard lock(mutex_);
+    denied_ = fileNames;
 }
 
 void FakeComm::addInput(const QByteArray& bytes) {

@@ -43,6 +43,9 @@ public:
     void failCall(const QString& name, int winCode, const QString& hint = {});
     // Only CreateFile of these file names succeeds (empty: every name).
     void setOpenableNames(const QStringList& fileNames);
+    // CreateFile of these names fails with ERROR_ACCESS_DENIED, as a device
+    // without permission or in use by another program does.
+    void setDeniedNames(const QStringList& fileNames);
     void addInput(const QByteArray& bytes);
     void raiseEvents(uint32_t events);
     // Bytes arriving: queued and reported with EV_RXCHAR.
@@ -64,6 +67,7 @@ private:
     QStringList calls_;
     std::map<QString, std::pair<int, QString>> failures_;
     QStringList openable_;
+    QStringList denied_;
     QString hint_;
     DCB dcb_;
     COMMTIMEOUTS timeouts_;

@@ -39,11 +39,16 @@ int PosixComm::createFile(const QString& fileName) {
     hint_.clear();
     if (fd_ >= 0) return ERROR_ACCESS_DENIED;
     const QString path = devicePathForPort(fileName);
-    if (path.isEmpty()) return ERROR_FILE_NOT_FOUND;
-    return openDevice(path);
+    const int number = comPortNumber(fileName);
+    const QString portName = number ? QStringLiteral("COM%1").arg(number) : fileName;
+    if (path.isEmpty()) {
+        hint_ = unknownPortHint(portName);
+        return ERROR_FILE_NOT_FOUND;
+    }
+    return openDevice(portName, path);
 }
 
-int PosixComm::openDevice(const QString& path) {
+int PosixComm::openDevice(const QString& portName, const QString& path) {
     const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     int err = fd < 0 ? errno : 0;
     if (!err && !::isatty(fd)) err = ENOTTY;
@@ -52,7 +57,7 @@ int PosixComm::openDevice(const QString& path) {
     if (!err && ::flock(fd, LOCK_EX | LOCK_NB) < 0) err = errno;
     if (err) {
         if (fd >= 0) ::close(fd);
-        hint_ = openFailureHint(err, path);
+        hint_ = openFailureHint(err, portName, path);
         return winCodeFromErrno(err);
     }
     fd_ = fd;

@@ -34,7 +34,7 @@ public:
     int fd() const { return fd_; }
 
 private:
-    int openDevice(const QString& path);
+    int openDevice(const QString& portName, const QString& path);
     int drainLocked();
     void takeBytesLocked(const char* data, long count);
     bool watchesLines() const;

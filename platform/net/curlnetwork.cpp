@@ -77,6 +77,10 @@ private:
     char error_[CURL_ERROR_SIZE] = {};
 };
 
+// The account's password must not cross the line in clear text where the
+// server can do better: TLS (STLS / STARTTLS) whenever the server offers it.
+void useTlsWhereOffered(CURL* h) { curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY)); }
+
 QByteArray mailUrl(const char* scheme, const MailAccount& account) {
     return QByteArray(scheme) + "://" + account.host.toUtf8() + ':' + QByteArray::number(account.port) + '/';
 }
@@ -135,6 +139,7 @@ void CurlNetwork::pop3Logon(const MailAccount& account) {
     const QByteArray password = account.password.toUtf8();
     CURL* h = transfer.get();
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    useTlsWhereOffered(h);
     curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
     // A command without a listing: log on, one NOOP, log off.
@@ -154,6 +159,7 @@ void CurlNetwork::sendMail(const MailAccount& server, const MailMessage& message
                                      {"Subject", headerText(message.subject)}});
     const auto parts = mailParts(h, message);
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    useTlsWhereOffered(h);
     curl_easy_setopt(h, CURLOPT_MAIL_FROM, from.constData());
     curl_easy_setopt(h, CURLOPT_MAIL_RCPT, recipients.get());
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());

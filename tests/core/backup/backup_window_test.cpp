@@ -105,6 +105,40 @@ TEST_F(BackupWindow, AFailingFolderShowsOneBoxEvenWhenTheNextMinuteComesWhileItI
     EXPECT_EQ(window.dialogs().boxes().size(), 2);
 }
 
+// A backup that cannot be written (here: a folder stands where the file
+// would go) is reported and logged, never logged as saved; the minutes
+// after it keep writing backups while the box is still open, and a second
+// failure under the open box is logged without another box.
+TEST_F(BackupWindow, AFailedBackupIsLoggedAndTheNextMinutesGoOnWhileTheBoxIsOpen) {
+    form.AutomatischeSicherung1->trigger();
+    const auto blockMinute = [this](int minute) {
+        ASSERT_TRUE(QDir().mkpath(backupFolder() + QString("14-%1-00_autosave_MSC Quirl.txt").arg(minute, 2, 10, QChar('0'))));
+    };
+    blockMinute(6);
+    blockMinute(8);
+    window.dialogs().whileOpen = [this](const ui::ScriptedDialogs::Box&) {
+        window.dialogs().whileOpen = nullptr;
+        for (int minute : {7, 8, 9}) {
+            clock = clock.addSecs(60);
+            form.Timer1Timer();
+        }
+    };
+    clock = clock.addSecs(60);
+    form.Timer1Timer();
+
+    ASSERT_EQ(window.dialogs().texts().size(), 1) << window.dialogs().texts().join("|").toStdString();
+    EXPECT_TRUE(window.dialogs().texts()[0].startsWith("Sicherung " + backupFolder() + "14-06-00_autosave_MSC Quirl nicht möglich"))
+        << window.dialogs().texts()[0].toStdString();
+    const QString log = protocol();
+    for (const char* failed : {"14-06-00", "14-08-00"}) {
+        EXPECT_TRUE(log.contains(QString("%1_autosave_MSC Quirl nicht möglich").arg(failed))) << failed;
+        EXPECT_FALSE(log.contains(QString("%1_autosave_MSC Quirl gesichert").arg(failed))) << failed;
+    }
+    for (const char* saved : {"14-07-00", "14-09-00"})
+        EXPECT_TRUE(log.contains(QString("%1_autosave_MSC Quirl gesichert").arg(saved))) << saved;
+    EXPECT_TRUE(form.Timer1->isActive());
+}
+
 TEST_F(BackupWindow, SavingFromTheMenuWritesTheOfferedNameWithOneTxt) {
     acceptFileDialog({});
     form.Dateispeichern1->trigger();

@@ -115,15 +115,17 @@ TEST_F(AlgeS4Input, LogThatCannotBeWrittenIsReportedAndTheNextLineStillArrives) 
     EXPECT_EQ(received(), QStringList{"01:30,00"});
 }
 
-TEST_F(AlgeS4Input, LineFeedLeftFromCarriageReturnLineFeedShiftsTheNextLine) {
+// A line is decoded from its own start: a line feed left over from a CR LF
+// no longer shifts the positions of the next line and costs its time.
+TEST_F(AlgeS4Input, LineFeedLeftFromCarriageReturnLineFeedDoesNotCostTheNextLine) {
     device.send("0001 SZ     01:23.45\r");
     ASSERT_TRUE(settle([&] { return receivedCount(1); }));
     device.send("\n");
     ASSERT_TRUE(settle([] { return pub_empfangspuffer == "\n"; }));
     device.send("0002 SZ     01:30.00\r");
     ASSERT_TRUE(settle([] { return Form33->ListBox1->count() == 2; }));
-    EXPECT_EQ(received(), QStringList{"01:23,45"});
-    EXPECT_EQ(clockLog().last(), "\n0002 SZ     01:30.00\r");
+    EXPECT_EQ(received(), (QStringList{"01:23,45", "01:30,00"}));
+    EXPECT_EQ(clockLog().mid(clockLog().size() - 2), (QStringList{"0002 SZ     01:30.00\r", "01:30,00"}));
 }
 
 TEST_F(AlgeS4Input, FullAutomaticPressesEnterAfterEveryArrivalWhileTheStartNumberFieldHasTheFocus) {

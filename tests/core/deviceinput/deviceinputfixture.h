@@ -41,6 +41,12 @@ protected:
         pub_uhrtyp = QStringLiteral("-");
         form.TAGHEUERCP5201->setChecked(true);
     }
+    // By the name the tables of cases use: "ALGE S4", "HEUER 502", "HEUER CP 520".
+    void chooseDevice(const QString& name) {
+        if (name == "ALGE S4") chooseAlgeS4();
+        if (name == "HEUER 502") chooseHeuer502();
+        if (name == "HEUER CP 520") chooseHeuerCp520();
+    }
     void load(int startnr) {
         form.Edit1->setText(QString::number(startnr));
         form.ergebnII();

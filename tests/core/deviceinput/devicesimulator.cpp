@@ -27,10 +27,23 @@ int DeviceSimulator::baud(serialport::TBaudRate rate) {
     }
 }
 
-void DeviceSimulator::send(const QByteArray& bytes) {
+void DeviceSimulator::send(const QByteArray& bytes) { writeWhileHandling([&] { pty_.writePaced(bytes, perCharacter_); }); }
+
+void DeviceSimulator::flood(const QByteArray& bytes) {
+    writeWhileHandling([&] { pty_.write(bytes); });
+    // The port takes what the terminal holds at once (dropping what its
+    // queue has no room for); the flood is over once the queue stays empty.
+    int quiet = 0;
+    QTest::qWaitFor([&] {
+        quiet = port_.InputCount() == 0 ? quiet + 1 : 0;
+        return quiet >= 5;
+    }, 5000);
+}
+
+void DeviceSimulator::writeWhileHandling(const std::function<void()>& write) {
     std::atomic<bool> done{false};
     std::thread writer([&] {
-        pty_.writePaced(bytes, perCharacter_);
+        write();
         done = true;
     });
     // The handler runs on this thread while the line is on the wire.

@@ -26,6 +26,10 @@ public:
     void send(const QByteArray& bytes);
     // All at once, so that the port finds them together in one read.
     void sendAtOnce(const QByteArray& bytes);
+    // As fast as the terminal takes them, more than the port's queue holds
+    // (what does not fit is dropped, as on a real port); returns once the
+    // port has taken all of them.
+    void flood(const QByteArray& bytes);
 
     static int baud(serialport::TBaudRate rate);
     // For measurements that run the writer themselves.
@@ -33,6 +37,8 @@ public:
     std::chrono::microseconds characterTime() const { return perCharacter_; }
 
 private:
+    void writeWhileHandling(const std::function<void()>& write);
+
     testpty::PtyPair pty_;
     serialport::TSerialPort& port_;
     std::chrono::microseconds perCharacter_;

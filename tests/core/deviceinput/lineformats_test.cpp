@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AlgeCase{"0001 ST     01:23.45", false, "", false},
                       // a line feed left over from CR LF shifts every position
                       AlgeCase{"\n0001 SZ     01:23.45", false, "", false},
-                      AlgeCase{"0001 SZ", true, "", true},
+                      // a finish without a time a run can take lists nothing
+                      AlgeCase{"0001 SZ", true, "", false},
+                      AlgeCase{"0001 SZ     99:99.99", true, "99:99,99", false},
                       AlgeCase{"", false, "", false}));
 
 struct Heuer502Case {
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, Heuer502,
                                            Heuer502Case{" 0001  012345\r", 1, "", false},
                                            Heuer502Case{" 0000  012345\r", 0, "", false},
                                            Heuer502Case{"    2  012345\r", 2, "01:23,45", true},
-                                           Heuer502Case{" 0002  01\r", 2, "01:\r,", true},
+                                           Heuer502Case{" 0002  01\r", 2, "01:\r,", false},
+                                           Heuer502Case{" 0002  0x2345\r", 2, "0x:23,45", false},
                                            Heuer502Case{" ABCD  012345\r", std::nullopt, "", false},
                                            Heuer502Case{" 00 2  012345\r", std::nullopt, "", false},
                                            Heuer502Case{"\r", std::nullopt, "", false}));
@@ -95,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, HeuerCp520,
                                            Cp520Case{"\n  T0001 001 00 000       5.23\r", true, "00:05,23", true},
                                            Cp520Case{"T0001 001 00 000    0:00.00\r", true, "00:00,00", false},
                                            Cp520Case{"S0001 001 00 000    1:23.45\r", false, "", false},
+                                           Cp520Case{"T0001 001 00 000   99:99.99\r", true, "99:99,99", false},
                                            Cp520Case{"\r\n", false, "", false}));
 
 TEST(HeuerCp520, TrimmedTextIsKeptForTheLogs) {
@@ -108,6 +112,66 @@ TEST(HeuerCp520, NormalisesTheTimeField) {
         {"12:34.56", "12:34,56"},
     };
     for (const auto& [field, expected] : cases) EXPECT_EQ(normaliseCp520Time(field), QByteArray(expected)) << field;
+}
+
+TEST(DeviceTime, OnlyTimesARunCanTakeAreDeviceTimes) {
+    for (const char* good : {"01:23,45", "1:05,12", "00:00,00", "99:59,99"}) EXPECT_TRUE(isDeviceTime(good)) << good;
+    for (const char* bad : {"99:99,99", "01:60,00", "ab:23,45", "01:23.45", "01:23,4", "123:00,00", ":23,45",
+                            "1:02:03,45", "01:23,45 ", ""})
+        EXPECT_FALSE(isDeviceTime(bad)) << bad;
+}
+
+struct NoiseCase {
+    const char* name;
+    NoisyLine (*split)(const QByteArray&);
+    QByteArray received;
+    QByteArray noise;
+};
+
+// Whatever precedes a device line never shifts the positions it is decoded
+// by; a line without noise stays whole.
+TEST(NoisyLines, TheLineIsDecodedFromItsOwnStart) {
+    const QByteArray cp520 = "T0001 001 00 000    1:23.45\r";
+    const QByteArray heuer502 = " 0002  012345\r";
+    const QByteArray alge = "0001 SZ     01:23.45   000012";
+    const NoiseCase cases[] = {
+        {"clean CP 520", splitHeuerCp520, cp520, ""},
+        {"CP 520 after a stray byte", splitHeuerCp520, "x" + cp520, "x"},
+        {"CP 520 after a line without its end", splitHeuerCp520, "T0002 001 00 0" + cp520, "T0002 001 00 0"},
+        {"CP 520 after a line feed", splitHeuerCp520, "\n" + cp520, ""},
+        {"clean 502", splitHeuer502, heuer502, ""},
+        {"502 after a stray byte", splitHeuer502, "\xff" + heuer502, "\xff"},
+        {"502 after noise", splitHeuer502, "12345" + heuer502, "12345"},
+        {"clean ALGE S4", splitAlgeS4, alge, ""},
+        {"ALGE S4 after a stray byte", splitAlgeS4, "x" + alge, "x"},
+        {"ALGE S4 after a NUL", splitAlgeS4, QByteArray(1, '\0') + alge, QByteArray(1, '\0')},
+        {"ALGE S4 after a long line", splitAlgeS4, QByteArray(100000, 'z') + alge,
+         QByteArray(100000, 'z')},
+        // a line that is no finish stays whole: nothing to decode it by
+        {"ALGE S4 start line", splitAlgeS4, " 001 SA     00:00.00", ""},
+        {"CP 520 other line", splitHeuerCp520, "xS0001 001 00 000    1:23.45\r", ""},
+        {"502 without channel", splitHeuer502, " ABCD  012345\r", ""},
+        {"CP 520 with a bad time", splitHeuerCp520, "T0001 001 00 000   99:99.99\r", ""},
+    };
+    for (const NoiseCase& c : cases) {
+        const NoisyLine split = c.split(c.received);
+        EXPECT_EQ(split.noise, c.noise) << c.name;
+        EXPECT_EQ(split.noise + split.line, c.received) << c.name;
+    }
+    EXPECT_EQ(decodeHeuerCp520(splitHeuerCp520("x" + cp520).line).time, "01:23,45");
+    EXPECT_EQ(decodeHeuer502(splitHeuer502("\xff" + heuer502).line).time, "01:23,45");
+    EXPECT_EQ(decodeAlgeS4(splitAlgeS4("x" + alge).line).time, "01:23,45");
+}
+
+TEST(ReceiveBuffer, ALongRunWithoutLineEndIsCutToItsTail) {
+    QByteArray buffer(longestPending, 'z');
+    EXPECT_TRUE(cutPendingNoise(buffer).isEmpty());
+    buffer += "T0001";
+    const QByteArray noise = cutPendingNoise(buffer);
+    EXPECT_EQ(noise.size(), longestPending + 5 - longestLine);
+    EXPECT_EQ(buffer.size(), longestLine);
+    EXPECT_TRUE(buffer.endsWith("T0001"));
+    EXPECT_EQ(noiseText(QByteArray("a\0b", 3)), QStringLiteral("3 Störzeichen: a<00>b"));
 }
 
 TEST(DeviceText, CopiesByPositionWithoutFailingPastTheEnd) {

@@ -18,10 +18,7 @@ class PurgeAfterLine : public DeviceInputTest, public ::testing::WithParamInterf
 protected:
     void SetUp() override {
         DeviceInputTest::SetUp();
-        const QString device = GetParam().device;
-        if (device == "ALGE S4") chooseAlgeS4();
-        if (device == "HEUER 502") chooseHeuer502();
-        if (device == "HEUER CP 520") chooseHeuerCp520();
+        chooseDevice(GetParam().device);
         auto recording = std::make_unique<comm::FakeComm>();
         fake = recording.get();
         form.ComPort1->SetDevice(std::move(recording));

@@ -164,14 +164,29 @@ TEST_F(DeviceSetup, F8SwitchesTheTransferOffAndOnAgain) {
     EXPECT_TRUE(form().Edit1->hasFocus());
 }
 
-TEST_F(DeviceSetup, F8OffWithAFailingPurgeStopsBeforeClosing) {
+// A device that is gone cannot be purged; switching off closes it all the same.
+TEST_F(DeviceSetup, F8OffClosesThePortEvenWhenThePurgeFails) {
     form().uhrVerbinden(false);
     fake->failCall("PurgeComm", 6);
     form().Startzeitwirdeingetragen1->trigger();
     fake->failCall("PurgeComm", 0);
-    EXPECT_EQ(errorBoxes(), QStringList{"ERROR: PurgeComm function failed (win error code: 6)"});
-    EXPECT_TRUE(form().Startzeitwirdeingetragen1->isChecked());
-    EXPECT_TRUE(form().ComPort1->Connected());
+    EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join("|").toStdString();
+    EXPECT_FALSE(form().Startzeitwirdeingetragen1->isChecked());
+    EXPECT_FALSE(form().ComPort1->Connected());
+    EXPECT_EQ(form().Panel3->Color(), ui::clBtnFace);
+}
+
+// The CP 520 item is checked from the settings file at start, but its port
+// may never have opened (no device at start): switching it off is quiet.
+TEST_F(DeviceSetup, SwitchingOffADeviceWhosePortNeverOpenedShowsNoError) {
+    onlyOpenable({});
+    form().TAGHEUERCP5201->setChecked(true);
+    ASSERT_FALSE(form().ComPort1->Connected());
+    ASSERT_TRUE(window.showActive());
+    QTest::keyClick(form().Edit1, Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join("|").toStdString();
+    EXPECT_FALSE(form().TAGHEUERCP5201->isChecked());
+    EXPECT_FALSE(form().ComPort1->Connected());
 }
 
 TEST_F(DeviceSetup, StartUpReconnectsTheHeuerCpWithoutTheDialog) {

@@ -21,25 +21,35 @@ QPoint lineCentre(ui::ListBox* box, int row) { return box->visualItemRect(box->i
 
 using PortDialog = DeviceSetup;
 
-TEST_F(PortDialog, SearchListsOnlyThePortsThatOpen) {
+// Each port that opened is listed with its Linux device; one that is there
+// but refused is listed as such; one that is not there is not listed.
+TEST_F(PortDialog, SearchListsThePortsThatOpenOrRefuseWithTheirDevices) {
     struct Case {
         QStringList openable;
+        QStringList denied;
         QStringList listed;
         QString portField;
         bool leftOpen;
         QString port;
     };
     const Case cases[] = {
-        {{"COM2", "COM5", "COM16"}, {"COM2", "COM5", "COM16"}, "COM2", true, "COM16"},
+        {{"COM2", "COM5", "COM16"}, {},
+         {"COM2  /dev/ttyS1", "COM5  /dev/ttyUSB0", "COM16  /dev/ttyACM3"}, "COM2", true, "COM16"},
         // COM1 alone is listed once, not again as COM17 to COM50.
-        {{"COM1"}, {"COM1"}, "COM1", true, "COM1"},
-        {{}, {}, "-----", false, "COM16"},
+        {{"COM1"}, {}, {"COM1  /dev/ttyS0"}, "COM1", true, "COM1"},
+        {{}, {}, {}, "-----", false, "COM16"},
+        {{"COM5"}, {"COM1", "COM6"},
+         {"COM1  /dev/ttyS0  (kein Zugriff)", "COM5  /dev/ttyUSB0", "COM6  /dev/ttyUSB1  (kein Zugriff)"}, "COM1",
+         true, "COM5"},
     };
     QStringList allPorts;
     for (int n = 1; n <= 16; ++n) allPorts.append(QStringLiteral("COM%1").arg(n));
     for (const Case& c : cases) {
         form45->Edit1->setText("-----");
         onlyOpenable(c.openable);
+        QStringList denied;
+        for (const QString& port : c.denied) denied.append("\\\\.\\" + port);
+        fake->setDeniedNames(denied);
         fake->clearCalls();
         form().TAGHEUERCP5021Click();
         EXPECT_TRUE(form45->isVisible());

@@ -159,6 +159,7 @@ TEST_F(ScoringStateTest, DeletingTheShownParticipantAsksAndClearsHisTexts) {
     EXPECT_EQ(rows().count(1), 1u);
     EXPECT_EQ(form().Label1->Caption(), "Anna Berg");
 
+    main.dialogs().answerNext(Answer::Yes);
     form().Teilnehmerlschen2->trigger();
     EXPECT_EQ(boxes(), QStringList(2, QStringLiteral("Achtung!\n\rSie nehmen den Teilnehmer Anna Berg\n\raus der "
                                                      "Tageswertung\n\r\n\rFahrer bleibt in der Fahrerdatenbank erhalten!")));
@@ -184,6 +185,7 @@ TEST_F(ScoringStateTest, DeletingTheShownParticipantAsksAndClearsHisTexts) {
 TEST_F(ScoringStateTest, DeletingTakesTheShownNumberNotTheTypedOne) {
     show(1);
     form().Edit1->setText("2");
+    main.dialogs().answerNext(Answer::Yes);
     form().Teilnehmerlschen1->trigger();
     EXPECT_EQ(rows().count(1), 0u);
     EXPECT_EQ(rows().count(2), 1u);
@@ -203,6 +205,7 @@ TEST_F(ScoringStateTest, ClearingAClassShowsItAsksAndZeroesItsTimes) {
     EXPECT_DOUBLE_EQ(field(3, "gesamt"), 121);
     EXPECT_EQ(form().ListBox3->Items().all(), ranking);
 
+    main.dialogs().answerNext(Answer::Yes);
     form().Klasse36->trigger();
     EXPECT_EQ(boxes(), QStringList(2, QStringLiteral("Achtung! Sie löschen die Zeiten der Klasse 3 !! ")));
     const auto after = rows();
@@ -241,6 +244,7 @@ TEST_F(ScoringStateTest, DeletingTheDayRemovesEveryParticipantAndClearsTheEntry)
     show(1);
     form().Label38->setCaption("1:00,00");
     form().Edit3->setText("12,34");
+    main.dialogs().answerNext(Answer::Yes);
     form().Tageswertunglschen1->trigger();
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(form().Color(), ui::clBtnFace);
@@ -260,6 +264,7 @@ TEST_F(ScoringStateTest, DeletingTheDayWhileAnotherProgramHoldsTheTableDeletesNo
     ASSERT_TRUE(other.waitForReadyRead(10000));
     ASSERT_EQ(other.readLine().trimmed(), "bereit");
 
+    main.dialogs().answerNext(Answer::Yes);
     form().Tageswertunglschen1->trigger();
 
     other.closeWriteChannel();

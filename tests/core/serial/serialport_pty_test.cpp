@@ -129,7 +129,9 @@ TEST(PortOnMissingDevice, OpenFailsWithCode1AndError2) {
         port.Open();
         FAIL();
     } catch (const ESerialPort& e) {
-        EXPECT_EQ(e.message(), "Unable to open com port (win error code: 2)");
+        // The port's own message, and a second line naming port, device and cause.
+        EXPECT_EQ(e.message(), "Unable to open com port (win error code: 2)\n"
+                               "COM16 (/nonexistent/ttyQB): /nonexistent/ttyQB nicht vorhanden (Gerät angeschlossen?)");
     }
     EXPECT_FALSE(port.Connected());
 }

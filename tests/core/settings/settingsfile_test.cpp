@@ -113,6 +113,18 @@ TEST_F(SettingsFileTest, SavingKeepsOrganiserAndForeignSections) {
                                     "[va-datum]\r\ndatum=neu\r\n[VA-mail]\r\n"));
 }
 
+// The file holds the error-log mail password: whoever wrote it before, it
+// is left readable by its owner alone.
+TEST_F(SettingsFileTest, TheFileIsWrittenForItsOwnerAlone) {
+    put("[Fehlerbericht]\r\nPasswort=geheim\r\n");
+    ASSERT_TRUE(QFile::setPermissions(settings::settingsFilePath(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(settings::einstellungenSpeichern(everyKeySet()));
+    EXPECT_EQ(QFile::permissions(settings::settingsFilePath()),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_TRUE(onDisk().startsWith("[Fehlerbericht]\r\nPasswort=geheim\r\n"));
+}
+
 TEST_F(SettingsFileTest, PortThatIsNoPortNameIsIgnored) {
     struct Case {
         const char* value;

@@ -163,6 +163,7 @@ TEST_F(StoreTest, DeletingADriverAsksAndRefusesOneEnteredForTheDay) {
 
 TEST_F(StoreTest, AClubWithDriversEnteredForTheDayIsNotDeleted) {
     dbase::TQuery q(db);
+    boxes.answerNext(ui::Answer::Yes);
     EXPECT_FALSE(store::deleteClubAsked(q, 3, "MSCNord"));
     EXPECT_EQ(boxes.texts(), (QStringList{"Achtung! Sie löschen den Club MSCNord",
                                           "Löschvorgang nicht möglich, solange Fahrer des Clubs zur Tageswertung "
@@ -177,6 +178,7 @@ TEST_F(StoreTest, DeletingAClubTakesItsDriversAlong) {
     EXPECT_FALSE(store::deleteClubAsked(q, 5, "RGSd"));
     EXPECT_EQ(rows("clubs").size(), 2);
 
+    boxes.answerNext(ui::Answer::Yes);
     EXPECT_TRUE(store::deleteClubAsked(q, 5, "RGSd"));
     EXPECT_EQ(rows("clubs"), QStringList{"3|MSC Nord|None"});
     EXPECT_EQ(drivers(), (QStringList{"1|Lang|Max||3", "7|Kurz|Tim||3"}));

@@ -150,6 +150,7 @@ TEST_F(DriverClubFileTest, ExistingFileIsReplacedOnlyAfterYesAndGoesToTheTrash) 
     EXPECT_EQ(boxes.texts(), QStringList{"Achtung! Datei vorhanden! Überschreiben??? "});
 
     boxes.clear();
+    boxes.answerNext(ui::Answer::Yes);
     EXPECT_TRUE(textfile::writeDriverClubFile(q, path("f.txt")));
     EXPECT_TRUE(bytesOf(path("f.txt")).startsWith(driverSeven));
     EXPECT_EQ(bytesOf(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")) + "/Trash/files/f.txt"), QByteArray("alt\r\n"));
@@ -161,6 +162,7 @@ TEST_F(DriverClubFileTest, AFileTheTrashRefusesIsNotOverwritten) {
     writeBytes(path("f.txt"), "alt\r\n");
     writeBytes(path("kein-ordner"), "");
     qputenv("XDG_DATA_HOME", path("kein-ordner").toLocal8Bit());  // a file: no trash can be made there
+    boxes.answerNext(ui::Answer::Yes);
     EXPECT_THROW(textfile::writeDriverClubFile(q, path("f.txt")), std::runtime_error);
     EXPECT_EQ(bytesOf(path("f.txt")), QByteArray("alt\r\n"));
     EXPECT_EQ(boxes.texts(), QStringList{"Achtung! Datei vorhanden! Überschreiben??? "});

@@ -194,21 +194,26 @@ TEST(PosixComm, MissingDeviceIsFileNotFound) {
     testenv::IsolatedHome home;
     comm::PosixComm device;
     EXPECT_EQ(device.createFile(R"(\\.\COM99)"), comm::ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(device.lastErrorHint(), "COM99: keinem Gerät zugeordnet (COM1 bis COM16 oder in ports.ini)");
     testpty::PtyPair pty;
     pty.mapPort("COM4");
     const QString path = pty.slavePath();
     pty.closeMaster();  // the slave disappears with its master
     EXPECT_EQ(device.createFile(R"(\\.\COM4)"), comm::ERROR_FILE_NOT_FOUND) << path.toStdString();
+    EXPECT_EQ(device.lastErrorHint(), "COM4 (" + path + "): " + path + " nicht vorhanden (Gerät angeschlossen?)");
 }
 
 TEST(ErrnoMap, WindowsCodesAndOperatorHints) {
     const std::pair<int, int> cases[] = {{ENOENT, 2}, {ENODEV, 2}, {ENXIO, 2}, {EACCES, 5},
                                          {EPERM, 5},  {EBUSY, 5},  {EWOULDBLOCK, 5}, {EMFILE, 31}};
     for (auto [err, code] : cases) EXPECT_EQ(comm::winCodeFromErrno(err), code) << err;
-    const QString denied = comm::openFailureHint(EACCES, "/dev/nonexistent-tty");
-    EXPECT_TRUE(denied.contains("/dev/nonexistent-tty"));
-    EXPECT_TRUE(denied.contains("„dialout“"));
-    EXPECT_TRUE(comm::openFailureHint(ENOENT, "/dev/x").isEmpty());
+    EXPECT_EQ(comm::openFailureHint(EACCES, "COM2", "/dev/nonexistent-tty"),
+              "COM2 (/dev/nonexistent-tty): keine Berechtigung: Benutzer in die Gruppe dialout aufnehmen "
+              "(sudo adduser $USER dialout, danach neu anmelden)");
+    EXPECT_EQ(comm::openFailureHint(ENOENT, "COM2", "/dev/ttyS1"),
+              "COM2 (/dev/ttyS1): /dev/ttyS1 nicht vorhanden (Gerät angeschlossen?)");
+    EXPECT_EQ(comm::openFailureHint(EBUSY, "COM5", "/dev/ttyUSB0"),
+              "COM5 (/dev/ttyUSB0): wird bereits von einem anderen Programm benutzt");
 }
 
 }  // namespace

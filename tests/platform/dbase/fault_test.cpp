@@ -183,7 +183,7 @@ TEST_P(FaultInjection, EverythingReportedBeforeTheKillIsThereAndEveryTableReads)
         if (mode == "backup" && QFile::exists(folder + "/backup/sicherung.txt")) {
             std::map<int, double> saved;
             for (const dayfile::DayRow& row : dayfile::parseDayFile(dbtest::readBytes(folder + "/backup/sicherung.txt")))
-                saved[int(row[1])] = row[8];
+                saved[int(row[1].value_or(0))] = row[8].value_or(0);
             EXPECT_EQ(saved.size(), size_t(kParticipants)) << who;
             for (int startnr = 1; startnr <= r.storedAtLastBackup; ++startnr)
                 EXPECT_DOUBLE_EQ(saved[startnr], runResult(startnr)) << who << ": backup lacks the run of " << startnr;

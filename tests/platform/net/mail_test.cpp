@@ -47,6 +47,33 @@ TEST(MailTest, PopLogonSendsUserAndPasswordAndLogsOff) {
     EXPECT_FALSE(dialogue.contains("RETR")) << dialogue.constData();
 }
 
+// A server that offers TLS is asked for it before the password is sent; one
+// that then cannot do it still gets the mail (the password only where it
+// offered no TLS at all is the old way, see the tests above).
+TEST(MailTest, PopAndSmtpAskForTlsWhereTheServerOffersIt) {
+    DialogueServer pop("+OK ready\r\n", [](const QByteArray& line) -> QByteArray {
+        if (line == "CAPA") return "+OK\r\nSTLS\r\nUSER\r\n.\r\n";
+        if (line == "STLS") return "-ERR not now\r\n";
+        return pop3Reply(line, "geheim");
+    });
+    net::CurlNetwork().pop3Logon(account(pop.port()));
+    EXPECT_TRUE(pop.received().startsWith("CAPA\r\nSTLS\r\n")) << pop.received().constData();
+
+    QTemporaryDir dir;
+    QFile log(dir.filePath("proto.txt"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.close();
+    const DialogueServer::Responder plain = smtpServer();
+    DialogueServer smtp("220 mail.test\r\n", [plain](const QByteArray& line) -> QByteArray {
+        if (line.startsWith("EHLO")) return "250-mail.test\r\n250 STARTTLS\r\n";
+        if (line == "STARTTLS") return "454 TLS not available\r\n";
+        return plain(line);
+    });
+    net::CurlNetwork().sendMail(account(smtp.port()), {"a@quirl.test", "b@quirl.test", "s", "b", log.fileName()});
+    const QByteArray dialogue = smtp.received();
+    EXPECT_TRUE(dialogue.contains("STARTTLS\r\nMAIL FROM:<a@quirl.test>")) << dialogue.constData();
+}
+
 TEST(MailTest, RefusedPopLogonRaises) {
     DialogueServer server("+OK ready\r\n", [](const QByteArray& line) { return pop3Reply(line, "anders"); });
     EXPECT_THROW(net::CurlNetwork().pop3Logon(account(server.port())), net::NetError);

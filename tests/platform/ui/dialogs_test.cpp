@@ -1,6 +1,11 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/scripteddialogs.h"
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -18,6 +23,33 @@ TEST(ScriptedDialogs, AnswersQuestionsInOrderAndRecordsVerbatimTexts) {
     EXPECT_EQ(boxes.texts(), QStringList({"a\n\rb", "Weiter?? ", "Speichern?", "ohne Skript"}));
     EXPECT_EQ(boxes.boxes().at(0).type, ui::MsgType::Information);
     EXPECT_EQ(boxes.boxes().at(1).buttons, ui::Buttons::YesNo);
+}
+
+// Return in the real box answers with its default button: "Nein" where
+// Yes would delete, "Ja" elsewhere.
+TEST(MessageBoxDialogs, ReturnKeepsTheDataInADeletingQuestion) {
+    ui::MessageBoxDialogs real;
+    const auto pressReturnInTheBox = [] {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    pressReturnInTheBox();
+    EXPECT_EQ(real.ask(ui::MsgType::Warning, "Achtung! Sie löschen ...", ui::Buttons::YesNoDefaultNo), ui::Answer::No);
+    pressReturnInTheBox();
+    EXPECT_EQ(real.ask(ui::MsgType::Confirmation, "Weiter?", ui::Buttons::YesNo), ui::Answer::Yes);
+}
+
+TEST(ScriptedDialogs, ADeletingQuestionWithoutScriptIsAnsweredNo) {
+    ui::ScriptedDialogs boxes;
+    ui::ScopedDialogs use(boxes);
+    EXPECT_FALSE(ui::dialogs().yesNoDefaultNo("Achtung! Sie löschen den Club X", ui::MsgType::Warning));
+    boxes.answerNext(ui::Answer::Yes);
+    EXPECT_TRUE(ui::dialogs().yesNoDefaultNo("Achtung! Sie löschen den Club Y", ui::MsgType::Warning));
+    EXPECT_EQ(boxes.boxes().at(0).buttons, ui::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(boxes.boxes().at(0).type, ui::MsgType::Warning);
 }
 
 TEST(ScriptedDialogs, AnAnswerTheBoxDoesNotOfferIsReportedAsError) {
