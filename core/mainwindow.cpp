@@ -4,11 +4,14 @@
 #include "core/quirl04.h"
 
 #include "core/data/tables.h"
+#include "core/logs/logs.h"
 #include "core/tablerepair.h"
 #include "core/serial/serialport.h"
 #include "platform/dbase/database.h"
+#include "platform/ui/dialogs.h"
 
 #include <QStringList>
+#include <QTimer>
 
 namespace {
 
@@ -34,6 +37,12 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
     Database1->Open(QString::fromLatin1(eventAlias));
     requireEventTables(Database1->folder());
     tablerepair::offerTableRepairs(*Database1);
+    // A value no statement can read is logged and shown once the running
+    // procedure has finished, so that no list refresh or store is cut short.
+    dbase::setValueProblemReporter([this](const QString& text) {
+        logs::logError(text);
+        QTimer::singleShot(0, this, [text] { ui::dialogs().warning(text); });
+    });
     Query1 = std::make_unique<dbase::TQuery>(*Database1);
     Query1->RequestLive = true;
     Table1 = std::make_unique<dbase::TTable>(*Database1);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -227,6 +228,11 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// Receives, once per text, a German message naming table, record and field
+// when a read finds a number field whose bytes are no number (it reads as
+// blank, and the bytes stay as they are unless the field is written).
+void setValueProblemReporter(std::function<void(const QString&)> report);
 
 // Makes a shared query live for as long as a change needs it and gives the
 // owner back the setting it had, also when the change fails.

@@ -51,6 +51,15 @@ bool tooRecent(const struct stat& st, const struct timespec& verifiedAt, double 
     return age < (long long)(racySeconds * 1e9);
 }
 
+// A number field whose bytes are neither blank nor a number (dBase's '*'
+// for an overflow, or bytes another program wrote there).
+bool notANumber(const DbfField& f, const char* p) {
+    if (f.type != 'N' && f.type != 'F') return false;
+    for (int i = 0; i < f.length; ++i)
+        if (p[i] != ' ' && p[i] != '\0') return true;
+    return false;
+}
+
 }  // namespace
 
 std::string keyOf(const Cell& c) {
@@ -114,7 +123,15 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
         }
         if (reuse && oldRow < previous->recnos_.size() && previous->recnos_[oldRow] == n)
             decodedAgain.push_back(s->recnos_.size() - 1);
-        for (const DbfField& f : h.fields) s->cells_.push_back(decodeField(f, h.level7, rec + f.offset));
+        for (const DbfField& f : h.fields) {
+            s->cells_.push_back(decodeField(f, h.level7, rec + f.offset));
+            if (s->cells_.back().kind == Cell::Null && s->unreadable_.isEmpty() && notANumber(f, rec + f.offset))
+                s->unreadable_ = QStringLiteral("Die Tabelle „%1“ enthält im Datensatz %2 im Feld „%3“ keine Zahl („%4“); "
+                                                "das Feld wird als leer gelesen.")
+                                     .arg(file.table())
+                                     .arg(n)
+                                     .arg(f.name, QString::fromLatin1(QByteArray(rec + f.offset, f.length).trimmed()));
+        }
     }
     if (reuse && s->recnos_ == previous->recnos_) s->keepIndexes(*previous, decodedAgain);
     return s;

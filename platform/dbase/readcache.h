@@ -25,6 +25,8 @@ public:
     bool stillCurrent(const TableFile& file) const;
 
     const DbfHeader& header() const { return header_; }
+    // The first number field that holds no number, as a German text ("" when none).
+    const QString& unreadableValue() const { return unreadable_; }
     size_t rowCount() const { return recnos_.size(); }
     std::uint32_t recno(size_t row) const { return recnos_[row]; }
     const Cell& cell(size_t row, int column) const { return cells_[row * columns_ + column]; }
@@ -38,6 +40,7 @@ private:
     struct stat identity_ {};
     mutable struct timespec verifiedAt_ {};
     double racySeconds_ = 0;
+    QString unreadable_;
     size_t columns_ = 0;
     std::vector<std::uint32_t> recnos_;
     std::vector<Cell> cells_;

@@ -3,6 +3,7 @@
 #include "platform/dbase/collation.h"
 
 #include "platform/dbase/readcache.h"
+#include "platform/dbase/valueproblems.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -202,6 +203,7 @@ std::shared_ptr<const Snapshot> currentSnapshot(Table* t, const TableFile& file)
     if (!t->cache || t->written || !t->cache->stillCurrent(file)) {
         t->cache = Snapshot::load(file, t->header, t->cache.get());
         t->written = false;
+        reportUnreadableValue(t->cache->unreadableValue());
     }
     return t->cache;
 }

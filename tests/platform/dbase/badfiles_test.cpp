@@ -121,14 +121,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "die Memodatei kaputt.dbt zum Feld „NOTIZ“ fehlt", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BadFiles, GarbageInANumberFieldReadsBlankAndStaysAsItIsWhenAnotherFieldChanges) {
+TEST(BadFiles, GarbageInANumberFieldIsReportedOnceReadsBlankAndStaysAsItIsWhenAnotherFieldChanges) {
+    QStringList reported;
+    dbase::setValueProblemReporter([&](const QString& text) { reported << text; });
     Folder folder;
     writeTable(folder.path("zeiten.dbf"));
     edit(folder.path("zeiten.dbf"), [](QByteArray& b) { b.replace(kHeader + kRecord + 11, 8, "1x3#    "); });
     auto& db = folder.db();
     EXPECT_EQ(dbtest::column(db, "select name from zeiten where zeit is null", "name"), "Zwei");
     dbtest::exec(db, "update zeiten set name = 'Neu' where name = 'Zwei'");
+    EXPECT_EQ(dbtest::column(db, "select name from zeiten order by name", "name"), "Drei|Eins|Neu");
     EXPECT_EQ(dbtest::readBytes(folder.path("zeiten.dbf")).mid(kHeader + kRecord + 11, 8), QByteArray("1x3#    "));
+    EXPECT_EQ(reported, QStringList{QString::fromUtf8(
+                            "Die Tabelle „zeiten.dbf“ enthält im Datensatz 2 im Feld „ZEIT“ keine Zahl („1x3#“); "
+                            "das Feld wird als leer gelesen.")});
+    dbase::setValueProblemReporter(nullptr);
 }
 
 TEST(BadFiles, RepairSetsTheCountToTheWholeRecordsAndTdbfReadsThemAll) {
