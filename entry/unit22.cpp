@@ -355,13 +355,8 @@ void TForm22::Button3Click() {
                                              "oder mit STRG+N einen neuen Fahrer aufnehmen."));
         return;
     }
-    const std::optional<driverdb::ClubRow> club =
-        driverdb::clubForSave(driverdb::readClubs(query()), ComboBox1->Text(), int(aktClnr));
-    if (!club) {
-        ui::dialogs().warning(driverdb::unknownClubText(ComboBox1->Text()));
-        ui::setFocus(ComboBox1);
-        return;
-    }
+    const std::optional<driverdb::ClubRow> club = clubToSave(ComboBox1, query(), int(aktClnr));
+    if (!club) return;
     aktClnr = club->clubnummer;
     aktClubname = club->clubname;
     const store::DriverForm form = driverForm();

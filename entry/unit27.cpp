@@ -189,14 +189,19 @@ store::DriverForm TForm27::editedDriver() const {
     return form;
 }
 
-void TForm27::Button1Click() {
-    const std::optional<driverdb::ClubRow> club = driverdb::clubForSave(
-        driverdb::readClubs(*Form1->Query1), ComboBox1->Text(), int(clubNumberOf(Label10->Caption())));
+std::optional<driverdb::ClubRow> clubToSave(ui::ComboBox* field, dbase::TQuery& query, int currentClnr) {
+    std::optional<driverdb::ClubRow> club = driverdb::clubForSave(driverdb::readClubs(query), field->Text(), currentClnr);
     if (!club) {
-        ui::dialogs().warning(driverdb::unknownClubText(ComboBox1->Text()));
-        ui::setFocus(ComboBox1);
-        return;
+        ui::dialogs().warning(driverdb::unknownClubText(field->Text()));
+        ui::setFocus(field);
     }
+    return club;
+}
+
+void TForm27::Button1Click() {
+    const std::optional<driverdb::ClubRow> club =
+        clubToSave(ComboBox1, *Form1->Query1, int(clubNumberOf(Label10->Caption())));
+    if (!club) return;
     aktClnr = club->clubnummer;
     aktClubname = club->clubname;
     Label10->setCaption(QString::number(aktClnr));

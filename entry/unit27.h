@@ -5,6 +5,7 @@
 // in the main window and in the entry window's detail panel and refreshes
 // the overall ranking. Created at start with the other windows.
 
+#include "entry/driverdb/driverdb.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/store/store.h"
 #include "entry/typeahead/searchfield.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 
+#include <optional>
 #include <vector>
 
 class TForm27 : public ui::Form {
@@ -68,3 +70,7 @@ private:
     store::DriverForm editedDriver() const;
     void showInMainWindow(int pnmr);
 };
+
+// The club a driver is saved with: the one the club field names. Without one
+// the operator is told and the focus goes back to the field.
+std::optional<driverdb::ClubRow> clubToSave(ui::ComboBox* field, dbase::TQuery& query, int currentClnr);
