@@ -146,7 +146,7 @@ void TForm3::fuelleClubListen() {
         list->Items().clear();
     }
     const clubs::ClubListView view = clubs::clubListView(*Query1, aktClubnr);
-    for (const QString& line : view.clubLines) ListBox1->Items().add(line);
+    ListBox1->Items().addAll(view.clubLines);
     if (view.label1) Label1->setCaption(*view.label1);
     if (view.label3) Label3->setCaption(*view.label3);
     ListBox1->setItemIndex(view.highlight);

@@ -239,7 +239,7 @@ void TForm22::zeigeFahrerUndClubs() {
     }
     const driverdb::View view = driverdb::buildView(driverdb::readDrivers(query()), driverdb::readClubs(query()),
                                                     aktPnmr, int(aktClnr));
-    for (const QString& line : view.driverLines) ListBox1->Items().add(line);
+    ListBox1->Items().addAll(view.driverLines);
     if (view.driver) {
         showDriverFields(*view.driver);
         aktClnr = view.aktClnr;
@@ -247,7 +247,7 @@ void TForm22::zeigeFahrerUndClubs() {
         Button3->setCaption(changeCaption);
     }
     ListBox1->setItemIndex(view.driverIndex);
-    for (const QString& line : view.clubLines) ListBox2->Items().add(line);
+    ListBox2->Items().addAll(view.clubLines);
     ComboBox1->setLines(view.clubNames);
     if (view.club) {
         ComboBox1->setText(view.club->clubname);
@@ -280,7 +280,7 @@ void TForm22::fuelleClubListe() {
     const driverdb::View view =
         driverdb::buildView({}, driverdb::readClubs(query()), aktPnmr, int(aktClnr));
     ListBox2->Items().clear();
-    for (const QString& line : view.clubLines) ListBox2->Items().add(line);
+    ListBox2->Items().addAll(view.clubLines);
     ComboBox1->setLines(view.clubNames);
     ListBox2->setItemIndex(view.clubIndex);
 }
@@ -543,7 +543,7 @@ void TForm22::Button5Click() {
 // changed is also shown in a box, so no change goes unseen.
 void TForm22::Button6Click() {
     const QStringList report = store::loescheDoppelteFahrer(query());
-    for (const QString& line : report) ListBox3->Items().add(line);
+    ListBox3->Items().addAll(report);
     zeigeFahrerUndClubs();
     if (!report.isEmpty())
         ui::dialogs().information(QStringLiteral("Die Fahrer-Datenbank wurde bereinigt:\n") + report.join(QLatin1Char('\n')));
