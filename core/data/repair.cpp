@@ -41,6 +41,9 @@ void fillBlankFields(dbase::TQuery& Query1, const QString& sql, const std::vecto
     // The shared query is live throughout the program's run; a caller that
     // needs it otherwise gets back the setting it had.
     const dbase::ScopedLive live(Query1);
+    // A table written by another program may have blanks in every row: one
+    // sync at the end, not one per repaired row.
+    dbase::WriteBatch batch(Query1.database());
     int next = nextNumber(Query1);
     Query1.Close();
     Query1.SQL.clear();
@@ -57,6 +60,7 @@ void fillBlankFields(dbase::TQuery& Query1, const QString& sql, const std::vecto
         Query1.Next();  // posts the row's changes
     }
     Query1.Close();
+    batch.commit();
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ class TQuery {
 public:
     explicit TQuery(TDatabase& db);
     ~TQuery();
+    TDatabase& database() const;
     TQuery(const TQuery&) = delete;
     TQuery& operator=(const TQuery&) = delete;
 
@@ -233,6 +234,24 @@ private:
 // when a read finds a number field whose bytes are no number (it reads as
 // blank, and the bytes stay as they are unless the field is written).
 void setValueProblemReporter(std::function<void(const QString&)> report);
+
+// The writes of a bulk change (a repair pass over every row) as one
+// transaction of the engine: every write still reaches its file at once,
+// but the tables are synced once, when the batch ends, instead of after
+// every statement.
+class WriteBatch {
+public:
+    explicit WriteBatch(TDatabase& db);
+    ~WriteBatch();  // ends the batch when commit() was not reached (an error on the way)
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+    // Syncs what the batch wrote; raises EDatabaseError when that fails.
+    void commit();
+
+private:
+    TDatabase& db_;
+    bool open_ = false;
+};
 
 // Makes a shared query live for as long as a change needs it and gives the
 // owner back the setting it had, also when the change fails.

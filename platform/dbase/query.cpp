@@ -286,6 +286,8 @@ void TQuery::Impl::cancel() {
 
 TQuery::TQuery(TDatabase& db) : d(std::make_unique<Impl>(db)) {}
 
+TDatabase& TQuery::database() const { return d->db; }
+
 TQuery::~TQuery() {
     try {
         Close();

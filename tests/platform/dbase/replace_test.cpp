@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <csignal>
@@ -148,4 +149,21 @@ TEST_F(ReplaceTest, AWriteThatFailsHalfWayLeavesTheTableAsItWas) {
     EXPECT_TRUE(message.contains("teilnehmer") && message.contains("zu groß")) << message.toStdString();
     EXPECT_EQ(dbtest::readBytes(folder.path("teilnehmer.dbf")), before);
     EXPECT_FALSE(QFile::exists(folder.path("teilnehmer.dbf.qbnew")));
+}
+
+TEST(WriteBatch, WritesReachTheFileAtOnceAndTheEngineLeavesTheBatchOnCommitAndOnAnError) {
+    dbtest::Folder folder;
+    dbtest::createParticipants(folder.path("teilnehmer.dbf"));
+    auto& db = folder.db();
+    for (bool commit : {true, false}) {
+        {
+            dbase::WriteBatch batch(db);
+            dbtest::exec(db, QString("insert into teilnehmer (pnmr, name) values (%1, 'Neu')").arg(commit ? 1 : 2));
+            // Another program sees the row before the batch ends.
+            EXPECT_EQ(dbtest::readWithDbfread(folder.path("teilnehmer.dbf")).size(), commit ? 1 : 2);
+            if (commit) batch.commit();
+        }
+        EXPECT_TRUE(sqlite3_get_autocommit(db.handle())) << commit;
+    }
+    EXPECT_EQ(dbtest::column(db, "select pnmr from teilnehmer order by pnmr", "pnmr"), "1|2");
 }
