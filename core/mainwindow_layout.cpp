@@ -102,7 +102,7 @@ void TForm1::buildStandingsArea(QWidget* surface) {
     Label19 = label(Panel1, QStringLiteral("Gesamt"), 476, 32, 90);
     ListBox1 = listBox(Panel1, 4, 54, 582, 272);
     // Its tab stops reach 270 dialog units and its headings stand at fixed
-    // places: the small font of the original keeps the total column inside
+    // places: a small fixed font keeps the total column inside
     // the list and each column under its heading, whatever the desktop's
     // own font size.
     setPointSize(ListBox1, 8, false);

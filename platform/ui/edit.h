@@ -8,7 +8,7 @@ namespace ui {
 // One-line edit field. OnChange fires on every change of the text, also
 // one made by the program (setText with a different text). The maximum
 // length limits typing and pasting only; setText keeps the whole text.
-// AutoSelect (on unless switched off, as in Delphi): the focus entering by
+// AutoSelect (on unless switched off): the focus entering by
 // Tab, Shift+Tab, a shortcut or the program selects the whole text, so that
 // typing replaces it; a mouse click places the caret instead, and the focus
 // coming back with the window (after a message box, a popup, another
@@ -28,7 +28,7 @@ public:
     void setColor(TColor color);
     TColor Color() const { return color_; }
     void setFontColor(TColor color);
-    // Selects the whole text (Delphi SelectAll).
+    // Selects the whole text.
     void SelectAll() { selectAll(); }
     bool AutoSelect() const { return autoSelect_; }
     void setAutoSelect(bool on) { autoSelect_ = on; }
