@@ -10,6 +10,7 @@
 #include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
 
@@ -39,9 +40,11 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
     tablerepair::offerTableRepairs(*Database1);
     // A value no statement can read is logged and shown once the running
     // procedure has finished, so that no list refresh or store is cut short.
-    dbase::setValueProblemReporter([this](const QString& text) {
+    // The reporter outlives this window (the layer keeps it), so it holds
+    // on to nothing of the window's.
+    dbase::setValueProblemReporter([](const QString& text) {
         logs::logError(text);
-        QTimer::singleShot(0, this, [text] { ui::dialogs().warning(text); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [text] { ui::dialogs().warning(text); });
     });
     Query1 = std::make_unique<dbase::TQuery>(*Database1);
     Query1->RequestLive = true;
