@@ -51,6 +51,10 @@ void keepCompletion(ui::ComboBox& field, const QString& text) {
 TForm12::TForm12(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     bindHandlers();
+    // Placed by the program from the start, so that the first showing does
+    // not put it beside its opener first and the window manager's answer to
+    // that move cannot overtake the one of the activation.
+    move(63, 63);
     runFormCreate();
 }
 
