@@ -116,7 +116,7 @@ TEST_F(DeviceSetup, AlgeS4DeselectsOnlyWhileTheReceivedTimesAreShown) {
     EXPECT_FALSE(form().COMporteintragen1->isEnabled());
     EXPECT_FALSE(form().Startzeitwirdeingetragen1->isEnabled());
     EXPECT_TRUE(timingControlsAre(false));
-    EXPECT_TRUE(fake->calls().isEmpty());  // the port stays open
+    EXPECT_TRUE(portCalls().isEmpty()) << portCalls().join(", ").toStdString();  // the port stays open
     EXPECT_TRUE(form().ComPort1->Connected());
 
     // Hidden by the HEUER disconnect, the list no longer counts as chosen.

@@ -112,7 +112,7 @@ TEST_F(PortDialog, EnterInThePortFieldMovesOnWithoutApplying) {
     QTest::keyClick(form45->Edit1, Qt::Key_Return);
     EXPECT_TRUE(form45->Button1->hasFocus());
     EXPECT_TRUE(form45->isVisible());
-    EXPECT_TRUE(fake->calls().isEmpty());
+    EXPECT_TRUE(portCalls().isEmpty()) << portCalls().join(", ").toStdString();
 }
 
 TEST_F(PortDialog, ApplyingTheOpenPortClosesAndReopensIt) {
