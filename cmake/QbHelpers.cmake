@@ -86,3 +86,43 @@ function(qb_add_child_libraries)
   endforeach()
   set(QB_CHILD_LIBRARIES ${libraries} PARENT_SCOPE)
 endfunction()
+
+# In a window folder: every source of the folder joins the windows library.
+function(qb_window_folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  target_sources(qb_windows PRIVATE ${sources})
+endfunction()
+
+function(qb_collect_libraries dir out)
+  set(found "")
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY" AND target MATCHES "^qb_")
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    if(NOT sub MATCHES "^${PROJECT_SOURCE_DIR}/tests")
+      qb_collect_libraries(${sub} more)
+      list(APPEND found ${more})
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Every library of the program links on its own: an executable takes the
+# whole of one library and what that library names, nothing more, so a
+# library that calls into one it does not link fails the build here instead
+# of linking by luck of the order in which a program lists them.
+function(qb_add_link_alone_checks)
+  qb_collect_libraries(${PROJECT_SOURCE_DIR} libraries)
+  foreach(lib IN LISTS libraries)
+    add_executable(linkalone_${lib} ${PROJECT_SOURCE_DIR}/tests/support/linkalone_main.cpp)
+    set_target_properties(linkalone_${lib} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(linkalone_${lib} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    add_test(NAME linkalone.${lib} COMMAND linkalone_${lib})
+    set_tests_properties(linkalone.${lib} PROPERTIES LABELS linkalone)
+  endforeach()
+endfunction()

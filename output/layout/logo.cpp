@@ -1,6 +1,6 @@
 #include "output/layout/pageparts.h"
 
-#include "core/version.h"
+#include "core/aboutbox/version.h"
 
 #include <QFont>
 #include <QPainter>

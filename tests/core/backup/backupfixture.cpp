@@ -1,10 +1,10 @@
 #include "tests/core/backup/backupfixture.h"
 
 #include "core/data/mainstate.h"
-#include "core/forms.h"
+#include "core/forms/forms.h"
 #include "core/logs/logclock.h"
 #include "core/logs/logs.h"
-#include "core/settings/unit4.h"
+#include "core/eventsettings/eventsettingsdialog.h"
 #include "output/dayfile/backupfiles.h"
 #include "platform/dbase/database.h"
 

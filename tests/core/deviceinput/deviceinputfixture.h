@@ -6,9 +6,9 @@
 
 #include "core/data/mainstate.h"
 #include "core/devicelines/devicestate.h"
-#include "core/forms.h"
+#include "core/forms/forms.h"
 #include "core/logs/logs.h"
-#include "core/quirl04.h"
+#include "core/mainwindow/mainwindow.h"
 #include "tests/core/deviceinput/devicesimulator.h"
 #include "tests/core/support/mainfixture.h"
 

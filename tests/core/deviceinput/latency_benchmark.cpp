@@ -5,9 +5,9 @@
 // thread waits in its event loop, as in the running program.
 #include "core/data/mainstate.h"
 #include "core/devicelines/devicestate.h"
-#include "core/forms.h"
-#include "core/logs/unit33.h"
-#include "core/quirl04.h"
+#include "core/forms/forms.h"
+#include "core/eventlogviewer/eventlogviewer.h"
+#include "core/mainwindow/mainwindow.h"
 #include "core/serial/serialport.h"
 #include "tests/core/deviceinput/devicesimulator.h"
 #include "tests/core/support/mainfixture.h"

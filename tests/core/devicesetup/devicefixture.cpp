@@ -1,9 +1,9 @@
 #include "tests/core/devicesetup/devicefixture.h"
 
-#include "core/forms.h"
-#include "core/quirl04.h"
+#include "core/forms/forms.h"
+#include "core/mainwindow/mainwindow.h"
 #include "core/serial/serialport.h"
-#include "core/unit45.h"
+#include "core/portdialog/portdialog.h"
 #include "platform/comm/fakecomm.h"
 
 #include <QAction>

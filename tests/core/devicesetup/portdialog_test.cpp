@@ -3,10 +3,10 @@
 #include "tests/core/devicesetup/devicefixture.h"
 
 #include "core/data/mainstate.h"
-#include "core/forms.h"
-#include "core/quirl04.h"
+#include "core/forms/forms.h"
+#include "core/mainwindow/mainwindow.h"
 #include "core/serial/serialport.h"
-#include "core/unit45.h"
+#include "core/portdialog/portdialog.h"
 #include "platform/comm/fakecomm.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "core/devicesetup.h"
+#include "core/mainwindow/devicesetup.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -3,10 +3,10 @@
 // still-to-drive list, the overall and ladies' rankings, the interim
 // standings and the fastest run of the day.
 #include "core/data/mainstate.h"
-#include "core/forms.h"
+#include "core/forms/forms.h"
 #include "core/logs/logs.h"
-#include "core/quirl04.h"
-#include "core/unit6.h"
+#include "core/mainwindow/mainwindow.h"
+#include "core/infoscreen/infoscreen.h"
 #include "tests/core/support/mainfixture.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "tests/core/mainwindow/mainfixture.h"
 
 #include "core/data/mainstate.h"
-#include "core/forms.h"
-#include "core/info.h"
-#include "core/quirl04.h"
-#include "core/settings/unit4.h"
-#include "core/unit9.h"
-#include "entry/unit22.h"
-#include "core/logs/unit33.h"
+#include "core/forms/forms.h"
+#include "core/aboutbox/aboutbox.h"
+#include "core/mainwindow/mainwindow.h"
+#include "core/eventsettings/eventsettingsdialog.h"
+#include "core/timecorrection/timecorrectiondialog.h"
+#include "entry/driverdatabase/driverdatabasewindow.h"
+#include "core/eventlogviewer/eventlogviewer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,14 +2,14 @@
 // the lines of the three lists, the class and view choosers, the hover
 // feedback and the labels of the shown participant.
 #include "core/data/mainstate.h"
-#include "core/forms.h"
+#include "core/forms/forms.h"
 #include "core/logs/logs.h"
-#include "core/quirl04.h"
+#include "core/mainwindow/mainwindow.h"
 #include "core/serial/serialport.h"
-#include "core/unit6.h"
-#include "entry/unit15.h"
-#include "entry/unit16.h"
-#include "entry/unit17.h"
+#include "core/infoscreen/infoscreen.h"
+#include "entry/startnumberchange/startnumberchangedialog.h"
+#include "entry/clubnamecorrection/clubnamecorrectiondialog.h"
+#include "entry/classchange/classchangedialog.h"
 #include "platform/comm/fakecomm.h"
 #include "tests/core/support/mainfixture.h"
 

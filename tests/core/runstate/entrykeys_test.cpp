@@ -2,10 +2,10 @@
 // events on the shown window.
 
 #include "core/data/mainstate.h"
-#include "core/forms.h"
-#include "core/quirl04.h"
-#include "core/unit6.h"
-#include "entry/unit10.h"
+#include "core/forms/forms.h"
+#include "core/mainwindow/mainwindow.h"
+#include "core/infoscreen/infoscreen.h"
+#include "entry/namesearch/namesearchwindow.h"
 #include "platform/ui/form.h"
 #include "tests/core/runstate/keyboard.h"
 #include "tests/core/runstate/raceday.h"

@@ -2,10 +2,10 @@
 // screens show and which run comes next.
 
 #include "core/data/mainstate.h"
-#include "core/forms.h"
+#include "core/forms/forms.h"
 #include "core/logs/logs.h"
-#include "core/quirl04.h"
-#include "core/unit6.h"
+#include "core/mainwindow/mainwindow.h"
+#include "core/infoscreen/infoscreen.h"
 #include "tests/core/runstate/raceday.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 // Beside the time per store, the share of it spent inside SQLite (the
 // statements and the dBase tables under them) is reported.
 
-#include "core/quirl04.h"
+#include "core/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "tests/core/support/mainfixture.h"
 

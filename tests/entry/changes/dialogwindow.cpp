@@ -1,11 +1,11 @@
 #include "tests/entry/changes/dialogwindow.h"
 
-#include "core/forms.h"
-#include "core/quirl04.h"
-#include "entry/unit13.h"
-#include "entry/unit15.h"
-#include "entry/unit16.h"
-#include "entry/unit17.h"
+#include "core/forms/forms.h"
+#include "core/mainwindow/mainwindow.h"
+#include "entry/clubassignment/clubassignmentdialog.h"
+#include "entry/startnumberchange/startnumberchangedialog.h"
+#include "entry/clubnamecorrection/clubnamecorrectiondialog.h"
+#include "entry/classchange/classchangedialog.h"
 #include "platform/dbase/database.h"
 
 #include <QTest>

@@ -1,12 +1,12 @@
 #include "tests/entry/drivereditdialog/dialogfixture.h"
 
-#include "core/forms.h"
+#include "core/forms/forms.h"
 #include "core/logs/logs.h"
-#include "core/quirl04.h"
-#include "entry/unit20.h"
-#include "entry/unit21.h"
-#include "entry/unit27.h"
-#include "entry/unit30.h"
+#include "core/mainwindow/mainwindow.h"
+#include "entry/newclub/newclubdialog.h"
+#include "entry/clubrename/clubrenamedialog.h"
+#include "entry/driveredit/drivereditdialog.h"
+#include "entry/drivereditnewclub/drivereditnewclubdialog.h"
 #include "platform/dbase/database.h"
 
 #include <QApplication>

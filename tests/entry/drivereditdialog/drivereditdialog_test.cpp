@@ -2,11 +2,11 @@
 // the main window open it, worked with keys and mouse clicks; the changed
 // rows read back through the program's connection.
 
-#include "core/forms.h"
-#include "core/quirl04.h"
-#include "entry/unit12.h"
-#include "entry/unit27.h"
-#include "entry/unit30.h"
+#include "core/forms/forms.h"
+#include "core/mainwindow/mainwindow.h"
+#include "entry/participantentry/participantentrywindow.h"
+#include "entry/driveredit/drivereditdialog.h"
+#include "entry/drivereditnewclub/drivereditnewclubdialog.h"
 #include "tests/entry/drivereditdialog/dialogfixture.h"
 
 #include <QLineEdit>

@@ -2,10 +2,10 @@
 // repeated start numbers, sorting, the in-place start-number edit, delete,
 // move and clear, worked with the mouse and the keyboard.
 #include "core/data/mainstate.h"
-#include "core/forms.h"
-#include "entry/unit12.h"
-#include "entry/unit2.h"
-#include "entry/unit27.h"
+#include "core/forms/forms.h"
+#include "entry/participantentry/participantentrywindow.h"
+#include "entry/startnumberdraw/startnumberdrawwindow.h"
+#include "entry/driveredit/drivereditdialog.h"
 #include "platform/dbase/database.h"
 #include "tests/core/support/mainfixture.h"
 

@@ -2,7 +2,7 @@
 // class data export and the cup points variants, chosen as the operator
 // chooses them.
 #include "core/data/mainstate.h"
-#include "core/quirl04.h"
+#include "core/mainwindow/mainwindow.h"
 #include "output/layout/pagegrid.h"
 #include "platform/print/recordingprinter.h"
 #include "tests/core/support/mainfixture.h"

@@ -1,0 +1,21 @@
+// Main-window handlers of the error-log mail and the two-PC network set-up.
+// No menu item is bound to them; they stay callable for the maker's support.
+#include "core/forms/forms.h"
+#include "core/mainwindow/mainwindow.h"
+#include "output/services/errormail.h"
+#include "output/services/networksetup.h"
+#include "output/networksetup/networksetupwindow.h"
+#include "platform/ui/edit.h"
+
+void TForm1::Fehlerberichtsenden1Click() { services::sendeFehlerprotokoll(); }
+
+// The mail client's events need no reaction: the sending reports itself.
+void TForm1::NMSMTP1Connect() { }
+void TForm1::NMSMTP1ConnectionFailed() { }
+void TForm1::NMSMTP1SendStart() { }
+void TForm1::NMSMTP1Failure() { }
+
+void TForm1::Netzwerkeinstellungen1Click() { Form47->Show(); }
+void TForm1::DiesenRechneralsSerververwenden1Click() { Form47->Show(); }
+void TForm1::DiesenRechneralsClientverwenden1Click() { services::richteClientEin(Form47->Edit1->Text()); }
+void TForm1::VerbindungzuHauptrechnerherstellen1Click() { services::legeDatenbankAliasAn(); }

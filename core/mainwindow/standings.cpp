@@ -1,0 +1,131 @@
+// The class standings in three views, mirrored on the info screen and
+// rebuilt from the table on every refresh.
+#include "core/mainwindow/standings.h"
+
+#include "core/data/mainstate.h"
+#include "core/forms/forms.h"
+#include "core/mainwindow/listrows.h"
+#include "core/lists/standingsline.h"
+#include "core/mainwindow/mainwindow.h"
+#include "core/infoscreen/infoscreen.h"
+#include "platform/dbase/database.h"
+
+#include <QFontMetrics>
+#include <stdexcept>
+
+QString sqlTraining() {
+    return QStringLiteral(
+        "select t.pnmr, t.startnr,t.klasse, t.traing, t.straftr, t.training, f.pnmr,f.name, f.vorname from "
+        "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr  where t.traing > 0 and klasse = :kl_filter "
+        "order by t.traing");
+}
+
+QString sqlLauf1() {
+    return QStringLiteral(
+        "select t.pnmr, t.startnr, t.zeit1, t.straf1, t.lauf_1, t.zeit2, t.straf2,t.geszeit, t.gesamt, t.klasse, "
+        "t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = "
+        "t.pnmr where t.lauf_1 > 0 and klasse = :kl_filter order by t.lauf_1");
+}
+
+QString sqlGesamt() {
+    return QStringLiteral(
+        "select t.pnmr, t.startnr, t.zeit1, t.straf1, t.zeit2, t.straf2,t.geszeit, t.gesamt, t.zeitgleich, "
+        "t.klasse, t.traing, t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t LEFT JOIN "
+        "fahrer.dbf f ON f.pnmr = t.pnmr where gesamt > 0 and klasse = :kl_filter order by t.gesamt, t.zeitgleich");
+}
+
+namespace {
+
+using lists::StandingsView;
+
+const QList<int> standingsTabStops{5, 25, 45, 70, 120, 170, 220, 270};
+const QList<int> infoTabStops{2, 20, 34, 135, 180, 225, 280, 345};
+
+QString sqlOfView(StandingsView view) {
+    switch (view) {
+        case StandingsView::Training: return sqlTraining();
+        case StandingsView::Run1: return sqlLauf1();
+        case StandingsView::Total: break;
+    }
+    return sqlGesamt();
+}
+
+void prepareLists(TForm1& form) {
+    form.ListBox1->setTabWidth(1);
+    form.ListBox1->setTabStops(standingsTabStops);
+    form.ListBox1->clear();
+    if (TForm6* info = Form6) {
+        info->ListBox1->setTabWidth(1);
+        info->ListBox1->setTabStops(infoTabStops);
+        info->ListBox1->clear();
+        info->Label22->setCaption(pub_listtitel + ' ' + form.Label3->Caption());
+    }
+}
+
+void showViewHeadings(TForm1& form, StandingsView view) {
+    form.Label15->show();
+    form.Label16->show();
+    form.Label17->setVisible(view != StandingsView::Training);
+    form.Label18->setVisible(view == StandingsView::Total);
+    form.Label19->setVisible(view == StandingsView::Total);
+}
+
+void addLines(TForm1& form, const QStringList& lines) {
+    for (const QString& line : lines) {
+        form.ListBox1->Items().add(line);
+        if (Form6) Form6->ListBox1->Items().add(line);
+    }
+}
+
+void keepCounters(const lists::StandingsFiller& filler) {
+    pub_platz = filler.places().platz;
+    pub_gleich = filler.places().gleich;
+    pub_vorwert = filler.places().vorwert;
+    pub_zeilen = filler.rowsSinceBlank();
+    pub_listindex = filler.listIndex();
+    pub_wahlindex = filler.selectedIndex();
+    if (filler.selectedPlace()) pub_platzwahl = *filler.selectedPlace();
+}
+
+// The current participant's row is selected on both screens; his place,
+// name and last result go to the info screen.
+void selectCurrentRow(TForm1& form) {
+    if (form.ListBox1->count() > 0) form.ListBox1->setItemIndex(pub_wahlindex);
+    TForm6* info = Form6;
+    if (!info || info->ListBox1->count() == 0) return;
+    info->ListBox1->setItemIndex(pub_wahlindex);
+    const lists::InfoPlaceTexts texts = lists::infoPlaceTexts(info->ListBox1->Items().text(pub_wahlindex));
+    info->Label19->setCaption(texts.place);
+    info->Label20->setCaption(texts.name);
+    info->Label21->setCaption(texts.lastResult);
+}
+
+}  // namespace
+
+void TForm1::lb1result(const QString& sortfeld) {
+    const std::optional<StandingsView> view = lists::standingsView(sortfeld);
+    if (!view)
+        throw std::invalid_argument(
+            QStringLiteral("Unbekannte Ansicht der Klassenwertung: „%1“").arg(sortfeld).toStdString());
+    ListBox1->setColor(ui::clWhite);
+    Panel10->hide();
+    Label3->setCaption(QStringLiteral("Klasse %1").arg(pub_klasse));
+    Label26->setCaption(QStringLiteral("Klasse %1:").arg(pub_klasse));
+    pub_listindex = pub_wahlindex = 0;
+    Label2->setCaption(pub_listtitel);
+    prepareLists(*this);
+
+    listrows::openForClass(*Query1, sqlOfView(*view));
+    lists::StandingsFiller filler(*view, Edit1->Text(), [this](const QString& text) { return textBreite(text); });
+    for (; !Query1->Eof(); Query1->Next()) {
+        const lists::StandingsRow row = listrows::readStandingsRow(*Query1, *view);
+        if (!row.driverKnown) listrows::showNoDriverNotice(*this, row.startnr);
+        showViewHeadings(*this, *view);
+        addLines(*this, filler.add(row));
+    }
+    keepCounters(filler);
+    if (pub_listtitel != QLatin1String("Trainingslauf:")) selectCurrentRow(*this);
+    Query1->Close();
+}
+
+int TForm1::textBreite(const QString& text) { return QFontMetrics(ListBox1->font()).horizontalAdvance(text); }

@@ -1,0 +1,561 @@
+#include "entry/participantentry/participantentrywindow.h"
+
+#include "core/data/mainstate.h"
+#include "core/forms/forms.h"
+#include "core/mainwindow/mainwindow.h"
+#include "entry/participant/drivereditdata.h"
+#include "entry/participant/entrytexts.h"
+#include "entry/participant/startnumbers.h"
+#include "entry/driverdatabase/driverdatabasewindow.h"
+#include "entry/driveredit/drivereditdialog.h"
+#include "core/logs/logs.h"
+#include "entry/typeahead/searchfield.h"
+#include "platform/dbase/database.h"
+#include "platform/ui/connect.h"
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QTableWidget>
+#include <algorithm>
+
+namespace {
+
+bool isDigitOrBackspace(QChar key) {
+    return (key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key == QLatin1Char('\b');
+}
+
+QTableWidgetItem* cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+// The found driver's spelling replaces the completed text; the caret and
+// the selected rest stay for the next key.
+void keepCompletion(ui::ComboBox& field, const QString& text) {
+    if (field.Text() == text) return;
+    const int start = field.SelStart();
+    const int length = int(field.selectedText().size());
+    field.setText(text);
+    field.setSelection(start, length);
+}
+
+}  // namespace
+
+TForm12::TForm12(QWidget* parent) : ui::Form(parent) {
+    buildLayout();
+    bindHandlers();
+    // Placed by the program from the start, so that the first showing does
+    // not put it beside its opener first and the window manager's answer to
+    // that move cannot overtake the one of the activation.
+    move(63, 63);
+    runFormCreate();
+}
+
+TForm12::~TForm12() = default;
+
+void TForm12::buildLayout() {
+    setCaption(QStringLiteral("Teilnehmer zur Tageswertung erfassen..."));
+    setKeyPreview(true);
+    setPreviewKeys(ui::EnterMovesFocus | ui::EscCloses);
+    auto* grid = new QGridLayout(client());
+    buildSearchPanel();
+    // The detail panel, the class chooser and the lists live in the lower
+    // part: it exists before them.
+    lowerPart_ = new QWidget(client());
+    lowerPart_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    buildDetailPanel();
+    buildClassChooser();
+    buildClassList();
+    DBGrid1 = new QTableWidget(0, 6, lowerPart_);
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("name"), QStringLiteral("vorname"), QStringLiteral("clubname"),
+                                        QStringLiteral("lizenz"), QStringLiteral("clnr"), QStringLiteral("pnmr")});
+    const int widths[] = {77, 70, 110, 45, 30, 33};
+    for (int c = 0; c < 6; ++c) DBGrid1->setColumnWidth(c, widths[c]);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->setFocusPolicy(Qt::ClickFocus);
+    // The lower part is placed by hand: its panels follow the window height
+    // (layoutLowerPart).
+    grid->addWidget(Panel1, 0, 0);
+    grid->addWidget(Label17, 0, 1);
+    grid->addWidget(lowerPart_, 1, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
+    QWidget::setTabOrder(ComboBox1, ComboBox2);
+    QWidget::setTabOrder(ComboBox2, Edit3);
+    QWidget::setTabOrder(Edit3, Edit4);
+    QWidget::setTabOrder(Edit4, ComboBox1);
+    buildMenus();
+    resize(1250, 700);
+}
+
+void TForm12::buildMenus() {
+    menuBar()->addMenu(QStringLiteral("Datei"))->addAction(QStringLiteral("Form schließen"));
+    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    for (int klasse = 1; klasse <= 5; ++klasse) {
+        QAction* action = bearbeiten->addAction(QStringLiteral("zeige Klasse %1").arg(klasse));
+        action->setShortcut(QKeySequence(Qt::Key_F1 + klasse - 1));
+        ui::on(action, &QAction::triggered, this, [this, klasse](bool) {
+            pub_klasse = klasse;
+            zeigeKlasse(klasse);
+        });
+    }
+}
+
+bool TForm12::event(QEvent* e) {
+    if (e->type() == QEvent::WindowDeactivate) showPicture();
+    return ui::Form::event(e);
+}
+
+void TForm12::showPicture() {
+    Image2->setGeometry(0, 0, Panel2->width(), std::max(0, height() - 376));
+    Image2->raise();
+    Image2->show();
+}
+
+void TForm12::buildSearchPanel() {
+    Panel1 = new ui::Panel(client());
+    auto* grid = new QGridLayout(Panel1);
+    ComboBox1 = new ui::ComboBox(Panel1);
+    ComboBox2 = new ui::ComboBox(Panel1);
+    Edit3 = new ui::Edit(Panel1);
+    Edit4 = new ui::Edit(Panel1);
+    Label20 = new ui::Label(QStringLiteral("0"), Panel1);
+    Label22 = new ui::Label(Panel1);
+    const QStringList captions = {QStringLiteral("Name"), QStringLiteral("Vorname"), QStringLiteral("Klasse"),
+                                  QStringLiteral("StartNr.")};
+    const QList<QWidget*> fields = {ComboBox1, ComboBox2, Edit3, Edit4};
+    for (int i = 0; i < fields.size(); ++i) {
+        grid->addWidget(new ui::Label(captions[i], Panel1), 0, i);
+        grid->addWidget(fields[i], 1, i);
+    }
+    grid->addWidget(Label22, 2, 0, 1, 3);
+    grid->addWidget(Label20, 2, 3);
+}
+
+void TForm12::buildDetailPanel() {
+    Panel2 = new ui::Panel(lowerPart_);
+    auto* column = new QVBoxLayout(Panel2);
+    for (ui::Label** label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8}) {
+        *label = new ui::Label(QStringLiteral("-"), Panel2);
+        column->addWidget(*label);
+    }
+    for (ui::Label* l : {Label1, Label2, Label3, Label4, Label5, Label6}) l->setBold(true);
+    Image2 = new ui::Label(Panel2);
+    Image2->setColor(ui::clBtnFace);
+}
+
+void TForm12::buildClassChooser() {
+    Label17 = new ui::Label(client());
+    QFont big = Label17->font();
+    big.setPointSize(28);
+    big.setBold(true);
+    Label17->setFont(big);
+    Label21 = new ui::Label(QStringLiteral("Klasse wählen"), lowerPart_);
+    Panel11 = new ui::Panel(lowerPart_);
+    auto* column = new QVBoxLayout(Panel11);
+    for (int klasse = 1; klasse <= 6; ++klasse) {
+        auto* panel = new ui::Panel(Panel11);
+        panel->setCaption(QStringLiteral("Klasse %1").arg(klasse));
+        panel->setMinimumHeight(22);
+        column->addWidget(panel);
+        classPanels << panel;
+    }
+    Panel11->hide();
+}
+
+void TForm12::bindHandlers() {
+    ComboBox1->OnKeyPress = [this](QChar& key) { ComboBox1KeyPress(key); };
+    ComboBox1->OnSelect = [this] { typeahead::itemChosen(*ComboBox1, surnameSearch()); };
+    ComboBox2->OnEnter = [this] { ComboBox2Enter(); };
+    ComboBox2->OnKeyPress = [this](QChar& key) { ComboBox2KeyPress(key); };
+    ComboBox2->OnSelect = [this] { typeahead::itemChosen(*ComboBox2, firstNameSearch()); };
+    Edit3->OnEnter = [this] { Edit3Enter(); };
+    Edit3->OnExit = [this] { Edit3Exit(); };
+    Edit3->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { Edit3KeyDown(key, shift); };
+    Edit3->OnKeyPress = [this](QChar& key) { Edit3KeyPress(key); };
+    Edit4->OnEnter = [this] { Edit4Enter(); };
+    Edit4->OnExit = [this] { Edit4Exit(); };
+    Edit4->OnKeyPress = [this](QChar& key) { Edit4KeyPress(key); };
+    ui::on(DBGrid1, &QTableWidget::cellClicked, this, [this](int, int) { DBGrid1CellClick(); });
+    ui::on(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int, int) { DBGrid1DblClick(); });
+    Label21->OnMouseMove = [this](const QPoint&) { Label21MouseMove(); };
+    Label17->OnMouseMove = [this](const QPoint&) { unsetCursor(); };
+    for (int i = 0; i < classPanels.size(); ++i) {
+        ui::Panel* panel = classPanels[i];
+        panel->OnMouseMove = [this, panel](const QPoint&) {
+            for (ui::Panel* p : classPanels) p->setColor(p == panel ? ui::clYellow : ui::clBtnFace);
+            unsetCursor();
+        };
+        panel->OnClick = [this, i] { klasseGewaehlt(i + 1); };
+    }
+    const QList<ui::Label*> detail = {Label1, Label2, Label3, Label4, Label5, Label6};
+    const int codes[] = {1, 2, 3, 4, 5, 9};
+    for (int i = 0; i < detail.size(); ++i) {
+        ui::Label* label = detail[i];
+        label->OnMouseMove = [this, label](const QPoint&) {
+            setCursor(Qt::PointingHandCursor);
+            label->setUnderline(true);
+        };
+        label->OnClick = [this, code = codes[i]] { bearbeiteFahrerAusDetailanzeige(code); };
+    }
+    Panel2->OnMouseMove = [this](const QPoint&) { setzeDetailSchriftZurueck(); };
+    Panel1->OnDblClick = [this] {
+        if (const participant::DriverRow* driver = Query1.current()) pub_fanmr = driver->pnmr;
+        Form27->Show();
+    };
+}
+
+dbase::TQuery& TForm12::work() {
+    if (!Query2) Query2 = std::make_unique<dbase::TQuery>(*Form1->Database1);
+    return *Query2;
+}
+
+void TForm12::FormActivate() {
+    move(63, 63);
+    ui::keepOnScreen(*this);
+    showPicture();
+    escGedrueckt = 0;
+    oeffneFahrerliste();
+    Edit3->setText(QString::number(pub_klasse));
+    Edit4->setText(QStringLiteral("0"));
+    ui::setFocus(ComboBox1);
+    surnames_ = participant::nachnamen(work());
+    ComboBox1->setLines(surnames_);
+    zeigeKlasse(pub_klasse);
+}
+
+void TForm12::FormClose() {
+    Query1.close();
+    ComboBox1->setText(QString());
+    ComboBox2->setText(QString());
+}
+
+void TForm12::FormKeyDown(int& key, Qt::KeyboardModifiers) {
+    if (key != Qt::Key_Escape) return;
+    escGedrueckt = 1;
+    if (QApplication::focusWidget() != ComboBox1) return;
+    ui::setFocus(Form1->Edit1);
+    Form1->Edit1->SelectAll();
+    Form1->lb2result();
+}
+
+void TForm12::oeffneFahrerliste() {
+    Query1.open(work());
+    fillDriverList();
+}
+
+void TForm12::fillDriverList() {
+    const std::vector<participant::DriverRow>& rows = Query1.rows();
+    DBGrid1->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const participant::DriverRow& d = rows[size_t(r)];
+        const QStringList texts = {d.name, d.vorname, d.clubname, d.lizenz, QString::number(d.clnr),
+                                   QString::number(d.pnmr)};
+        for (int c = 0; c < texts.size(); ++c) DBGrid1->setItem(r, c, cell(texts[c]));
+    }
+}
+
+// Surname: type-ahead over the surnames; a hit takes the first driver with
+// that surname, a miss offers to create the driver.
+typeahead::SearchActions TForm12::surnameSearch() {
+    typeahead::SearchActions actions;
+    actions.onHit = [this](int, const QString& completed) {
+        if (!Query1.locateName(completed)) return forgetDriver();
+        const participant::DriverRow& driver = *Query1.current();
+        keepCompletion(*ComboBox1, driver.name);
+        Label20->setCaption(QString::number(driver.pnmr));
+        ComboBox2->setText(driver.vorname);
+    };
+    actions.onMiss = [this](const typeahead::KeyResult& result) {
+        ui::dialogs().beep();
+        showDriverDatabase();
+        Form22->uebernimmNamen(result.typed, QString(), false);
+    };
+    actions.onCleared = [this] { forgetDriver(); };
+    return actions;
+}
+
+void TForm12::ComboBox1KeyPress(QChar& key) {
+    typeahead::SearchActions actions = surnameSearch();
+    const bool guard = escGedrueckt != 0;
+    actions.guard = &guard;
+    typeahead::suchfeldTaste(*ComboBox1, key, actions);
+}
+
+// The number shown belongs to no name now.
+void TForm12::forgetDriver() {
+    Label20->setCaption(QStringLiteral("0"));
+    driverToEnter_ = 0;
+}
+
+void TForm12::ComboBox2Enter() {
+    firstNames_ = participant::vornamen(work(), ComboBox1->Text());
+    ComboBox2->setLines(firstNames_);
+}
+
+typeahead::SearchActions TForm12::firstNameSearch() {
+    typeahead::SearchActions actions;
+    actions.onHit = [this](int, const QString& completed) {
+        if (const participant::DriverRow* driver = Query1.current())
+            Label20->setCaption(QString::number(driver->pnmr));
+        if (Query1.locateName(ComboBox1->Text(), completed))
+            Label20->setCaption(QString::number(Query1.current()->pnmr));
+        else
+            showDriverDatabase();
+    };
+    actions.onMiss = [this](const typeahead::KeyResult& result) {
+        ui::dialogs().beep();
+        showDriverDatabase();
+        Form22->uebernimmNamen(ComboBox1->Text(), result.typed, true);
+    };
+    actions.onCleared = [this] { forgetDriver(); };
+    return actions;
+}
+
+void TForm12::ComboBox2KeyPress(QChar& key) { typeahead::suchfeldTaste(*ComboBox2, key, firstNameSearch()); }
+
+void TForm12::Edit3Enter() {
+    warneTrainingBegonnen();
+    oeffneFahrerliste();
+    driverToEnter_ = 0;
+    askedAbout_ = 0;
+    if (!Query1.locateName(ComboBox1->Text(), ComboBox2->Text())) {
+        showDriverDatabase();
+        return;
+    }
+    const participant::DriverRow& driver = *Query1.current();
+    Image2->hide();
+    showDriver(driver);
+    driverToEnter_ = driver.pnmr;
+    ComboBox1->setText(driver.name);
+    ComboBox2->setText(driver.vorname);
+    Label6->setCaption(QStringLiteral("Lizenz: ") + driver.lizenz);
+    Label7->setCaption(QStringLiteral("interne Nr.: ") + QString::number(driver.pnmr));
+    Label8->setCaption(QStringLiteral("Club-Nr.:   ") + QString::number(driver.clnr));
+}
+
+void TForm12::showDriver(const participant::DriverRow& driver) {
+    Label20->setCaption(QString::number(driver.pnmr));
+    Label1->setCaption(driver.name);
+    Label2->setCaption(driver.vorname);
+    Label3->setCaption(driver.strasse);
+    Label4->setCaption(driver.ort);
+    Label5->setCaption(driver.clubname);
+    Label22->setCaption(driver.clubname);
+    Label6->setCaption(driver.lizenz);
+    Label7->setCaption(QString::number(driver.pnmr));
+    Label8->setCaption(QString::number(driver.clnr));
+}
+
+void TForm12::Edit3Exit() {
+    pub_klasse = participant::zahlAusFeld(Edit3->Text());
+    if (inExitHandler_) return;
+    const int pnmr = Label20->Caption().toInt();
+    if (pnmr == askedAbout_) return;
+    const std::optional<int> startnr = participant::erfassteStartnummer(work(), pnmr);
+    if (!startnr) return;
+    const QScopedValueRollback busy(inExitHandler_, true);
+    askedAbout_ = pnmr;
+    // Whatever the answer, this driver is not entered a second time.
+    driverToEnter_ = 0;
+    const QString text = participant::bereitsErfasstText(ComboBox2->Text(), ComboBox1->Text(), Label5->Caption(), *startnr);
+    // Yes: a different driver of the same name is to be recorded.
+    if (ui::dialogs().yesCancel(text)) {
+        const QString name = ComboBox1->Text();
+        const QString vorname = ComboBox2->Text();
+        showDriverDatabase();
+        Form22->neuerFahrer();
+        Form22->uebernimmNamen(name, vorname, true);
+        return;
+    }
+    ui::setFocus(ComboBox1);
+    lbaresult(pub_klasse, QStringLiteral("startnr"));
+}
+
+void TForm12::Edit3KeyDown(int& key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_Return) schlageStartnummerVor();
+}
+
+void TForm12::Edit3KeyPress(QChar& key) {
+    if (!isDigitOrBackspace(key)) key = QChar(0);
+}
+
+void TForm12::Edit4Enter() {
+    warneTrainingBegonnen();
+}
+
+void TForm12::Edit4KeyPress(QChar& key) {
+    if (isDigitOrBackspace(key) || key == QLatin1Char('\r')) return;
+    key = QChar(0);
+    ui::dialogs().information(participant::nurZiffernText());
+}
+
+bool TForm12::focusGoesTo(QWidget* target) const {
+    return QApplication::focusWidget() == target;
+}
+
+void TForm12::Edit4Exit() {
+    if (inExitHandler_) return;
+    if (Edit4->Text().isEmpty()) {
+        Edit4->setText(naechsteStartnummer());
+        Edit4->SelectAll();
+        pub_startnr = 0;
+    } else {
+        pub_startnr = participant::zahlAusFeld(Edit4->Text());
+    }
+    if (focusGoesTo(Edit3)) return;
+    const QScopedValueRollback busy(inExitHandler_, true);
+    commit();
+}
+
+void TForm12::commit() {
+    if (driverToEnter_ == 0) return;
+    const int startnr = participant::zahlAusFeld(Edit4->Text());
+    if (startnr == 0) {
+        ui::dialogs().information(participant::startnummerNullText());
+        ui::setFocus(Edit4);
+        Edit4->SelectAll();
+        return;
+    }
+    if (participant::startnummerVergeben(work(), startnr)) {
+        Edit4->setText(naechsteStartnummer());
+        ui::dialogs().information(participant::startnummerVergebenText(pub_startnr));
+        ui::setFocus(Edit4);
+        return;
+    }
+    // Class 0 or a class above 6 would hide the participant from every list
+    // while his start number stays taken.
+    if (pub_klasse < 1 || pub_klasse > 6) {
+        ui::dialogs().warning(participant::keineKlasseText(pub_klasse));
+        ui::setFocus(Edit3);
+        return;
+    }
+    const participant::DriverRow* driver = Query1.current();
+    participant::erfasseTeilnehmer(work(), {driverToEnter_, startnr, pub_klasse, driver ? driver->clnr : 0});
+    driverToEnter_ = 0;
+    lbaresult(pub_klasse, QStringLiteral("startnr"));
+    work().Close();
+    leereDetailanzeige();
+}
+
+QString TForm12::naechsteStartnummer() {
+    return participant::naechsteStartnummer(*Form1->Query1);
+}
+
+void TForm12::schlageStartnummerVor() {
+    Edit4->setText(participant::startnummerVorschlag(work(), pub_klasse));
+    Edit4->SelectAll();
+}
+
+void TForm12::warneTrainingBegonnen() {
+    const int klasse = participant::zahlAusFeld(Edit3->Text());
+    const int count = participant::trainingGestartet(work(), klasse);
+    if (count > 0) ui::dialogs().information(participant::trainingBegonnenText(count, klasse));
+}
+
+void TForm12::leereDetailanzeige() {
+    for (ui::Label* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label22})
+        l->setCaption(QStringLiteral("-"));
+}
+
+void TForm12::setzeDetailSchriftZurueck() {
+    for (ui::Label* l : {Label1, Label2, Label3, Label4, Label5, Label6}) {
+        l->setBold(true);
+        l->setUnderline(false);
+    }
+    unsetCursor();
+}
+
+void TForm12::Label21MouseMove() {
+    setCursor(Qt::PointingHandCursor);
+    for (ui::Panel* p : classPanels) p->setColor(ui::clBtnFace);
+    Panel11->show();
+}
+
+void TForm12::klasseGewaehlt(int klasse) {
+    pub_klasse = klasse;
+    zeigeKlasse(klasse);
+    Panel11->hide();
+    unsetCursor();
+}
+
+void TForm12::zeigeKlasse(int klasse) {
+    lbaresult(klasse, QStringLiteral("startnr"));
+}
+
+void TForm12::DBGrid1CellClick() {
+    if (!Query1.moveTo(DBGrid1->currentRow())) return;
+    const participant::DriverRow& driver = *Query1.current();
+    ComboBox1->setText(driver.name);
+    ComboBox2->setText(driver.vorname);
+    Image2->hide();
+    showDriver(driver);
+    driverToEnter_ = driver.pnmr;
+    askedAbout_ = 0;
+    ui::setFocus(Edit4);
+    Edit4->SelectAll();
+}
+
+void TForm12::DBGrid1DblClick() {
+    if (!Query1.moveTo(DBGrid1->currentRow())) return;
+    const participant::DriverRow& driver = *Query1.current();
+    ComboBox1->setText(driver.name);
+    ComboBox2->setText(driver.vorname);
+    Label20->setCaption(QString::number(driver.pnmr));
+    ui::setFocus(Edit3);
+}
+
+// The driver is not in the lookup: the driver database window creates him.
+void TForm12::showDriverDatabase() {
+    pub_fahrermodus = 0;
+    Query1.close();
+    work().Close();
+    Form22->Show();
+}
+
+void TForm12::bearbeiteFahrerZuStartnummer(int startnr) {
+    bearbeiteFahrer(participant::fahrerZuStartnummer(work(), startnr), startnr);
+}
+
+void TForm12::bearbeiteFahrer(int pnmr, int startnr) {
+    const std::vector<participant::ClubRow> clubs = participant::clubsNachName(work());
+    std::optional<participant::DriverEditData> driver;
+    try {
+        driver = participant::fahrerMitClub(work(), pnmr);
+    } catch (const dbase::EDatabaseError&) {
+        logs::logError(QStringLiteral("unit27 F003"));
+    }
+    // The dialog would still hold the previous driver, and saving it would
+    // write his data over the wrong row.
+    if (!driver) {
+        ui::dialogs().warning(participant::fahrerFehltText(startnr));
+        return;
+    }
+    zeigeFahrerImEditDialog(clubs, *driver, 1);
+}
+
+void TForm12::bearbeiteFahrerAusDetailanzeige(int feld) {
+    pub_pnmr = participant::fahrernummerAusText(Label7->Caption()).toInt();
+    unsetCursor();
+    const std::vector<participant::ClubRow> clubs = participant::clubsNachName(work());
+    const std::optional<participant::DriverEditData> driver = participant::fahrerFuerDetailanzeige(work(), pub_pnmr);
+    if (!driver) {
+        ui::dialogs().warning(participant::fahrernummerFehltText(pub_pnmr));
+        return;
+    }
+    zeigeFahrerImEditDialog(clubs, *driver, feld);
+}
+
+void TForm12::zeigeFahrerImEditDialog(const std::vector<participant::ClubRow>& clubs,
+                                      const participant::DriverEditData& driver, int feld) {
+    Form27->zeigeFahrer(clubs, driver, feld);
+}
