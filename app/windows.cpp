@@ -26,6 +26,7 @@
 #include "entry/drivercorrection/drivercorrectionwindow.h"
 #include "output/teamscoring/teamscoringwindow.h"
 #include "output/networksetup/networksetupwindow.h"
+#include "platform/ui/objectnames.h"
 
 #include <ranges>
 
@@ -77,5 +78,7 @@ std::unique_ptr<ProgramWindows> createWindows() {
     create(*windows, Form1);
     createSecondaryWindows(*windows);
     Form33->setTimeTransferFields({Form1->Edit2, Form1->Edit3, Form1->ListBox5, Form1->Edit1});
+    QB_NAME_OBJECTS(Form1, info, Form12, Form14, Form15, Form4, Form9, Form3, Form21, Form22, Form24, Form20, Form27,
+                    Form30, Form35, Form47, Form16, Form13, Form17, Form2, Form33, Form5, Form6, form45, Form10);
     return windows;
 }

@@ -1,6 +1,7 @@
 #include "core/aboutbox/aboutbox.h"
 
 #include "core/aboutbox/version.h"
+#include "platform/ui/objectnames.h"
 
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@ Tinfo::Tinfo(QWidget* parent) : ui::Form(parent) {
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, Label5, Button1})
         layout->addWidget(w);
     Button1->OnClick = [this] { Button1Click(); };
+    QB_NAME_OBJECTS(Label1, Label2, Label3, Label4, Label5, Button1);
     runFormCreate();
 }
 

@@ -11,9 +11,11 @@
 #include "core/logs/timedifference.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/objectnames.h"
 
 TForm33::TForm33(QWidget* parent) : ui::Form(parent) {
     buildLayout();
+    QB_NAME_OBJECTS(Memo1, ListBox1, Button1, Button2, Label1);
     runFormCreate();
 }
 

@@ -60,6 +60,7 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
     buildMenus();
     buildTimers();
     bindHandlers();
+    nameControls();
     runFormCreate();
 }
 

@@ -637,6 +637,7 @@ private:
     // to its control (core/mainwindow_bindings.cpp).
     void buildTimers();
     void bindHandlers();
+    void nameControls();
     void bindMenuHandlers();
     void bindPopupHandlers();
     void bindControlHandlers();

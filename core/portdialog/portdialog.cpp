@@ -7,6 +7,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
+#include "platform/ui/objectnames.h"
 #include "platform/ui/panel.h"
 
 namespace {
@@ -21,6 +22,7 @@ W* place(W* widget, int x, int y, int w, int h) {
 
 Tform45::Tform45(QWidget* parent) : ui::Form(parent) {
     buildLayout();
+    QB_NAME_OBJECTS(Panel2, Label1, Label2, ListBox1, Edit1, Button1);
     runFormCreate();
 }
 

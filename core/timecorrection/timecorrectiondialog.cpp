@@ -7,6 +7,7 @@
 #include "core/mainwindow/mainwindow.h"
 #include "core/runlogic/seconds.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 
@@ -44,6 +45,8 @@ void zeroWhenEmpty(ui::Edit* edit) {
 TForm9::TForm9(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     bindHandlers();
+    QB_NAME_OBJECTS(Label1, Label3, Label4, Label5, Label6, Label2, Label21, Label22, Label23, Edit2, Edit3,
+                    Edit4, Button1);
     runFormCreate();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/dbase/database.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -68,6 +69,8 @@ TForm14::TForm14(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     buildMenus();
     bindHandlers();
+    QB_NAME_OBJECTS(DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBEdit10,
+                    Edit3, Edit1, Edit2, Label11, Label12, Button1, Button3, DBGrid1, DBGrid2);
     runFormCreate();
 }
 
@@ -130,14 +133,16 @@ void TForm14::buildMenus() {
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Fahrer bearbeiten"));
     const struct {
         const char* caption;
+        const char* name;
         Qt::Key key;
         void (TForm14::*handler)();
-    } items[] = {{"Neuer Fahrer", Qt::Key_N, &TForm14::Fahrersuchen1Click},
-                 {"Fahrer suchen", Qt::Key_F, &TForm14::Fahrersuchen2Click},
-                 {"Fahrer berichtigen", Qt::Key_K, &TForm14::Fahrerkorrigieren1Click},
-                 {"Fahrer löschen", Qt::Key_D, &TForm14::Fahrerlschen1Click}};
+    } items[] = {{"Neuer Fahrer", "Fahrersuchen1", Qt::Key_N, &TForm14::Fahrersuchen1Click},
+                 {"Fahrer suchen", "Fahrersuchen2", Qt::Key_F, &TForm14::Fahrersuchen2Click},
+                 {"Fahrer berichtigen", "Fahrerkorrigieren1", Qt::Key_K, &TForm14::Fahrerkorrigieren1Click},
+                 {"Fahrer löschen", "Fahrerlschen1", Qt::Key_D, &TForm14::Fahrerlschen1Click}};
     for (const auto& item : items) {
         QAction* action = bearbeiten->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QLatin1String(item.name));
         action->setShortcut(QKeySequence(Qt::CTRL | item.key));
         ui::on(action, &QAction::triggered, this, [this, handler = item.handler](bool) { (this->*handler)(); });
     }

@@ -4,6 +4,7 @@
 #include "core/mainwindow/mainwindow.h"
 #include "entry/changes/participantchanges.h"
 #include "platform/ui/connect.h"
+#include "platform/ui/objectnames.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -25,6 +26,8 @@ TForm17::TForm17(QWidget* parent) : ui::Form(parent) {
             if (checked) (this->*handler)();
         });
     Button1->OnClick = [this] { Button1Click(); };
+    QB_NAME_OBJECTS(Label1, Label4, Label8, Label33, Label2, Label3, RadioButton1, RadioButton2, RadioButton3,
+                    RadioButton4, RadioButton5, RadioButton6, Button1);
     runFormCreate();
 }
 

@@ -4,6 +4,7 @@
 #include "core/mainwindow/mainwindow.h"
 #include "entry/changes/participantchanges.h"
 #include "entry/clubnamecorrection/clubnamecorrectiondialog.h"
+#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 #include <QPlainTextEdit>
@@ -33,6 +34,7 @@ TForm13::TForm13(QWidget* parent) : ui::Form(parent) {
     ListBox1->OnClick = [this] { ListBox1Click(); };
     ListBox1->OnDblClick = [this] { ListBox1DblClick(); };
     Button1->OnClick = [this] { Button1Click(); };
+    QB_NAME_OBJECTS(Label1, Label2, Label4, Label5, Label3, Button1, ListBox1, Memo1);
     runFormCreate();
 }
 

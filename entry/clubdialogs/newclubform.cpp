@@ -1,5 +1,7 @@
 #include "entry/clubdialogs/newclubform.h"
 
+#include "platform/ui/objectnames.h"
+
 #include <QGridLayout>
 
 namespace clubdialogs {
@@ -22,6 +24,7 @@ NewClubForm::NewClubForm(const QString& caption, QWidget* parent) : ui::Form(par
     grid->addWidget(Edit2, 1, 1);
     setTabOrder(Edit1, Edit2);
     Edit1->OnExit = [this] { Edit1Exit(); };
+    QB_NAME_OBJECTS(Label1, Edit1, Edit2);
 }
 
 void NewClubForm::zeigeMitName(const QString& clubname) {

@@ -14,6 +14,7 @@
 #include "platform/dbase/database.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -39,6 +40,8 @@ TForm3::TForm3(QWidget* parent) : ui::Form(parent) {
     buildMenus();
     buildPopup();
     bindHandlers();
+    QB_NAME_OBJECTS(Label1, ComboBox1, Edit1, Button1, Button2, Button3, Button4, Label6, ListBox1, Label3,
+                    ListBox2, PopupMenu1);
     runFormCreate();
 }
 
@@ -88,15 +91,17 @@ void TForm3::buildLayout() {
 
 void TForm3::buildMenus() {
     QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
-    ui::on(datei->addAction(QStringLiteral("Clubs speichern")), &QAction::triggered, this,
-           [this](bool) { Clubsspeichern1Click(); });
-    ui::on(datei->addAction(QStringLiteral("Clubs einlesen")), &QAction::triggered, this,
-           [this](bool) { Clubseinlesen1Click(); });
+    const auto fileItem = [this, datei](const QString& caption, const char* name, void (TForm3::*handler)()) {
+        QAction* action = datei->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        ui::on(action, &QAction::triggered, this, [this, handler](bool) { (this->*handler)(); });
+    };
+    fileItem(QStringLiteral("Clubs speichern"), "Clubsspeichern1", &TForm3::Clubsspeichern1Click);
+    fileItem(QStringLiteral("Clubs einlesen"), "Clubseinlesen1", &TForm3::Clubseinlesen1Click);
     datei->addSeparator();
-    ui::on(datei->addAction(QStringLiteral("Alle Clubs löschen")), &QAction::triggered, this,
-           [this](bool) { AlleClubslschen1Click(); });
+    fileItem(QStringLiteral("Alle Clubs löschen"), "AlleClubslschen1", &TForm3::AlleClubslschen1Click);
     datei->addSeparator();
-    ui::on(datei->addAction(QStringLiteral("beenden")), &QAction::triggered, this, [this](bool) { beenden1Click(); });
+    fileItem(QStringLiteral("beenden"), "beenden1", &TForm3::beenden1Click);
 
     QMenu* funktionen = menuBar()->addMenu(QStringLiteral("Funktionen"));
     const struct {
@@ -118,8 +123,9 @@ void TForm3::buildPopup() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->addAction(QStringLiteral("Bearbeiten"));
     PopupMenu1->addSeparator();
-    ui::on(PopupMenu1->addAction(QStringLiteral("Fahrer löschen")), &QAction::triggered, this,
-           [this](bool) { Fahrerlschen1Click(); });
+    QAction* Fahrerlschen1 = PopupMenu1->addAction(QStringLiteral("Fahrer löschen"));
+    Fahrerlschen1->setObjectName(QStringLiteral("Fahrerlschen1"));
+    ui::on(Fahrerlschen1, &QAction::triggered, this, [this](bool) { Fahrerlschen1Click(); });
     ListBox2->setContextMenuPolicy(Qt::CustomContextMenu);
     ui::on(ListBox2, &QWidget::customContextMenuRequested, this,
            [this](const QPoint& pos) { PopupMenu1->popup(ListBox2->viewport()->mapToGlobal(pos)); });

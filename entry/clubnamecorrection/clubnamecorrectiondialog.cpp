@@ -5,6 +5,7 @@
 #include "core/mainwindow/mainwindow.h"
 #include "entry/changes/clubchanges.h"
 #include "entry/clubassignment/clubassignmentdialog.h"
+#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 #include <QPlainTextEdit>
@@ -29,6 +30,7 @@ TForm16::TForm16(QWidget* parent) : ui::Form(parent) {
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };
+    QB_NAME_OBJECTS(Label1, Label2, Edit1, Button1, Button2, Button3, Memo1);
     runFormCreate();
 }
 

@@ -5,6 +5,7 @@
 #include "core/mainwindow/mainwindow.h"
 #include "entry/clubdialogs/clubdialogs.h"
 #include "entry/clubmanagement/clubmanagementwindow.h"
+#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 
@@ -25,6 +26,7 @@ TForm21::TForm21(QWidget* parent) : ui::Form(parent) {
     grid->addWidget(Button1, 3, 0, Qt::AlignRight);
     setTabOrder(Edit1, Button1);
     Edit1->OnExit = [this] { Edit1Exit(); };
+    QB_NAME_OBJECTS(Label1, Label2, Edit1, Button1);
     runFormCreate();
 }
 

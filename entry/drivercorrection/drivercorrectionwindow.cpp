@@ -7,6 +7,7 @@
 #include "entry/clubmanagement/clubmanagementwindow.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/label.h"
+#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -25,6 +26,8 @@ TForm5::TForm5(QWidget* parent) : ui::Form(parent) {
     rows_ = std::make_unique<clubs::DriverCorrection>(*Form1->Database1);
     buildLayout();
     bindHandlers();
+    QB_NAME_OBJECTS(DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBGrid1,
+                    Button1);
     runFormCreate();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/dbase/database.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -48,6 +49,10 @@ TForm22::TForm22(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     buildMenus();
     bindHandlers();
+    QB_NAME_OBJECTS(Edit2, Edit3, Edit1, Edit4, Edit11, Edit5, Edit6, ComboBox1, Edit9, Button3, Button1,
+                    Button2, Button4, Button5, Button6, Label10, Label11, Label12, Label13, ComboBox2,
+                    Label14, ComboBox3, ListBox3, ListBox1, ListBox2, SchnelleAufnahme1, AlleDatenerfassen1,
+                    Timer1);
     runFormCreate();
 }
 
@@ -183,13 +188,14 @@ void TForm22::buildMenus() {
         return action;
     };
     QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
-    item(datei, QStringLiteral("beenden"), {}, &TForm22::beenden1Click);
+    item(datei, QStringLiteral("beenden"), {}, &TForm22::beenden1Click)->setObjectName(QStringLiteral("beenden1"));
     QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
     item(bearbeiten, QStringLiteral("Fahrer suchen"), QKeySequence(Qt::CTRL | Qt::Key_F), &TForm22::Button1Click);
     item(bearbeiten, QStringLiteral("Neuer Fahrer"), QKeySequence(Qt::CTRL | Qt::Key_N), &TForm22::neuerFahrer);
     item(bearbeiten, QStringLiteral("Fahrer Ändern"), QKeySequence(Qt::CTRL | Qt::Key_K), &TForm22::Button3Click);
     item(bearbeiten, QStringLiteral("Fahrer löschen"), QKeySequence(Qt::CTRL | Qt::Key_L), &TForm22::Button4Click);
-    item(bearbeiten, QStringLiteral("Alle Fahrer löschen"), {}, &TForm22::AlleFahrerlschen1Click);
+    item(bearbeiten, QStringLiteral("Alle Fahrer löschen"), {}, &TForm22::AlleFahrerlschen1Click)
+        ->setObjectName(QStringLiteral("AlleFahrerlschen1"));
     QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("Einstellungen"));
     SchnelleAufnahme1 = item(einstellungen, QStringLiteral("Schnelle Aufnahme"), QKeySequence(Qt::Key_F5),
                              &TForm22::SchnelleAufnahme1Click);

@@ -11,6 +11,7 @@
 #include "entry/participantentry/participantentrywindow.h"
 #include "entry/drivereditnewclub/drivereditnewclubdialog.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -35,6 +36,8 @@ qint64 clubNumberOf(const QString& label) {
 TForm27::TForm27(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     bindHandlers();
+    QB_NAME_OBJECTS(Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit9, ComboBox1, Label9, Label10,
+                    Button1, Button2, ListBox1);
     runFormCreate();
 }
 

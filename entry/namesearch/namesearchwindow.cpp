@@ -6,6 +6,7 @@
 #include "entry/participantentry/participantentrywindow.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -54,6 +55,7 @@ const char* const notFoundQuestion =
 TForm10::TForm10(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     bindHandlers();
+    QB_NAME_OBJECTS(Label1, Label2, Label3, Label4, ComboBox1, ListBox1, ListBox2, Button1, Button2);
     runFormCreate();
 }
 

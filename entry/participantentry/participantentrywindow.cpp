@@ -13,6 +13,7 @@
 #include "platform/dbase/database.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/objectnames.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -55,6 +56,10 @@ TForm12::TForm12(QWidget* parent) : ui::Form(parent) {
     // not put it beside its opener first and the window manager's answer to
     // that move cannot overtake the one of the activation.
     move(63, 63);
+    QB_NAME_OBJECTS(Panel1, ComboBox1, ComboBox2, Edit3, Edit4, Label20, Label22, Panel2, Label1, Label2,
+                    Label3, Label4, Label5, Label6, Label7, Label8, Image2, Label17, Label21, Panel11,
+                    DBGrid1, PANX, Label11, StringGrid1, ListBox1, BitBtn1, Button1, Button4, Panel4, Button2,
+                    PopupMenu1);
     runFormCreate();
 }
 

@@ -150,6 +150,7 @@ void TForm12::buildClassListButtons(QLayout* column) {
     marking->addWidget(new ui::Label(QStringLiteral("2. verschieben:"), Panel4));
     for (int klasse = 1; klasse <= 5; ++klasse) {
         auto* button = new ui::Button(QStringLiteral("zu Klasse %1").arg(klasse), Panel4);
+        button->setObjectName(QStringLiteral("Button%1").arg(klasse + 4));
         button->OnClick = [this, klasse] { verschiebeMarkierteInKlasse(klasse); };
         marking->addWidget(button);
         moveButtons << button;

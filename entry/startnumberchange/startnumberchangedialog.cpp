@@ -6,12 +6,14 @@
 #include "entry/changes/participantchanges.h"
 #include "entry/participant/startnumbers.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 
 TForm15::TForm15(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     Edit1->OnExit = [this] { Edit1Change(); };
+    QB_NAME_OBJECTS(Label1, Label2, Label3, Label4, Label5, Edit1, Edit2);
     runFormCreate();
 }
 

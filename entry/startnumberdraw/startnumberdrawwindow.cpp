@@ -11,6 +11,7 @@
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/objectnames.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -70,6 +71,8 @@ TForm2::TForm2(QWidget* parent) : ui::Form(parent) {
     uhr = [] { return QDateTime::currentDateTimeUtc().time(); };
     buildLayout();
     bindHandlers();
+    QB_NAME_OBJECTS(Panel1, Label1, Label2, Label3, Edit1, StringGrid1, ListBox1, PopupMenu1, Button3,
+                    Button1, Button4, Button2);
     runFormCreate();
 }
 

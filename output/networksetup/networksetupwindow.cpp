@@ -5,6 +5,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
+#include "platform/ui/objectnames.h"
 #include "platform/ui/panel.h"
 
 namespace {
@@ -27,6 +28,7 @@ const char* const explanation[] = {
 
 TForm47::TForm47(QWidget* parent) : ui::Form(parent) {
     buildLayout();
+    QB_NAME_OBJECTS(Label1, ListBox1, Edit1, Button1, Button2, Label3, Panel1);
     runFormCreate();
 }
 

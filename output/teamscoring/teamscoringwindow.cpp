@@ -5,6 +5,7 @@
 #include "output/teamscoring/teams/teamprint.h"
 #include "output/teamscoring/teams/teamsql.h"
 #include "platform/dbase/database.h"
+#include "platform/ui/objectnames.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -29,6 +30,8 @@ TForm24::TForm24(QWidget* parent) : ui::Form(parent)
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };
+    QB_NAME_OBJECTS(Panel1, Panel2, Panel3, Panel4, Button1, Button2, Button3, ListBox1, ListBox2, ListBox3,
+                    ListBox4, ListBox5, CheckBox6);
     runFormCreate();
 }
 
@@ -96,6 +99,7 @@ void TForm24::buildClassPanel()
     grid->addWidget(new ui::Label(QStringLiteral("der Klassen"), Panel3), 1, 0, 1, 3);
     for (int k = 0; k < 6; ++k) {
         auto* check = new QCheckBox(QStringLiteral("Klasse %1").arg(k + 1), Panel3);
+        check->setObjectName(QStringLiteral("CheckBox%1").arg(k + 1));
         check->setChecked(true);
         check->setEnabled(k == 5);
         grid->addWidget(check, 2 + k / 3, k % 3);
