@@ -59,7 +59,7 @@ std::optional<int> enteredStartNumber(dbase::TQuery& query, int pnmr) {
     return startnr;
 }
 
-int trainingStarters(dbase::TQuery& query, int klasse) {
+int trainingStartedCount(dbase::TQuery& query, int klasse) {
     dbase::setSql(query,
                   QStringLiteral("select count (*) as anzahl from teilnehmer where klasse = :drklasse and training > 0"));
     query.ParamByName(QStringLiteral("drklasse")).setAsInteger(klasse);

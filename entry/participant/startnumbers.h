@@ -35,7 +35,7 @@ bool startNumberTaken(dbase::TQuery& query, int startnr);
 std::optional<int> enteredStartNumber(dbase::TQuery& query, int pnmr);
 
 // Participants of the class with a training time.
-int trainingStarters(dbase::TQuery& query, int klasse);
+int trainingStartedCount(dbase::TQuery& query, int klasse);
 
 struct NewParticipant {
     int pnmr = 0;

@@ -459,7 +459,7 @@ void TForm12::schlageStartnummerVor() {
 
 void TForm12::warneTrainingBegonnen() {
     const int klasse = participant::numberFromField(Edit3->Text());
-    const int count = participant::trainingStarters(work(), klasse);
+    const int count = participant::trainingStartedCount(work(), klasse);
     if (count > 0) ui::dialogs().information(participant::trainingStartedText(count, klasse));
 }
 

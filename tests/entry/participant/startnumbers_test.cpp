@@ -41,8 +41,8 @@ TEST_F(StartNumbers, TrainingStartersCountOnlyInTheirClass) {
     other[0].training = 50.0;
     fill(rows);
     fill(other);
-    EXPECT_EQ(participant::trainingStarters(*query, 3), 2);
-    EXPECT_EQ(participant::trainingStarters(*query, 4), 0);
+    EXPECT_EQ(participant::trainingStartedCount(*query, 3), 2);
+    EXPECT_EQ(participant::trainingStartedCount(*query, 4), 0);
 }
 
 TEST_F(StartNumbers, NewParticipantHasEveryTimeAtZero) {
