@@ -127,10 +127,10 @@ void TForm14::buildLayout() {
 }
 
 void TForm14::buildMenus() {
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
-    datei->addAction(QStringLiteral("alle Fahrer löschen"));
-    datei->addAction(QStringLiteral("beenden"));
-    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Fahrer bearbeiten"));
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
+    fileMenu->addAction(QStringLiteral("alle Fahrer löschen"));
+    fileMenu->addAction(QStringLiteral("beenden"));
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Fahrer bearbeiten"));
     const struct {
         const char* caption;
         const char* name;
@@ -141,7 +141,7 @@ void TForm14::buildMenus() {
                  {"Fahrer berichtigen", "Fahrerkorrigieren1", Qt::Key_K, &TForm14::Fahrerkorrigieren1Click},
                  {"Fahrer löschen", "Fahrerlschen1", Qt::Key_D, &TForm14::Fahrerlschen1Click}};
     for (const auto& item : items) {
-        QAction* action = bearbeiten->addAction(QString::fromUtf8(item.caption));
+        QAction* action = editMenu->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QLatin1String(item.name));
         action->setShortcut(QKeySequence(Qt::CTRL | item.key));
         ui::on(action, &QAction::triggered, this, [this, handler = item.handler](bool) { (this->*handler)(); });
@@ -235,12 +235,12 @@ void TForm14::DBEdit8Exit() {
         ui::setFocus(DBEdit2);
         return;
     }
-    const int nummer = store::nextClubNumber(*Query2);
+    const int clubNumber = store::nextClubNumber(*Query2);
     dbase::setSql(*Query2, QStringLiteral("select * from clubs order by clubnummer"));
     Query2->Open();
     Query2->Append();
-    Query2->FieldByName(QStringLiteral("clubnummer")).setAsInteger(nummer);
-    setCaption(QString::number(nummer));
+    Query2->FieldByName(QStringLiteral("clubnummer")).setAsInteger(clubNumber);
+    setCaption(QString::number(clubNumber));
     DBEdit10->setText(QString());
     ui::setFocus(DBEdit10);
 }

@@ -27,7 +27,7 @@ NewClubForm::NewClubForm(const QString& caption, QWidget* parent) : ui::Form(par
     QB_NAME_OBJECTS(Label1, Edit1, Edit2);
 }
 
-void NewClubForm::zeigeMitName(const QString& clubname) {
+void NewClubForm::showWithName(const QString& clubname) {
     continueTyping_ = true;
     Show();
     continueTyping_ = false;

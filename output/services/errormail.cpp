@@ -24,7 +24,7 @@ MakerMail makerMail() {
             read("Empfaenger", "support@quirlbahn.example")};
 }
 
-net::MailMessage fehlerprotokollMail(const MakerMail& maker) {
+net::MailMessage errorLogMail(const MakerMail& maker) {
     return {maker.from, maker.to, QStringLiteral("Fehlerprotokoll ") + pub_veranstalter,
             QStringLiteral("Fehlerprotokoll ") + pub_vatitel_druck + QStringLiteral(" vom ") + pub_vadatum +
                 QStringLiteral(" in der Anlage."),
@@ -39,7 +39,7 @@ void sendeFehlerprotokoll() {
         // The provider may accept the mail without it.
     }
     try {
-        net::network().sendMail(maker.smtp, fehlerprotokollMail(maker));
+        net::network().sendMail(maker.smtp, errorLogMail(maker));
     } catch (const net::NetError&) {
         ui::dialogs().information(QStringLiteral("Protokollversand fehlgeschlagen; Verbindung zum Internet prüfen!"));
         return;

@@ -9,9 +9,9 @@
 namespace services {
 
 // Share name of the server's data folder, and the two fixed addresses.
-inline const QString datenFreigabe = QStringLiteral("daten");
-inline const QString serverAdresse = QStringLiteral("192.168.1.20");
-inline const QString clientAdresse = QStringLiteral("192.168.1.25");
+inline const QString dataShareName = QStringLiteral("daten");
+inline const QString serverAddress = QStringLiteral("192.168.1.20");
+inline const QString clientAddress = QStringLiteral("192.168.1.25");
 
 // The names of the PC's wired network connections.
 QStringList netzwerkverbindungen();
@@ -23,15 +23,15 @@ bool legeFreigabeAn(const QString& path, const QString& name, const QString& pas
 
 // The command lines that give the connection the fixed address (mask
 // 255.255.255.0) and bring it up with it.
-QList<QStringList> adressBefehle(const QString& verbindung, const QString& adresse);
+QList<QStringList> addressCommands(const QString& connection, const QString& address);
 
 // Shares the data folder read-only, then gives the connection the server address.
-void richteServerEin(const QString& verbindung);
+void richteServerEin(const QString& connection);
 // Gives the connection the client address.
-void richteClientEin(const QString& verbindung);
+void richteClientEin(const QString& connection);
 
 // Adds the alias "quirl15" with an empty folder when it has no entry; an
 // existing alias is left alone.
-void legeDatenbankAliasAn();
+void createDatabaseAlias();
 
 }  // namespace services
