@@ -248,9 +248,8 @@ void TForm14::Fahrerlschen1Click() {
 
 // A driver entered for the day stays: his participant rows would lose him.
 void TForm14::deleteCurrentDriver() {
-    if (rows_->deleteCurrentDriver() == adddriver::AddDriverRows::DeleteOutcome::EnteredForTheDay)
-        ui::dialogs().information(
-            QStringLiteral("Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst ist"));
+    if (rows_->deleteCurrentDriver() == store::DeleteOutcome::Refused)
+        ui::dialogs().information(store::driverEnteredText());
     openDrivers(adddriver::DriverOrder::Name);
 }
 

@@ -3,6 +3,7 @@
 #include "core/forms/forms.h"
 #include "core/mainwindow/mainwindow.h"
 #include "entry/clubs/clublists.h"
+#include "entry/driverdatabase/deletionquestions.h"
 #include "entry/driverdb/driverdb.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/participant/entrytexts.h"
@@ -255,7 +256,7 @@ void TForm3::Button4Click() {
     Query2->Close();
     // Refused while a driver of the club is entered for the day: his
     // participant rows would stay behind without a driver.
-    if (store::deleteClubAsked(*Query1, nummer, name)) {
+    if (deleteClubAsked(*Query1, nummer, name)) {
         Label3->setCaption(QString());
         fuelleClubListen();
     }
@@ -270,7 +271,7 @@ void TForm3::AlleClubslschen1Click() {
         setColor(ui::clBtnFace);
         return;
     }
-    if (driverdb::refuseDeleteAllWhileEntered(*Query1)) {
+    if (refuseDeleteAllWhileEntered(*Query1)) {
         setColor(ui::clBtnFace);
         return;
     }
@@ -285,7 +286,7 @@ void TForm3::Fahrerlschen1Click() {
     const QString line = ListBox2->Items().text(ListBox2->ItemIndex());
     const int pnmr = int(store::numberFromListLine(line));
     setCaption(QString::number(pnmr));
-    store::deleteDriverAsked(*Form1->Query1, pnmr, clubs::lineText(line));
+    deleteDriverAsked(*Form1->Query1, pnmr, clubs::lineText(line));
     fuelleClubListen();
 }
 

@@ -191,12 +191,12 @@ int AddDriverRows::proposedStartNumber(int klasse, int own) {
     return adddriver::proposedStartNumber(*participants_, klasse, own);
 }
 
-AddDriverRows::DeleteOutcome AddDriverRows::deleteCurrentDriver() {
+store::DeleteOutcome AddDriverRows::deleteCurrentDriver() {
     const int pnmr = int(text(*drivers_, QStringLiteral("pnmr")).toInt());
     drivers_->Cancel();
-    if (store::isDriverEntered(*participants_, pnmr)) return DeleteOutcome::EnteredForTheDay;
+    if (store::isDriverEntered(*participants_, pnmr)) return store::DeleteOutcome::Refused;
     deleteDriver(*drivers_, pnmr);
-    return DeleteOutcome::Deleted;
+    return store::DeleteOutcome::Deleted;
 }
 
 bool AddDriverRows::locateDriver(const QString& name) { return drivers_->Locate(QStringLiteral("name"), name); }

@@ -4,6 +4,8 @@
 // live rows it edits. Each free function runs on the query it is given and
 // leaves it closed.
 
+#include "entry/store/store.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -95,11 +97,10 @@ public:
     // The class's last start number + 1; own + 1 when the class has none.
     int proposedStartNumber(int klasse, int own);
 
-    enum class DeleteOutcome { Deleted, EnteredForTheDay };
     // Drops the unsaved changes of the current driver and deletes him from
     // fahrer, unless he is entered for the day (his participant rows would
     // lose their driver).
-    DeleteOutcome deleteCurrentDriver();
+    store::DeleteOutcome deleteCurrentDriver();
 
     // Moves to the first driver with the name (drivers listed by name).
     bool locateDriver(const QString& name);

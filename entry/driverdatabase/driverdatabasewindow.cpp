@@ -3,6 +3,7 @@
 #include "core/data/mainstate.h"
 #include "core/forms/forms.h"
 #include "core/mainwindow/mainwindow.h"
+#include "entry/driverdatabase/deletionquestions.h"
 #include "entry/driverdb/driverdb.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/store/store.h"
@@ -517,7 +518,7 @@ void TForm22::ListBox1DblClick() {
 void TForm22::Button4Click() {
     const QString line = ListBox1->Items().text(ListBox1->ItemIndex());
     const qint64 number = store::numberFromListLine(line);
-    store::deleteDriverAsked(query(), int(number), line.section(QLatin1Char('\t'), 2));
+    deleteDriverAsked(query(), int(number), line.section(QLatin1Char('\t'), 2));
     zeigeFahrerUndClubs();
 }
 
@@ -528,7 +529,7 @@ void TForm22::AlleFahrerlschen1Click() {
         ~ColourBack() { form->setColor(ui::clBtnFace); }
     } colourBack{this};
     if (!ui::dialogs().yesNoDefaultNo(store::deleteAllDriversQuestion(), ui::MsgType::Warning)) return;
-    if (driverdb::refuseDeleteAllWhileEntered(query())) return;
+    if (refuseDeleteAllWhileEntered(query())) return;
     store::deleteAllDriversAndClubs(*Form1->Query1, *Form1->Table1, *Form1->Table2);
     ListBox1->Items().clear();
     ListBox2->Items().clear();
