@@ -6,6 +6,7 @@
 #include "core/data/mainstate.h"
 #include "output/cuppoints/pointstable.h"
 #include "output/resultprint/classexport.h"
+#include "output/exportdialogs/exportquestions.h"
 #include "output/resultprint/classresult.h"
 #include "output/resultprint/points.h"
 #include "platform/dbase/database.h"

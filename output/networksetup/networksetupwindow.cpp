@@ -2,6 +2,7 @@
 
 #include "output/services/networksetup.h"
 #include "platform/ui/button.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
@@ -77,4 +78,8 @@ void TForm47::Button1Click() {
     Close();
 }
 
-void TForm47::Button2Click() { services::richteServerEin(Edit1->Text()); }
+void TForm47::Button2Click() {
+    const services::ShareOutcome share = services::shareDataFolder();
+    if (share == services::ShareOutcome::NoShareTool) ui::dialogs().information(services::noShareToolText());
+    services::richteServerEin(Edit1->Text(), share);
+}
