@@ -4,6 +4,7 @@
 #include "core/mainwindow/mainwindow.h"
 
 #include "core/data/mainstate.h"
+#include "core/mainwindow/pointsgrid.h"
 #include "output/cuppoints/pointstable.h"
 #include "output/resultprint/classexport.h"
 #include "output/exportdialogs/exportquestions.h"
