@@ -27,16 +27,6 @@ namespace {
 const QString insertCaption = QStringLiteral("Aufnehmen - STRG+K");
 const QString changeCaption = QStringLiteral("Ändern - STRG+K");
 
-// The completed item replaced by the table's spelling; caret and the
-// selected rest stay for the next key.
-void keepCompletion(ui::ComboBox& field, const QString& text) {
-    if (field.Text() == text) return;
-    const int start = field.SelStart();
-    const int length = int(field.selectedText().size());
-    field.setText(text);
-    field.setSelection(start, length);
-}
-
 void putCaretAtEnd(ui::Edit& field) { field.end(false); }
 
 void setTabStop(QWidget* control, bool on) { control->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
@@ -479,7 +469,7 @@ typeahead::SearchActions TForm22::clubSearch() {
         if (!club) return;
         aktClnr = club->clubnummer;
         aktClubname = club->clubname;
-        keepCompletion(*ComboBox1, club->clubname);
+        typeahead::keepCompletion(*ComboBox1, club->clubname);
         Button3->setEnabled(true);
     };
     actions.onMiss = [this](const typeahead::KeyResult& miss) { showClubSearchMiss(miss.typed); };

@@ -7,14 +7,11 @@
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/place.h"
 
 namespace {
 
-template <class W>
-W* place(W* widget, int x, int y, int w, int h) {
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
+using ui::place;
 
 const char* const explanation[] = {
     "Am Server wird ggf. die Uhr zur Datenerfassung",
