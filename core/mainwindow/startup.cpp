@@ -1,5 +1,6 @@
-// Start-up of the main window: FormCreate in its specified order and the
-// one-shot timer that reconnects the HEUER CP 520/540/545.
+// Start-up of the main window: FormCreate, each step in the order the next
+// one relies on, and the one-shot timer that reconnects the HEUER CP
+// 520/540/545.
 #include "core/mainwindow/mainwindow.h"
 
 #include "core/mainwindow/backlist.h"
