@@ -12,8 +12,9 @@
 #include <vector>
 
 namespace dbase {
+class TDatabase;
 class TQuery;
-}
+}  // namespace dbase
 
 namespace adddriver {
 
@@ -28,14 +29,6 @@ int proposedStartNumber(dbase::TQuery& query, int klasse, int own);
 // teilnehmer.
 void appendParticipant(dbase::TQuery& query, int pnmr, int startnr, int klasse, int mannum);
 void deleteDriver(dbase::TQuery& query, int pnmr);
-
-}  // namespace adddriver
-
-namespace dbase {
-class TDatabase;
-}
-
-namespace adddriver {
 
 // The orders the form lists the drivers in.
 enum class DriverOrder {
