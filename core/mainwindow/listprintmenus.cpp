@@ -14,9 +14,9 @@
 namespace {
 
 // The participant the main window shows; his place follows from his total.
-certificates::Urkundentext shownParticipant(const TForm1& form)
+certificates::CertificateText shownParticipant(const TForm1& form)
 {
-    certificates::Urkundentext text;
+    certificates::CertificateText text;
     text.startnr = form.Label8->Caption().trimmed().toInt();
     text.zname = form.Label1->Caption();
     text.zclub = form.Label4->Caption();

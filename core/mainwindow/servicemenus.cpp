@@ -21,4 +21,4 @@ void TForm1::NMSMTP1Failure() { }
 void TForm1::Netzwerkeinstellungen1Click() { Form47->Show(); }
 void TForm1::DiesenRechneralsSerververwenden1Click() { Form47->Show(); }
 void TForm1::DiesenRechneralsClientverwenden1Click() { services::richteClientEin(Form47->Edit1->Text()); }
-void TForm1::VerbindungzuHauptrechnerherstellen1Click() { services::legeDatenbankAliasAn(); }
+void TForm1::VerbindungzuHauptrechnerherstellen1Click() { services::createDatabaseAlias(); }

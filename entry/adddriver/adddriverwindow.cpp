@@ -103,10 +103,10 @@ void TForm14::buildLayout() {
 }
 
 void TForm14::buildMenus() {
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
-    datei->addAction(QStringLiteral("alle Fahrer löschen"));
-    datei->addAction(QStringLiteral("beenden"));
-    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Fahrer bearbeiten"));
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
+    fileMenu->addAction(QStringLiteral("alle Fahrer löschen"));
+    fileMenu->addAction(QStringLiteral("beenden"));
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Fahrer bearbeiten"));
     const struct {
         const char* caption;
         Qt::Key key;
@@ -116,7 +116,7 @@ void TForm14::buildMenus() {
                  {"Fahrer berichtigen", Qt::Key_K, &TForm14::Fahrerkorrigieren1Click},
                  {"Fahrer löschen", Qt::Key_D, &TForm14::Fahrerlschen1Click}};
     for (const auto& item : items) {
-        QAction* action = bearbeiten->addAction(QString::fromUtf8(item.caption));
+        QAction* action = editMenu->addAction(QString::fromUtf8(item.caption));
         action->setShortcut(QKeySequence(Qt::CTRL | item.key));
         ui::on(action, &QAction::triggered, this, [this, handler = item.handler](bool) { (this->*handler)(); });
     }
@@ -195,8 +195,8 @@ void TForm14::DBEdit8Exit() {
         ui::setFocus(DBEdit2);
         return;
     }
-    const int nummer = rows_->appendClub();
-    setCaption(QString::number(nummer));
+    const int clubNumber = rows_->appendClub();
+    setCaption(QString::number(clubNumber));
     DBEdit10->setText(QString());
     ui::setFocus(DBEdit10);
 }

@@ -19,10 +19,10 @@ namespace clubdialogs {
 // after its tab. Throws std::invalid_argument with a German message when
 // the line holds no number.
 struct LineClub {
-    qint64 nummer = 0;
+    qint64 number = 0;
     QString name;
 };
-LineClub clubAusListenzeile(const QString& line);
+LineClub clubFromListLine(const QString& line);
 
 // The first club in name order whose name begins with the text, ignoring
 // case.
@@ -30,7 +30,7 @@ struct FoundClub {
     qint64 clubnummer = 0;
     QString clubname;
 };
-std::optional<FoundClub> sucheClub(dbase::TQuery& query, const QString& text);
+std::optional<FoundClub> searchClub(dbase::TQuery& query, const QString& text);
 
 enum class SaveResult {
     Saved,
@@ -39,10 +39,10 @@ enum class SaveResult {
 };
 // Updates the driver, then moves all his participant rows of the day to his
 // club. A failed update stops before the follow-up.
-SaveResult speichereFahrer(dbase::TQuery& query, const store::DriverForm& form);
+SaveResult saveEditedDriver(dbase::TQuery& query, const store::DriverForm& form);
 
 // The club keeps its number and takes the name as typed; the drivers' text
 // copy of the club name is left as it is.
-void benenneClubUm(dbase::TQuery& query, qint64 clubnummer, const QString& clubname);
+void renameClub(dbase::TQuery& query, qint64 clubnummer, const QString& clubname);
 
 }  // namespace clubdialogs

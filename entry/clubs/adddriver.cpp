@@ -158,12 +158,12 @@ void AddDriverRows::takeFoundClub() {
 }
 
 int AddDriverRows::appendClub() {
-    const int nummer = store::nextClubNumber(*clubs_);
+    const int number = store::nextClubNumber(*clubs_);
     dbase::setSql(*clubs_, QStringLiteral("select * from clubs order by clubnummer"));
     clubs_->Open();
     clubs_->Append();
-    clubs_->FieldByName(QStringLiteral("clubnummer")).setAsInteger(nummer);
-    return nummer;
+    clubs_->FieldByName(QStringLiteral("clubnummer")).setAsInteger(number);
+    return number;
 }
 
 bool AddDriverRows::hasClub() const { return hasRow(*clubs_); }

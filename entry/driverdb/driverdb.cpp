@@ -88,7 +88,7 @@ std::optional<int> firstDriverNumber(dbase::TQuery& query) {
     return number;
 }
 
-QStringList surnames(dbase::TQuery& query) { return participant::nachnamen(query); }
+QStringList surnames(dbase::TQuery& query) { return participant::surnames(query); }
 
 QStringList firstNames(dbase::TQuery& query, const QString& surname) {
     dbase::setSql(query, QStringLiteral("select name, vorname from fahrer where name =:sname order by vorname"));

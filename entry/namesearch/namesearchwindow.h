@@ -45,13 +45,13 @@ public:
 
 private:
     typeahead::SearchActions nameSearch();
-    void vergissTeilnehmer();
+    void forgetParticipant();
     void buildLayout();
     void bindHandlers();
-    void zeigeDatensatz(int index);
-    void waehleTeilnehmer(int index);
-    void bieteNeuerfassungAn(const QString& typed, int typedAt);
-    void zurueckZurStartnummer();
+    void showRecord(int index);
+    void chooseParticipant(int index);
+    void offerNewEntry(const QString& typed, int typedAt);
+    void backToStartNumber();
 
     std::vector<namesearchrows::SearchRow> rows_;
 };

@@ -12,7 +12,7 @@
 // leaves pub_ypos below it.
 void druckeSeitenkopf(print::Printer& printer, int klasse);
 // Column headings of the class result list at the current line.
-void druckeSpaltenkoepfe(print::Printer& printer, bool mitLizenz, bool mitWohnort);
+void druckeSpaltenkoepfe(print::Printer& printer, bool withLicence, bool withTown);
 // Footer rule and banner of the current page; a failure is told to the
 // operator (printnotice.h) and the print goes on.
 void druckeSeitenfuss(print::Printer& printer);

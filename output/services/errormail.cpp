@@ -23,7 +23,7 @@ MakerMail makerMail() {
             read("Empfaenger", "support@quirlbahn.example")};
 }
 
-net::MailMessage fehlerprotokollMail(const MakerMail& maker) {
+net::MailMessage errorLogMail(const MakerMail& maker) {
     return {maker.from, maker.to, QStringLiteral("Fehlerprotokoll ") + pub_veranstalter,
             QStringLiteral("Fehlerprotokoll ") + pub_vatitel_druck + QStringLiteral(" vom ") + pub_vadatum +
                 QStringLiteral(" in der Anlage."),
@@ -38,7 +38,7 @@ MailOutcome sendeFehlerprotokoll() {
         // The provider may accept the mail without it.
     }
     try {
-        net::network().sendMail(maker.smtp, fehlerprotokollMail(maker));
+        net::network().sendMail(maker.smtp, errorLogMail(maker));
     } catch (const net::NetError&) {
         return MailOutcome::Failed;
     }

@@ -35,8 +35,8 @@ void runNoted(const QStringList& commandLine) {
                        QStringLiteral(" fehlgeschlagen"));
 }
 
-void setzeAdresse(const QString& verbindung, const QString& adresse) {
-    for (const QStringList& commandLine : adressBefehle(verbindung, adresse)) runNoted(commandLine);
+void setAddress(const QString& connection, const QString& address) {
+    for (const QStringList& commandLine : addressCommands(connection, address)) runNoted(commandLine);
 }
 
 }  // namespace
@@ -64,26 +64,26 @@ ShareOutcome legeFreigabeAn(const QString& path, const QString& name, const QStr
                : ShareOutcome::Failed;
 }
 
-QList<QStringList> adressBefehle(const QString& verbindung, const QString& adresse) {
-    return {{networkManager, "connection", "modify", verbindung, "ipv4.method", "manual", "ipv4.addresses",
-             adresse + QStringLiteral("/24")},
-            {networkManager, "connection", "up", verbindung}};
+QList<QStringList> addressCommands(const QString& connection, const QString& address) {
+    return {{networkManager, "connection", "modify", connection, "ipv4.method", "manual", "ipv4.addresses",
+             address + QStringLiteral("/24")},
+            {networkManager, "connection", "up", connection}};
 }
 
 ShareOutcome shareDataFolder() {
-    return legeFreigabeAn(dbase::aliasFolder(QStringLiteral("quirl15")), datenFreigabe, QString(), true);
+    return legeFreigabeAn(dbase::aliasFolder(QStringLiteral("quirl15")), dataShareName, QString(), true);
 }
 
-void richteServerEin(const QString& verbindung, ShareOutcome share) {
+void richteServerEin(const QString& connection, ShareOutcome share) {
     if (share != ShareOutcome::Created)
-        logs::logError(QStringLiteral("Netzwerk-Einrichtung: Freigabe ") + datenFreigabe +
+        logs::logError(QStringLiteral("Netzwerk-Einrichtung: Freigabe ") + dataShareName +
                        QStringLiteral(" nicht angelegt"));
-    setzeAdresse(verbindung, serverAdresse);
+    setAddress(connection, serverAddress);
 }
 
-void richteClientEin(const QString& verbindung) { setzeAdresse(verbindung, clientAdresse); }
+void richteClientEin(const QString& connection) { setAddress(connection, clientAddress); }
 
-void legeDatenbankAliasAn() {
+void createDatabaseAlias() {
     const QString alias = QStringLiteral("quirl15");
     if (!dbase::aliasDefined(alias)) dbase::writeAlias(alias, QString());
 }

@@ -36,7 +36,7 @@ protected:
     }
 
     // The texts the main window shows; the start number names the row.
-    static certificates::Urkundentext shown(int startnr)
+    static certificates::CertificateText shown(int startnr)
     {
         return {0, "Kim Shown", "VG Süd", "Klasse 2", startnr};
     }

@@ -82,13 +82,13 @@ TEST_F(NetworkSetupTest, FailingToolsStopNothingAndAreNotedInTheErrorLog) {
 }
 
 TEST_F(NetworkSetupTest, TheAliasIsAddedOnlyWhenItHasNoEntry) {
-    services::legeDatenbankAliasAn();
+    services::createDatabaseAlias();
     EXPECT_TRUE(dbase::aliasDefined("quirl15"));
     EXPECT_THROW(dbase::aliasFolder("quirl15"), dbase::EDatabaseError);  // still to be completed
 
     const QString folder = home.home();
     dbase::writeAlias("quirl15", folder);
-    services::legeDatenbankAliasAn();
+    services::createDatabaseAlias();
     EXPECT_EQ(dbase::aliasFolder("quirl15"), folder);
 }
 
