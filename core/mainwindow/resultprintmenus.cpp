@@ -4,8 +4,10 @@
 #include "core/mainwindow/mainwindow.h"
 
 #include "core/data/mainstate.h"
+#include "core/mainwindow/pointsgrid.h"
 #include "output/cuppoints/pointstable.h"
 #include "output/resultprint/classexport.h"
+#include "output/exportdialogs/exportquestions.h"
 #include "output/resultprint/classresult.h"
 #include "output/resultprint/points.h"
 #include "platform/dbase/database.h"

@@ -5,9 +5,12 @@
 #include "output/services/errormail.h"
 #include "output/services/networksetup.h"
 #include "output/networksetup/networksetupwindow.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/edit.h"
 
-void TForm1::Fehlerberichtsenden1Click() { services::sendeFehlerprotokoll(); }
+void TForm1::Fehlerberichtsenden1Click() {
+    ui::dialogs().information(services::mailOutcomeText(services::sendeFehlerprotokoll()));
+}
 
 // The mail client's events need no reaction: the sending reports itself.
 void TForm1::NMSMTP1Connect() { }

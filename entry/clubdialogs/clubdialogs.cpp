@@ -2,7 +2,6 @@
 
 #include "core/logs/logs.h"
 #include "platform/dbase/database.h"
-#include "platform/ui/dialogs.h"
 
 namespace clubdialogs {
 
@@ -27,7 +26,6 @@ SaveResult saveEditedDriver(dbase::TQuery& query, const store::DriverForm& form)
     try {
         store::updateDriverRow(query, form);
     } catch (const dbase::EDatabaseError&) {
-        ui::dialogs().information(QStringLiteral("keine korrektur"));
         logs::logError(QStringLiteral("unit27 F008"));
         return SaveResult::DriverNotSaved;
     }

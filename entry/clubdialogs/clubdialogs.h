@@ -2,7 +2,7 @@
 // What the driver edit dialog and the club dialogs do to the tables, apart
 // from their windows: taking a club back from a club line, finding a club by
 // the start of its name, saving the edited driver with the reports the
-// operator and the error log get, and renaming a club.
+// error log gets, and renaming a club.
 
 #include "entry/store/store.h"
 
@@ -34,7 +34,7 @@ std::optional<FoundClub> searchClub(dbase::TQuery& query, const QString& text);
 
 enum class SaveResult {
     Saved,
-    DriverNotSaved,   // "keine korrektur" shown, "unit27 F008" logged
+    DriverNotSaved,   // "unit27 F008" logged; the window says "keine korrektur"
     ClubNotFollowed,  // the driver is saved; "unit27 F009 ..." logged
 };
 // Updates the driver, then moves all his participant rows of the day to his

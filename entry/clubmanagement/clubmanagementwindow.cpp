@@ -3,6 +3,7 @@
 #include "core/forms/forms.h"
 #include "core/mainwindow/mainwindow.h"
 #include "entry/clubs/clublists.h"
+#include "entry/driverdatabase/deletionquestions.h"
 #include "entry/driverdb/driverdb.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/participant/entrytexts.h"
@@ -261,7 +262,7 @@ void TForm3::Button4Click() {
     Query2->Close();
     // Refused while a driver of the club is entered for the day: his
     // participant rows would stay behind without a driver.
-    if (store::deleteClubAsked(*Query1, clubNumber, name)) {
+    if (deleteClubAsked(*Query1, clubNumber, name)) {
         Label3->setCaption(QString());
         fuelleClubListen();
     }
@@ -276,7 +277,7 @@ void TForm3::AlleClubslschen1Click() {
         setColor(ui::clBtnFace);
         return;
     }
-    if (driverdb::refuseDeleteAllWhileEntered(*Query1)) {
+    if (refuseDeleteAllWhileEntered(*Query1)) {
         setColor(ui::clBtnFace);
         return;
     }
@@ -291,7 +292,7 @@ void TForm3::Fahrerlschen1Click() {
     const QString line = ListBox2->Items().text(ListBox2->ItemIndex());
     const int pnmr = int(store::numberFromListLine(line));
     setCaption(QString::number(pnmr));
-    store::deleteDriverAsked(*Form1->Query1, pnmr, clubs::lineText(line));
+    deleteDriverAsked(*Form1->Query1, pnmr, clubs::lineText(line));
     fuelleClubListen();
 }
 

@@ -3,6 +3,7 @@
 #include "core/data/mainstate.h"
 #include "core/forms/forms.h"
 #include "core/mainwindow/mainwindow.h"
+#include "entry/driverdatabase/deletionquestions.h"
 #include "entry/driverdb/driverdb.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/store/store.h"
@@ -26,16 +27,6 @@ namespace {
 
 const QString insertCaption = QStringLiteral("Aufnehmen - STRG+K");
 const QString changeCaption = QStringLiteral("Ändern - STRG+K");
-
-// The completed item replaced by the table's spelling; caret and the
-// selected rest stay for the next key.
-void keepCompletion(ui::ComboBox& field, const QString& text) {
-    if (field.Text() == text) return;
-    const int start = field.SelStart();
-    const int length = int(field.selectedText().size());
-    field.setText(text);
-    field.setSelection(start, length);
-}
 
 void putCaretAtEnd(ui::Edit& field) { field.end(false); }
 
@@ -484,7 +475,7 @@ typeahead::SearchActions TForm22::clubSearch() {
         if (!club) return;
         aktClnr = club->clubnummer;
         aktClubname = club->clubname;
-        keepCompletion(*ComboBox1, club->clubname);
+        typeahead::keepCompletion(*ComboBox1, club->clubname);
         Button3->setEnabled(true);
     };
     actions.onMiss = [this](const typeahead::KeyResult& miss) { showClubSearchMiss(miss.typed); };
@@ -523,7 +514,7 @@ void TForm22::ListBox1DblClick() {
 void TForm22::Button4Click() {
     const QString line = ListBox1->Items().text(ListBox1->ItemIndex());
     const qint64 number = store::numberFromListLine(line);
-    store::deleteDriverAsked(query(), int(number), line.section(QLatin1Char('\t'), 2));
+    deleteDriverAsked(query(), int(number), line.section(QLatin1Char('\t'), 2));
     zeigeFahrerUndClubs();
 }
 
@@ -534,7 +525,7 @@ void TForm22::AlleFahrerlschen1Click() {
         ~ColourBack() { form->setColor(ui::clBtnFace); }
     } colourBack{this};
     if (!ui::dialogs().yesNoDefaultNo(store::deleteAllDriversQuestion(), ui::MsgType::Warning)) return;
-    if (driverdb::refuseDeleteAllWhileEntered(query())) return;
+    if (refuseDeleteAllWhileEntered(query())) return;
     store::deleteAllDriversAndClubs(*Form1->Query1, *Form1->Table1, *Form1->Table2);
     ListBox1->Items().clear();
     ListBox2->Items().clear();

@@ -3,7 +3,6 @@
 #include "entry/participant/driverlookup.h"
 #include "entry/store/store.h"
 #include "platform/dbase/database.h"
-#include "platform/ui/dialogs.h"
 
 namespace driverdb {
 
@@ -141,10 +140,8 @@ bool anyParticipantEntered(dbase::TQuery& query) {
     return any;
 }
 
-bool refuseDeleteAllWhileEntered(dbase::TQuery& query) {
-    if (!anyParticipantEntered(query)) return false;
-    ui::dialogs().information(QStringLiteral("Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst sind"));
-    return true;
+QString participantsEnteredText() {
+    return QStringLiteral("Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst sind");
 }
 
 View buildView(const std::vector<DriverRow>& drivers, const std::vector<ClubRow>& clubs, int aktPnmr, int aktClnr) {

@@ -211,7 +211,10 @@ void TForm27::Button1Click() {
     const store::DriverForm form = editedDriver();
     // Closing after a failed update would lose the corrections and show
     // them as made.
-    if (clubdialogs::saveEditedDriver(*Form1->Query1, form) == clubdialogs::SaveResult::DriverNotSaved) return;
+    if (clubdialogs::saveEditedDriver(*Form1->Query1, form) == clubdialogs::SaveResult::DriverNotSaved) {
+        ui::dialogs().information(QStringLiteral("keine korrektur"));
+        return;
+    }
     Button1->setEnabled(false);
     showInMainWindow(store::driverNumberOf(form));
     uebertrageFahrerAnErfassung();

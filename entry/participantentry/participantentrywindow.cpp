@@ -37,16 +37,6 @@ QTableWidgetItem* cell(const QString& text) {
     return item;
 }
 
-// The found driver's spelling replaces the completed text; the caret and
-// the selected rest stay for the next key.
-void keepCompletion(ui::ComboBox& field, const QString& text) {
-    if (field.Text() == text) return;
-    const int start = field.SelStart();
-    const int length = int(field.selectedText().size());
-    field.setText(text);
-    field.setSelection(start, length);
-}
-
 }  // namespace
 
 TForm12::TForm12(QWidget* parent) : ui::Form(parent) {
@@ -276,7 +266,7 @@ typeahead::SearchActions TForm12::surnameSearch() {
     actions.onHit = [this](int, const QString& completed) {
         if (!Query1.locateName(completed)) return forgetDriver();
         const participant::DriverRow& driver = *Query1.current();
-        keepCompletion(*ComboBox1, driver.name);
+        typeahead::keepCompletion(*ComboBox1, driver.name);
         Label20->setCaption(QString::number(driver.pnmr));
         ComboBox2->setText(driver.vorname);
     };

@@ -4,7 +4,6 @@
 #include "output/layout/listjob.h"
 #include "platform/dbase/database.h"
 #include "platform/print/printer.h"
-#include "platform/ui/dialogs.h"
 
 #include <exception>
 
@@ -109,7 +108,7 @@ void printPage(print::Printer& p, const certificates::CertificateText& text)
 
 }  // namespace
 
-void druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::CertificateText& shown)
+std::optional<QString> druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::CertificateText& shown)
 {
     std::vector<certificates::CertificateText> texts;
     if (klasse >= 6) {
@@ -117,10 +116,8 @@ void druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::Certif
         // class list last had selected.
         const certificates::CertificatePlace place =
             certificates::certificatePlace(query, shown.startnr, shown.zname);
-        if (!place.platz) {
-            ui::dialogs().information(place.reason);
-            return;
-        }
+        if (!place.platz)
+            return place.reason;
         texts.push_back(shown);
         texts.back().platz = *place.platz;
     }
@@ -129,7 +126,7 @@ void druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::Certif
                                             : "Urkunde " + shown.zname);
     p.setPortrait();
     if (!p.showPrintDialog())
-        return;
+        return std::nullopt;
     if (klasse < 6)
         texts = certificates::classCertificates(query, klasse);
     const print::JobGuard guard(p);
@@ -137,4 +134,5 @@ void druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::Certif
         printPage(p, text);
     if (p.printing())
         p.endDoc();
+    return std::nullopt;
 }

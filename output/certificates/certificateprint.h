@@ -31,9 +31,10 @@ CertificatePlace certificatePlace(dbase::TQuery& query, int startnr, const QStri
 
 // Classes 1..5: the certificates of the class; 6: the one certificate of
 // the participant shown, with the place he holds; for one without a valid
-// total a message says why nothing is printed. Shows the print dialog first; a
-// cancelled dialog prints nothing. All certificates of one call are pages
+// total nothing is printed and the text returned says why (nothing
+// otherwise). Shows the print dialog first; a cancelled dialog prints
+// nothing. All certificates of one call are pages
 // of one job, so that a PDF printer keeps every one of them. A page that
 // fails is written to the error log as "urausdruck" and the next
 // certificate is printed on a page of its own.
-void druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::CertificateText& shown);
+std::optional<QString> druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::CertificateText& shown);

@@ -3,7 +3,7 @@
 #include "core/data/mainstate.h"
 #include "output/layout/pagegrid.h"
 #include "platform/print/qtprinter.h"
-#include "platform/ui/dialogs.h"
+#include "output/layout/printnotice.h"
 
 #include <cmath>
 #include <exception>
@@ -124,7 +124,7 @@ void druckeSeitenfuss(print::Printer& printer)
         printer.lineTo(footerRuleEnd * pub_zeichenbreite, footerRuleY());
         printer.textOut(columnX(0), int(pub_seitenunten) - 60, bannerLine());
     } catch (const std::exception&) {
-        ui::dialogs().information("Fussdr nicht ausgef");
+        printlayout::tellOperator(QStringLiteral("Fussdr nicht ausgef"));
     }
 }
 

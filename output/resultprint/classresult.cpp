@@ -6,7 +6,7 @@
 #include "output/resultprint/points.h"
 #include "platform/dbase/database.h"
 #include "platform/print/printer.h"
-#include "platform/ui/dialogs.h"
+#include "output/layout/printnotice.h"
 
 using namespace printlayout;
 
@@ -97,8 +97,7 @@ QString placePoints(int n, int place, const ClassResultOptions& options)
     const std::optional<QString> points = pointsText(options.punktemodus, n, place, options.table);
     if (points)
         return *points;
-    ui::dialogs().information(QStringLiteral("Tabelle reicht nur bis Platz ") +
-                              QString::number(options.tabstarter));
+    printlayout::tellOperator(QStringLiteral("Tabelle reicht nur bis Platz ") + QString::number(options.tabstarter));
     return QString();
 }
 

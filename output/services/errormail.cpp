@@ -4,7 +4,6 @@
 #include "core/logs/logs.h"
 #include "core/settings/inifile.h"
 #include "core/settings/settingsfile.h"
-#include "platform/ui/dialogs.h"
 
 namespace services {
 
@@ -31,7 +30,7 @@ net::MailMessage errorLogMail(const MakerMail& maker) {
             logs::protocolLogPath()};
 }
 
-void sendeFehlerprotokoll() {
+MailOutcome sendeFehlerprotokoll() {
     const MakerMail maker = makerMail();
     try {
         net::network().pop3Logon(maker.pop3);
@@ -41,10 +40,15 @@ void sendeFehlerprotokoll() {
     try {
         net::network().sendMail(maker.smtp, errorLogMail(maker));
     } catch (const net::NetError&) {
-        ui::dialogs().information(QStringLiteral("Protokollversand fehlgeschlagen; Verbindung zum Internet prüfen!"));
-        return;
+        return MailOutcome::Failed;
     }
-    ui::dialogs().information(QStringLiteral("Fehlerprotokoll gesendet !"));
+    return MailOutcome::Sent;
+}
+
+QString mailOutcomeText(MailOutcome outcome) {
+    return outcome == MailOutcome::Sent
+               ? QStringLiteral("Fehlerprotokoll gesendet !")
+               : QStringLiteral("Protokollversand fehlgeschlagen; Verbindung zum Internet prüfen!");
 }
 
 }  // namespace services

@@ -3,7 +3,6 @@
 #include "core/logs/logs.h"
 #include "platform/dbase/database.h"
 #include "platform/net/commands.h"
-#include "platform/ui/dialogs.h"
 
 namespace services {
 
@@ -54,16 +53,15 @@ QStringList netzwerkverbindungen() {
     return names;
 }
 
-bool legeFreigabeAn(const QString& path, const QString& name, const QString& password, bool readOnly) {
-    if (!net::systemCommands().available(samba)) {
-        ui::dialogs().information(QStringLiteral("nix"));
-        return false;
-    }
+QString noShareToolText() { return QStringLiteral("nix"); }
+
+ShareOutcome legeFreigabeAn(const QString& path, const QString& name, const QString& password, bool readOnly) {
+    if (!net::systemCommands().available(samba)) return ShareOutcome::NoShareTool;
     const QString access = readOnly ? QStringLiteral("Everyone:R") : QStringLiteral("Everyone:F");
     const QString guests = password.isEmpty() ? QStringLiteral("guest_ok=y") : QStringLiteral("guest_ok=n");
-    return net::systemCommands()
-        .run(samba, {"usershare", "add", name, path, QString(), access, guests})
-        .has_value();
+    return net::systemCommands().run(samba, {"usershare", "add", name, path, QString(), access, guests}).has_value()
+               ? ShareOutcome::Created
+               : ShareOutcome::Failed;
 }
 
 QList<QStringList> addressCommands(const QString& connection, const QString& address) {
@@ -72,8 +70,12 @@ QList<QStringList> addressCommands(const QString& connection, const QString& add
             {networkManager, "connection", "up", connection}};
 }
 
-void richteServerEin(const QString& connection) {
-    if (!legeFreigabeAn(dbase::aliasFolder(QStringLiteral("quirl15")), dataShareName, QString(), true))
+ShareOutcome shareDataFolder() {
+    return legeFreigabeAn(dbase::aliasFolder(QStringLiteral("quirl15")), dataShareName, QString(), true);
+}
+
+void richteServerEin(const QString& connection, ShareOutcome share) {
+    if (share != ShareOutcome::Created)
         logs::logError(QStringLiteral("Netzwerk-Einrichtung: Freigabe ") + dataShareName +
                        QStringLiteral(" nicht angelegt"));
     setAddress(connection, serverAddress);

@@ -17,16 +17,21 @@ inline const QString clientAddress = QStringLiteral("192.168.1.25");
 QStringList netzwerkverbindungen();
 
 // Shares the folder under the name, read-only or with full access, for
-// everybody; a password makes the share refuse guests. True when the share
-// was created; shows "nix" when the PC has no tool for shares.
-bool legeFreigabeAn(const QString& path, const QString& name, const QString& password, bool readOnly);
+// everybody; a password makes the share refuse guests.
+enum class ShareOutcome { Created, Failed, NoShareTool };
+ShareOutcome legeFreigabeAn(const QString& path, const QString& name, const QString& password, bool readOnly);
+// What the window says when the PC has no tool for shares: "nix".
+QString noShareToolText();
 
 // The command lines that give the connection the fixed address (mask
 // 255.255.255.0) and bring it up with it.
 QList<QStringList> addressCommands(const QString& connection, const QString& address);
 
-// Shares the data folder read-only, then gives the connection the server address.
-void richteServerEin(const QString& connection);
+// Shares the data folder read-only.
+ShareOutcome shareDataFolder();
+// After the data folder was shared (a share not created is noted in the
+// error log), gives the connection the server address.
+void richteServerEin(const QString& connection, ShareOutcome share);
 // Gives the connection the client address.
 void richteClientEin(const QString& connection);
 

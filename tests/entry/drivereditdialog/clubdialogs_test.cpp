@@ -124,7 +124,6 @@ TEST_F(ClubStatements, FailedUpdateIsReportedAndTheParticipantsKeepTheirClub) {
     // A club number too wide for the driver table's field.
     EXPECT_EQ(clubdialogs::saveEditedDriver(query, kurzOfClub(12345678, "Riesig")),
               clubdialogs::SaveResult::DriverNotSaved);
-    EXPECT_EQ(boxes.texts(), QStringList{"keine korrektur"});
     EXPECT_TRUE(mainfixture::readLog(logs::protocolLogPath()).contains("unit27 F008"));
     EXPECT_EQ(text("select vorname from fahrer where pnmr = 1002"), "Max");
     EXPECT_EQ(folder.value(2, "mannum"), 1);

@@ -224,6 +224,20 @@ TEST_F(DriverEditDialog, ClubTheTableDoesNotHoldIsRefusedAndTheDialogKeepsTheCha
     EXPECT_EQ(mannum(1), 1);
 }
 
+// A value the driver table cannot hold fails the update: the operator is
+// told, and the dialog stays with his corrections.
+TEST_F(DriverEditDialog, FailedUpdateIsReportedAndTheDialogKeepsTheChanges) {
+    open(1);
+    Form27->Edit4->SelectAll();
+    type(Form27->Edit4, "Weg ");
+    QTest::sendKeyEvent(QTest::Click, Form27->Edit4, Qt::Key_unknown, QString::fromUtf8("Ω"), Qt::NoModifier);
+    save();
+    EXPECT_EQ(window.dialogs().texts(), QStringList{"keine korrektur"});
+    EXPECT_TRUE(Form27->isVisible());
+    EXPECT_TRUE(Form27->Button1->isEnabled());
+    EXPECT_EQ(driverField(1001, "strasse"), "-");
+}
+
 TEST_F(DriverEditDialog, MainWindowTakesTheCorrectionOnlyForTheDriverItShows) {
     const struct {
         QString shownPnmr;

@@ -1,4 +1,4 @@
-#include "entry/clubdialogs/newclubform.h"
+#include "entry/newclub/newclubform.h"
 
 #include "platform/ui/objectnames.h"
 
