@@ -15,6 +15,7 @@ struct Column {
     QString name;
     QString origin;  // table column it shows; "" for an expression
     bool isDate = false;
+    bool firstOfName = true;  // no column before it has the same name in another case
 };
 
 struct Param {
@@ -153,6 +154,9 @@ void TQuery::Impl::readColumns() {
         columns.push_back(c);
     }
     if (recnoColumn >= 0) columns.erase(columns.begin() + recnoColumn);
+    for (size_t i = 0; i < columns.size(); ++i)
+        for (size_t j = 0; j < i && columns[i].firstOfName; ++j)
+            if (columns[j].name.compare(columns[i].name, Qt::CaseInsensitive) == 0) columns[i].firstOfName = false;
 }
 
 void TQuery::Impl::fetchAll() {
@@ -182,6 +186,13 @@ const std::vector<QVariant>* TQuery::Impl::currentRow() const {
 }
 
 int TQuery::Impl::columnIndex(const QString& name) const {
+    // The procedures mostly spell a field as the result names it: an exact
+    // match that no earlier column matches in another case is the answer.
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name == name) {
+            if (columns[i].firstOfName) return int(i);
+            break;
+        }
     for (size_t i = 0; i < columns.size(); ++i)
         if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
     return -1;
