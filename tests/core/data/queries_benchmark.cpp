@@ -2,7 +2,7 @@
 // standings in their three views, the still-to-drive list, the overall
 // ranking (the ladies' list is its rows filtered) and the fastest run -- on a
 // race day of 500 participants / 10,000 drivers (scale 1) and five times that
-// (scale 5), through the query class on the dBase tables and side by side on
+// (scale 5), in level-IV and level-7 tables, through the query class on the dBase tables and side by side on
 // the same rows in indexed native SQLite tables, each read with typed
 // column reads. "after_write" times the first query after a run was stored
 // (an UPDATE of one participant), as the lists are refreshed after a store.
@@ -13,6 +13,7 @@
 
 #include "core/data/tables.h"
 #include "platform/dbase/database.h"
+#include "tests/support/dbflevel7.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -25,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -104,11 +106,20 @@ struct Statement {
 // native copy with the indexes a database designer would give it.
 class RaceDay {
 public:
-    explicit RaceDay(int scale) : participants(500 * scale), drivers(10000 * scale), clubs(200 * scale) {
+    RaceDay(int scale, int level) : participants(500 * scale), drivers(10000 * scale), clubs(200 * scale) {
         if (!QDir().mkpath(dir_.path())) throw std::runtime_error("no folder");
         coredata::createMissingTables(dir_.path());
         dbf.OpenFolder(dir_.path());
         fill();
+        if (level == 7) {
+            dbf.Close();
+            dbflevel7::rewriteFolderAsLevel7(dir_.path());
+            dbf.OpenFolder(dir_.path());
+        }
+        // The steady runs start once the files' last change is older than
+        // the time in which the layer compares a just-changed file byte by
+        // byte, so that none of them measures that comparison by accident.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         check(sqlite3_open(":memory:", &native), native, "open");
         for (const char* table : {"teilnehmer", "fahrer", "clubs"}) copyToNative(table);
         check(sqlite3_exec(native,
@@ -182,10 +193,12 @@ private:
     }
 };
 
-RaceDay& raceDay(int scale) {
-    static std::map<int, std::unique_ptr<RaceDay>> days;
-    auto& day = days[scale];
-    if (!day) day = std::make_unique<RaceDay>(scale);
+// One day per scale and level, kept for all benchmarks of it; the native
+// copy is the same for both levels.
+RaceDay& raceDay(int scale, int level) {
+    static std::map<std::pair<int, int>, std::unique_ptr<RaceDay>> days;
+    auto& day = days[{scale, level}];
+    if (!day) day = std::make_unique<RaceDay>(scale, level);
     return *day;
 }
 
@@ -211,7 +224,7 @@ void reportPercentiles(benchmark::State& state, std::vector<double>& micros) {
 }
 
 void onDbaseTables(benchmark::State& state, const MainQuery& mq, bool afterWrite) {
-    RaceDay& day = raceDay(int(state.range(0)));
+    RaceDay& day = raceDay(int(state.range(0)), int(state.range(1)));
     dbase::TQuery query(day.dbf);
     dbase::TQuery store(day.dbf);
     std::vector<double> micros;
@@ -245,7 +258,7 @@ void onDbaseTables(benchmark::State& state, const MainQuery& mq, bool afterWrite
 }
 
 void onNativeTables(benchmark::State& state, const MainQuery& mq, bool afterWrite) {
-    RaceDay& day = raceDay(int(state.range(0)));
+    RaceDay& day = raceDay(int(state.range(0)), int(state.range(1)));
     const QString sql = nativeSql(mq.sql);
     std::vector<double> micros;
     int round = 0;
@@ -282,10 +295,10 @@ const int registered = [] {
             const std::string suffix = afterWrite ? "/after_write" : "/steady";
             benchmark::RegisterBenchmark((std::string(q.name) + suffix + "/dbase").c_str(),
                                          [&q, afterWrite](benchmark::State& s) { onDbaseTables(s, q, afterWrite); })
-                ->ArgName("scale")->Arg(1)->Arg(5)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+                ->ArgNames({"scale", "level"})->ArgsProduct({{1, 5}, {4, 7}})->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((std::string(q.name) + suffix + "/native").c_str(),
                                          [&q, afterWrite](benchmark::State& s) { onNativeTables(s, q, afterWrite); })
-                ->ArgName("scale")->Arg(1)->Arg(5)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+                ->ArgNames({"scale", "level"})->ArgsProduct({{1, 5}, {4, 7}})->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
         }
     return 0;
 }();
