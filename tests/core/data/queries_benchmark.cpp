@@ -14,6 +14,7 @@
 #include "core/data/tables.h"
 #include "platform/dbase/database.h"
 #include "tests/support/dbflevel7.h"
+#include "tests/support/racedayfill.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -106,7 +107,7 @@ struct Statement {
 // native copy with the indexes a database designer would give it.
 class RaceDay {
 public:
-    RaceDay(int scale, int level) : participants(500 * scale), drivers(10000 * scale), clubs(200 * scale) {
+    RaceDay(int scale, int level) : participants(racedayfill::sizeAt(scale).participants), scale_(scale) {
         if (!QDir().mkpath(dir_.path())) throw std::runtime_error("no folder");
         coredata::createMissingTables(dir_.path());
         dbf.OpenFolder(dir_.path());
@@ -131,35 +132,16 @@ public:
     }
     ~RaceDay() { sqlite3_close(native); }
 
-    const int participants, drivers, clubs;
+    const int participants;
+    const int scale_;
     QTemporaryDir dir_;
     dbase::TDatabase dbf;
     sqlite3* native = nullptr;
 
 private:
-    void exec(const QString& sql) {
-        dbase::TQuery q(dbf);
-        q.SQL << sql;
-        q.ExecSQL();
-    }
     // Participants are spread over the driver numbers and the six classes;
     // most have both runs, every seventh is still to drive.
-    void fill() {
-        const QString numbers = "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ";
-        exec(numbers.arg(clubs) +
-             "insert into clubs (clubnummer, clubname, region) select i, 'Motorsportclub Nr. ' || i, i % 9 from n");
-        exec(numbers.arg(drivers) +
-             "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
-             "select i, i % " + QString::number(clubs) + " + 1, substr('mw', i % 2 + 1, 1), 'Müller' || i, 'Jörg', "
-             "'-', 'D', '12345', 'Köln', 'Motorsportclub', '-', 0 from n");
-        exec(numbers.arg(participants) +
-             "insert into teilnehmer (pnmr, startnr, klasse, mannum, training, straftr, traing, zeit1, straf1, "
-             "lauf_1, zeit2, straf2, lauf_2, gesamt, geszeit, zeitgleich) "
-             "select 1 + (i - 1) * 20, i, (i - 1) % 6 + 1, 0, 50, 0, 50, l1, 0, l1, l2, 0, l2, "
-             "case when l2 > 0 then l1 + l2 else 0 end, 0, case when l2 > 0 then min(l1, l2) else 0 end "
-             "from (select i, 40 + (i * 37 % 1000) / 100.0 as l1, "
-             "case when i % 7 = 0 then 0 else 41 + (i * 53 % 1000) / 100.0 end as l2 from n)");
-    }
+    void fill() { racedayfill::fill(dbf, scale_, "i % 7 <> 0"); }
     void copyToNative(const QString& table) {
         const coredata::TableLayout* layout = nullptr;
         for (const coredata::TableLayout& t : coredata::eventTables())

@@ -14,6 +14,7 @@
 #include "platform/dbase/database.h"
 #include "tests/core/support/mainfixture.h"
 #include "tests/support/dbflevel7.h"
+#include "tests/support/racedayfill.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,41 +27,13 @@
 
 namespace {
 
-int participants = 500;
-int drivers = 10000;
-int clubs = 200;
+int scale = 1;
 int level = 4;
-
-void setDay(int scale, int dbaseLevel) {
-    participants = 500 * scale;
-    drivers = 10000 * scale;
-    clubs = 200 * scale;
-    level = dbaseLevel;
-}
-
-void exec(dbase::TDatabase& db, const QString& sql) {
-    dbase::TQuery q(db);
-    q.SQL << sql;
-    q.ExecSQL();
-}
 
 // Every participant has trained and driven run 1; the odd start numbers
 // have their run 2 too, the even ones are still to drive it.
 void fillRaceDay(dbase::TDatabase& db) {
-    const QString numbers = "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ";
-    exec(db, numbers.arg(clubs) +
-                 "insert into clubs (clubnummer, clubname, region) select i, 'Motorsportclub Nr. ' || i, i % 9 from n");
-    exec(db, numbers.arg(drivers) +
-                 "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
-                 "select i, i % " + QString::number(clubs) + " + 1, substr('mw', i % 2 + 1, 1), 'Müller' || i, 'Jörg', '-', 'D', '12345', "
-                 "'Köln', 'Motorsportclub', '-', 0 from n");
-    exec(db, numbers.arg(participants) +
-                 "insert into teilnehmer (pnmr, startnr, klasse, mannum, training, straftr, traing, zeit1, straf1, "
-                 "lauf_1, zeit2, straf2, lauf_2, gesamt, geszeit, zeitgleich) "
-                 "select 1 + (i - 1) * 20, i, (i - 1) % 6 + 1, 0, 50, 0, 50, l1, 0, l1, l2, 0, l2, "
-                 "case when l2 > 0 then l1 + l2 else 0 end, 0, case when l2 > 0 then min(l1, l2) else 0 end "
-                 "from (select i, 40 + (i * 37 % 1000) / 100.0 as l1, "
-                 "case when i % 2 = 1 then 41 + (i * 53 % 1000) / 100.0 else 0 end as l2 from n)");
+    racedayfill::fill(db, scale, "i % 2 = 1");
     if (level == 7) dbflevel7::rewriteFolderAsLevel7(db.folder());
 }
 
@@ -85,7 +58,8 @@ struct SqlClock {
 };
 
 void BM_StoreRun2AndRefreshLists(benchmark::State& state) {
-    setDay(int(state.range(0)), int(state.range(1)));
+    scale = int(state.range(0));
+    level = int(state.range(1));
     mainfixture::MainWindow window({}, fillRaceDay);
     TForm1& form = window.form();
     if (level == 7 && !isLevel7(window.folder().path() + "/teilnehmer.dbf")) state.SkipWithError("not a level-7 table");
