@@ -3,7 +3,6 @@
 #include "core/wholefile/wholefile.h"
 #include "platform/shell/trash.h"
 #include "platform/text/cp1252.h"
-#include "platform/ui/dialogs.h"
 
 #include <QFileInfo>
 #include <stdexcept>
@@ -23,22 +22,29 @@ QByteArray exportBytes(const QStringList& lines)
     return bytes;
 }
 
-bool writeExportFile(const QString& path, const QStringList& lines)
+QString overwriteQuestion()
+{
+    return QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? ");
+}
+
+QString movedToTrashText()
+{
+    return QStringLiteral("Vorhandene Datei wurde in Papierkorb verschoben...");
+}
+
+Written writeExportFile(const QString& path, const QStringList& lines)
 {
     if (!QFileInfo::exists(path)) {
         saveWhole(path, exportBytes(lines));
-        return true;
+        return Written::NewFile;
     }
-    if (!ui::dialogs().yesNoDefaultNo(QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? "), ui::MsgType::Warning))
-        return false;
     if (!inPapierkorb(path))
         throw std::runtime_error(QStringLiteral("Die vorhandene Datei %1 konnte nicht in den Papierkorb verschoben "
                                                 "werden. Es wurde nichts geschrieben.")
                                      .arg(path)
                                      .toStdString());
     saveWhole(path, exportBytes(lines));
-    ui::dialogs().information(QStringLiteral("Vorhandene Datei wurde in Papierkorb verschoben..."));
-    return true;
+    return Written::OldFileInTrash;
 }
 
 }  // namespace exportfile

@@ -1,7 +1,8 @@
 #pragma once
 // Writing an export text file (Windows-1252, CR LF line ends) the way every
 // export of the program does: a file that exists is overwritten only after
-// the operator agreed, and only once it has been moved to the trash.
+// the operator agreed (the window asks), and only once it has been moved to
+// the trash.
 #include <QStringList>
 
 namespace exportfile {
@@ -13,12 +14,16 @@ QByteArray exportBytes(const QStringList& lines);
 // exception with a German message when that fails.
 void saveWhole(const QString& path, const QByteArray& bytes);
 
-// Writes the lines to path. When the file exists, asks "Achtung! Datei
-// vorhanden! Überschreiben??? "; No writes nothing and gives false. Yes moves
-// the old file to the trash, writes the new one and says so. When the trash
-// refuses the old file, nothing is written and an exception with a German
-// message is raised, so that the only copy is not lost; so too when the
-// file cannot be written.
-bool writeExportFile(const QString& path, const QStringList& lines);
+// The question before an existing file is replaced.
+QString overwriteQuestion();  // "Achtung! Datei vorhanden! Überschreiben??? "
+// What the window says after the old file went to the trash.
+QString movedToTrashText();  // "Vorhandene Datei wurde in Papierkorb verschoben..."
+
+enum class Written { NewFile, OldFileInTrash };
+// Writes the lines to path; a file already there is moved to the trash
+// first (the caller has asked). When the trash refuses the old file,
+// nothing is written and an exception with a German message is raised, so
+// that the only copy is not lost; so too when the file cannot be written.
+Written writeExportFile(const QString& path, const QStringList& lines);
 
 }  // namespace exportfile

@@ -170,14 +170,14 @@ void TForm1::CheckBox1Click() { ui::setFocus(Edit1); }
 
 // --- connecting and disconnecting ---------------------------------------
 
-void TForm1::uhrVerbinden(bool zeigeDialog) {
+void TForm1::uhrVerbinden(bool showDialog) {
     CheckBox1->setChecked(true);
     TAGHEUERCP5201->setChecked(true);
     TAGHEUERCP5021->setChecked(false);
     form45->Panel2->setCaption(QStringLiteral("HEUER CP 520/540/545"));
     ComPort1->SetBaudRate(serialport::br9600);
     zeigeTagHeuerAnzeige();
-    if (zeigeDialog) {
+    if (showDialog) {
         // The dialog connects once the operator has chosen the port.
         form45->Show();
         sucheComPorts();

@@ -2,6 +2,7 @@
 // database written to one text file and read back from it.
 #include "core/mainwindow/mainwindow.h"
 
+#include "entry/driverclubfile/driverclubfiledialogs.h"
 #include "entry/textfile/driverclubfile.h"
 
 void TForm1::FahrerDatenbankspeichern1Click() { textfile::schreibeFahrerDatei(*Query1); }

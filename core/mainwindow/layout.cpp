@@ -3,6 +3,7 @@
 // scrolls when the window is smaller than it.
 #include "core/mainwindow/mainwindow.h"
 #include "platform/ui/statusbar.h"
+#include "platform/ui/place.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -14,16 +15,12 @@
 
 namespace {
 
+using ui::place;
+
 constexpr int surfaceWidth = 1000;
 constexpr int surfaceHeight = 662;
 constexpr int rightColumn = 592;  // Left of the input panels, standard place
 constexpr int rightWidth = 404;
-
-template <class W>
-W* place(W* widget, int x, int y, int w, int h) {
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
 
 ui::Label* label(QWidget* parent, const QString& caption, int x, int y, int w, int h = 20) {
     return place(new ui::Label(caption, parent), x, y, w, h);

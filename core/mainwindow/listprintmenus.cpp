@@ -3,23 +3,31 @@
 #include "core/data/mainstate.h"
 #include "core/mainwindow/mainwindow.h"
 #include "output/certificates/certificatefile.h"
+#include "output/exportdialogs/exportquestions.h"
 #include "output/certificates/certificateprint.h"
 #include "output/listprint/participantsheets.h"
 #include "output/listprint/rankingprint.h"
+#include "platform/ui/dialogs.h"
 
 #include <QAction>
 
 namespace {
 
 // The participant the main window shows; his place follows from his total.
-certificates::Urkundentext shownParticipant(const TForm1& form)
+certificates::CertificateText shownParticipant(const TForm1& form)
 {
-    certificates::Urkundentext text;
+    certificates::CertificateText text;
     text.startnr = form.Label8->Caption().trimmed().toInt();
     text.zname = form.Label1->Caption();
     text.zclub = form.Label4->Caption();
     text.zklasse = form.Label33->Caption();
     return text;
+}
+
+// A refused single certificate says why nothing is printed.
+void printCertificates(TForm1& form, int klasse) {
+    if (const std::optional<QString> refusal = druckeUrkunden(*form.Query1, klasse, shownParticipant(form)))
+        ui::dialogs().information(*refusal);
 }
 
 }  // namespace
@@ -40,14 +48,14 @@ void TForm1::FehlerlisteK61Click() { druckeFehlerliste(*Query1, 6); }
 
 void TForm1::GesamtundDamenwertung1Click() { druckeGesamtUndDamenwertung(*Query1, AusdruckmitWohnort1->isChecked()); }
 
-void TForm1::UrkundenKlasse11Click() { druckeUrkunden(*Query1, 1, shownParticipant(*this)); }
-void TForm1::UrkundenKlasse21Click() { druckeUrkunden(*Query1, 2, shownParticipant(*this)); }
-void TForm1::UrkundenKlasse31Click() { druckeUrkunden(*Query1, 3, shownParticipant(*this)); }
-void TForm1::UrkundenKlasse41Click() { druckeUrkunden(*Query1, 4, shownParticipant(*this)); }
-void TForm1::UrkundenKlasse51Click() { druckeUrkunden(*Query1, 5, shownParticipant(*this)); }
-void TForm1::UrkundenKlasse61Click() { druckeUrkunden(*Query1, 6, shownParticipant(*this)); }
-void TForm1::Ergebnisdruck1Click() { druckeUrkunden(*Query1, 6, shownParticipant(*this)); }
-void TForm1::Einzelurkunde1Click() { druckeUrkunden(*Query1, 6, shownParticipant(*this)); }
+void TForm1::UrkundenKlasse11Click() { printCertificates(*this, 1); }
+void TForm1::UrkundenKlasse21Click() { printCertificates(*this, 2); }
+void TForm1::UrkundenKlasse31Click() { printCertificates(*this, 3); }
+void TForm1::UrkundenKlasse41Click() { printCertificates(*this, 4); }
+void TForm1::UrkundenKlasse51Click() { printCertificates(*this, 5); }
+void TForm1::UrkundenKlasse61Click() { printCertificates(*this, 6); }
+void TForm1::Ergebnisdruck1Click() { printCertificates(*this, 6); }
+void TForm1::Einzelurkunde1Click() { printCertificates(*this, 6); }
 
 void TForm1::Dateierzeugen1Click() { schreibeUrkundenDatei(*Query1, "1", 1); }
 void TForm1::Datei2Click() { schreibeUrkundenDatei(*Query1, "2", 2); }

@@ -6,8 +6,10 @@
 #include "core/forms/forms.h"
 #include "core/mainwindow/listrows.h"
 #include "core/mainwindow/loggedstep.h"
+#include "core/lists/listqueries.h"
 #include "core/logs/logs.h"
 #include "core/runlogic/numbers.h"
+#include "core/runlogic/participantrow.h"
 #include "core/runlogic/runstate.h"
 #include "core/infoscreen/infoscreen.h"
 #include "platform/dbase/database.h"
@@ -16,39 +18,11 @@
 
 namespace {
 
-const QString loadParticipantSql = QStringLiteral(
-    "select t.pnmr, t.startnr, t.traing, t.lauf_1, t.lauf_2, t.training, t.zeit1, t.zeit2, t.straftr, t.straf1, "
-    "t.straf2, t.gesamt, t.geszeit, t.klasse, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from "
-    "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT JOIN clubs.dbf c ON clubnummer = f.clnr "
-    "where t.startnr = :startnr");
-
 // The info screen is created with the other windows at start; before that
 // (and after it is gone) there is nothing to mirror into.
 template <class Write>
 void onInfoScreen(Write&& write) {
     if (Form6) write(*Form6);
-}
-
-// The results of the participant's row, as loading reads them.
-struct LoadedResults {
-    double training = 0, traing = 0, zeit1 = 0, lauf1 = 0, zeit2 = 0, lauf2 = 0, gesamt = 0;
-    double straftr = 0, straf1 = 0, straf2 = 0;
-};
-
-LoadedResults readResults(dbase::TQuery& q) {
-    const auto real = [&q](const char* name) { return q.FieldByName(QString::fromLatin1(name)).AsFloat(); };
-    LoadedResults r;
-    r.training = real("training");
-    r.traing = real("traing");
-    r.zeit1 = real("zeit1");
-    r.lauf1 = real("lauf_1");
-    r.zeit2 = real("zeit2");
-    r.lauf2 = real("lauf_2");
-    r.gesamt = real("gesamt");
-    r.straftr = real("straftr");
-    r.straf1 = real("straf1");
-    r.straf2 = real("straf2");
-    return r;
 }
 
 void setStartStatus(const QString& text) {
@@ -79,7 +53,7 @@ void showLoadedDriver(TForm1& f, const QString& startnrText) {
         clubname = q.FieldByName(QStringLiteral("clubname")).AsString();
         klasse = q.FieldByName(QStringLiteral("klasse")).AsString();
         pub_klasse = klasse.toInt();
-        if (!listrows::driverKnown(q)) showNoDriverNotice(f);
+        if (!lists::driverKnown(q)) showNoDriverNotice(f);
     } catch (const std::exception&) {
         showNoDriverNotice(f);
     }
@@ -158,13 +132,7 @@ void TForm1::ergebnII() {
         pub_startnr = startnr.value_or(0);
         if (!startnr) logs::logError(QStringLiteral("Fehler: ergebnII_1"));
     }
-    loggedStep("Fehler: ergebnII_2", [this] {
-        Query1->Close();
-        Query1->SQL.clear();
-        Query1->SQL.append(loadParticipantSql);
-        Query1->ParamByName(QStringLiteral("startnr")).setAsInteger(pub_startnr);
-        Query1->Open();
-    });
+    loggedStep("Fehler: ergebnII_2", [this] { runlogic::openParticipant(*Query1, pub_startnr); });
     if (!Query1->Locate(QStringLiteral("startnr"), pub_startnr)) return;
 
     waehleListBox2Startnr(Edit1->Text().trimmed());
@@ -174,7 +142,7 @@ void TForm1::ergebnII() {
     showLoadedDriver(*this, Query1->FieldByName(QStringLiteral("startnr")).AsString());
 
     onInfoScreen([](TForm6& info) { info.Label24->setCaption(QStringLiteral("0:00")); });
-    const LoadedResults r = readResults(*Query1);
+    const runlogic::LoadedResults r = runlogic::readResults(*Query1);
     showTraining(*this, r.traing, runlogic::runText(r.training, r.straftr));
     loggedStep("Fehler: ergebnII_4", [&] { showRun1(*this, r.lauf1, runlogic::runText(r.zeit1, r.straf1)); });
     loggedStep("Fehler: ergebnII_5", [&] { showRun2(*this, r.lauf2, runlogic::runText(r.zeit2, r.straf2)); });

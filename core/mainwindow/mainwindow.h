@@ -490,7 +490,7 @@ public:
     void comPortLost();
 
     // Device selection, port set-up, display link
-    void uhrVerbinden(bool zeigeDialog);
+    void uhrVerbinden(bool showDialog);
     void uhrTrennen();
     void sucheComPorts();
     void comportUebernehmen();

@@ -11,24 +11,13 @@
 #include "entry/startnumberchange/startnumberchangedialog.h"
 #include "entry/clubnamecorrection/clubnamecorrectiondialog.h"
 #include "entry/classchange/classchangedialog.h"
-#include "platform/dbase/database.h"
+#include "entry/clubs/clublists.h"
 
 #include <QCheckBox>
 
 namespace {
 
 const QString totalView = QStringLiteral("gesamt");
-
-QString clubName(dbase::TQuery& query, int clubnummer) {
-    query.Close();
-    query.SQL.clear();
-    query.SQL << QStringLiteral("select * from clubs where clubnummer = :clnr");
-    query.ParamByName(QStringLiteral("clnr")).setAsInteger(clubnummer);
-    query.Open();
-    const QString name = query.Eof() ? QString() : query.FieldByName(QStringLiteral("clubname")).AsString();
-    query.Close();
-    return name;
-}
 
 void setBold(std::initializer_list<ui::Label*> labels) {
     for (ui::Label* l : labels) {
@@ -184,7 +173,7 @@ void TForm1::Label8Click() {
 }
 
 void TForm1::Label4Click() {
-    Form16->showClubName(clubName(*Query1, pub_clnr));
+    Form16->showClubName(clubs::clubName(*Query1, pub_clnr));
     Label4->setCursor(Qt::ArrowCursor);
     Form16->Show();
     Form16->focusClubName();

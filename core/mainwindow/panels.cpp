@@ -2,21 +2,15 @@
 // in the overall list, and the choice of a line in the still-to-drive list.
 #include "core/data/mainstate.h"
 #include "core/forms/forms.h"
-#include "core/mainwindow/listrows.h"
+#include "core/lists/listqueries.h"
 #include "core/lists/rankingline.h"
 #include "core/lists/startnumber.h"
 #include "core/mainwindow/mainwindow.h"
 #include "core/infoscreen/infoscreen.h"
-#include "platform/dbase/database.h"
 
 namespace {
 
 const QList<int> interimTabStops{3, 13, 26, 120, 125, 155, 170};
-
-const char* const interimSql =
-    "select t.pnmr, t.startnr, t.zeit1, t.straf1, t.lauf_1, t.zeit2, t.straf2,t.geszeit, t.gesamt, t.klasse, "
-    "t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = "
-    "t.pnmr where t.lauf_1 > 0 and klasse = :kl_filter order by t.lauf_1";
 
 }  // namespace
 
@@ -39,16 +33,13 @@ void TForm1::zeigeZwischenstand() {
     ListBox3->setTabStops(interimTabStops);
     Label29->setCaption(QStringLiteral("Zwischenstand nach Lauf 1"));
     ListBox3->clear();
-    listrows::openForClass(*Query1, QString::fromLatin1(interimSql));
     int selected = 0;
-    for (int row = 1; !Query1->Eof(); Query1->Next(), ++row) {
-        const int startnr = int(Query1->FieldByName(QStringLiteral("startnr")).AsInteger());
-        ListBox3->Items().add(lists::interimLine(row, startnr, listrows::driverName(*Query1),
-                                                 Query1->FieldByName(QStringLiteral("zeit1")).AsFloat(),
-                                                 Query1->FieldByName(QStringLiteral("straf1")).AsFloat()));
-        if (lists::sameStartNumber(startnr, Edit1->Text())) selected = row - 1;
-    }
-    Query1->Close();
+    int row = 1;
+    lists::forEachInterimRow(*Query1, pub_klasse, [&](const lists::InterimRow& r) {
+        ListBox3->Items().add(lists::interimLine(row, r.startnr, r.name, r.zeit1, r.straf1));
+        if (lists::sameStartNumber(r.startnr, Edit1->Text())) selected = row - 1;
+        ++row;
+    });
     ListBox3->setItemIndex(selected);
 }
 

@@ -4,8 +4,10 @@
 #include "core/mainwindow/mainwindow.h"
 
 #include "core/data/mainstate.h"
+#include "core/mainwindow/pointsgrid.h"
 #include "output/cuppoints/pointstable.h"
 #include "output/resultprint/classexport.h"
+#include "output/exportdialogs/exportquestions.h"
 #include "output/resultprint/classresult.h"
 #include "output/resultprint/points.h"
 #include "platform/dbase/database.h"
@@ -33,8 +35,8 @@ void toggle(QAction* item, const QObject* trigger)
 void printClass(TForm1& form, int klasse)
 {
     resultprint::ClassResultOptions options;
-    options.mitLizenz = form.AusdruckmitLizenz1->isChecked();
-    options.mitWohnort = form.AusdruckmitWohnort1->isChecked();
+    options.withLicence = form.AusdruckmitLizenz1->isChecked();
+    options.withTown = form.AusdruckmitWohnort1->isChecked();
     options.punktemodus = pub_punktemodus;
     options.table = cuppoints::tableFromGrid(*form.StringGrid1);
     options.tabstarter = pub_tabstarter;

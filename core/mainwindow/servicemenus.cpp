@@ -5,9 +5,12 @@
 #include "output/services/errormail.h"
 #include "output/services/networksetup.h"
 #include "output/networksetup/networksetupwindow.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/edit.h"
 
-void TForm1::Fehlerberichtsenden1Click() { services::sendeFehlerprotokoll(); }
+void TForm1::Fehlerberichtsenden1Click() {
+    ui::dialogs().information(services::mailOutcomeText(services::sendeFehlerprotokoll()));
+}
 
 // The mail client's events need no reaction: the sending reports itself.
 void TForm1::NMSMTP1Connect() { }
@@ -18,4 +21,4 @@ void TForm1::NMSMTP1Failure() { }
 void TForm1::Netzwerkeinstellungen1Click() { Form47->Show(); }
 void TForm1::DiesenRechneralsSerververwenden1Click() { Form47->Show(); }
 void TForm1::DiesenRechneralsClientverwenden1Click() { services::richteClientEin(Form47->Edit1->Text()); }
-void TForm1::VerbindungzuHauptrechnerherstellen1Click() { services::legeDatenbankAliasAn(); }
+void TForm1::VerbindungzuHauptrechnerherstellen1Click() { services::createDatabaseAlias(); }

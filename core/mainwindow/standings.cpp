@@ -1,38 +1,15 @@
 // The class standings in three views, mirrored on the info screen and
 // rebuilt from the table on every refresh.
-#include "core/mainwindow/standings.h"
-
 #include "core/data/mainstate.h"
 #include "core/forms/forms.h"
 #include "core/mainwindow/listrows.h"
+#include "core/lists/listqueries.h"
 #include "core/lists/standingsline.h"
 #include "core/mainwindow/mainwindow.h"
 #include "core/infoscreen/infoscreen.h"
-#include "platform/dbase/database.h"
 
 #include <QFontMetrics>
 #include <stdexcept>
-
-QString sqlTraining() {
-    return QStringLiteral(
-        "select t.pnmr, t.startnr,t.klasse, t.traing, t.straftr, t.training, f.pnmr,f.name, f.vorname from "
-        "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr  where t.traing > 0 and klasse = :kl_filter "
-        "order by t.traing");
-}
-
-QString sqlLauf1() {
-    return QStringLiteral(
-        "select t.pnmr, t.startnr, t.zeit1, t.straf1, t.lauf_1, t.zeit2, t.straf2,t.geszeit, t.gesamt, t.klasse, "
-        "t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = "
-        "t.pnmr where t.lauf_1 > 0 and klasse = :kl_filter order by t.lauf_1");
-}
-
-QString sqlGesamt() {
-    return QStringLiteral(
-        "select t.pnmr, t.startnr, t.zeit1, t.straf1, t.zeit2, t.straf2,t.geszeit, t.gesamt, t.zeitgleich, "
-        "t.klasse, t.traing, t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t LEFT JOIN "
-        "fahrer.dbf f ON f.pnmr = t.pnmr where gesamt > 0 and klasse = :kl_filter order by t.gesamt, t.zeitgleich");
-}
 
 namespace {
 
@@ -40,15 +17,6 @@ using lists::StandingsView;
 
 const QList<int> standingsTabStops{5, 25, 45, 70, 120, 170, 220, 270};
 const QList<int> infoTabStops{2, 20, 34, 135, 180, 225, 280, 345};
-
-QString sqlOfView(StandingsView view) {
-    switch (view) {
-        case StandingsView::Training: return sqlTraining();
-        case StandingsView::Run1: return sqlLauf1();
-        case StandingsView::Total: break;
-    }
-    return sqlGesamt();
-}
 
 void prepareLists(TForm1& form) {
     form.ListBox1->setTabWidth(1);
@@ -115,17 +83,14 @@ void TForm1::lb1result(const QString& sortfeld) {
     Label2->setCaption(pub_listtitel);
     prepareLists(*this);
 
-    listrows::openForClass(*Query1, sqlOfView(*view));
     lists::StandingsFiller filler(*view, Edit1->Text(), [this](const QString& text) { return textBreite(text); });
-    for (; !Query1->Eof(); Query1->Next()) {
-        const lists::StandingsRow row = listrows::readStandingsRow(*Query1, *view);
+    lists::forEachStandingsRow(*Query1, *view, pub_klasse, [&](const lists::StandingsRow& row) {
         if (!row.driverKnown) listrows::showNoDriverNotice(*this, row.startnr);
         showViewHeadings(*this, *view);
         addLines(*this, filler.add(row));
-    }
+    });
     keepCounters(filler);
     if (pub_listtitel != QLatin1String("Trainingslauf:")) selectCurrentRow(*this);
-    Query1->Close();
 }
 
 int TForm1::textBreite(const QString& text) { return QFontMetrics(ListBox1->font()).horizontalAdvance(text); }

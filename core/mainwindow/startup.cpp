@@ -1,15 +1,18 @@
-// Start-up of the main window: FormCreate in its specified order and the
-// one-shot timer that reconnects the HEUER CP 520/540/545.
+// Start-up of the main window: FormCreate, each step in the order the next
+// one relies on, and the one-shot timer that reconnects the HEUER CP
+// 520/540/545.
 #include "core/mainwindow/mainwindow.h"
 
 #include "core/mainwindow/backlist.h"
 #include "core/data/mainstate.h"
 #include "core/data/repair.h"
 #include "core/serial/handlererrors.h"
+#include "output/layout/printnotice.h"
 #include "core/settings/settingsfile.h"
 #include "core/aboutbox/version.h"
 #include "platform/shell/folders.h"
 #include "platform/shell/printers.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 
 #include <QAction>
@@ -51,6 +54,8 @@ void TForm1::FormCreate() {
     // Every handler of the window kit already ends in zeigeFehler; the
     // serial port's event handlers report there too.
     serialport::setHandlerErrorReporter([](const QString& message) { ui::zeigeFehler(message); });
+    // What a print tells the operator while its job is built.
+    printlayout::setPrintNotice([](const QString& text) { ui::dialogs().information(text); });
     applySettings(settings::einstellungenLaden(settingsDefaults()));
     settings::setSettingsSource([this] { return currentSettings(); });
     pub_punktemodus = 9;

@@ -3,7 +3,7 @@
 // reading.
 #include "core/data/mainstate.h"
 #include "core/forms/forms.h"
-#include "core/mainwindow/listrows.h"
+#include "core/lists/listqueries.h"
 #include "core/lists/receivedtime.h"
 #include "core/lists/reuselist.h"
 #include "core/lists/startnumber.h"
@@ -12,7 +12,6 @@
 #include "core/timetext/timetext.h"
 #include "core/infoscreen/infoscreen.h"
 #include "entry/participantentry/participantentrywindow.h"
-#include "platform/dbase/database.h"
 #include "platform/shell/documents.h"
 #include "platform/ui/dialogs.h"
 
@@ -98,11 +97,7 @@ void TForm1::zeitUebernehmen() {
 bool TForm1::startnummerVorhanden(const QString& startnr) {
     const std::optional<int> wanted = lists::startNumberValue(startnr);
     if (!wanted || *wanted <= 0) return false;
-    listrows::open(*Query1, QStringLiteral("select startnr from teilnehmer.dbf order by startnr"));
-    bool found = false;
-    for (; !Query1->Eof() && !found; Query1->Next())
-        found = Query1->FieldByName(QStringLiteral("startnr")).AsInteger() == *wanted;
-    return found;
+    return lists::startNumberStored(*Query1, *wanted);
 }
 
 void TForm1::zeitVerwerfen() {

@@ -8,16 +8,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/panel.h"
-
-namespace {
-
-template <class W>
-W* place(W* widget, int x, int y, int w, int h) {
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-}  // namespace
+#include "platform/ui/place.h"
 
 Tform45::Tform45(QWidget* parent) : ui::Form(parent) {
     buildLayout();
@@ -31,13 +22,13 @@ void Tform45::buildLayout() {
     setKeyPreview(true);
     setPreviewKeys(ui::EnterMovesFocus);
     QWidget* c = client();
-    Panel2 = place(new ui::Panel(c), 0, 0, 313, 41);
-    Label1 = place(new ui::Label(QStringLiteral("verfügbare "), c), 16, 50, 200, 18);
-    Label2 = place(new ui::Label(QStringLiteral("COM-Schnittstellen"), c), 16, 68, 200, 18);
-    ListBox1 = place(new ui::ListBox(c), 16, 90, 273, 240);
-    Edit1 = place(new ui::Edit(c), 16, 340, 193, 26);
+    Panel2 = ui::place(new ui::Panel(c), 0, 0, 313, 41);
+    Label1 = ui::place(new ui::Label(QStringLiteral("verfügbare "), c), 16, 50, 200, 18);
+    Label2 = ui::place(new ui::Label(QStringLiteral("COM-Schnittstellen"), c), 16, 68, 200, 18);
+    ListBox1 = ui::place(new ui::ListBox(c), 16, 90, 273, 240);
+    Edit1 = ui::place(new ui::Edit(c), 16, 340, 193, 26);
     Edit1->setText(QStringLiteral("-----"));
-    Button1 = place(new ui::Button(QStringLiteral("übernehmen"), c), 16, 374, 193, 30);
+    Button1 = ui::place(new ui::Button(QStringLiteral("übernehmen"), c), 16, 374, 193, 30);
     setTabOrder(ListBox1, Edit1);
     setTabOrder(Edit1, Button1);
 

@@ -5,10 +5,8 @@
 #include "core/mainwindow/mainwindow.h"
 #include "entry/clubs/adddriver.h"
 #include "entry/clubs/drivercorrection.h"
-#include "entry/store/store.h"
 #include "entry/participantentry/participantentrywindow.h"
 #include "entry/drivercorrection/drivercorrectionwindow.h"
-#include "platform/dbase/database.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
 
@@ -32,39 +30,20 @@ QTableWidget* grid(const QStringList& headings, QWidget* parent) {
     return table;
 }
 
-bool hasRow(dbase::TQuery& query) { return query.Active() && !query.Eof(); }
-
-// Lists the rows of an open query (none pending) and puts its cursor back on
-// the first.
-void fillGrid(QTableWidget& table, dbase::TQuery& query, const QStringList& fields) {
+// Lists the lines in the grid's columns.
+void fillGrid(QTableWidget& table, const std::vector<QStringList>& lines) {
     table.setRowCount(0);
-    for (query.First(); !query.Eof(); query.Next()) {
+    for (const QStringList& cells : lines) {
         const int row = table.rowCount();
         table.insertRow(row);
-        for (int c = 0; c < fields.size(); ++c)
-            table.setItem(row, c, new QTableWidgetItem(query.FieldByName(fields[c]).AsString()));
+        for (int c = 0; c < cells.size(); ++c) table.setItem(row, c, new QTableWidgetItem(cells[c]));
     }
-    query.First();
-}
-
-QString text(dbase::TQuery& query, const QString& field) {
-    return hasRow(query) ? query.FieldByName(field).AsString() : QString();
-}
-
-// First row whose field begins with the text, ignoring case, as the club
-// look-up of the driver windows finds it.
-bool locatePartial(dbase::TQuery& query, const QString& field, const QString& value) {
-    for (query.First(); !query.Eof(); query.Next())
-        if (query.FieldByName(field).AsString().startsWith(value, Qt::CaseInsensitive)) return true;
-    return false;
 }
 
 }  // namespace
 
 TForm14::TForm14(QWidget* parent) : ui::Form(parent) {
-    Query1 = std::make_unique<dbase::TQuery>(*Form1->Database1);
-    Query2 = std::make_unique<dbase::TQuery>(*Form1->Database1);
-    Query3 = std::make_unique<dbase::TQuery>(*Form1->Database1);
+    rows_ = std::make_unique<adddriver::AddDriverRows>(*Form1->Database1);
     buildLayout();
     buildMenus();
     bindHandlers();
@@ -124,10 +103,10 @@ void TForm14::buildLayout() {
 }
 
 void TForm14::buildMenus() {
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
-    datei->addAction(QStringLiteral("alle Fahrer löschen"));
-    datei->addAction(QStringLiteral("beenden"));
-    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Fahrer bearbeiten"));
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
+    fileMenu->addAction(QStringLiteral("alle Fahrer löschen"));
+    fileMenu->addAction(QStringLiteral("beenden"));
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Fahrer bearbeiten"));
     const struct {
         const char* caption;
         Qt::Key key;
@@ -137,7 +116,7 @@ void TForm14::buildMenus() {
                  {"Fahrer berichtigen", Qt::Key_K, &TForm14::Fahrerkorrigieren1Click},
                  {"Fahrer löschen", Qt::Key_D, &TForm14::Fahrerlschen1Click}};
     for (const auto& item : items) {
-        QAction* action = bearbeiten->addAction(QString::fromUtf8(item.caption));
+        QAction* action = editMenu->addAction(QString::fromUtf8(item.caption));
         action->setShortcut(QKeySequence(Qt::CTRL | item.key));
         ui::on(action, &QAction::triggered, this, [this, handler = item.handler](bool) { (this->*handler)(); });
     }
@@ -159,21 +138,19 @@ void TForm14::bindHandlers() {
 
 void TForm14::FormActivate() {
     Edit3->setText(Form1->Edit1->Text());
-    dbase::setSql(*Query2, QStringLiteral("select * from clubs order by clubname"));
-    Query2->RequestLive = true;
-    Query2->Open();
-    fillGrid(*DBGrid1, *Query2, {QStringLiteral("clubnummer"), QStringLiteral("clubname")});
+    rows_->openClubs();
+    fillClubGrid();
     if (pub_fahrermodus == 1)
-        openDrivers(QStringLiteral("select * from fahrer order by name, vorname"));
+        openDrivers(adddriver::DriverOrder::NameAndFirstName);
     else
         prepareNewDriver();
 }
 
-void TForm14::openDrivers(const QString& sql) {
-    dbase::setSql(*Query1, sql);
-    Query1->RequestLive = true;
-    Query1->Open();
-    fillGrid(*DBGrid2, *Query1, {QStringLiteral("name"), QStringLiteral("vorname"), QStringLiteral("pnmr")});
+void TForm14::fillClubGrid() { fillGrid(*DBGrid1, rows_->clubLines()); }
+
+void TForm14::openDrivers(adddriver::DriverOrder order) {
+    rows_->openDrivers(order);
+    fillGrid(*DBGrid2, rows_->driverLines());
     showDriverRow();
 }
 
@@ -181,12 +158,9 @@ void TForm14::openDrivers(const QString& sql) {
 // participant entry.
 void TForm14::prepareNewDriver() {
     Button3->setEnabled(true);
-    const int number = store::nextDriverNumber(*Query1);
-    openDrivers(QStringLiteral("select * from fahrer"));
-    Query1->Append();
-    Query1->FieldByName(QStringLiteral("pnmr")).setAsInteger(number);
-    Query1->FieldByName(QStringLiteral("name")).setAsString(Form12->ComboBox1->Text());
-    Query1->FieldByName(QStringLiteral("vorname")).setAsString(Form12->ComboBox2->Text());
+    const int number = rows_->nextDriverNumber();
+    openDrivers(adddriver::DriverOrder::None);
+    rows_->appendDriver(number, Form12->ComboBox1->Text(), Form12->ComboBox2->Text());
     showDriverRow();
 }
 
@@ -195,34 +169,25 @@ void TForm14::Fahrersuchen1Click() { prepareNewDriver(); }
 void TForm14::showDriverRow() {
     showing_ = true;
     const QList<ui::Edit*> edits = driverFields();
-    for (int i = 0; i < edits.size(); ++i) edits[i]->setText(text(*Query1, QString::fromUtf8(fieldNames[i])));
-    DBEdit10->setText(text(*Query2, QStringLiteral("clubname")));
+    for (int i = 0; i < edits.size(); ++i) edits[i]->setText(rows_->driverField(QString::fromUtf8(fieldNames[i])));
+    DBEdit10->setText(rows_->clubField(QStringLiteral("clubname")));
     showing_ = false;
 }
 
 // Typing goes into the row at once, as into a data-bound field.
 void TForm14::takeFieldsIntoRow() {
-    if (showing_ || !hasRow(*Query1)) return;
+    if (showing_ || !rows_->hasDriver()) return;
     const QList<ui::Edit*> edits = driverFields();
-    for (int i = 1; i < edits.size(); ++i) {
-        const QString field = QString::fromUtf8(fieldNames[i]);
-        if (edits[i]->Text() == text(*Query1, field)) continue;
-        Query1->Edit();
-        Query1->FieldByName(field).setAsString(edits[i]->Text());
-    }
+    for (int i = 1; i < edits.size(); ++i) rows_->setDriverField(QString::fromUtf8(fieldNames[i]), edits[i]->Text());
 }
 
 void TForm14::DBEdit8Enter() { clubTextOnEnter_ = DBEdit8->Text(); }
 
 void TForm14::DBEdit8Exit() {
     const QString typed = DBEdit8->Text();
-    dbase::setSql(*Query2, QStringLiteral("select * from clubs order by clubname"));
-    Query2->Open();
-    if (locatePartial(*Query2, QStringLiteral("clubname"), typed)) {
+    if (rows_->locateClub(typed)) {
         ui::dialogs().information(adddriver::clubFoundText());
-        Query1->Edit();
-        for (const auto& [to, from] : {std::pair{"clnr", "clubnummer"}, {"region", "region"}, {"club", "clubname"}})
-            Query1->FieldByName(QString::fromUtf8(to)).setValue(Query2->FieldByName(QString::fromUtf8(from)).Value());
+        rows_->takeFoundClub();
         showDriverRow();
         return;
     }
@@ -230,27 +195,19 @@ void TForm14::DBEdit8Exit() {
         ui::setFocus(DBEdit2);
         return;
     }
-    const int nummer = store::nextClubNumber(*Query2);
-    dbase::setSql(*Query2, QStringLiteral("select * from clubs order by clubnummer"));
-    Query2->Open();
-    Query2->Append();
-    Query2->FieldByName(QStringLiteral("clubnummer")).setAsInteger(nummer);
-    setCaption(QString::number(nummer));
+    const int clubNumber = rows_->appendClub();
+    setCaption(QString::number(clubNumber));
     DBEdit10->setText(QString());
     ui::setFocus(DBEdit10);
 }
 
 // The name typed for the current (or new) club row.
 void TForm14::DBEdit10Exit() {
-    if (!hasRow(*Query2)) return;
+    if (!rows_->hasClub()) return;
     const QString name = DBEdit10->Text();
     DBEdit8->setText(name);
-    Query2->Edit();
-    Query2->FieldByName(QStringLiteral("clubname")).setAsString(name);
-    Query2->Post();
-    dbase::setSql(*Query2, QStringLiteral("select * from clubs order by clubname"));
-    Query2->Open();
-    fillGrid(*DBGrid1, *Query2, {QStringLiteral("clubnummer"), QStringLiteral("clubname")});
+    rows_->nameClub(name);
+    fillClubGrid();
     ui::setFocus(DBEdit8);
 }
 
@@ -259,15 +216,13 @@ void TForm14::DBEdit9Exit() {
     ui::setFocus(Edit3);
 }
 
-void TForm14::Edit3Enter() {
-    Edit3->setText(QString::number(adddriver::proposedStartNumber(*Query3, pub_klasse, Edit3->Text().toInt())));
-}
+void TForm14::Edit3Enter() { Edit3->setText(QString::number(rows_->proposedStartNumber(pub_klasse, Edit3->Text().toInt()))); }
 
 void TForm14::Edit3Exit() { ui::setFocus(Button1); }
 
 void TForm14::Button1Click() {
     Form12->ComboBox2->setText(DBEdit4->Text());
-    Query1->Post();
+    rows_->postDriver();
     ui::setFocus(DBEdit2);
     showSearchFields(false);
     if (pub_fahrermodus == 0) {
@@ -275,18 +230,13 @@ void TForm14::Button1Click() {
             adddriver::adoptQuestion(DBEdit4->Text(), DBEdit3->Text(), pub_klasse, Edit3->Text());
         if (ui::dialogs().yesNo(question)) {
             Form1->Edit1->setText(Edit3->Text());
-            const dbase::TField clnr = Query1->FieldByName(QStringLiteral("clnr"));
-            const int mannum = int(clnr.IsNull() && hasRow(*Query2)
-                                       ? Query2->FieldByName(QStringLiteral("clubnummer")).AsInteger()
-                                       : clnr.AsInteger());
-            adddriver::appendParticipant(*Query3, int(Query1->FieldByName(QStringLiteral("pnmr")).AsInteger()),
-                                         Edit3->Text().toInt(), pub_klasse, mannum);
+            rows_->enterForTheDay(Edit3->Text().toInt(), pub_klasse);
             Form12->Close();
         } else {
             ui::setFocus(Form12->ComboBox2);
         }
     }
-    Query1->Close();
+    rows_->closeDrivers();
     Close();
 }
 
@@ -298,14 +248,9 @@ void TForm14::Fahrerlschen1Click() {
 
 // A driver entered for the day stays: his participant rows would lose him.
 void TForm14::deleteCurrentDriver() {
-    const int pnmr = int(text(*Query1, QStringLiteral("pnmr")).toInt());
-    Query1->Cancel();
-    if (store::isDriverEntered(*Query3, pnmr))
-        ui::dialogs().information(
-            QStringLiteral("Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst ist"));
-    else
-        adddriver::deleteDriver(*Query1, pnmr);
-    openDrivers(QStringLiteral("select * from fahrer order by name"));
+    if (rows_->deleteCurrentDriver() == store::DeleteOutcome::Refused)
+        ui::dialogs().information(store::driverEnteredText());
+    openDrivers(adddriver::DriverOrder::Name);
 }
 
 void TForm14::showSearchFields(bool on) {
@@ -318,22 +263,18 @@ void TForm14::Fahrersuchen2Click() {
 }
 
 void TForm14::Edit1Exit() {
-    openDrivers(QStringLiteral("select * from fahrer order by name"));
-    if (!Query1->Locate(QStringLiteral("name"), Edit1->Text())) return driverNotFound(Edit1);
+    openDrivers(adddriver::DriverOrder::Name);
+    if (!rows_->locateDriver(Edit1->Text())) return driverNotFound(Edit1);
     showDriverRow();
-    Edit1->setText(text(*Query1, QStringLiteral("name")));
-    Edit2->setText(text(*Query1, QStringLiteral("vorname")));
+    Edit1->setText(rows_->driverField(QStringLiteral("name")));
+    Edit2->setText(rows_->driverField(QStringLiteral("vorname")));
 }
 
 void TForm14::Edit2Exit() {
-    for (Query1->First(); !Query1->Eof(); Query1->Next()) {
-        if (text(*Query1, QStringLiteral("name")) == Edit1->Text() &&
-            text(*Query1, QStringLiteral("vorname")) == Edit2->Text()) {
-            showDriverRow();
-            return;
-        }
+    if (rows_->locateDriver(Edit1->Text(), Edit2->Text())) {
+        showDriverRow();
+        return;
     }
-    Query1->First();
     driverNotFound(Edit1);
 }
 
@@ -346,13 +287,8 @@ void TForm14::driverNotFound(ui::Edit* back) {
 }
 
 void TForm14::Fahrerkorrigieren1Click() {
-    pub_fanmr = text(*Query1, QStringLiteral("pnmr")).toInt();
+    pub_fanmr = rows_->driverField(QStringLiteral("pnmr")).toInt();
     Form5->Show();
 }
 
-void TForm14::FormClose() {
-    for (dbase::TQuery* q : {Query1.get(), Query2.get(), Query3.get()}) {
-        if (q->Active()) q->Cancel();
-        q->Close();
-    }
-}
+void TForm14::FormClose() { rows_->close(); }

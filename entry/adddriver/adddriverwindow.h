@@ -12,9 +12,10 @@
 #include <memory>
 
 class QTableWidget;
-namespace dbase {
-class TQuery;
-}
+namespace adddriver {
+class AddDriverRows;
+enum class DriverOrder;
+}  // namespace adddriver
 
 class TForm14 : public ui::Form {
     Q_OBJECT
@@ -65,7 +66,8 @@ private:
     void buildMenus();
     void bindHandlers();
     QList<ui::Edit*> driverFields() const;
-    void openDrivers(const QString& sql);
+    void openDrivers(adddriver::DriverOrder order);
+    void fillClubGrid();
     void prepareNewDriver();
     void showDriverRow();
     void takeFieldsIntoRow();
@@ -73,9 +75,7 @@ private:
     void driverNotFound(ui::Edit* back);
     void deleteCurrentDriver();
 
-    std::unique_ptr<dbase::TQuery> Query1;  // fahrer, live
-    std::unique_ptr<dbase::TQuery> Query2;  // clubs, live
-    std::unique_ptr<dbase::TQuery> Query3;  // teilnehmer, live
+    std::unique_ptr<adddriver::AddDriverRows> rows_;
     QString clubTextOnEnter_;
     bool showing_ = false;
 };

@@ -63,18 +63,18 @@ QList<QRadioButton*> TForm17::radioButtons() const {
     return {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6};
 }
 
-void TForm17::showParticipant(const QString& name, const QString& club, const QString& klasseText,
+void TForm17::showParticipant(const QString& name, const QString& club, const QString& classText,
                               const QString& startnr, const QString& pnmr) {
     Label1->setCaption(name);
     Label4->setCaption(club);
-    Label33->setCaption(klasseText);
+    Label33->setCaption(classText);
     Label8->setCaption(startnr);
     pnmr_ = pnmr;
     QButtonGroup* group = RadioButton1->group();
     // A class without a radio button leaves none chosen, rather than the
     // one of the participant shown before.
     group->setExclusive(false);
-    for (QRadioButton* button : radioButtons()) button->setChecked(button->text() == klasseText);
+    for (QRadioButton* button : radioButtons()) button->setChecked(button->text() == classText);
     group->setExclusive(true);
 }
 

@@ -20,7 +20,7 @@ public:
     // ("Klasse 3"), start number and driver number as the main window shows
     // them; the radio button of his class is chosen (none for a class
     // outside 1 to 6).
-    void showParticipant(const QString& name, const QString& club, const QString& klasseText,
+    void showParticipant(const QString& name, const QString& club, const QString& classText,
                          const QString& startnr, const QString& pnmr);
 
     void FormActivate() override;

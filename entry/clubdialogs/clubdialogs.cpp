@@ -2,15 +2,14 @@
 
 #include "core/logs/logs.h"
 #include "platform/dbase/database.h"
-#include "platform/ui/dialogs.h"
 
 namespace clubdialogs {
 
-LineClub clubAusListenzeile(const QString& line) {
+LineClub clubFromListLine(const QString& line) {
     return {store::numberFromListLine(line), line.section(QLatin1Char('\t'), 2)};
 }
 
-std::optional<FoundClub> sucheClub(dbase::TQuery& query, const QString& text) {
+std::optional<FoundClub> searchClub(dbase::TQuery& query, const QString& text) {
     dbase::setSql(query, QStringLiteral("select * from clubs order by clubname"));
     query.Open();
     std::optional<FoundClub> found;
@@ -23,11 +22,10 @@ std::optional<FoundClub> sucheClub(dbase::TQuery& query, const QString& text) {
     return found;
 }
 
-SaveResult speichereFahrer(dbase::TQuery& query, const store::DriverForm& form) {
+SaveResult saveEditedDriver(dbase::TQuery& query, const store::DriverForm& form) {
     try {
         store::updateDriverRow(query, form);
     } catch (const dbase::EDatabaseError&) {
-        ui::dialogs().information(QStringLiteral("keine korrektur"));
         logs::logError(QStringLiteral("unit27 F008"));
         return SaveResult::DriverNotSaved;
     }
@@ -41,7 +39,7 @@ SaveResult speichereFahrer(dbase::TQuery& query, const store::DriverForm& form) 
     return SaveResult::Saved;
 }
 
-void benenneClubUm(dbase::TQuery& query, qint64 clubnummer, const QString& clubname) {
+void renameClub(dbase::TQuery& query, qint64 clubnummer, const QString& clubname) {
     dbase::setSql(query, QStringLiteral("update clubs set clubname = :clubname where clubnummer =:clnummer"));
     query.ParamByName(QStringLiteral("clubname")).setAsString(clubname);
     query.ParamByName(QStringLiteral("clnummer")).setAsInteger(clubnummer);

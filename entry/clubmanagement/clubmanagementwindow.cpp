@@ -3,6 +3,7 @@
 #include "core/forms/forms.h"
 #include "core/mainwindow/mainwindow.h"
 #include "entry/clubs/clublists.h"
+#include "entry/driverdatabase/deletionquestions.h"
 #include "entry/driverdb/driverdb.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/participant/entrytexts.h"
@@ -87,18 +88,19 @@ void TForm3::buildLayout() {
 }
 
 void TForm3::buildMenus() {
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
-    ui::on(datei->addAction(QStringLiteral("Clubs speichern")), &QAction::triggered, this,
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
+    ui::on(fileMenu->addAction(QStringLiteral("Clubs speichern")), &QAction::triggered, this,
            [this](bool) { Clubsspeichern1Click(); });
-    ui::on(datei->addAction(QStringLiteral("Clubs einlesen")), &QAction::triggered, this,
+    ui::on(fileMenu->addAction(QStringLiteral("Clubs einlesen")), &QAction::triggered, this,
            [this](bool) { Clubseinlesen1Click(); });
-    datei->addSeparator();
-    ui::on(datei->addAction(QStringLiteral("Alle Clubs löschen")), &QAction::triggered, this,
+    fileMenu->addSeparator();
+    ui::on(fileMenu->addAction(QStringLiteral("Alle Clubs löschen")), &QAction::triggered, this,
            [this](bool) { AlleClubslschen1Click(); });
-    datei->addSeparator();
-    ui::on(datei->addAction(QStringLiteral("beenden")), &QAction::triggered, this, [this](bool) { beenden1Click(); });
+    fileMenu->addSeparator();
+    ui::on(fileMenu->addAction(QStringLiteral("beenden")), &QAction::triggered, this,
+           [this](bool) { beenden1Click(); });
 
-    QMenu* funktionen = menuBar()->addMenu(QStringLiteral("Funktionen"));
+    QMenu* functionsMenu = menuBar()->addMenu(QStringLiteral("Funktionen"));
     const struct {
         const char* caption;
         Qt::Key key;
@@ -108,7 +110,7 @@ void TForm3::buildMenus() {
                  {"Club ändern", Qt::Key_K, &TForm3::Button3Click},
                  {"Club löschen", Qt::Key_L, &TForm3::Button4Click}};
     for (const auto& item : items) {
-        QAction* action = funktionen->addAction(QString::fromUtf8(item.caption));
+        QAction* action = functionsMenu->addAction(QString::fromUtf8(item.caption));
         action->setShortcut(QKeySequence(Qt::CTRL | item.key));
         ui::on(action, &QAction::triggered, this, [this, handler = item.handler](bool) { (this->*handler)(); });
     }
@@ -214,7 +216,7 @@ void TForm3::takeClub(int clubnummer) {
 void TForm3::offerNewClub(const QString& typed) {
     neuClubAngeboten = true;
     ui::dialogs().beep();
-    Form20->zeigeMitName(typed);
+    Form20->showWithName(typed);
 }
 
 // The older search edit: its texts are compared case-sensitively.
@@ -228,7 +230,7 @@ void TForm3::Edit1Exit() {
     }
     Label1->setCaption(QStringLiteral("nicht gefunden!"));
     if (text == QStringLiteral("suchfeld")) return;
-    Form20->zeigeMitName(text);
+    Form20->showWithName(text);
 }
 
 void TForm3::Button1Click() { ui::setFocus(ComboBox1); }
@@ -240,22 +242,22 @@ void TForm3::Button2Click() { Form20->Show(); }
 int TForm3::selectedClub() { return numberOfSelectedLine(*ListBox1); }
 
 void TForm3::Button3Click() {
-    const int nummer = selectedClub();
-    aktClubnr = nummer;
-    const QString name = clubs::clubName(*Query1, nummer);
-    aendClubnr = nummer;
-    Form21->zeigeClub(nummer, name);
+    const int clubNumber = selectedClub();
+    aktClubnr = clubNumber;
+    const QString name = clubs::clubName(*Query1, clubNumber);
+    aendClubnr = clubNumber;
+    Form21->showClub(clubNumber, name);
 }
 
 void TForm3::Button4Click() {
-    const int nummer = selectedClub();
-    aktClubnr = nummer;
+    const int clubNumber = selectedClub();
+    aktClubnr = clubNumber;
     const QString name = clubs::displayName(ListBox1->Items().text(ListBox1->ItemIndex()));
     Query1->Close();
     Query2->Close();
     // Refused while a driver of the club is entered for the day: his
     // participant rows would stay behind without a driver.
-    if (store::deleteClubAsked(*Query1, nummer, name)) {
+    if (deleteClubAsked(*Query1, clubNumber, name)) {
         Label3->setCaption(QString());
         fuelleClubListen();
     }
@@ -270,7 +272,7 @@ void TForm3::AlleClubslschen1Click() {
         setColor(ui::clBtnFace);
         return;
     }
-    if (driverdb::refuseDeleteAllWhileEntered(*Query1)) {
+    if (refuseDeleteAllWhileEntered(*Query1)) {
         setColor(ui::clBtnFace);
         return;
     }
@@ -285,16 +287,16 @@ void TForm3::Fahrerlschen1Click() {
     const QString line = ListBox2->Items().text(ListBox2->ItemIndex());
     const int pnmr = int(store::numberFromListLine(line));
     setCaption(QString::number(pnmr));
-    store::deleteDriverAsked(*Form1->Query1, pnmr, clubs::lineText(line));
+    deleteDriverAsked(*Form1->Query1, pnmr, clubs::lineText(line));
     fuelleClubListen();
 }
 
 void TForm3::ListBox2DblClick() {
     const int pnmr = numberOfSelectedLine(*ListBox2);
-    const std::vector<participant::ClubRow> clubRows = participant::clubsNachName(*Query2);
-    const std::optional<participant::DriverEditData> driver = participant::fahrerFuerDetailanzeige(*Query2, pnmr);
+    const std::vector<participant::ClubRow> clubRows = participant::clubsInNameOrder(*Query2);
+    const std::optional<participant::DriverEditData> driver = participant::driverForDetailPanel(*Query2, pnmr);
     if (!driver) {
-        ui::dialogs().warning(participant::fahrernummerFehltText(pnmr));
+        ui::dialogs().warning(participant::driverNumberMissingText(pnmr));
         return;
     }
     Form27->zeigeFahrer(clubRows, *driver, 0);

@@ -28,7 +28,7 @@ TForm21::TForm21(QWidget* parent) : ui::Form(parent) {
     runFormCreate();
 }
 
-void TForm21::zeigeClub(qint64 clubnummer, const QString& clubname) {
+void TForm21::showClub(qint64 clubnummer, const QString& clubname) {
     aendClubnr = clubnummer;
     Form3->aendClubnr = int(clubnummer);
     Show();
@@ -40,7 +40,7 @@ void TForm21::zeigeClub(qint64 clubnummer, const QString& clubname) {
 void TForm21::FormActivate() { ui::setFocus(Edit1); }
 
 void TForm21::Edit1Exit() {
-    clubdialogs::benenneClubUm(*Form1->Query1, Form3->aendClubnr, Edit1->Text());
+    clubdialogs::renameClub(*Form1->Query1, Form3->aendClubnr, Edit1->Text());
     Form3->fuelleClubListen();
     Form1->lb1result(pub_sortfeld);
     Form1->lb2result();

@@ -16,7 +16,7 @@ public:
     // The club to rename, its number and present name, as the club
     // management window hands it over (its aendClubnr is set too). Shows
     // the dialog with the name in the new-name field.
-    void zeigeClub(qint64 clubnummer, const QString& clubname);
+    void showClub(qint64 clubnummer, const QString& clubname);
 
     void FormActivate() override;
     void Edit1Exit();

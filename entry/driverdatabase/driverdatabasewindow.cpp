@@ -3,6 +3,7 @@
 #include "core/data/mainstate.h"
 #include "core/forms/forms.h"
 #include "core/mainwindow/mainwindow.h"
+#include "entry/driverdatabase/deletionquestions.h"
 #include "entry/driverdb/driverdb.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/store/store.h"
@@ -25,16 +26,6 @@ namespace {
 
 const QString insertCaption = QStringLiteral("Aufnehmen - STRG+K");
 const QString changeCaption = QStringLiteral("Ändern - STRG+K");
-
-// The completed item replaced by the table's spelling; caret and the
-// selected rest stay for the next key.
-void keepCompletion(ui::ComboBox& field, const QString& text) {
-    if (field.Text() == text) return;
-    const int start = field.SelStart();
-    const int length = int(field.selectedText().size());
-    field.setText(text);
-    field.setSelection(start, length);
-}
 
 void putCaretAtEnd(ui::Edit& field) { field.end(false); }
 
@@ -182,18 +173,18 @@ void TForm22::buildMenus() {
         ui::on(action, &QAction::triggered, this, [this, handler](bool) { (this->*handler)(); });
         return action;
     };
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
-    item(datei, QStringLiteral("beenden"), {}, &TForm22::beenden1Click);
-    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
-    item(bearbeiten, QStringLiteral("Fahrer suchen"), QKeySequence(Qt::CTRL | Qt::Key_F), &TForm22::Button1Click);
-    item(bearbeiten, QStringLiteral("Neuer Fahrer"), QKeySequence(Qt::CTRL | Qt::Key_N), &TForm22::neuerFahrer);
-    item(bearbeiten, QStringLiteral("Fahrer Ändern"), QKeySequence(Qt::CTRL | Qt::Key_K), &TForm22::Button3Click);
-    item(bearbeiten, QStringLiteral("Fahrer löschen"), QKeySequence(Qt::CTRL | Qt::Key_L), &TForm22::Button4Click);
-    item(bearbeiten, QStringLiteral("Alle Fahrer löschen"), {}, &TForm22::AlleFahrerlschen1Click);
-    QMenu* einstellungen = menuBar()->addMenu(QStringLiteral("Einstellungen"));
-    SchnelleAufnahme1 = item(einstellungen, QStringLiteral("Schnelle Aufnahme"), QKeySequence(Qt::Key_F5),
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
+    item(fileMenu, QStringLiteral("beenden"), {}, &TForm22::beenden1Click);
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    item(editMenu, QStringLiteral("Fahrer suchen"), QKeySequence(Qt::CTRL | Qt::Key_F), &TForm22::Button1Click);
+    item(editMenu, QStringLiteral("Neuer Fahrer"), QKeySequence(Qt::CTRL | Qt::Key_N), &TForm22::neuerFahrer);
+    item(editMenu, QStringLiteral("Fahrer Ändern"), QKeySequence(Qt::CTRL | Qt::Key_K), &TForm22::Button3Click);
+    item(editMenu, QStringLiteral("Fahrer löschen"), QKeySequence(Qt::CTRL | Qt::Key_L), &TForm22::Button4Click);
+    item(editMenu, QStringLiteral("Alle Fahrer löschen"), {}, &TForm22::AlleFahrerlschen1Click);
+    QMenu* settingsMenu = menuBar()->addMenu(QStringLiteral("Einstellungen"));
+    SchnelleAufnahme1 = item(settingsMenu, QStringLiteral("Schnelle Aufnahme"), QKeySequence(Qt::Key_F5),
                              &TForm22::SchnelleAufnahme1Click);
-    AlleDatenerfassen1 = item(einstellungen, QStringLiteral("Alle Daten erfassen"), QKeySequence(Qt::Key_F6),
+    AlleDatenerfassen1 = item(settingsMenu, QStringLiteral("Alle Daten erfassen"), QKeySequence(Qt::Key_F6),
                               &TForm22::AlleDatenerfassen1Click);
     for (QAction* mode : {SchnelleAufnahme1, AlleDatenerfassen1}) mode->setCheckable(true);
     AlleDatenerfassen1->setChecked(true);
@@ -298,7 +289,7 @@ void TForm22::clearDriverFields() {
 
 // The club list and the club field's items as the table holds them now:
 // clubs may have been created or renamed since the last refresh.
-void TForm22::fuelleClubListe() {
+void TForm22::fillClubList() {
     const driverdb::View view =
         driverdb::buildView({}, driverdb::readClubs(query()), aktPnmr, int(aktClnr));
     ListBox2->Items().clear();
@@ -308,7 +299,7 @@ void TForm22::fuelleClubListe() {
 }
 
 void TForm22::FormActivate() {
-    fuelleClubListe();
+    fillClubList();
     for (ui::ComboBox* search : {ComboBox2, ComboBox3}) {
         search->setText(QString());
         search->hide();
@@ -344,10 +335,10 @@ void TForm22::neuerFahrer() {
     Label10->setCaption(QString::number(store::nextDriverNumber(query())));
 }
 
-void TForm22::uebernimmNamen(const QString& name, const QString& vorname, bool focusVorname) {
+void TForm22::takeNames(const QString& name, const QString& vorname, bool focusFirstName) {
     Edit2->setText(name);
     Edit3->setText(vorname);
-    ui::Edit* field = focusVorname ? Edit3 : Edit2;
+    ui::Edit* field = focusFirstName ? Edit3 : Edit2;
     ui::setFocus(field);
     putCaretAtEnd(*field);
 }
@@ -396,7 +387,7 @@ void TForm22::Button3Click() {
 
 void TForm22::reopenParticipantLookup() {
     Form12->Query1.close();
-    Form12->oeffneFahrerliste();
+    Form12->reopenDriverList();
 }
 
 void TForm22::Edit1Change() {
@@ -442,7 +433,7 @@ typeahead::SearchActions TForm22::surnameSearch() {
         ui::dialogs().beep();
         neuerFahrer();
         neuFahrerAngeboten = 1;
-        uebernimmNamen(miss.typed, QString(), false);
+        takeNames(miss.typed, QString(), false);
     };
     return actions;
 }
@@ -477,7 +468,7 @@ typeahead::SearchActions TForm22::firstNameSearch() {
         ui::dialogs().beep();
         const QString surname = ComboBox2->Text();
         neuerFahrer();
-        uebernimmNamen(surname, miss.typed, false);
+        takeNames(surname, miss.typed, false);
     };
     return actions;
 }
@@ -500,7 +491,7 @@ typeahead::SearchActions TForm22::clubSearch() {
         if (!club) return;
         aktClnr = club->clubnummer;
         aktClubname = club->clubname;
-        keepCompletion(*ComboBox1, club->clubname);
+        typeahead::keepCompletion(*ComboBox1, club->clubname);
         Button3->setEnabled(true);
     };
     actions.onMiss = [this](const typeahead::KeyResult& miss) { showClubSearchMiss(miss.typed); };
@@ -514,7 +505,7 @@ void TForm22::showClubSearchMiss(const QString& typed) {
     ui::dialogs().beep();
     pub_fahrermodus = 1;
     Form12->Query1.close();
-    Form20->zeigeMitName(typed);
+    Form20->showWithName(typed);
 }
 
 void TForm22::ListBox1Click() {
@@ -526,8 +517,8 @@ void TForm22::ListBox1Click() {
 // still hold the driver it showed last, and a save would change him.
 void TForm22::ListBox1DblClick() {
     pub_pnmr = aktPnmr;
-    const std::vector<participant::ClubRow> clubs = participant::clubsNachName(query());
-    const std::optional<participant::DriverEditData> driver = participant::fahrerMitClub(query(), aktPnmr);
+    const std::vector<participant::ClubRow> clubs = participant::clubsInNameOrder(query());
+    const std::optional<participant::DriverEditData> driver = participant::driverWithClub(query(), aktPnmr);
     if (!driver) {
         ui::dialogs().warning(QStringLiteral("Fahrer Nr. %1 ist nicht in der Datenbank.").arg(aktPnmr));
         return;
@@ -539,7 +530,7 @@ void TForm22::ListBox1DblClick() {
 void TForm22::Button4Click() {
     const QString line = ListBox1->Items().text(ListBox1->ItemIndex());
     const qint64 number = store::numberFromListLine(line);
-    store::deleteDriverAsked(query(), int(number), line.section(QLatin1Char('\t'), 2));
+    deleteDriverAsked(query(), int(number), line.section(QLatin1Char('\t'), 2));
     zeigeFahrerUndClubs();
 }
 
@@ -550,7 +541,7 @@ void TForm22::AlleFahrerlschen1Click() {
         ~ColourBack() { form->setColor(ui::clBtnFace); }
     } colourBack{this};
     if (!ui::dialogs().yesNoDefaultNo(store::deleteAllDriversQuestion(), ui::MsgType::Warning)) return;
-    if (driverdb::refuseDeleteAllWhileEntered(query())) return;
+    if (refuseDeleteAllWhileEntered(query())) return;
     store::deleteAllDriversAndClubs(*Form1->Query1, *Form1->Table1, *Form1->Table2);
     ListBox1->Items().clear();
     ListBox2->Items().clear();

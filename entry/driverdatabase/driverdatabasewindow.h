@@ -39,13 +39,13 @@ public:
     // Rebuilds both lists and loads the driver aktPnmr into the fields.
     void zeigeFahrerUndClubs();
     // Rebuilds the club list and the club field's items, keeping its text.
-    void fuelleClubListe();
+    void fillClubList();
     // Blank fields for a new driver under the next free number.
     void neuerFahrer();
     // Puts names typed elsewhere into the surname and first-name fields,
     // caret at the end, and focuses the first-name field when asked to,
     // else the surname field.
-    void uebernimmNamen(const QString& name, const QString& vorname, bool focusVorname);
+    void takeNames(const QString& name, const QString& vorname, bool focusFirstName);
 
     void FormCreate() override;
     void FormActivate() override;

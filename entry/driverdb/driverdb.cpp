@@ -3,7 +3,6 @@
 #include "entry/participant/driverlookup.h"
 #include "entry/store/store.h"
 #include "platform/dbase/database.h"
-#include "platform/ui/dialogs.h"
 
 namespace driverdb {
 
@@ -101,7 +100,7 @@ std::optional<int> firstDriverNumber(dbase::TQuery& query) {
     return number;
 }
 
-QStringList surnames(dbase::TQuery& query) { return participant::nachnamen(query); }
+QStringList surnames(dbase::TQuery& query) { return participant::surnames(query); }
 
 QStringList firstNames(dbase::TQuery& query, const QString& surname) {
     dbase::setSql(query, QStringLiteral("select name, vorname from fahrer where name =:sname order by vorname"));
@@ -153,10 +152,8 @@ bool anyParticipantEntered(dbase::TQuery& query) {
     return any;
 }
 
-bool refuseDeleteAllWhileEntered(dbase::TQuery& query) {
-    if (!anyParticipantEntered(query)) return false;
-    ui::dialogs().information(QStringLiteral("Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst sind"));
-    return true;
+QString participantsEnteredText() {
+    return QStringLiteral("Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst sind");
 }
 
 View buildView(const std::vector<DriverRow>& drivers, const std::vector<ClubRow>& clubs, int aktPnmr, int aktClnr) {

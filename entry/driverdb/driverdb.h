@@ -67,8 +67,8 @@ bool anyParticipantEntered(dbase::TQuery& query);
 
 // Emptying the driver and club tables while participants are entered would
 // leave them without names in every list while their start numbers stay
-// taken: tells the operator so and returns true when that is the case.
-bool refuseDeleteAllWhileEntered(dbase::TQuery& query);
+// taken: the message a window shows when it refuses that.
+QString participantsEnteredText();  // "Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst sind"
 
 // What a refresh shows for the driver number and club number the window
 // holds: both lists, the line to select in each (the first line when

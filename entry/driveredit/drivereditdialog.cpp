@@ -89,7 +89,7 @@ void TForm27::bindHandlers() {
 }
 
 void TForm27::zeigeFahrer(const std::vector<participant::ClubRow>& clubs, const participant::DriverEditData& driver,
-                          int feld) {
+                          int fieldCode) {
     ListBox1->Items().clear();
     ListBox1->setTabWidth(1);
     ListBox1->setTabStops({5, 30});
@@ -111,18 +111,18 @@ void TForm27::zeigeFahrer(const std::vector<participant::ClubRow>& clubs, const 
     // Filling is no change of the operator's: Esc closes without a warning.
     Button1->setEnabled(false);
     Show();
-    focusField(feld);
+    focusField(fieldCode);
 }
 
 void TForm27::fuegeClubZeileHinzu(const participant::ClubRow& club) {
     ListBox1->Items().add(store::numberedListLine(club.clubnummer, club.clubname));
 }
 
-void TForm27::focusField(int feld) {
+void TForm27::focusField(int fieldCode) {
     const std::pair<int, QWidget*> byCode[] = {{1, Edit2}, {2, Edit3}, {3, Edit4}, {4, Edit7}, {5, ComboBox1},
                                                {9, Edit9}};
     for (const auto& [code, widget] : byCode) {
-        if (code != feld) continue;
+        if (code != fieldCode) continue;
         ui::setFocus(widget);
         if (widget == ComboBox1)
             ComboBox1->SelectAll();
@@ -144,7 +144,7 @@ typeahead::SearchActions TForm27::clubSearch() {
 void TForm27::ComboBox1KeyPress(QChar& key) { typeahead::suchfeldTaste(*ComboBox1, key, clubSearch()); }
 
 void TForm27::takeFoundClub(int, const QString& completed) {
-    const std::optional<clubdialogs::FoundClub> club = clubdialogs::sucheClub(*Form1->Query1, completed);
+    const std::optional<clubdialogs::FoundClub> club = clubdialogs::searchClub(*Form1->Query1, completed);
     if (!club) return;
     aktClnr = club->clubnummer;
     // The same text again would drop the completion the next key replaces.
@@ -156,19 +156,19 @@ void TForm27::takeFoundClub(int, const QString& completed) {
 void TForm27::offerNewClub(const QString& typed) {
     ui::dialogs().beep();
     Button1->setEnabled(true);
-    Form30->zeigeMitName(typed);
+    Form30->showWithName(typed);
 }
 
 void TForm27::ListBox1DblClick() {
     Button1->setEnabled(true);
     clubdialogs::LineClub club;
     try {
-        club = clubdialogs::clubAusListenzeile(ListBox1->Items().text(ListBox1->ItemIndex()));
+        club = clubdialogs::clubFromListLine(ListBox1->Items().text(ListBox1->ItemIndex()));
     } catch (const std::invalid_argument&) {
         logs::logError(QStringLiteral("Fehler 301a - lb1klick - Auslesen der Startnr aus Klassenanzeige"));
         return;
     }
-    Label10->setCaption(QString::number(club.nummer));
+    Label10->setCaption(QString::number(club.number));
     ComboBox1->setText(club.name);
 }
 
@@ -208,7 +208,10 @@ void TForm27::Button1Click() {
     const store::DriverForm form = editedDriver();
     // Closing after a failed update would lose the corrections and show
     // them as made.
-    if (clubdialogs::speichereFahrer(*Form1->Query1, form) == clubdialogs::SaveResult::DriverNotSaved) return;
+    if (clubdialogs::saveEditedDriver(*Form1->Query1, form) == clubdialogs::SaveResult::DriverNotSaved) {
+        ui::dialogs().information(QStringLiteral("keine korrektur"));
+        return;
+    }
     Button1->setEnabled(false);
     showInMainWindow(store::driverNumberOf(form));
     uebertrageFahrerAnErfassung();

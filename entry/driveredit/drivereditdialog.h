@@ -29,7 +29,7 @@ public:
     // the focus into the field of the code (1 name, 2 first name, 3 street,
     // 4 town, 5 club, 9 licence; 0 leaves the focus). Then it is shown.
     void zeigeFahrer(const std::vector<participant::ClubRow>& clubs, const participant::DriverEditData& driver,
-                     int feld);
+                     int fieldCode);
     // A club line "\t<number>\t<name>" of the club list.
     void fuegeClubZeileHinzu(const participant::ClubRow& club);
     // The edited driver into the participant entry's detail panel.
@@ -64,7 +64,7 @@ private:
     typeahead::SearchActions clubSearch();
     void buildLayout();
     void bindHandlers();
-    void focusField(int feld);
+    void focusField(int fieldCode);
     void takeFoundClub(int itemIndex, const QString& completed);
     void offerNewClub(const QString& typed);
     store::DriverForm editedDriver() const;

@@ -3,7 +3,7 @@
 // field and hands it back to that dialog. Created at start with the other
 // windows.
 
-#include "entry/clubdialogs/newclubform.h"
+#include "entry/newclub/newclubform.h"
 
 class TForm30 : public clubdialogs::NewClubForm {
     Q_OBJECT

@@ -4,44 +4,10 @@
 #include "core/mainwindow/mainwindow.h"
 #include "entry/typeahead/searchfield.h"
 #include "entry/participantentry/participantentrywindow.h"
-#include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
-
-namespace namesearchrows {
-
-namespace {
-
-const char* const participantsSql =
-    "select f.name, f.vorname, f.pnmr, f.plz, f.ort, t.startnr, t.pnmr, c.clubname, c.clubnummer  from teilnehmer.dbf "
-    "t INNER JOIN fahrer.dbf f on f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = f.clnr order by f.name";
-
-}  // namespace
-
-QString comboLine(const SearchRow& row) { return row.name + QLatin1Char(' ') + row.vorname; }
-
-QString recordLine(const SearchRow& row) {
-    return comboLine(row) + QStringLiteral(", ") + row.plz + QLatin1Char(' ') + row.ort + QLatin1Char(',') +
-           row.startnr + QLatin1Char(',') + row.clubname + QLatin1Char(',');
-}
-
-QString listLine(const SearchRow& row) { return comboLine(row) + QStringLiteral(", ") + row.clubname + QLatin1Char(','); }
-
-QString placeText(const SearchRow& row) { return (row.plz + QLatin1Char(' ') + row.ort).trimmed(); }
-
-std::vector<SearchRow> readSearchRows(dbase::TQuery& query) {
-    dbase::setSql(query, QString::fromUtf8(participantsSql));
-    query.Open();
-    std::vector<SearchRow> rows;
-    const auto text = [&query](const char* field) { return query.FieldByName(QString::fromUtf8(field)).AsString(); };
-    for (; !query.Eof(); query.Next())
-        rows.push_back({text("name"), text("vorname"), text("plz"), text("ort"), text("startnr"), text("clubname")});
-    return rows;
-}
-
-}  // namespace namesearchrows
 
 namespace {
 
@@ -100,7 +66,7 @@ void TForm10::bindHandlers() {
 
 void TForm10::fuelleSuchliste(const QString& startText) {
     ComboBox1->setLines({});
-    vergissTeilnehmer();
+    forgetParticipant();
     ListBox1->Items().clear();
     ListBox2->Items().clear();
     rows_ = namesearchrows::readSearchRows(*Form1->Query1);
@@ -122,27 +88,27 @@ void TForm10::fuelleSuchliste(const QString& startText) {
 void TForm10::FormActivate() {
     const QString first = ComboBox1->Text().left(1);
     // A participant found before belongs to no text the field can show now.
-    if (first.isEmpty()) return vergissTeilnehmer();
+    if (first.isEmpty()) return forgetParticipant();
     const QStringList names = ComboBox1->lines();
     for (int i = 0; i < names.size(); ++i) {
         if (!names.at(i).startsWith(first, Qt::CaseSensitive)) continue;
         ComboBox1->setItemIndex(i);
         ComboBox1->setText(first);
-        waehleTeilnehmer(i);
+        chooseParticipant(i);
         return;
     }
-    vergissTeilnehmer();
+    forgetParticipant();
 }
 
 void TForm10::ComboBox1Enter() { FormActivate(); }
 
-void TForm10::waehleTeilnehmer(int index) {
+void TForm10::chooseParticipant(int index) {
     ListBox1->setItemIndex(index);
     ListBox2->setItemIndex(index);
-    zeigeDatensatz(index);
+    showRecord(index);
 }
 
-void TForm10::zeigeDatensatz(int index) {
+void TForm10::showRecord(int index) {
     if (index < 0 || index >= int(rows_.size())) return;
     const auto& row = rows_[size_t(index)];
     Label3->setCaption(row.startnr);
@@ -159,20 +125,20 @@ void TForm10::ComboBox1KeyPress(QChar& Key) {
 
 typeahead::SearchActions TForm10::nameSearch() {
     typeahead::SearchActions actions;
-    actions.onHit = [this](int index, const QString&) { waehleTeilnehmer(index); };
-    actions.onMiss = [this](const typeahead::KeyResult& miss) { bieteNeuerfassungAn(miss.typed, miss.typedAt); };
-    actions.onCleared = [this] { vergissTeilnehmer(); };
+    actions.onHit = [this](int index, const QString&) { chooseParticipant(index); };
+    actions.onMiss = [this](const typeahead::KeyResult& miss) { offerNewEntry(miss.typed, miss.typedAt); };
+    actions.onCleared = [this] { forgetParticipant(); };
     return actions;
 }
 
 // The start number "OK" hands over belongs to no name now.
-void TForm10::vergissTeilnehmer() {
+void TForm10::forgetParticipant() {
     Label3->setCaption(QString());
     ListBox1->setItemIndex(-1);
     ListBox2->setItemIndex(-1);
 }
 
-void TForm10::bieteNeuerfassungAn(const QString& typed, int typedAt) {
+void TForm10::offerNewEntry(const QString& typed, int typedAt) {
     ComboBox1->setColor(ui::clYellow);
     setCaption(QString::number(typedAt));
     if (ui::dialogs().yesCancel(QString::fromUtf8(notFoundQuestion))) {
@@ -190,18 +156,18 @@ void TForm10::bieteNeuerfassungAn(const QString& typed, int typedAt) {
 
 void TForm10::FormKeyDown(int& Key, Qt::KeyboardModifiers) {
     if (Key == Qt::Key_Backspace) ComboBox1->setColor(ui::clWhite);
-    if (Key == Qt::Key_Escape) zurueckZurStartnummer();
+    if (Key == Qt::Key_Escape) backToStartNumber();
 }
 
 // The window's key preview has handed the focus back already.
 void TForm10::ComboBox1KeyDown(int& Key, Qt::KeyboardModifiers) {
     if (Key != Qt::Key_Escape) return;
     ComboBox1->setText(QString());
-    vergissTeilnehmer();
+    forgetParticipant();
 }
 
 // Esc leaves the search open behind the main window.
-void TForm10::zurueckZurStartnummer() {
+void TForm10::backToStartNumber() {
     ui::setFocus(Form1->Edit1);
     Form1->Edit1->SelectAll();
     Form1->lb2result();
@@ -211,7 +177,7 @@ void TForm10::ListBox2DblClick() {
     const int index = ListBox2->ItemIndex();
     ListBox1->setItemIndex(index);
     ui::setFocus(Button1);
-    zeigeDatensatz(index);
+    showRecord(index);
 }
 
 void TForm10::Button1Click() {

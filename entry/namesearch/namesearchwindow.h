@@ -5,6 +5,7 @@
 // start-number field (a typed letter) and its "Fahrer suchen" item; it stays
 // for the whole run and is shown non-modally.
 
+#include "entry/participant/namesearchrows.h"
 #include "entry/typeahead/searchfield.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
@@ -14,34 +15,6 @@
 
 #include <QString>
 #include <vector>
-
-namespace dbase {
-class TQuery;
-}
-
-namespace namesearchrows {
-
-// One participant as the search shows him. Kept beside the visible lines,
-// so that a comma in a name, town or club cannot shift the fields.
-struct SearchRow {
-    QString name;
-    QString vorname;
-    QString plz;
-    QString ort;
-    QString startnr;
-    QString clubname;  // empty when his club number names no club
-};
-
-QString comboLine(const SearchRow& row);   // "name vorname"
-QString recordLine(const SearchRow& row);  // "name vorname, plz ort,startnr,clubname,"
-QString listLine(const SearchRow& row);    // "name vorname, clubname,"
-QString placeText(const SearchRow& row);   // "plz ort" without outer blanks
-
-// Every participant of the day with his driver and club, by name, through
-// the given query (the main window's shared one).
-std::vector<SearchRow> readSearchRows(dbase::TQuery& query);
-
-}  // namespace namesearchrows
 
 class TForm10 : public ui::Form {
     Q_OBJECT
@@ -72,13 +45,13 @@ public:
 
 private:
     typeahead::SearchActions nameSearch();
-    void vergissTeilnehmer();
+    void forgetParticipant();
     void buildLayout();
     void bindHandlers();
-    void zeigeDatensatz(int index);
-    void waehleTeilnehmer(int index);
-    void bieteNeuerfassungAn(const QString& typed, int typedAt);
-    void zurueckZurStartnummer();
+    void showRecord(int index);
+    void chooseParticipant(int index);
+    void offerNewEntry(const QString& typed, int typedAt);
+    void backToStartNumber();
 
     std::vector<namesearchrows::SearchRow> rows_;
 };

@@ -3,7 +3,7 @@
 // the club management window and hands it to both, whichever opened the
 // dialog. Created at start with the other windows.
 
-#include "entry/clubdialogs/newclubform.h"
+#include "entry/newclub/newclubform.h"
 
 class TForm20 : public clubdialogs::NewClubForm {
     Q_OBJECT

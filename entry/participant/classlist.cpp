@@ -16,13 +16,13 @@ const QChar tab(QLatin1Char('\t'));
 
 }  // namespace
 
-bool istSortfeld(const QString& sortfeld) {
+bool isSortField(const QString& sortfeld) {
     return sortfeld == QLatin1String("startnr") || sortfeld == QLatin1String("name") ||
            sortfeld == QLatin1String("club");
 }
 
-std::vector<ClassListRow> klassenListe(dbase::TQuery& query, int klasse, const QString& sortfeld) {
-    if (!istSortfeld(sortfeld))
+std::vector<ClassListRow> classListRows(dbase::TQuery& query, int klasse, const QString& sortfeld) {
+    if (!isSortField(sortfeld))
         throw std::invalid_argument(
             QStringLiteral("Die Teilnehmerliste kann nicht nach „%1“ sortiert werden.").arg(sortfeld).toStdString());
     dbase::setSql(query, QString::fromLatin1(classListSql) + sortfeld);
@@ -32,7 +32,7 @@ std::vector<ClassListRow> klassenListe(dbase::TQuery& query, int klasse, const Q
     for (; !query.Eof(); query.Next()) {
         ClassListRow row;
         row.startnr = query.FieldByName(QStringLiteral("startnr")).AsString().trimmed();
-        row.fahrer = query.FieldByName(QStringLiteral("name")).AsString() + QLatin1Char(' ') +
+        row.driver = query.FieldByName(QStringLiteral("name")).AsString() + QLatin1Char(' ') +
                      query.FieldByName(QStringLiteral("vorname")).AsString();
         row.club = query.FieldByName(QStringLiteral("clubname")).AsString();
         row.pnmr = int(query.FieldByName(QStringLiteral("pnmr")).AsInteger());
@@ -42,42 +42,42 @@ std::vector<ClassListRow> klassenListe(dbase::TQuery& query, int klasse, const Q
     return rows;
 }
 
-ClassListing bildeKlassenListe(const std::vector<ClassListRow>& rows) {
+ClassListing buildClassListing(const std::vector<ClassListRow>& rows) {
     ClassListing listing;
     QString previous = QStringLiteral("0");
     for (const ClassListRow& row : rows) {
         const bool repeat = row.startnr == previous;
         listing.marks << (repeat ? QStringLiteral("   !!") : QStringLiteral("   "));
         if (repeat) listing.repeats += row.startnr + QStringLiteral(", ");
-        listing.markingLines << markierungsZeile(row);
+        listing.markingLines << markingLine(row);
         previous = row.startnr;
     }
     return listing;
 }
 
-QString markierungsZeile(const ClassListRow& row) {
-    return row.startnr + tab + row.fahrer + tab + row.club + tab + QString::number(row.pnmr);
+QString markingLine(const ClassListRow& row) {
+    return row.startnr + tab + row.driver + tab + row.club + tab + QString::number(row.pnmr);
 }
 
-QString doppeltText(const QString& repeats) {
+QString repeatedNumbersText(const QString& repeats) {
     return QStringLiteral("Startnr. ") + repeats + QStringLiteral(" doppelt erfasst!");
 }
 
-QString startnummerAusZeile(const QString& line) {
+QString startNumberFromLine(const QString& line) {
     return line.section(tab, 0, 0).trimmed();
 }
 
-QString fahrerAusZeile(const QString& line) {
+QString driverFromLine(const QString& line) {
     const int firstTab = int(line.indexOf(tab));
     if (firstTab < 0) return {};
     return line.mid(firstTab + 1, 60).section(tab, 0, 0).trimmed();
 }
 
-int fahrernummerAusZeile(const QString& line) {
+int driverNumberFromLine(const QString& line) {
     return line.section(tab, -1).trimmed().toInt();
 }
 
-StartNumberRefusal setzeStartnummer(dbase::TQuery& query, int klasse, int startnr, int pnmr) {
+StartNumberRefusal setStartNumber(dbase::TQuery& query, int klasse, int startnr, int pnmr) {
     if (startnr < 1) return StartNumberRefusal::NotPositive;
     dbase::setSql(query, QStringLiteral("select startnr, pnmr, klasse from teilnehmer where startnr = :stnr"));
     query.ParamByName(QStringLiteral("stnr")).setAsInteger(startnr);
@@ -106,7 +106,7 @@ void loescheTeilnehmer(dbase::TQuery& query, int startnr, int pnmr) {
     dbase::execute(query);
 }
 
-void verschiebeInKlasse(dbase::TQuery& query, int klasse, int startnr, int pnmr) {
+void moveToClass(dbase::TQuery& query, int klasse, int startnr, int pnmr) {
     dbase::setSql(query,
                   QStringLiteral("update teilnehmer set klasse = :klasse where startnr = :stnr and pnmr = :pnmr"));
     query.ParamByName(QStringLiteral("klasse")).setAsFloat(klasse);
@@ -122,12 +122,12 @@ void loescheStartnummernDerKlasse(dbase::TQuery& query, int klasse) {
     dbase::execute(query);
 }
 
-QString loeschFrageText(const QString& startnr, const QString& fahrer) {
+QString deleteQuestionText(const QString& startnr, const QString& fahrer) {
     return QStringLiteral("Sie löschen Startnr ") + startnr + QStringLiteral(" - ") + fahrer +
            QStringLiteral("\n\r aus der Tageswertung!! ");
 }
 
-QString markierenText() {
+QString markingText() {
     return QStringLiteral("Markieren Sie ALLE Teilnehmer, welche \n\rin eine andere Klasse verschoben werden sollen..");
 }
 

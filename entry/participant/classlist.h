@@ -18,19 +18,19 @@ namespace participant {
 
 struct ClassListRow {
     QString startnr;  // as the table holds it, trimmed
-    QString fahrer;   // surname, one blank, first name
+    QString driver;   // surname, one blank, first name
     QString club;     // club name; empty when the club row has none
     int pnmr = 0;
 };
 
 // The sort orders the list offers; any other text is refused, because it
 // becomes part of the statement.
-bool istSortfeld(const QString& sortfeld);
+bool isSortField(const QString& sortfeld);
 
 // The class's participants whose driver and club rows exist, ordered by
 // "startnr", "name" or "club". Throws std::invalid_argument for another
 // sort field.
-std::vector<ClassListRow> klassenListe(dbase::TQuery& query, int klasse, const QString& sortfeld);
+std::vector<ClassListRow> classListRows(dbase::TQuery& query, int klasse, const QString& sortfeld);
 
 struct ClassListing {
     QStringList marks;        // per row: "   !!" for a repeat, "   " else
@@ -40,33 +40,33 @@ struct ClassListing {
 };
 // Marks each row whose start number equals the row before it; the first
 // row is compared with "0", so a leading start number 0 is marked too.
-ClassListing bildeKlassenListe(const std::vector<ClassListRow>& rows);
+ClassListing buildClassListing(const std::vector<ClassListRow>& rows);
 
-QString markierungsZeile(const ClassListRow& row);
-QString doppeltText(const QString& repeats);
+QString markingLine(const ClassListRow& row);
+QString repeatedNumbersText(const QString& repeats);
 
 // The start number of a marking line (before the first tab, trimmed) and
 // its driver text (the next field, from at most 60 characters).
-QString startnummerAusZeile(const QString& line);
-QString fahrerAusZeile(const QString& line);
+QString startNumberFromLine(const QString& line);
+QString driverFromLine(const QString& line);
 // The driver number at the end of a marking line; 0 when unreadable.
-int fahrernummerAusZeile(const QString& line);
+int driverNumberFromLine(const QString& line);
 
 // In-place correction of the start number of the class's participant with
 // this driver number. Refused, with nothing written, when the number is
 // below 1 or another participant of the day holds it: times are stored by
 // start number.
-StartNumberRefusal setzeStartnummer(dbase::TQuery& query, int klasse, int startnr, int pnmr);
+StartNumberRefusal setStartNumber(dbase::TQuery& query, int klasse, int startnr, int pnmr);
 // Deletes the participant with this start number and driver number; the
 // driver number keeps a repeated start number from taking other
 // participants (of this or another class) with it.
 void loescheTeilnehmer(dbase::TQuery& query, int startnr, int pnmr);
 // Moves one participant, identified as for the delete, to the class.
-void verschiebeInKlasse(dbase::TQuery& query, int klasse, int startnr, int pnmr);
+void moveToClass(dbase::TQuery& query, int klasse, int startnr, int pnmr);
 // Every participant of the class gets start number 0.
 void loescheStartnummernDerKlasse(dbase::TQuery& query, int klasse);
 
-QString loeschFrageText(const QString& startnr, const QString& fahrer);
-QString markierenText();
+QString deleteQuestionText(const QString& startnr, const QString& fahrer);
+QString markingText();
 
 }  // namespace participant

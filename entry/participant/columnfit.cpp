@@ -4,7 +4,7 @@
 
 namespace participant {
 
-ColumnFit passeSpalten(const std::vector<int>& current, const std::vector<int>& widest, int minimum, int lineWidth) {
+ColumnFit fitColumns(const std::vector<int>& current, const std::vector<int>& widest, int minimum, int lineWidth) {
     ColumnFit fit;
     fit.widths = current;
     for (std::size_t c = 0; c < fit.widths.size() && c < widest.size(); ++c)

@@ -32,7 +32,7 @@ DriverEditData readDriver(dbase::TQuery& q) {
 
 }  // namespace
 
-std::vector<ClubRow> clubsNachName(dbase::TQuery& query) {
+std::vector<ClubRow> clubsInNameOrder(dbase::TQuery& query) {
     dbase::setSql(query, QStringLiteral("select * from clubs order by clubname"));
     query.Open();
     std::vector<ClubRow> clubs;
@@ -44,7 +44,7 @@ std::vector<ClubRow> clubsNachName(dbase::TQuery& query) {
     return clubs;
 }
 
-int fahrerZuStartnummer(dbase::TQuery& query, int startnr) {
+int driverOfStartNumber(dbase::TQuery& query, int startnr) {
     dbase::setSql(query, QStringLiteral("select distinct pnmr from teilnehmer where startnr =:startnr order by pnmr"));
     query.ParamByName(QStringLiteral("startnr")).setAsInteger(startnr);
     const QStringList drivers = dbase::columnValues(query, QStringLiteral("pnmr"));
@@ -60,7 +60,7 @@ int fahrerZuStartnummer(dbase::TQuery& query, int startnr) {
     return drivers.front().toInt();
 }
 
-std::optional<DriverEditData> fahrerMitClub(dbase::TQuery& query, int pnmr) {
+std::optional<DriverEditData> driverWithClub(dbase::TQuery& query, int pnmr) {
     dbase::setSql(query, QStringLiteral(
         "select a.pnmr, a.clnr, a.sex, a.vorname, a.name, a.strasse, a.plz, a.ort, a.club, a.lizenz, a.nat, "
         "a.region, c.clubnummer, c.clubname from fahrer a left join clubs.dbf c on clubnummer = a.clnr"));
@@ -72,7 +72,7 @@ std::optional<DriverEditData> fahrerMitClub(dbase::TQuery& query, int pnmr) {
     return driver;
 }
 
-std::optional<DriverEditData> fahrerFuerDetailanzeige(dbase::TQuery& query, int pnmr) {
+std::optional<DriverEditData> driverForDetailPanel(dbase::TQuery& query, int pnmr) {
     dbase::setSql(query, QStringLiteral(
         "select f.name, f.vorname, f.sex, f.strasse, f.nat, f.plz, f.ort, f.lizenz, f.clnr, c.clubname "
         "from fahrer.dbf f   left join clubs.dbf c on clubnummer = f.clnr  where f.pnmr = :nr"));
@@ -94,7 +94,7 @@ std::optional<DriverEditData> fahrerFuerDetailanzeige(dbase::TQuery& query, int 
     return driver;
 }
 
-QString fahrernummerAusText(const QString& text) {
+QString driverNumberFromText(const QString& text) {
     const int colon = text.indexOf(QLatin1Char(':'));
     if (colon < 0) return text;
     return text.mid(colon + 1, 10).trimmed();

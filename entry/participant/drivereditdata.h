@@ -18,7 +18,7 @@ struct ClubRow {
     QString region;
 };
 // Every club in name order.
-std::vector<ClubRow> clubsNachName(dbase::TQuery& query);
+std::vector<ClubRow> clubsInNameOrder(dbase::TQuery& query);
 
 struct DriverEditData {
     int pnmr = 0;
@@ -30,18 +30,18 @@ struct DriverEditData {
 // Driver number of the participant with the start number. Throws with a
 // German message when no participant has it, or participants of more than
 // one driver (a start number given twice must not open the wrong driver).
-int fahrerZuStartnummer(dbase::TQuery& query, int startnr);
+int driverOfStartNumber(dbase::TQuery& query, int startnr);
 
 // The driver with his club read over all drivers, as the main window's
 // correction opens him; nothing when the driver number has no row.
-std::optional<DriverEditData> fahrerMitClub(dbase::TQuery& query, int pnmr);
+std::optional<DriverEditData> driverWithClub(dbase::TQuery& query, int pnmr);
 
 // The driver shown in the entry's detail panel.
-std::optional<DriverEditData> fahrerFuerDetailanzeige(dbase::TQuery& query, int pnmr);
+std::optional<DriverEditData> driverForDetailPanel(dbase::TQuery& query, int pnmr);
 
 // The driver number of a detail label such as "interne Nr.: 17": the text
 // after the colon (at most 10 characters, trimmed), the whole text without
 // a colon.
-QString fahrernummerAusText(const QString& text);
+QString driverNumberFromText(const QString& text);
 
 }  // namespace participant

@@ -75,12 +75,12 @@ const DriverRow* DriverLookup::current() const {
     return rows_.empty() ? nullptr : &rows_[current_];
 }
 
-QStringList nachnamen(dbase::TQuery& query) {
+QStringList surnames(dbase::TQuery& query) {
     dbase::setSql(query, QStringLiteral("select name from fahrer order by name"));
     return dbase::columnValues(query, QStringLiteral("name"));
 }
 
-QStringList vornamen(dbase::TQuery& query, const QString& name) {
+QStringList firstNames(dbase::TQuery& query, const QString& name) {
     dbase::setSql(query, QStringLiteral("select name, vorname from fahrer where name =:sname order by name, vorname"));
     query.ParamByName(QStringLiteral("sname")).setAsString(name);
     return dbase::columnValues(query, QStringLiteral("vorname"));

@@ -50,8 +50,8 @@ private:
 };
 
 // Surnames of all drivers in name order, one per driver.
-QStringList nachnamen(dbase::TQuery& query);
+QStringList surnames(dbase::TQuery& query);
 // First names of the drivers with exactly this surname.
-QStringList vornamen(dbase::TQuery& query, const QString& name);
+QStringList firstNames(dbase::TQuery& query, const QString& name);
 
 }  // namespace participant

@@ -4,44 +4,44 @@
 
 namespace participant {
 
-QString nurZiffernText() {
+QString digitsOnlyText() {
     return QStringLiteral("Hier sind nur Ziffern erlaubt! \n\rHaben Sie vielleicht die Feststelltaste betätigt??");
 }
 
-QString startnummerNullText() {
+QString startNumberZeroText() {
     return QStringLiteral("Die StartNr. 0 (Null) ist nicht zulässig!");
 }
 
-QString startnummerVergebenText(int startnr) {
+QString startNumberTakenText(int startnr) {
     return QStringLiteral("Startnummer %1 ist bereits vergeben!! ").arg(startnr);
 }
 
-QString trainingBegonnenText(int anzahl, int klasse) {
+QString trainingStartedText(int anzahl, int klasse) {
     return QStringLiteral("In der Klasse sind bereits %1 Fahrer zum Training gestartet\t\r"
                           "Bitte prüfen Sie, ob Sie wirklich in der Klasse %2 noch Teilnehmer erfassen wollen.")
         .arg(anzahl)
         .arg(klasse);
 }
 
-QString bereitsErfasstText(const QString& vorname, const QString& name, const QString& club, int startnr) {
+QString alreadyEnteredText(const QString& vorname, const QString& name, const QString& club, int startnr) {
     return vorname + QLatin1Char(' ') + name + QStringLiteral(", ") + club + QStringLiteral(" bereits mit Startnr ") +
            QString::number(startnr) + QStringLiteral(" zur Tageswertung erfasst! \n\r\n\r") +
            QStringLiteral("Soll ein anderer Fahrer mit gleichem Namen in der Datenbank? \n\rerfasst werden?");
 }
 
-QString keineKlasseText(int klasse) {
+QString noSuchClassText(int klasse) {
     return QStringLiteral("Eine Klasse %1 gibt es nicht. Bitte eine Klasse von 1 bis 6 eingeben.").arg(klasse);
 }
 
-QString fahrerFehltText(int startnr) {
+QString driverMissingText(int startnr) {
     return QStringLiteral("Zur Startnummer %1 ist kein Fahrer in der Fahrerdatenbank gespeichert.").arg(startnr);
 }
 
-QString fahrernummerFehltText(int pnmr) {
+QString driverNumberMissingText(int pnmr) {
     return QStringLiteral("Der Fahrer Nr. %1 ist nicht in der Fahrerdatenbank gespeichert.").arg(pnmr);
 }
 
-int zahlAusFeld(const QString& text) {
+int numberFromField(const QString& text) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok) throw std::invalid_argument(QStringLiteral("„%1“ ist kein gültiger Zahlenwert.").arg(text).toStdString());

@@ -6,17 +6,17 @@
 
 namespace participant {
 
-QString nurZiffernText();
-QString startnummerNullText();
-QString startnummerVergebenText(int startnr);
-QString trainingBegonnenText(int anzahl, int klasse);
-QString bereitsErfasstText(const QString& vorname, const QString& name, const QString& club, int startnr);
-QString keineKlasseText(int klasse);
-QString fahrerFehltText(int startnr);
-QString fahrernummerFehltText(int pnmr);
+QString digitsOnlyText();
+QString startNumberZeroText();
+QString startNumberTakenText(int startnr);
+QString trainingStartedText(int anzahl, int klasse);
+QString alreadyEnteredText(const QString& vorname, const QString& name, const QString& club, int startnr);
+QString noSuchClassText(int klasse);
+QString driverMissingText(int startnr);
+QString driverNumberMissingText(int pnmr);
 
 // The number typed into a numeric field; throws with a German message when
 // the field holds no number (an empty class field).
-int zahlAusFeld(const QString& text);
+int numberFromField(const QString& text);
 
 }  // namespace participant

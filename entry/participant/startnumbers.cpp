@@ -10,14 +10,14 @@ QString naechsteStartnummer(dbase::TQuery& query) {
     return QString::number(dbase::lastInteger(query, QStringLiteral("startnr")).value_or(0) + 1);
 }
 
-QString startnummerVorschlag(dbase::TQuery& query, int klasse) {
+QString proposedClassStartNumber(dbase::TQuery& query, int klasse) {
     dbase::setSql(query, QStringLiteral("select startnr, klasse from teilnehmer where klasse = :klasse order by startnr"));
     query.ParamByName(QStringLiteral("klasse")).setAsInteger(klasse);
     const std::optional<qint64> last = dbase::lastInteger(query, QStringLiteral("startnr"));
     return last ? QString::number(*last + 1) : naechsteStartnummer(query);
 }
 
-QString startnummerAbgelehntText(StartNumberRefusal why, const QString& typed) {
+QString startNumberRefusedText(StartNumberRefusal why, const QString& typed) {
     switch (why) {
     case StartNumberRefusal::NotPositive:
         return QStringLiteral("Startnummer ") + typed + QStringLiteral(" ist nicht zulässig: nur Nummern ab 1.");
@@ -45,13 +45,13 @@ bool locateParticipant(dbase::TQuery& query, const QString& field, qint64 value)
 
 }  // namespace
 
-bool startnummerVergeben(dbase::TQuery& query, int startnr) {
+bool startNumberTaken(dbase::TQuery& query, int startnr) {
     const bool found = locateParticipant(query, QStringLiteral("startnr"), startnr);
     query.Close();
     return found;
 }
 
-std::optional<int> erfassteStartnummer(dbase::TQuery& query, int pnmr) {
+std::optional<int> enteredStartNumber(dbase::TQuery& query, int pnmr) {
     std::optional<int> startnr;
     if (locateParticipant(query, QStringLiteral("pnmr"), pnmr))
         startnr = int(query.FieldByName(QStringLiteral("startnr")).AsInteger());
@@ -59,7 +59,7 @@ std::optional<int> erfassteStartnummer(dbase::TQuery& query, int pnmr) {
     return startnr;
 }
 
-int trainingGestartet(dbase::TQuery& query, int klasse) {
+int trainingStartedCount(dbase::TQuery& query, int klasse) {
     dbase::setSql(query,
                   QStringLiteral("select count (*) as anzahl from teilnehmer where klasse = :drklasse and training > 0"));
     query.ParamByName(QStringLiteral("drklasse")).setAsInteger(klasse);
@@ -69,7 +69,7 @@ int trainingGestartet(dbase::TQuery& query, int klasse) {
     return count;
 }
 
-void erfasseTeilnehmer(dbase::TQuery& query, const NewParticipant& p) {
+void enterParticipant(dbase::TQuery& query, const NewParticipant& p) {
     dbase::setSql(query, QStringLiteral(
         "insert into teilnehmer (pnmr, startnr, klasse, mannum, traing, training, straftr, lauf_1, straf1, zeit1, "
         "lauf_2, straf2, zeit2, geszeit, gesamt, t_start, t_ziel, t_numerg, lf1_start, lf1_ziel, lf1_numerg, "

@@ -19,23 +19,23 @@ QString naechsteStartnummer(dbase::TQuery& query);
 
 // The class's highest start number + 1; the next number over all classes
 // when the class has nobody yet. May collide with another class's number.
-QString startnummerVorschlag(dbase::TQuery& query, int klasse);
+QString proposedClassStartNumber(dbase::TQuery& query, int klasse);
 
 // Times are stored by start number, so a number a participant is given must
 // be above 0 and held by nobody else in the day.
 enum class StartNumberRefusal { None, NotPositive, Taken };
 // "Starnummer <typed> bereits vergeben!" (the operator knows it so) or
 // "Startnummer <typed> ist nicht zulässig: nur Nummern ab 1."; empty for None.
-QString startnummerAbgelehntText(StartNumberRefusal why, const QString& typed);
+QString startNumberRefusedText(StartNumberRefusal why, const QString& typed);
 
 // True when any participant of any class holds the number.
-bool startnummerVergeben(dbase::TQuery& query, int startnr);
+bool startNumberTaken(dbase::TQuery& query, int startnr);
 
 // The start number under which the driver is already entered, if he is.
-std::optional<int> erfassteStartnummer(dbase::TQuery& query, int pnmr);
+std::optional<int> enteredStartNumber(dbase::TQuery& query, int pnmr);
 
 // Participants of the class with a training time.
-int trainingGestartet(dbase::TQuery& query, int klasse);
+int trainingStartedCount(dbase::TQuery& query, int klasse);
 
 struct NewParticipant {
     int pnmr = 0;
@@ -44,6 +44,6 @@ struct NewParticipant {
     int mannum = 0;  // the driver's club at entry
 };
 // Inserts the row with every time, penalty, result and total at 0.
-void erfasseTeilnehmer(dbase::TQuery& query, const NewParticipant& p);
+void enterParticipant(dbase::TQuery& query, const NewParticipant& p);
 
 }  // namespace participant

@@ -36,16 +36,6 @@ QTableWidgetItem* cell(const QString& text) {
     return item;
 }
 
-// The found driver's spelling replaces the completed text; the caret and
-// the selected rest stay for the next key.
-void keepCompletion(ui::ComboBox& field, const QString& text) {
-    if (field.Text() == text) return;
-    const int start = field.SelStart();
-    const int length = int(field.selectedText().size());
-    field.setText(text);
-    field.setSelection(start, length);
-}
-
 }  // namespace
 
 TForm12::TForm12(QWidget* parent) : ui::Form(parent) {
@@ -99,13 +89,13 @@ void TForm12::buildLayout() {
 
 void TForm12::buildMenus() {
     menuBar()->addMenu(QStringLiteral("Datei"))->addAction(QStringLiteral("Form schließen"));
-    QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
     for (int klasse = 1; klasse <= 5; ++klasse) {
-        QAction* action = bearbeiten->addAction(QStringLiteral("zeige Klasse %1").arg(klasse));
+        QAction* action = editMenu->addAction(QStringLiteral("zeige Klasse %1").arg(klasse));
         action->setShortcut(QKeySequence(Qt::Key_F1 + klasse - 1));
         ui::on(action, &QAction::triggered, this, [this, klasse](bool) {
             pub_klasse = klasse;
-            zeigeKlasse(klasse);
+            showClass(klasse);
         });
     }
 }
@@ -195,7 +185,7 @@ void TForm12::bindHandlers() {
             for (ui::Panel* p : classPanels) p->setColor(p == panel ? ui::clYellow : ui::clBtnFace);
             unsetCursor();
         };
-        panel->OnClick = [this, i] { klasseGewaehlt(i + 1); };
+        panel->OnClick = [this, i] { classChosen(i + 1); };
     }
     const QList<ui::Label*> detail = {Label1, Label2, Label3, Label4, Label5, Label6};
     const int codes[] = {1, 2, 3, 4, 5, 9};
@@ -224,13 +214,13 @@ void TForm12::FormActivate() {
     ui::keepOnScreen(*this);
     showPicture();
     escGedrueckt = 0;
-    oeffneFahrerliste();
+    reopenDriverList();
     Edit3->setText(QString::number(pub_klasse));
     Edit4->setText(QStringLiteral("0"));
     ui::setFocus(ComboBox1);
-    surnames_ = participant::nachnamen(work());
+    surnames_ = participant::surnames(work());
     ComboBox1->setLines(surnames_);
-    zeigeKlasse(pub_klasse);
+    showClass(pub_klasse);
 }
 
 void TForm12::FormClose() {
@@ -248,7 +238,7 @@ void TForm12::FormKeyDown(int& key, Qt::KeyboardModifiers) {
     Form1->lb2result();
 }
 
-void TForm12::oeffneFahrerliste() {
+void TForm12::reopenDriverList() {
     Query1.open(work());
     fillDriverList();
 }
@@ -271,14 +261,14 @@ typeahead::SearchActions TForm12::surnameSearch() {
     actions.onHit = [this](int, const QString& completed) {
         if (!Query1.locateName(completed)) return forgetDriver();
         const participant::DriverRow& driver = *Query1.current();
-        keepCompletion(*ComboBox1, driver.name);
+        typeahead::keepCompletion(*ComboBox1, driver.name);
         Label20->setCaption(QString::number(driver.pnmr));
         ComboBox2->setText(driver.vorname);
     };
     actions.onMiss = [this](const typeahead::KeyResult& result) {
         ui::dialogs().beep();
         showDriverDatabase();
-        Form22->uebernimmNamen(result.typed, QString(), false);
+        Form22->takeNames(result.typed, QString(), false);
     };
     actions.onCleared = [this] { forgetDriver(); };
     return actions;
@@ -298,7 +288,7 @@ void TForm12::forgetDriver() {
 }
 
 void TForm12::ComboBox2Enter() {
-    firstNames_ = participant::vornamen(work(), ComboBox1->Text());
+    firstNames_ = participant::firstNames(work(), ComboBox1->Text());
     ComboBox2->setLines(firstNames_);
 }
 
@@ -315,7 +305,7 @@ typeahead::SearchActions TForm12::firstNameSearch() {
     actions.onMiss = [this](const typeahead::KeyResult& result) {
         ui::dialogs().beep();
         showDriverDatabase();
-        Form22->uebernimmNamen(ComboBox1->Text(), result.typed, true);
+        Form22->takeNames(ComboBox1->Text(), result.typed, true);
     };
     actions.onCleared = [this] { forgetDriver(); };
     return actions;
@@ -325,7 +315,7 @@ void TForm12::ComboBox2KeyPress(QChar& key) { typeahead::suchfeldTaste(*ComboBox
 
 void TForm12::Edit3Enter() {
     warneTrainingBegonnen();
-    oeffneFahrerliste();
+    reopenDriverList();
     driverToEnter_ = 0;
     askedAbout_ = 0;
     if (!Query1.locateName(ComboBox1->Text(), ComboBox2->Text())) {
@@ -357,24 +347,25 @@ void TForm12::showDriver(const participant::DriverRow& driver) {
 }
 
 void TForm12::Edit3Exit() {
-    pub_klasse = participant::zahlAusFeld(Edit3->Text());
+    pub_klasse = participant::numberFromField(Edit3->Text());
     if (inExitHandler_) return;
     const int pnmr = Label20->Caption().toInt();
     if (pnmr == askedAbout_) return;
-    const std::optional<int> startnr = participant::erfassteStartnummer(work(), pnmr);
+    const std::optional<int> startnr = participant::enteredStartNumber(work(), pnmr);
     if (!startnr) return;
     const QScopedValueRollback busy(inExitHandler_, true);
     askedAbout_ = pnmr;
     // Whatever the answer, this driver is not entered a second time.
     driverToEnter_ = 0;
-    const QString text = participant::bereitsErfasstText(ComboBox2->Text(), ComboBox1->Text(), Label5->Caption(), *startnr);
+    const QString text =
+        participant::alreadyEnteredText(ComboBox2->Text(), ComboBox1->Text(), Label5->Caption(), *startnr);
     // Yes: a different driver of the same name is to be recorded.
     if (ui::dialogs().yesCancel(text)) {
         const QString name = ComboBox1->Text();
         const QString vorname = ComboBox2->Text();
         showDriverDatabase();
         Form22->neuerFahrer();
-        Form22->uebernimmNamen(name, vorname, true);
+        Form22->takeNames(name, vorname, true);
         return;
     }
     ui::setFocus(ComboBox1);
@@ -396,7 +387,7 @@ void TForm12::Edit4Enter() {
 void TForm12::Edit4KeyPress(QChar& key) {
     if (isDigitOrBackspace(key) || key == QLatin1Char('\r')) return;
     key = QChar(0);
-    ui::dialogs().information(participant::nurZiffernText());
+    ui::dialogs().information(participant::digitsOnlyText());
 }
 
 bool TForm12::focusGoesTo(QWidget* target) const {
@@ -410,7 +401,7 @@ void TForm12::Edit4Exit() {
         Edit4->SelectAll();
         pub_startnr = 0;
     } else {
-        pub_startnr = participant::zahlAusFeld(Edit4->Text());
+        pub_startnr = participant::numberFromField(Edit4->Text());
     }
     if (focusGoesTo(Edit3)) return;
     const QScopedValueRollback busy(inExitHandler_, true);
@@ -419,28 +410,28 @@ void TForm12::Edit4Exit() {
 
 void TForm12::commit() {
     if (driverToEnter_ == 0) return;
-    const int startnr = participant::zahlAusFeld(Edit4->Text());
+    const int startnr = participant::numberFromField(Edit4->Text());
     if (startnr == 0) {
-        ui::dialogs().information(participant::startnummerNullText());
+        ui::dialogs().information(participant::startNumberZeroText());
         ui::setFocus(Edit4);
         Edit4->SelectAll();
         return;
     }
-    if (participant::startnummerVergeben(work(), startnr)) {
+    if (participant::startNumberTaken(work(), startnr)) {
         Edit4->setText(naechsteStartnummer());
-        ui::dialogs().information(participant::startnummerVergebenText(pub_startnr));
+        ui::dialogs().information(participant::startNumberTakenText(pub_startnr));
         ui::setFocus(Edit4);
         return;
     }
     // Class 0 or a class above 6 would hide the participant from every list
     // while his start number stays taken.
     if (pub_klasse < 1 || pub_klasse > 6) {
-        ui::dialogs().warning(participant::keineKlasseText(pub_klasse));
+        ui::dialogs().warning(participant::noSuchClassText(pub_klasse));
         ui::setFocus(Edit3);
         return;
     }
     const participant::DriverRow* driver = Query1.current();
-    participant::erfasseTeilnehmer(work(), {driverToEnter_, startnr, pub_klasse, driver ? driver->clnr : 0});
+    participant::enterParticipant(work(), {driverToEnter_, startnr, pub_klasse, driver ? driver->clnr : 0});
     driverToEnter_ = 0;
     lbaresult(pub_klasse, QStringLiteral("startnr"));
     work().Close();
@@ -452,14 +443,14 @@ QString TForm12::naechsteStartnummer() {
 }
 
 void TForm12::schlageStartnummerVor() {
-    Edit4->setText(participant::startnummerVorschlag(work(), pub_klasse));
+    Edit4->setText(participant::proposedClassStartNumber(work(), pub_klasse));
     Edit4->SelectAll();
 }
 
 void TForm12::warneTrainingBegonnen() {
-    const int klasse = participant::zahlAusFeld(Edit3->Text());
-    const int count = participant::trainingGestartet(work(), klasse);
-    if (count > 0) ui::dialogs().information(participant::trainingBegonnenText(count, klasse));
+    const int klasse = participant::numberFromField(Edit3->Text());
+    const int count = participant::trainingStartedCount(work(), klasse);
+    if (count > 0) ui::dialogs().information(participant::trainingStartedText(count, klasse));
 }
 
 void TForm12::leereDetailanzeige() {
@@ -481,14 +472,14 @@ void TForm12::Label21MouseMove() {
     Panel11->show();
 }
 
-void TForm12::klasseGewaehlt(int klasse) {
+void TForm12::classChosen(int klasse) {
     pub_klasse = klasse;
-    zeigeKlasse(klasse);
+    showClass(klasse);
     Panel11->hide();
     unsetCursor();
 }
 
-void TForm12::zeigeKlasse(int klasse) {
+void TForm12::showClass(int klasse) {
     lbaresult(klasse, QStringLiteral("startnr"));
 }
 
@@ -523,39 +514,39 @@ void TForm12::showDriverDatabase() {
 }
 
 void TForm12::bearbeiteFahrerZuStartnummer(int startnr) {
-    bearbeiteFahrer(participant::fahrerZuStartnummer(work(), startnr), startnr);
+    editDriver(participant::driverOfStartNumber(work(), startnr), startnr);
 }
 
-void TForm12::bearbeiteFahrer(int pnmr, int startnr) {
-    const std::vector<participant::ClubRow> clubs = participant::clubsNachName(work());
+void TForm12::editDriver(int pnmr, int startnr) {
+    const std::vector<participant::ClubRow> clubs = participant::clubsInNameOrder(work());
     std::optional<participant::DriverEditData> driver;
     try {
-        driver = participant::fahrerMitClub(work(), pnmr);
+        driver = participant::driverWithClub(work(), pnmr);
     } catch (const dbase::EDatabaseError&) {
         logs::logError(QStringLiteral("unit27 F003"));
     }
     // The dialog would still hold the previous driver, and saving it would
     // write his data over the wrong row.
     if (!driver) {
-        ui::dialogs().warning(participant::fahrerFehltText(startnr));
+        ui::dialogs().warning(participant::driverMissingText(startnr));
         return;
     }
-    zeigeFahrerImEditDialog(clubs, *driver, 1);
+    showDriverInEditDialog(clubs, *driver, 1);
 }
 
-void TForm12::bearbeiteFahrerAusDetailanzeige(int feld) {
-    pub_pnmr = participant::fahrernummerAusText(Label7->Caption()).toInt();
+void TForm12::bearbeiteFahrerAusDetailanzeige(int fieldCode) {
+    pub_pnmr = participant::driverNumberFromText(Label7->Caption()).toInt();
     unsetCursor();
-    const std::vector<participant::ClubRow> clubs = participant::clubsNachName(work());
-    const std::optional<participant::DriverEditData> driver = participant::fahrerFuerDetailanzeige(work(), pub_pnmr);
+    const std::vector<participant::ClubRow> clubs = participant::clubsInNameOrder(work());
+    const std::optional<participant::DriverEditData> driver = participant::driverForDetailPanel(work(), pub_pnmr);
     if (!driver) {
-        ui::dialogs().warning(participant::fahrernummerFehltText(pub_pnmr));
+        ui::dialogs().warning(participant::driverNumberMissingText(pub_pnmr));
         return;
     }
-    zeigeFahrerImEditDialog(clubs, *driver, feld);
+    showDriverInEditDialog(clubs, *driver, fieldCode);
 }
 
-void TForm12::zeigeFahrerImEditDialog(const std::vector<participant::ClubRow>& clubs,
-                                      const participant::DriverEditData& driver, int feld) {
-    Form27->zeigeFahrer(clubs, driver, feld);
+void TForm12::showDriverInEditDialog(const std::vector<participant::ClubRow>& clubs,
+                                     const participant::DriverEditData& driver, int fieldCode) {
+    Form27->zeigeFahrer(clubs, driver, fieldCode);
 }

@@ -55,7 +55,7 @@ public:
     void DBGrid1CellClick();
     void DBGrid1DblClick();
     void Label21MouseMove();
-    void klasseGewaehlt(int klasse);
+    void classChosen(int klasse);
 
     // The class participant list: rebuilds grid and marking list for
     // pub_klasse, sorted by "startnr", "name" or "club"; klasse only goes
@@ -65,8 +65,8 @@ public:
     void verschiebeMarkierteInKlasse(int klasse);
     void loescheStartnummernDerKlasse(int klasse);
     void bearbeiteTeilnehmerAusListe();
-    void zeigeMarkiermodus();
-    void verlasseMarkiermodus();
+    void showMarkingMode();
+    void leaveMarkingMode();
     void BitBtn1Click();
     void Button1Click();
     void Button4Click();
@@ -77,7 +77,7 @@ public:
 
     // Reads the drivers again, after the driver database window has saved
     // one.
-    void oeffneFahrerliste();
+    void reopenDriverList();
 
     QString naechsteStartnummer();
     void schlageStartnummerVor();
@@ -89,10 +89,10 @@ public:
     void bearbeiteFahrerZuStartnummer(int startnr);
     // The same where the driver number is known: a repeated start number
     // then cannot open another driver.
-    void bearbeiteFahrer(int pnmr, int startnr);
+    void editDriver(int pnmr, int startnr);
     // Driver of the detail panel; code 1 name, 2 first name, 3 street,
     // 4 town, 5 club, 9 licence.
-    void bearbeiteFahrerAusDetailanzeige(int feld);
+    void bearbeiteFahrerAusDetailanzeige(int fieldCode);
 
     // Search panel, in tab order.
     ui::Panel* Panel1 = nullptr;
@@ -157,7 +157,7 @@ private:
     void bindHandlers();
     void fillDriverList();
     dbase::TQuery& work();
-    void zeigeKlasse(int klasse);
+    void showClass(int klasse);
     void buildClassList();
     void buildClassListButtons(QLayout* column);
     void buildPopupMenu();
@@ -173,8 +173,8 @@ private:
     void takeGridRow();
     bool focusGoesTo(QWidget* target) const;
     void commit();
-    void zeigeFahrerImEditDialog(const std::vector<participant::ClubRow>& clubs,
-                                 const participant::DriverEditData& driver, int feld);
+    void showDriverInEditDialog(const std::vector<participant::ClubRow>& clubs,
+                                const participant::DriverEditData& driver, int fieldCode);
 
     void layoutLowerPart();
     typeahead::SearchActions surnameSearch();

@@ -95,7 +95,7 @@ participant::ColumnFit passeSpaltenbreitenAn(QTableWidget& grid, int minimum) {
         for (int r = 0; r < grid.rowCount(); ++r) w = std::max(w, metrics.horizontalAdvance(cellText(grid, r, c)));
         widest.push_back(w);
     }
-    const participant::ColumnFit fit = participant::passeSpalten(current, widest, minimum);
+    const participant::ColumnFit fit = participant::fitColumns(current, widest, minimum);
     for (int c = 0; c < int(fit.widths.size()); ++c) grid.setColumnWidth(c, fit.widths[size_t(c)]);
     grid.setFixedWidth(fit.gridWidth);
     return fit;
@@ -167,7 +167,7 @@ void TForm12::buildClassListButtons(QLayout* column) {
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     Button1->OnClick = [this] { Button1Click(); };
     Button4->OnClick = [this] { Button4Click(); };
-    Button2->OnClick = [this] { verlasseMarkiermodus(); };
+    Button2->OnClick = [this] { leaveMarkingMode(); };
     ui::on(StringGrid1, &QTableWidget::currentCellChanged, this,
            [this](int row, int, int, int) { StringGrid1SelectCell(row); });
     ui::on(StringGrid1, &QTableWidget::cellPressed, this, [this](int row, int) { StringGrid1MouseDown(row); });
@@ -191,7 +191,7 @@ void TForm12::buildPopupMenu() {
     PopupMenu1->addAction(QStringLiteral("Abbruch"));
     PopupMenu1->addSeparator();
     ui::on(PopupMenu1->addAction(QStringLiteral("Teilnehmer in andere Klasse verschieben")), &QAction::triggered,
-           this, [this](bool) { zeigeMarkiermodus(); });
+           this, [this](bool) { showMarkingMode(); });
     PopupMenu1->addSeparator();
     ui::on(PopupMenu1->addAction(QStringLiteral("Startnummern der Klasse löschen")), &QAction::triggered, this,
            [this](bool) { loescheStartnummernDerKlasse(pub_klasse); });
@@ -212,8 +212,8 @@ bool TForm12::eventFilter(QObject* watched, QEvent* e) {
     if (watched == ComboBox1->lineEdit() && e->type() == QEvent::MouseButtonDblClick && ListBox1->count() > 0) {
         ui::guard([this] {
             const QString line = ListBox1->Items().text(std::max(0, ListBox1->ItemIndex()));
-            bearbeiteFahrer(participant::fahrernummerAusZeile(line),
-                            participant::zahlAusFeld(participant::startnummerAusZeile(line)));
+            editDriver(participant::driverNumberFromLine(line),
+                       participant::numberFromField(participant::startNumberFromLine(line)));
         });
         return true;
     }
@@ -260,21 +260,21 @@ void TForm12::lbaresult(int klasse, const QString& sortfeld) {
     ListBox1->clear();
     std::vector<participant::ClassListRow> rows;
     logFailure("Fehler 502 - Form 12 lbaresult sql.add Abschnitt 3",
-               [&] { rows = participant::klassenListe(work(), pub_klasse, sortfeld); });
-    const participant::ClassListing listing = participant::bildeKlassenListe(rows);
+               [&] { rows = participant::classListRows(work(), pub_klasse, sortfeld); });
+    const participant::ClassListing listing = participant::buildClassListing(rows);
     const bool byNumber = sortfeld == startnrOrder;
     std::vector<QStringList> cells;
     for (size_t i = 0; i < rows.size(); ++i) {
         const participant::ClassListRow& row = rows[i];
         logFailure("Fehler 504 - lbaresult Itemsadd nicht in  Listbox eingefügt",
                    [&] { ListBox1->Items().add(listing.markingLines[int(i)]); });
-        cells.push_back({byNumber ? listing.marks[int(i)] : QString(), row.startnr, row.fahrer, row.club,
+        cells.push_back({byNumber ? listing.marks[int(i)] : QString(), row.startnr, row.driver, row.club,
                          QString::number(row.pnmr)});
     }
     fillClassGrid(cells);
     if (listing.anyRepeat()) BitBtn1Glyph = 1;
     BitBtn1->setIcon(style()->standardIcon(BitBtn1Glyph ? QStyle::SP_MessageBoxWarning : QStyle::SP_DialogApplyButton));
-    if (listing.anyRepeat() && byNumber) ui::dialogs().information(participant::doppeltText(listing.repeats));
+    if (listing.anyRepeat() && byNumber) ui::dialogs().information(participant::repeatedNumbersText(listing.repeats));
     StringGrid1->setCurrentCell(StringGrid1->rowCount() - 1, 1);
 }
 
@@ -307,8 +307,8 @@ bool TForm12::markingMode() const {
 QStringList TForm12::chosenParticipant() {
     if (markingMode()) {
         const QString line = ListBox1->Items().text(ListBox1->ItemIndex());
-        return {participant::startnummerAusZeile(line), participant::fahrerAusZeile(line),
-                QString::number(participant::fahrernummerAusZeile(line))};
+        return {participant::startNumberFromLine(line), participant::driverFromLine(line),
+                QString::number(participant::driverNumberFromLine(line))};
     }
     const int row = auswahlZeile - 1;
     return {cellText(*StringGrid1, row, 1).trimmed(), cellText(*StringGrid1, row, 2).trimmed(),
@@ -317,8 +317,9 @@ QStringList TForm12::chosenParticipant() {
 
 void TForm12::bestaetigeLoeschen() {
     const QStringList chosen = chosenParticipant();
-    if (ui::dialogs().yesNoDefaultNo(participant::loeschFrageText(chosen[0], chosen[1]), ui::MsgType::Warning))
-        participant::loescheTeilnehmer(work(), participant::zahlAusFeld(chosen[0]), participant::zahlAusFeld(chosen[2]));
+    if (ui::dialogs().yesNoDefaultNo(participant::deleteQuestionText(chosen[0], chosen[1]), ui::MsgType::Warning))
+        participant::loescheTeilnehmer(work(), participant::numberFromField(chosen[0]),
+                                       participant::numberFromField(chosen[2]));
     lbaresult(pub_klasse, startnrOrder);
     Form1->Table1->setTableName(QStringLiteral("teilnehmer.dbf"));
     pruefeExklusiv(*Form1->Table1);
@@ -326,20 +327,20 @@ void TForm12::bestaetigeLoeschen() {
 
 void TForm12::bearbeiteTeilnehmerAusListe() {
     const QStringList chosen = chosenParticipant();
-    bearbeiteFahrer(participant::zahlAusFeld(chosen[2]), participant::zahlAusFeld(chosen[0]));
+    editDriver(participant::numberFromField(chosen[2]), participant::numberFromField(chosen[0]));
 }
 
-void TForm12::zeigeMarkiermodus() {
+void TForm12::showMarkingMode() {
     for (QWidget* w : {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(BitBtn1),
                        static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button4)})
         w->hide();
     ListBox1->show();
     Panel4->show();
     if (auswahlZeile >= 1) ListBox1->setSelected(auswahlZeile - 1, true);
-    ui::dialogs().information(participant::markierenText());
+    ui::dialogs().information(participant::markingText());
 }
 
-void TForm12::verlasseMarkiermodus() {
+void TForm12::leaveMarkingMode() {
     for (QWidget* w : {static_cast<QWidget*>(StringGrid1), static_cast<QWidget*>(BitBtn1),
                        static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button4)})
         w->show();
@@ -352,13 +353,13 @@ void TForm12::verschiebeMarkierteInKlasse(int klasse) {
     for (int i = 0; i < ListBox1->count(); ++i) {
         if (!ListBox1->Selected(i)) continue;
         const QString line = ListBox1->Items().text(i);
-        participant::verschiebeInKlasse(work(), klasse,
-                                        participant::zahlAusFeld(participant::startnummerAusZeile(line)),
-                                        participant::fahrernummerAusZeile(line));
+        participant::moveToClass(work(), klasse,
+                                 participant::numberFromField(participant::startNumberFromLine(line)),
+                                 participant::driverNumberFromLine(line));
     }
     pub_klasse = klasse;
     lbaresult(klasse, startnrOrder);
-    verlasseMarkiermodus();
+    leaveMarkingMode();
 }
 
 void TForm12::loescheStartnummernDerKlasse(int klasse) {
@@ -398,7 +399,7 @@ void TForm12::Button1Click() {
 
 void TForm12::Button4Click() {
     lbaresult(pub_klasse, startnrOrder);
-    Form2->bereiteVor(*StringGrid1);
+    Form2->prepareDraw(*StringGrid1);
 }
 
 void TForm12::StringGrid1SelectCell(int row) {
@@ -414,10 +415,10 @@ void TForm12::StringGrid1KeyDown(int row) {
     const QString startnr = cellText(*StringGrid1, row, 1);
     const QString pnmr = cellText(*StringGrid1, row, 4);
     if (row + 1 < StringGrid1->rowCount()) StringGrid1->setCurrentCell(row + 1, StringGrid1->currentColumn());
-    const participant::StartNumberRefusal why = participant::setzeStartnummer(
-        work(), pub_klasse, participant::zahlAusFeld(startnr), participant::zahlAusFeld(pnmr));
+    const participant::StartNumberRefusal why = participant::setStartNumber(
+        work(), pub_klasse, participant::numberFromField(startnr), participant::numberFromField(pnmr));
     if (why == participant::StartNumberRefusal::None) return;
-    ui::dialogs().information(participant::startnummerAbgelehntText(why, startnr.trimmed()));
+    ui::dialogs().information(participant::startNumberRefusedText(why, startnr.trimmed()));
     lbaresult(pub_klasse, startnrOrder);
 }
 
@@ -427,7 +428,7 @@ void TForm12::StringGrid1MouseDown(int row) {
     bool ok = false;
     const int pnmr = pnmrText.trimmed().toInt(&ok);
     if (!ok) return;
-    const std::optional<participant::DriverEditData> driver = participant::fahrerFuerDetailanzeige(work(), pnmr);
+    const std::optional<participant::DriverEditData> driver = participant::driverForDetailPanel(work(), pnmr);
     if (driver) {
         Label1->setCaption(driver->name);
         Label2->setCaption(driver->vorname);

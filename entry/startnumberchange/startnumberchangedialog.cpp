@@ -54,11 +54,11 @@ void TForm15::Edit1Change() {
     switch (changes::changeStartNumber(*Form1->Query1, oldNumber, pnmr, newNumber)) {
     case changes::StartNumberChange::NotPositive:
         ui::dialogs().information(
-            participant::startnummerAbgelehntText(participant::StartNumberRefusal::NotPositive, Edit1->Text()));
+            participant::startNumberRefusedText(participant::StartNumberRefusal::NotPositive, Edit1->Text()));
         return;
     case changes::StartNumberChange::Taken:
         ui::dialogs().information(
-            participant::startnummerAbgelehntText(participant::StartNumberRefusal::Taken, Edit1->Text()));
+            participant::startNumberRefusedText(participant::StartNumberRefusal::Taken, Edit1->Text()));
         return;
     case changes::StartNumberChange::OldNotFound:
         return;

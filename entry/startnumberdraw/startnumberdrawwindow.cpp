@@ -67,7 +67,7 @@ QTableWidgetItem* readOnlyCell(const QString& text) {
 }  // namespace
 
 TForm2::TForm2(QWidget* parent) : ui::Form(parent) {
-    uhr = [] { return QDateTime::currentDateTimeUtc().time(); };
+    utcClock = [] { return QDateTime::currentDateTimeUtc().time(); };
     buildLayout();
     bindHandlers();
     runFormCreate();
@@ -133,7 +133,8 @@ void TForm2::buildButtons(QLayout* row) {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->addAction(QStringLiteral("Startnummer"));
     PopupMenu1->addSeparator();
-    ui::on(PopupMenu1->addAction(QStringLiteral("löschen")), &QAction::triggered, this, [this](bool) { loeschenClick(); });
+    ui::on(PopupMenu1->addAction(QStringLiteral("löschen")), &QAction::triggered, this,
+           [this](bool) { takeOutCandidate(); });
 }
 
 void TForm2::bindHandlers() {
@@ -157,19 +158,19 @@ dbase::TQuery& TForm2::query() {
 }
 
 void TForm2::FormActivate() {
-    nichtUebernommen = 0;
+    notWritten = 0;
 }
 
 void TForm2::FormClose() {
-    if (nichtUebernommen && ui::dialogs().yesNo(draw::nichtUebernommenText(), ui::MsgType::Warning)) {
-        nichtUebernommen = 0;
-        uebernehmen();
+    if (notWritten && ui::dialogs().yesNo(draw::notWrittenText(), ui::MsgType::Warning)) {
+        notWritten = 0;
+        writeNumbers();
     }
     Button1->setEnabled(false);
     Button2->setEnabled(false);
 }
 
-void TForm2::bereiteVor(const QTableWidget& classList) {
+void TForm2::prepareDraw(const QTableWidget& classList) {
     Label2->setCaption(QStringLiteral("Klasse %1").arg(pub_klasse));
     StringGrid1->setRowCount(classList.rowCount());
     for (int r = 0; r < classList.rowCount(); ++r) {
@@ -178,24 +179,24 @@ void TForm2::bereiteVor(const QTableWidget& classList) {
         for (int c = 0; c < 5; ++c) StringGrid1->setItem(r, c, readOnlyCell(texts[c]));
     }
     paintRows();
-    if (pub_klasse > 1) Edit1->setText(QString::number(draw::hoechsteStartnummer(query(), pub_klasse - 1) + 1));
+    if (pub_klasse > 1) Edit1->setText(QString::number(draw::highestStartNumber(query(), pub_klasse - 1) + 1));
     Show();
 }
 
 int TForm2::startnummerInAndererKlasse(const QString& startnr) {
-    const int klasse = draw::startnummerInAndererKlasse(query(), participant::zahlAusFeld(startnr), pub_klasse);
+    const int klasse = draw::startnummerInAndererKlasse(query(), participant::numberFromField(startnr), pub_klasse);
     if (klasse > 0) ui::setFocus(Edit1);
     return klasse;
 }
 
 void TForm2::bildeNummernliste() {
     ListBox1->clear();
-    const int first = participant::zahlAusFeld(Edit1->Text());
+    const int first = participant::numberFromField(Edit1->Text());
     const draw::CandidateBlock block = draw::bildeNummernliste(
         first, StringGrid1->rowCount(), [this](int n) { return startnummerInAndererKlasse(QString::number(n)); });
     showCandidates(block.numbers);
     if (block.conflictClass > 0) {
-        ui::dialogs().information(draw::konfliktText(block.conflictNumber, block.conflictClass));
+        ui::dialogs().information(draw::conflictText(block.conflictNumber, block.conflictClass));
         ui::setFocus(Edit1);
     }
 }
@@ -229,7 +230,7 @@ std::vector<draw::DrawRow> TForm2::gridRows() const {
 void TForm2::showRows(const std::vector<draw::DrawRow>& rows) {
     for (int r = 0; r < int(rows.size()) && r < StringGrid1->rowCount(); ++r) {
         const draw::DrawRow& row = rows[size_t(r)];
-        const QStringList texts = {row.alt, row.neu, row.fahrer, row.club, row.pnmr};
+        const QStringList texts = {row.currentNumber, row.newNumber, row.driver, row.club, row.pnmr};
         for (int c = 0; c < 5; ++c) StringGrid1->setItem(r, c, readOnlyCell(texts[c]));
     }
     paintRows();
@@ -251,28 +252,28 @@ void TForm2::passeLosSpaltenbreitenAn(QTableWidget& grid, int minimum) {
 }
 
 void TForm2::Button1Click() {
-    draw::programRandom().randomize(uhr());
+    draw::programRandom().randomize(utcClock());
     std::vector<draw::DrawRow> rows = gridRows();
-    draw::setzeAusgelost(rows, draw::zieheReihenfolge(candidates(), draw::programRandom()));
+    draw::putDrawn(rows, draw::drawOrder(candidates(), draw::programRandom()));
     showRows(rows);
-    nichtUebernommen = 1;
+    notWritten = 1;
     Button2->setEnabled(true);
     ui::setFocus(Button2);
 }
 
 void TForm2::Button4Click() {
     std::vector<draw::DrawRow> rows = gridRows();
-    draw::setzeZugeteilt(rows, draw::zieheReihenfolge(candidates(), draw::programRandom()));
+    draw::putAssigned(rows, draw::drawOrder(candidates(), draw::programRandom()));
     showRows(rows);
-    nichtUebernommen = 1;
+    notWritten = 1;
     Button2->setEnabled(true);
     ui::setFocus(Button2);
 }
 
-void TForm2::loeschenClick() {
+void TForm2::takeOutCandidate() {
     const int index = ListBox1->ItemIndex();
     if (index < 0) return;
-    showCandidates(draw::nimmHeraus(candidates(), index));
+    showCandidates(draw::takeOut(candidates(), index));
 }
 
 void TForm2::StringGrid1MouseDown(int row, int column) {
@@ -288,10 +289,10 @@ void TForm2::StringGrid1DragDrop(int row, int column) {
     if (drag_.row < 0 || column > 1) return;
     setCaption(cellText(*StringGrid1, row, column));
     std::vector<draw::DrawRow> rows = gridRows();
-    const draw::DropResult result = draw::verschiebeNummer(rows, drag_.row, drag_.column, row, column);
+    const draw::DropResult result = draw::moveNumber(rows, drag_.row, drag_.column, row, column);
     drag_ = {};
     if (result == draw::DropResult::TargetTaken) {
-        ui::dialogs().information(draw::leeresFeldText());
+        ui::dialogs().information(draw::emptyFieldText());
         return;
     }
     if (result != draw::DropResult::Moved) return;
@@ -303,7 +304,7 @@ bool TForm2::pruefeAlleZugeteilt() {
     std::vector<draw::DrawRow> rows = gridRows();
     const bool complete = draw::pruefeAlleZugeteilt(rows);
     showRows(rows);
-    if (!complete) ui::dialogs().information(draw::alleVergebenText());
+    if (!complete) ui::dialogs().information(draw::allNumbersNeededText());
     return complete;
 }
 
@@ -311,15 +312,15 @@ void TForm2::speichereAusgelosteNummern() {
     draw::speichereAusgelosteNummern(query(), gridRows());
 }
 
-bool TForm2::uebernehmen() {
+bool TForm2::writeNumbers() {
     if (!pruefeAlleZugeteilt()) return false;
     // A shortened block leaves current numbers in place, and a taken-out
     // candidate is replaced unchecked: either may repeat a number.
     const QString repeated =
-        draw::doppelteNummer(gridRows(), draw::startnummernAndererKlassen(query(), pub_klasse));
+        draw::duplicateNumber(gridRows(), draw::startNumbersOfOtherClasses(query(), pub_klasse));
     if (!repeated.isEmpty()) {
-        nichtUebernommen = 1;
-        ui::dialogs().warning(draw::doppelteNummerText(repeated));
+        notWritten = 1;
+        ui::dialogs().warning(draw::duplicateNumberText(repeated));
         return false;
     }
     speichereAusgelosteNummern();
@@ -327,6 +328,6 @@ bool TForm2::uebernehmen() {
 }
 
 void TForm2::Button2Click() {
-    nichtUebernommen = 0;
-    if (uebernehmen()) Close();
+    notWritten = 0;
+    if (writeNumbers()) Close();
 }

@@ -35,7 +35,7 @@ public:
 
     // Takes the class list's rows (the participant entry lists the class by
     // start number first), proposes the first number and shows the window.
-    void bereiteVor(const QTableWidget& classList);
+    void prepareDraw(const QTableWidget& classList);
 
     // The class of a participant outside the current class holding the
     // number, else 0.
@@ -49,7 +49,7 @@ public:
     void Button1Click();  // Auslosung
     void Button4Click();  // Zuteilung
     void Button2Click();  // übernehmen
-    void loeschenClick();
+    void takeOutCandidate();
     void StringGrid1MouseDown(int row, int column);
     void StringGrid1DragDrop(int row, int column);
 
@@ -67,9 +67,9 @@ public:
     ui::Button* Button2 = nullptr;
 
     // Numbers drawn or assigned but not yet written.
-    int nichtUebernommen = 0;
+    int notWritten = 0;
     // The clock that seeds "Auslosung" (UTC time of day); replaceable.
-    std::function<QTime()> uhr;
+    std::function<QTime()> utcClock;
 
 private:
     void buildLayout();
@@ -83,7 +83,7 @@ private:
     void paintRows();
     // pruefeAlleZugeteilt, the check for repeated numbers and the write;
     // false when something kept the numbers from being written.
-    bool uebernehmen();
+    bool writeNumbers();
 
     std::unique_ptr<dbase::TQuery> query_;
     struct DragStart {

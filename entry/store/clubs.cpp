@@ -2,7 +2,6 @@
 
 #include "core/data/exclusive.h"
 #include "platform/dbase/database.h"
-#include "platform/ui/dialogs.h"
 
 namespace store {
 
@@ -47,19 +46,19 @@ int createClub(dbase::TQuery& query, const QString& clubname) {
     return number;
 }
 
-bool deleteClubAsked(dbase::TQuery& query, int clubnummer, const QString& clubname) {
-    if (!ui::dialogs().yesNoDefaultNo(QStringLiteral("Achtung! Sie löschen den Club ") + clubname, ui::MsgType::Warning))
-        return false;
+QString deleteClubQuestion(const QString& clubname) { return QStringLiteral("Achtung! Sie löschen den Club ") + clubname; }
+
+QString clubDriversEnteredText() {
+    return QStringLiteral("Löschvorgang nicht möglich, solange Fahrer des Clubs zur Tageswertung erfasst sind");
+}
+
+DeleteOutcome deleteClub(dbase::TQuery& query, int clubnummer) {
     // Deleting the drivers of participants would leave rows that no list
     // shows but whose start numbers stay taken.
-    if (anyClubDriverEntered(query, clubnummer)) {
-        ui::dialogs().information(
-            QStringLiteral("Löschvorgang nicht möglich, solange Fahrer des Clubs zur Tageswertung erfasst sind"));
-        return false;
-    }
+    if (anyClubDriverEntered(query, clubnummer)) return DeleteOutcome::Refused;
     deleteByClub(query, QStringLiteral("delete from clubs where clubnummer=:loeclub"), clubnummer);
     deleteByClub(query, QStringLiteral("delete from fahrer where clnr =:loeclub"), clubnummer);
-    return true;
+    return DeleteOutcome::Deleted;
 }
 
 QString deleteAllDriversQuestion() { return QStringLiteral("Achtung! Sie löschen alle Fahrer!! "); }

@@ -1,7 +1,6 @@
 #include "entry/store/store.h"
 
 #include "platform/dbase/database.h"
-#include "platform/ui/dialogs.h"
 
 #include <stdexcept>
 
@@ -79,19 +78,20 @@ bool isDriverEntered(dbase::TQuery& query, int pnmr) {
     return entered;
 }
 
-bool deleteDriverAsked(dbase::TQuery& query, int pnmr, const QString& listText) {
-    if (!ui::dialogs().yesNoDefaultNo(QStringLiteral("Achtung! Sie löschen den Fahrer ") + listText +
-                                     QStringLiteral(" aus der Datenbank"), ui::MsgType::Warning))
-        return false;
-    if (isDriverEntered(query, pnmr)) {
-        ui::dialogs().information(
-            QStringLiteral("Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst ist"));
-        return false;
-    }
+QString deleteDriverQuestion(const QString& listText) {
+    return QStringLiteral("Achtung! Sie löschen den Fahrer ") + listText + QStringLiteral(" aus der Datenbank");
+}
+
+QString driverEnteredText() {
+    return QStringLiteral("Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst ist");
+}
+
+DeleteOutcome deleteDriver(dbase::TQuery& query, int pnmr) {
+    if (isDriverEntered(query, pnmr)) return DeleteOutcome::Refused;
     dbase::setSql(query, QStringLiteral("delete from fahrer where pnmr= :fnmr"));
     query.ParamByName(QStringLiteral("fnmr")).setAsInteger(pnmr);
     dbase::execute(query);
-    return true;
+    return DeleteOutcome::Deleted;
 }
 
 }  // namespace store

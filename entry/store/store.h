@@ -47,15 +47,25 @@ void followClubIntoParticipants(dbase::TQuery& query, int pnmr, double clnr);
 
 // True when any participant row of the day carries the driver number.
 bool isDriverEntered(dbase::TQuery& query, int pnmr);
-// Asks "Achtung! Sie löschen den Fahrer <listText> aus der Datenbank"; on
-// Yes refuses a driver entered for the day with a message, else deletes
-// him. True when the driver was deleted.
-bool deleteDriverAsked(dbase::TQuery& query, int pnmr, const QString& listText);
-// Asks "Achtung! Sie löschen den Club <clubname>"; on Yes refuses while
-// any driver of the club is entered for the day (their participant rows
-// would lose their driver), else deletes the club and its drivers. True
-// when deleted.
-bool deleteClubAsked(dbase::TQuery& query, int clubnummer, const QString& clubname);
+
+enum class DeleteOutcome {
+    Deleted,
+    Refused,  // a driver concerned is entered for the day: his participant rows would lose him
+};
+// The question the window asks before deleting a driver:
+// "Achtung! Sie löschen den Fahrer <listText> aus der Datenbank".
+QString deleteDriverQuestion(const QString& listText);
+// The message of a refused driver deletion.
+QString driverEnteredText();  // "Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst ist"
+// Deletes the driver unless he is entered for the day.
+DeleteOutcome deleteDriver(dbase::TQuery& query, int pnmr);
+// The question before deleting a club: "Achtung! Sie löschen den Club <clubname>".
+QString deleteClubQuestion(const QString& clubname);
+// "Löschvorgang nicht möglich, solange Fahrer des Clubs zur Tageswertung erfasst sind"
+QString clubDriversEnteredText();
+// Deletes the club and its drivers unless any driver of the club is
+// entered for the day.
+DeleteOutcome deleteClub(dbase::TQuery& query, int clubnummer);
 
 // The question before emptying both tables; the window colours itself red
 // around it.

@@ -52,22 +52,16 @@ DriverClubContent loadDriverClubFile(dbase::TDatabase& db, const QString& path);
 // saying what the tables hold afterwards.
 void replaceDriversAndClubs(dbase::TDatabase& db, const DriverClubContent& content, const std::function<void()>& wait);
 
-// Writes the file. An existing file is replaced only after the operator
-// said Yes to "Achtung! Datei vorhanden! Überschreiben??? " and it went to
-// the trash. Returns false when nothing was written by choice; throws
-// std::runtime_error when the old file cannot be moved or the new one
-// cannot be written. A value holding "#" is written as it is, and the
-// operator is warned that its line will not read back.
-bool writeDriverClubFile(dbase::TQuery& query, const QString& path);
+// A value holding "#" is written as it is, but its line will not read
+// back: the lines of the file that hold one, and the warning the window
+// shows about them after writing.
+QStringList linesWithSeparatorInAValue(const QStringList& lines);
+QString separatorWarning(const QStringList& found);
 // Loads the file and replaces both tables, all or nothing.
 void readDriverClubFile(dbase::TDatabase& db, const QString& path, const std::function<void()>& wait);
 
-// The menu items: ask for the file ("Fahrer-DB.txt"), then write or read it.
-// A cancelled dialog does nothing. Reading is refused while participants
-// are entered for the day (their driver numbers would then name other
-// drivers), and asks before it replaces the drivers and clubs.
-void schreibeFahrerDatei(dbase::TQuery& query);
-void leseFahrerDatei(dbase::TDatabase& db, dbase::TQuery& query, const std::function<void()>& wait);
+// Reading is refused while participants are entered for the day (their
+// driver numbers would then name other drivers):
 // "Einlesen nicht möglich, solange Fahrer zur Tageswertung erfasst sind"
 QString importWhileEnteredText();
 // The question before the tables are replaced, with the counts of the file.

@@ -1,8 +1,6 @@
 #include "entry/textfile/driverclubfile.h"
 
-#include "core/exportfile/exportfile.h"
 #include "platform/dbase/database.h"
-#include "platform/ui/dialogs.h"
 
 
 namespace textfile {
@@ -40,6 +38,15 @@ QString clubLine(dbase::TQuery& q) {
     return record(QStringLiteral("C$"), {number(q, "clubnummer"), text(q, "clubname"), number(q, "region")});
 }
 
+}  // namespace
+
+QStringList driverClubLines(dbase::TQuery& query) {
+    QStringList lines;
+    appendRows(query, QStringLiteral("select * from fahrer order by pnmr"), driverLine, lines);
+    appendRows(query, QStringLiteral("select * from clubs order by clubnummer"), clubLine, lines);
+    return lines;
+}
+
 // A "#" inside a value shifts every later field when the file is read back;
 // the line then holds more separators than its kind has fields.
 QStringList linesWithSeparatorInAValue(const QStringList& lines) {
@@ -51,28 +58,10 @@ QStringList linesWithSeparatorInAValue(const QStringList& lines) {
     return found;
 }
 
-void warnAboutSeparators(const QStringList& lines) {
-    const QStringList found = linesWithSeparatorInAValue(lines);
-    if (found.isEmpty()) return;
-    ui::dialogs().warning(QStringLiteral("Achtung! Diese Einträge enthalten das Zeichen # und werden beim Einlesen "
-                                         "nicht richtig gelesen:\n") +
-                          found.join(QLatin1Char('\n')));
-}
-
-}  // namespace
-
-QStringList driverClubLines(dbase::TQuery& query) {
-    QStringList lines;
-    appendRows(query, QStringLiteral("select * from fahrer order by pnmr"), driverLine, lines);
-    appendRows(query, QStringLiteral("select * from clubs order by clubnummer"), clubLine, lines);
-    return lines;
-}
-
-bool writeDriverClubFile(dbase::TQuery& query, const QString& path) {
-    const QStringList lines = driverClubLines(query);
-    if (!exportfile::writeExportFile(path, lines)) return false;
-    warnAboutSeparators(lines);
-    return true;
+QString separatorWarning(const QStringList& found) {
+    return QStringLiteral("Achtung! Diese Einträge enthalten das Zeichen # und werden beim Einlesen "
+                          "nicht richtig gelesen:\n") +
+           found.join(QLatin1Char('\n'));
 }
 
 }  // namespace textfile

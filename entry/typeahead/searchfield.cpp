@@ -55,6 +55,14 @@ void itemChosen(const ui::ComboBox& field, const SearchActions& actions) {
     if (field.ItemIndex() >= 0 && actions.onHit) actions.onHit(field.ItemIndex(), field.Text());
 }
 
+void keepCompletion(ui::ComboBox& field, const QString& text) {
+    if (field.Text() == text) return;
+    const int start = field.SelStart();
+    const int length = int(field.selectedText().size());
+    field.setText(text);
+    field.setSelection(start, length);
+}
+
 FieldState fieldState(const ui::ComboBox& field) { return lineState(*field.lineEdit()); }
 
 FieldState fieldState(const ui::Edit& field) { return lineState(field); }

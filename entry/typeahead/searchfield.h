@@ -38,6 +38,10 @@ void suchfeldTaste(ui::Edit& field, QChar& key, const QStringList& items, const 
 // window's hit action runs for it as for a completed key.
 void itemChosen(const ui::ComboBox& field, const SearchActions& actions);
 
+// The spelling of the item found replaces the completed text; the caret
+// and the selected rest stay for the next key.
+void keepCompletion(ui::ComboBox& field, const QString& text);
+
 FieldState fieldState(const ui::ComboBox& field);
 FieldState fieldState(const ui::Edit& field);
 

@@ -30,7 +30,7 @@ void centred(print::Printer& p, int points, int y, const QString& text)
 
 }  // namespace
 
-void urausdruck(print::Printer& p, const certificates::Urkundentext& text)
+void urausdruck(print::Printer& p, const certificates::CertificateText& text)
 {
     const int line = p.pageHeight() / 75;
     // Measured in the list font, so that the organiser's place does not

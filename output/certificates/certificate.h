@@ -10,7 +10,7 @@ class Printer;
 namespace certificates {
 
 // The texts of the certificate being printed.
-struct Urkundentext {
+struct CertificateText {
     int platz = 0;    // place reached
     QString zname;    // first name, one blank, surname
     QString zclub;    // club name, empty for a driver without club
@@ -29,4 +29,4 @@ int centredX(int pageWidth, int textWidth);
 // Draws one certificate page onto the job that is running on the printer:
 // name, article and club, event date and title, class, place, the logo and
 // the organiser's name.
-void urausdruck(print::Printer& printer, const certificates::Urkundentext& text);
+void urausdruck(print::Printer& printer, const certificates::CertificateText& text);

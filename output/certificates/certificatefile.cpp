@@ -1,9 +1,7 @@
 #include "output/certificates/certificatefile.h"
 
 #include "output/certificates/certificate.h"
-#include "core/exportfile/exportfile.h"
 #include "platform/dbase/database.h"
-#include "platform/ui/filechooser.h"
 
 #include <stdexcept>
 
@@ -40,18 +38,3 @@ QStringList certificateFileLines(dbase::TQuery& query, int klasse)
 }
 
 }  // namespace certificates
-
-void schreibeUrkundenDatei(dbase::TQuery& query, const QString& k, int n)
-{
-    const QString path = ui::fileChooser().saveFile("Urkunden-Datei Klasse " + k + " erzeugen..",
-                                                    "UR-Datei Klasse " + k);
-    if (path.isEmpty())
-        return;
-    bool isNumber = false;
-    const int klasse = k.toInt(&isNumber);
-    if (!isNumber)
-        throw std::invalid_argument(QStringLiteral("Ungültige Klasse „%1“.").arg(k).toStdString());
-    // What a file of class 6 should hold is not settled; it is written empty.
-    const QStringList lines = n < 6 ? certificates::certificateFileLines(query, klasse) : QStringList();
-    exportfile::writeExportFile(path, lines);
-}

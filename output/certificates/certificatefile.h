@@ -17,8 +17,3 @@ QString certificateFileLine(int platz, const QString& name, const QString& vorna
 QStringList certificateFileLines(dbase::TQuery& query, int klasse);
 
 }  // namespace certificates
-
-// Asks for the file name ("UR-Datei Klasse " + k) and writes the file of
-// class n (k as a number); a cancelled dialog writes nothing. The file of
-// class 6 has no line.
-void schreibeUrkundenDatei(dbase::TQuery& query, const QString& k, int n);

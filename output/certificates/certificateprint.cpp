@@ -4,7 +4,6 @@
 #include "output/layout/listjob.h"
 #include "platform/dbase/database.h"
 #include "platform/print/printer.h"
-#include "platform/ui/dialogs.h"
 
 #include <exception>
 
@@ -47,14 +46,14 @@ QString noCertificate(const QString& zname, const QString& why)
 
 }  // namespace
 
-std::vector<Urkundentext> classCertificates(dbase::TQuery& query, int klasse)
+std::vector<CertificateText> classCertificates(dbase::TQuery& query, int klasse)
 {
     dbase::setSql(query, certificateRowsSql);
     query.ParamByName("drklasse").setAsInteger(klasse);
     query.Open();
-    std::vector<Urkundentext> texts;
+    std::vector<CertificateText> texts;
     for (; !query.Eof(); query.Next()) {
-        Urkundentext text;
+        CertificateText text;
         text.platz = int(texts.size()) + 1;
         text.zname = query.FieldByName("vorname").AsString() + " " + query.FieldByName("name").AsString();
         text.zclub = query.FieldByName("clubname").AsString();
@@ -94,7 +93,7 @@ CertificatePlace certificatePlace(dbase::TQuery& query, int startnr, const QStri
 
 namespace {
 
-void printPage(print::Printer& p, const certificates::Urkundentext& text)
+void printPage(print::Printer& p, const certificates::CertificateText& text)
 {
     try {
         if (p.printing())
@@ -109,32 +108,31 @@ void printPage(print::Printer& p, const certificates::Urkundentext& text)
 
 }  // namespace
 
-void druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::Urkundentext& angezeigt)
+std::optional<QString> druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::CertificateText& shown)
 {
-    std::vector<certificates::Urkundentext> texts;
+    std::vector<certificates::CertificateText> texts;
     if (klasse >= 6) {
         // The place is the one the participant holds, whatever row the
         // class list last had selected.
         const certificates::CertificatePlace place =
-            certificates::certificatePlace(query, angezeigt.startnr, angezeigt.zname);
-        if (!place.platz) {
-            ui::dialogs().information(place.reason);
-            return;
-        }
-        texts.push_back(angezeigt);
+            certificates::certificatePlace(query, shown.startnr, shown.zname);
+        if (!place.platz)
+            return place.reason;
+        texts.push_back(shown);
         texts.back().platz = *place.platz;
     }
     print::Printer& p = print::printer();
     printlayout::offerPdfFile(p, klasse < 6 ? "Urkunden Klasse " + QString::number(klasse)
-                                            : "Urkunde " + angezeigt.zname);
+                                            : "Urkunde " + shown.zname);
     p.setPortrait();
     if (!p.showPrintDialog())
-        return;
+        return std::nullopt;
     if (klasse < 6)
         texts = certificates::classCertificates(query, klasse);
     const print::JobGuard guard(p);
-    for (const certificates::Urkundentext& text : texts)
+    for (const certificates::CertificateText& text : texts)
         printPage(p, text);
     if (p.printing())
         p.endDoc();
+    return std::nullopt;
 }

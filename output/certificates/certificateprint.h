@@ -17,7 +17,7 @@ namespace certificates {
 // (above 0 and below the code 9998 of a participant taken out of the
 // scoring), places counted 1, 2, 3 in the order of the total and then the
 // better run, as the class result print numbers them.
-std::vector<Urkundentext> classCertificates(dbase::TQuery& query, int klasse);
+std::vector<CertificateText> classCertificates(dbase::TQuery& query, int klasse);
 
 // The place a participant holds on his class's certificates, or, when he
 // holds none, the German reason why no certificate is printed.
@@ -30,10 +30,11 @@ CertificatePlace certificatePlace(dbase::TQuery& query, int startnr, const QStri
 }  // namespace certificates
 
 // Classes 1..5: the certificates of the class; 6: the one certificate of
-// the participant shown (angezeigt), with the place he holds; for one
-// without a valid total a message says why nothing is printed. Shows the print dialog first; a
-// cancelled dialog prints nothing. All certificates of one call are pages
+// the participant shown, with the place he holds; for one without a valid
+// total nothing is printed and the text returned says why (nothing
+// otherwise). Shows the print dialog first; a cancelled dialog prints
+// nothing. All certificates of one call are pages
 // of one job, so that a PDF printer keeps every one of them. A page that
 // fails is written to the error log as "urausdruck" and the next
 // certificate is printed on a page of its own.
-void druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::Urkundentext& angezeigt);
+std::optional<QString> druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::CertificateText& shown);

@@ -1,10 +1,8 @@
 #pragma once
-// The cup points table of the event: the organiser's points workbook as it
-// stands in the main window's hidden grid, and its import.
+// The cup points table of the event: the organiser's points workbook and
+// its import message.
 #include <QString>
 #include <QStringList>
-
-class QTableWidget;
 
 namespace cuppoints {
 
@@ -25,15 +23,6 @@ QString workbookPath(const QString& dataFolder);
 // The first worksheet of the workbook from A1 to its last used cell. Throws
 // xls::XlsError with a German message naming the file when it cannot be read.
 PointsTable readPointsWorkbook(const QString& path);
-
-// The grid holds the table and nothing else afterwards.
-void fillGrid(QTableWidget& grid, const PointsTable& table);
-PointsTable tableFromGrid(const QTableWidget& grid);
-
-// Reads the workbook into the grid and sets pub_tabstarter to the places it
-// covers (its rows − 1). True when the table was read; a workbook that
-// cannot be read leaves grid and pub_tabstarter as they were and throws.
-bool ladePunktetabelle(QTableWidget& grid, const QString& path);
 
 // "Tabelle mw_punkte.xls für <n> Starter erfolgreich importiert!"
 QString importMessage(int tabstarter);

@@ -1,6 +1,6 @@
 #pragma once
-// Numbers of the day file as the program's Windows original wrote and read
-// them: German decimal comma, no thousands separators, only the decimals
+// Numbers of the day file as day files from earlier events hold them and
+// other PCs of the event read them: German decimal comma, no thousands separators, only the decimals
 // needed ("62,45", "9998", "0"), whatever the system locale is.
 
 #include <QString>

@@ -107,7 +107,7 @@ void addResults(QStringList& lines, int klasse, const std::vector<ResultRow>& ro
 void addTextColumn(QStringList& lines, const EventTexts& texts, int klasse, const std::vector<ResultRow>& rows)
 {
     lines << "<td width=\"700\" valign=\"top\">"
-          << "<p><b>" + escaped(texts.titel + " am " + texts.datum) + "</b></p>"
+          << "<p><b>" + escaped(texts.title + " am " + texts.date) + "</b></p>"
           << "<p>" + (klasse == overallPage ? QString("Gesamtwertung") : "Klasse " + QString::number(klasse)) +
                  "</p>";
     addResults(lines, klasse, rows);

@@ -13,8 +13,8 @@ struct EventTexts {
     QString veranstalter;
     QString vaweb;
     QString vamail;
-    QString titel;  // printed copy of title line 1
-    QString datum;
+    QString title;  // printed copy of title line 1
+    QString date;
 };
 
 // A participant with a total, in the order of the ranking.

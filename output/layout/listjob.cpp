@@ -39,7 +39,7 @@ void offerPdfFile(print::Printer& printer, const QString& documentName)
     printer.offerPdfFile(printFolder(), pdfFileName(documentName, pub_vadatum));
 }
 
-bool startListPrint(print::Printer& printer, const Spalten& columns, const QString& jobTitle,
+bool startListPrint(print::Printer& printer, const ColumnTable& columns, const QString& jobTitle,
                     const QString& titlePrefix)
 {
     pub_spalten = columns;

@@ -30,7 +30,7 @@ QString pdfFileName(const QString& documentName, const QString& eventDate);
 // Column table, counters, portrait page, the print dialog, the document
 // and the grid of the first page, up to (not including) its header. False
 // when the operator cancelled the dialog; then nothing was begun.
-bool startListPrint(print::Printer& printer, const Spalten& columns, const QString& jobTitle,
+bool startListPrint(print::Printer& printer, const ColumnTable& columns, const QString& jobTitle,
                     const QString& titlePrefix);
 // The start of every page: the character unit (measured in the list font,
 // so that every page of a list has the same columns), the first line and

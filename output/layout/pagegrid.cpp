@@ -6,7 +6,7 @@ int pub_zeilenhoehe = 0;
 int pub_zeichenbreite = 0;
 int pub_xrand = 0;
 int pub_ypos = 0;
-Spalten pub_spalten{};
+ColumnTable pub_spalten{};
 int pub_kopfbreite = 0;
 int pub_seitenzeilen = 0;
 QString pub_drucktitel;

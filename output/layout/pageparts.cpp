@@ -3,7 +3,7 @@
 #include "core/data/mainstate.h"
 #include "output/layout/pagegrid.h"
 #include "platform/print/qtprinter.h"
-#include "platform/ui/dialogs.h"
+#include "output/layout/printnotice.h"
 
 #include <cmath>
 #include <exception>
@@ -95,7 +95,7 @@ void druckeSeitenkopf(print::Printer& printer, int klasse)
     printPageHeader(printer, pub_drucktitel + QString::number(klasse));
 }
 
-void druckeSpaltenkoepfe(print::Printer& printer, bool mitLizenz, bool mitWohnort)
+void druckeSpaltenkoepfe(print::Printer& printer, bool withLicence, bool withTown)
 {
     printer.setFont(fontName, listFontSize, print::bold);
     const auto head = [&](int column, const QString& text) {
@@ -106,9 +106,9 @@ void druckeSpaltenkoepfe(print::Printer& printer, bool mitLizenz, bool mitWohnor
     head(2, "Pkt.");
     head(3, "Fahrer");
     head(4, "Club");
-    if (mitLizenz)
+    if (withLicence)
         head(5, "Lizenz");
-    head(6, mitWohnort ? "Wohnort" : "Training");
+    head(6, withTown ? "Wohnort" : "Training");
     head(7, "Lauf 1");
     head(8, "Lauf 2");
     nextLines(2);
@@ -124,7 +124,7 @@ void druckeSeitenfuss(print::Printer& printer)
         printer.lineTo(footerRuleEnd * pub_zeichenbreite, footerRuleY());
         printer.textOut(columnX(0), int(pub_seitenunten) - 60, bannerLine());
     } catch (const std::exception&) {
-        ui::dialogs().information("Fussdr nicht ausgef");
+        printlayout::tellOperator(QStringLiteral("Fussdr nicht ausgef"));
     }
 }
 

@@ -12,9 +12,9 @@
 // leaves pub_ypos below it.
 void druckeSeitenkopf(print::Printer& printer, int klasse);
 // Column headings of the class result list at the current line.
-void druckeSpaltenkoepfe(print::Printer& printer, bool mitLizenz, bool mitWohnort);
-// Footer rule and banner of the current page; a failure is shown and the
-// print goes on.
+void druckeSpaltenkoepfe(print::Printer& printer, bool withLicence, bool withTown);
+// Footer rule and banner of the current page; a failure is told to the
+// operator (printnotice.h) and the print goes on.
 void druckeSeitenfuss(print::Printer& printer);
 // Header logo at its fixed place; moves pub_ypos down one line.
 void druckeLogo(print::Printer& printer);

@@ -42,7 +42,7 @@ int count(dbase::TQuery& q, const QString& sql)
 
 class RankingPage {
 public:
-    RankingPage(print::Printer& printer, bool mitWohnort) : p_(printer), mitWohnort_(mitWohnort) {}
+    RankingPage(print::Printer& printer, bool withTown) : p_(printer), withTown_(withTown) {}
 
     void headings(bool withTotal)
     {
@@ -53,7 +53,7 @@ public:
         at(3, "Fahrer");
         at(4, "Club");
         at(5, "Lizenz");
-        at(6, mitWohnort_ ? "Wohnort" : "Training");
+        at(6, withTown_ ? "Wohnort" : "Training");
         at(7, "Lauf 1");
         at(8, "Lauf 2");
         if (withTotal)
@@ -110,7 +110,7 @@ private:
         at(4, field(q, "clubname"));
         p_.setFontStyle(print::normal);
         at(5, field(q, "lizenz"));
-        at(6, mitWohnort_ ? field(q, "ort") : timetext::timeWithPenalty(value(q, "training"), value(q, "straftr")));
+        at(6, withTown_ ? field(q, "ort") : timetext::timeWithPenalty(value(q, "training"), value(q, "straftr")));
         at(7, timetext::timeWithPenalty(value(q, "zeit1"), value(q, "straf1")));
         at(8, timetext::timeWithPenalty(value(q, "zeit2"), value(q, "straf2")));
         p_.setFontStyle(print::bold);
@@ -118,12 +118,12 @@ private:
     }
 
     print::Printer& p_;
-    bool mitWohnort_;
+    bool withTown_;
 };
 
-void printRankings(print::Printer& p, dbase::TQuery& query, bool mitWohnort)
+void printRankings(print::Printer& p, dbase::TQuery& query, bool withTown)
 {
-    RankingPage page(p, mitWohnort);
+    RankingPage page(p, withTown);
     const PageHead header = [](print::Printer& printer) { printPageHeader(printer, "Gesamtwertung "); };
     const PageHead overallHead = [&](print::Printer& printer) {
         header(printer);
@@ -167,7 +167,7 @@ void printRankings(print::Printer& p, dbase::TQuery& query, bool mitWohnort)
 
 }  // namespace
 
-void druckeGesamtUndDamenwertung(dbase::TQuery& query, bool mitWohnort)
+void druckeGesamtUndDamenwertung(dbase::TQuery& query, bool withTown)
 {
     print::Printer& p = print::printer();
     try {
@@ -175,7 +175,7 @@ void druckeGesamtUndDamenwertung(dbase::TQuery& query, bool mitWohnort)
         if (!startListPrint(p, rankingColumns, "Gesamtwertung", QString()))
             return;
         const print::JobGuard guard(p);
-        printRankings(p, query, mitWohnort);
+        printRankings(p, query, withTown);
     } catch (const std::exception&) {
         // The operator sees nothing; the log keeps the failure.
         logs::logError("Fehler 606 - Damenwertung oder Gesamtwertung Fehler im Ausdruck");

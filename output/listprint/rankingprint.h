@@ -6,8 +6,8 @@ namespace dbase {
 class TQuery;
 }
 
-// Prints on the program's printer in use; mitWohnort prints the home town
+// Prints on the program's printer in use; withTown prints the home town
 // in place of the training time. A cancelled print dialog prints nothing.
 // A failure is written to the error log as error 606, the job is dropped
 // and nothing is shown.
-void druckeGesamtUndDamenwertung(dbase::TQuery& query, bool mitWohnort);
+void druckeGesamtUndDamenwertung(dbase::TQuery& query, bool withTown);

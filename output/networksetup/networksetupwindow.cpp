@@ -2,18 +2,16 @@
 
 #include "output/services/networksetup.h"
 #include "platform/ui/button.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/place.h"
 
 namespace {
 
-template <class W>
-W* place(W* widget, int x, int y, int w, int h) {
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
+using ui::place;
 
 const char* const explanation[] = {
     "Am Server wird ggf. die Uhr zur Datenerfassung",
@@ -77,4 +75,8 @@ void TForm47::Button1Click() {
     Close();
 }
 
-void TForm47::Button2Click() { services::richteServerEin(Edit1->Text()); }
+void TForm47::Button2Click() {
+    const services::ShareOutcome share = services::shareDataFolder();
+    if (share == services::ShareOutcome::NoShareTool) ui::dialogs().information(services::noShareToolText());
+    services::richteServerEin(Edit1->Text(), share);
+}

@@ -2,8 +2,6 @@
 
 #include "output/resultprint/points.h"
 #include "platform/dbase/database.h"
-#include "core/exportfile/exportfile.h"
-#include "platform/ui/filechooser.h"
 
 
 namespace resultprint {
@@ -44,15 +42,6 @@ QStringList classExportLines(dbase::TQuery& query, int klasse)
         lines.append(exportLine(query, n, p));
     query.Close();
     return lines;
-}
-
-void datenexport(dbase::TQuery& query, int klasse)
-{
-    const QString path = ui::fileChooser().saveFile(QStringLiteral("Datenexport zur Punkteübernahme"),
-                                                    "Datenexport_Klasse_" + QString::number(klasse));
-    if (path.isEmpty())
-        return;
-    exportfile::writeExportFile(path, classExportLines(query, klasse));
 }
 
 }  // namespace resultprint

@@ -17,8 +17,5 @@ namespace resultprint {
 // The lines of the class, read on the given query (left closed).
 QStringList classExportLines(dbase::TQuery& query, int klasse);
 
-// Asks for the file ("Datenexport_Klasse_<n>.txt") and writes the class;
-// nothing when the dialog is cancelled.
-void datenexport(dbase::TQuery& query, int klasse);
 
 }  // namespace resultprint

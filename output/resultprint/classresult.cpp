@@ -6,7 +6,7 @@
 #include "output/resultprint/points.h"
 #include "platform/dbase/database.h"
 #include "platform/print/printer.h"
-#include "platform/ui/dialogs.h"
+#include "output/layout/printnotice.h"
 
 using namespace printlayout;
 
@@ -70,7 +70,7 @@ QString pointsColumn(double gesamt, const QString& points)
     return points;
 }
 
-void printRow(print::Printer& printer, const RowTexts& t, bool mitLizenz)
+void printRow(print::Printer& printer, const RowTexts& t, bool withLicence)
 {
     const auto column = [&](int k, const QString& text) { printer.textOut(columnX(k), pub_ypos, text); };
     printer.setFontStyle(print::bold);
@@ -82,7 +82,7 @@ void printRow(print::Printer& printer, const RowTexts& t, bool mitLizenz)
     column(3, t.driver);
     column(4, t.club);
     printer.setFontStyle(print::normal);
-    if (mitLizenz)
+    if (withLicence)
         column(5, t.lizenz);
     column(6, t.column6);
     column(7, t.run1);
@@ -97,8 +97,7 @@ QString placePoints(int n, int place, const ClassResultOptions& options)
     const std::optional<QString> points = pointsText(options.punktemodus, n, place, options.table);
     if (points)
         return *points;
-    ui::dialogs().information(QStringLiteral("Tabelle reicht nur bis Platz ") +
-                              QString::number(options.tabstarter));
+    printlayout::tellOperator(QStringLiteral("Tabelle reicht nur bis Platz ") + QString::number(options.tabstarter));
     return QString();
 }
 
@@ -110,7 +109,7 @@ void printRows(print::Printer& printer, const ClassResult& result, const ClassRe
     for (const ClassResultRow& row : result.rows) {
         ++place;
         breakPageUnlessRoom(printer, head, 1);
-        printRow(printer, rowTexts(row, place, placePoints(n, place, options), options), options.mitLizenz);
+        printRow(printer, rowTexts(row, place, placePoints(n, place, options), options), options.withLicence);
         finishRow(true);
         if (pageFull(pageRowLimit))
             breakPage(printer, head);
@@ -148,9 +147,9 @@ RowTexts rowTexts(const ClassResultRow& row, int place, const QString& points, c
     t.startnr = QString::number(row.startnr);
     t.points = pointsColumn(row.gesamt, points);
     t.driver = row.name + " " + row.vorname;
-    t.club = options.mitLizenz ? row.clubname.left(clubWidthWithLicence) : row.clubname;
+    t.club = options.withLicence ? row.clubname.left(clubWidthWithLicence) : row.clubname;
     t.lizenz = row.lizenz;
-    t.column6 = options.mitWohnort ? row.ort : timetext::timeWithPenalty(row.training, row.straftr);
+    t.column6 = options.withTown ? row.ort : timetext::timeWithPenalty(row.training, row.straftr);
     t.run1 = timetext::timeWithPenalty(row.zeit1, row.straf1);
     t.run2 = timetext::timeWithPenalty(row.zeit2, row.straf2);
     t.total = totalText(row.gesamt, row.straf1, row.straf2);
@@ -182,7 +181,7 @@ void druckeKlassenergebnis(print::Printer& printer, dbase::TQuery& query, int kl
     const ClassResult result = readClassResult(query, klasse);
     const PageHead head = [&](print::Printer& p) {
         druckeSeitenkopf(p, klasse);
-        druckeSpaltenkoepfe(p, options.mitLizenz, options.mitWohnort);
+        druckeSpaltenkoepfe(p, options.withLicence, options.withTown);
     };
     startFirstPage(printer, head);
     printRows(printer, result, options, head);

@@ -33,8 +33,8 @@ struct ClassResult {
 };
 
 struct ClassResultOptions {
-    bool mitLizenz = false;   // "Ausdruck mit Lizenz"
-    bool mitWohnort = false;  // "Ausdruck mit Wohnort"
+    bool withLicence = false;  // "Ausdruck mit Lizenz"
+    bool withTown = false;     // "Ausdruck mit Wohnort"
     int punktemodus = 9;
     cuppoints::PointsTable table;  // variant 3
     int tabstarter = 0;            // places the table covers

@@ -4,7 +4,6 @@
 #include "core/logs/logs.h"
 #include "core/settings/inifile.h"
 #include "core/settings/settingsfile.h"
-#include "platform/ui/dialogs.h"
 
 namespace services {
 
@@ -24,14 +23,14 @@ MakerMail makerMail() {
             read("Empfaenger", "support@quirlbahn.example")};
 }
 
-net::MailMessage fehlerprotokollMail(const MakerMail& maker) {
+net::MailMessage errorLogMail(const MakerMail& maker) {
     return {maker.from, maker.to, QStringLiteral("Fehlerprotokoll ") + pub_veranstalter,
             QStringLiteral("Fehlerprotokoll ") + pub_vatitel_druck + QStringLiteral(" vom ") + pub_vadatum +
                 QStringLiteral(" in der Anlage."),
             logs::protocolLogPath()};
 }
 
-void sendeFehlerprotokoll() {
+MailOutcome sendeFehlerprotokoll() {
     const MakerMail maker = makerMail();
     try {
         net::network().pop3Logon(maker.pop3);
@@ -39,12 +38,17 @@ void sendeFehlerprotokoll() {
         // The provider may accept the mail without it.
     }
     try {
-        net::network().sendMail(maker.smtp, fehlerprotokollMail(maker));
+        net::network().sendMail(maker.smtp, errorLogMail(maker));
     } catch (const net::NetError&) {
-        ui::dialogs().information(QStringLiteral("Protokollversand fehlgeschlagen; Verbindung zum Internet prüfen!"));
-        return;
+        return MailOutcome::Failed;
     }
-    ui::dialogs().information(QStringLiteral("Fehlerprotokoll gesendet !"));
+    return MailOutcome::Sent;
+}
+
+QString mailOutcomeText(MailOutcome outcome) {
+    return outcome == MailOutcome::Sent
+               ? QStringLiteral("Fehlerprotokoll gesendet !")
+               : QStringLiteral("Protokollversand fehlgeschlagen; Verbindung zum Internet prüfen!");
 }
 
 }  // namespace services

@@ -18,12 +18,15 @@ struct MakerMail {
 MakerMail makerMail();
 
 // The mail of the error log, from the event's globals.
-net::MailMessage fehlerprotokollMail(const MakerMail& maker);
+net::MailMessage errorLogMail(const MakerMail& maker);
 
 // Logs on to the maker's POP3 server (its failure is of no concern: the
 // log-on only opens the SMTP server for this address), then sends the mail.
-// Shows "Fehlerprotokoll gesendet !" or, on any failure of the sending,
-// "Protokollversand fehlgeschlagen; Verbindung zum Internet prüfen!".
-void sendeFehlerprotokoll();
+enum class MailOutcome { Sent, Failed };
+MailOutcome sendeFehlerprotokoll();
+// What the window says afterwards: "Fehlerprotokoll gesendet !" or, on any
+// failure of the sending, "Protokollversand fehlgeschlagen; Verbindung zum
+// Internet prüfen!".
+QString mailOutcomeText(MailOutcome outcome);
 
 }  // namespace services

@@ -3,7 +3,6 @@
 #include "core/logs/logs.h"
 #include "platform/dbase/database.h"
 #include "platform/net/commands.h"
-#include "platform/ui/dialogs.h"
 
 namespace services {
 
@@ -36,8 +35,8 @@ void runNoted(const QStringList& commandLine) {
                        QStringLiteral(" fehlgeschlagen"));
 }
 
-void setzeAdresse(const QString& verbindung, const QString& adresse) {
-    for (const QStringList& commandLine : adressBefehle(verbindung, adresse)) runNoted(commandLine);
+void setAddress(const QString& connection, const QString& address) {
+    for (const QStringList& commandLine : addressCommands(connection, address)) runNoted(commandLine);
 }
 
 }  // namespace
@@ -54,34 +53,37 @@ QStringList netzwerkverbindungen() {
     return names;
 }
 
-bool legeFreigabeAn(const QString& path, const QString& name, const QString& password, bool readOnly) {
-    if (!net::systemCommands().available(samba)) {
-        ui::dialogs().information(QStringLiteral("nix"));
-        return false;
-    }
+QString noShareToolText() { return QStringLiteral("nix"); }
+
+ShareOutcome legeFreigabeAn(const QString& path, const QString& name, const QString& password, bool readOnly) {
+    if (!net::systemCommands().available(samba)) return ShareOutcome::NoShareTool;
     const QString access = readOnly ? QStringLiteral("Everyone:R") : QStringLiteral("Everyone:F");
     const QString guests = password.isEmpty() ? QStringLiteral("guest_ok=y") : QStringLiteral("guest_ok=n");
-    return net::systemCommands()
-        .run(samba, {"usershare", "add", name, path, QString(), access, guests})
-        .has_value();
+    return net::systemCommands().run(samba, {"usershare", "add", name, path, QString(), access, guests}).has_value()
+               ? ShareOutcome::Created
+               : ShareOutcome::Failed;
 }
 
-QList<QStringList> adressBefehle(const QString& verbindung, const QString& adresse) {
-    return {{networkManager, "connection", "modify", verbindung, "ipv4.method", "manual", "ipv4.addresses",
-             adresse + QStringLiteral("/24")},
-            {networkManager, "connection", "up", verbindung}};
+QList<QStringList> addressCommands(const QString& connection, const QString& address) {
+    return {{networkManager, "connection", "modify", connection, "ipv4.method", "manual", "ipv4.addresses",
+             address + QStringLiteral("/24")},
+            {networkManager, "connection", "up", connection}};
 }
 
-void richteServerEin(const QString& verbindung) {
-    if (!legeFreigabeAn(dbase::aliasFolder(QStringLiteral("quirl15")), datenFreigabe, QString(), true))
-        logs::logError(QStringLiteral("Netzwerk-Einrichtung: Freigabe ") + datenFreigabe +
+ShareOutcome shareDataFolder() {
+    return legeFreigabeAn(dbase::aliasFolder(QStringLiteral("quirl15")), dataShareName, QString(), true);
+}
+
+void richteServerEin(const QString& connection, ShareOutcome share) {
+    if (share != ShareOutcome::Created)
+        logs::logError(QStringLiteral("Netzwerk-Einrichtung: Freigabe ") + dataShareName +
                        QStringLiteral(" nicht angelegt"));
-    setzeAdresse(verbindung, serverAdresse);
+    setAddress(connection, serverAddress);
 }
 
-void richteClientEin(const QString& verbindung) { setzeAdresse(verbindung, clientAdresse); }
+void richteClientEin(const QString& connection) { setAddress(connection, clientAddress); }
 
-void legeDatenbankAliasAn() {
+void createDatabaseAlias() {
     const QString alias = QStringLiteral("quirl15");
     if (!dbase::aliasDefined(alias)) dbase::writeAlias(alias, QString());
 }

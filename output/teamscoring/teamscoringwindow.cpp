@@ -2,6 +2,7 @@
 
 #include "core/forms/forms.h"
 #include "core/mainwindow/mainwindow.h"
+#include "output/teamscoring/teamprintdialogs.h"
 #include "output/teamscoring/teams/teamprint.h"
 #include "output/teamscoring/teams/teamsql.h"
 #include "platform/dbase/database.h"

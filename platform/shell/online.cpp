@@ -19,7 +19,7 @@ bool isDefaultRouteLine(const QString& line) {
 
 }  // namespace
 
-bool internetVerbunden() { return shell::internetVerbundenUeber("/proc/net/route"); }
+bool internetVerbunden() { return shell::onlineByRouteFile("/proc/net/route"); }
 
 namespace shell {
 
@@ -30,7 +30,7 @@ bool hasDefaultRoute(const QString& routeTable) {
     return false;
 }
 
-bool internetVerbundenUeber(const QString& routeFile) {
+bool onlineByRouteFile(const QString& routeFile) {
     QFile file(routeFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
     return hasDefaultRoute(QString::fromLatin1(file.readAll()));

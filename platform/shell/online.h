@@ -13,6 +13,6 @@ namespace shell {
 // Flags, ... in hexadecimal).
 bool hasDefaultRoute(const QString& routeTable);
 // Reads the table from another file (tests).
-bool internetVerbundenUeber(const QString& routeFile);
+bool onlineByRouteFile(const QString& routeFile);
 
 }  // namespace shell

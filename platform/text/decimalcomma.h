@@ -1,5 +1,5 @@
 #pragma once
-// Numbers written as the German Windows program wrote them: up to 15
+// Numbers written the way the event's files and lists expect them: up to 15
 // significant digits, the shortest text that reads back as the number, with
 // a decimal comma ("2", "2,5", "64,35").
 

@@ -21,7 +21,7 @@ CandidateBlock bildeNummernliste(int first, int count, const std::function<int(i
     return block;
 }
 
-std::vector<int> zieheReihenfolge(const std::vector<int>& candidates, RuntimeRandom& random) {
+std::vector<int> drawOrder(const std::vector<int>& candidates, RuntimeRandom& random) {
     std::vector<int> order;
     if (candidates.size() <= 1) return order;
     std::vector<int> left = candidates;
@@ -33,18 +33,18 @@ std::vector<int> zieheReihenfolge(const std::vector<int>& candidates, RuntimeRan
     return order;
 }
 
-void setzeAusgelost(std::vector<DrawRow>& rows, const std::vector<int>& order) {
+void putDrawn(std::vector<DrawRow>& rows, const std::vector<int>& order) {
     for (size_t i = 0; i < order.size() && i < rows.size(); ++i) {
-        rows[i].neu = QString::number(order[i]);
-        rows[i].alt.clear();
+        rows[i].newNumber = QString::number(order[i]);
+        rows[i].currentNumber.clear();
     }
 }
 
-void setzeZugeteilt(std::vector<DrawRow>& rows, const std::vector<int>& order) {
-    for (size_t i = 0; i < order.size() && i < rows.size(); ++i) rows[i].alt = QString::number(order[i]);
+void putAssigned(std::vector<DrawRow>& rows, const std::vector<int>& order) {
+    for (size_t i = 0; i < order.size() && i < rows.size(); ++i) rows[i].currentNumber = QString::number(order[i]);
 }
 
-std::vector<int> nimmHeraus(const std::vector<int>& candidates, int index) {
+std::vector<int> takeOut(const std::vector<int>& candidates, int index) {
     if (index < 0 || index >= int(candidates.size())) return candidates;
     std::vector<int> result = candidates;
     result.push_back(*std::max_element(candidates.begin(), candidates.end()) + 1);
@@ -56,14 +56,14 @@ namespace {
 
 QString* numberCell(std::vector<DrawRow>& rows, int row, int column) {
     if (row < 0 || row >= int(rows.size())) return nullptr;
-    if (column == 0) return &rows[size_t(row)].alt;
-    if (column == 1) return &rows[size_t(row)].neu;
+    if (column == 0) return &rows[size_t(row)].currentNumber;
+    if (column == 1) return &rows[size_t(row)].newNumber;
     return nullptr;
 }
 
 }  // namespace
 
-DropResult verschiebeNummer(std::vector<DrawRow>& rows, int fromRow, int fromColumn, int toRow, int toColumn) {
+DropResult moveNumber(std::vector<DrawRow>& rows, int fromRow, int fromColumn, int toRow, int toColumn) {
     QString* source = numberCell(rows, fromRow, fromColumn);
     QString* target = numberCell(rows, toRow, toColumn);
     if (!source || !target) return DropResult::NotANumberCell;
@@ -75,43 +75,43 @@ DropResult verschiebeNummer(std::vector<DrawRow>& rows, int fromRow, int fromCol
 bool pruefeAlleZugeteilt(std::vector<DrawRow>& rows) {
     bool complete = true;
     for (DrawRow& row : rows) {
-        if (row.neu.isEmpty()) {
-            row.neu = row.alt;
-            row.alt.clear();
+        if (row.newNumber.isEmpty()) {
+            row.newNumber = row.currentNumber;
+            row.currentNumber.clear();
         }
-        if (row.neu.isEmpty()) complete = false;
+        if (row.newNumber.isEmpty()) complete = false;
     }
     return complete;
 }
 
-QString doppelteNummer(const std::vector<DrawRow>& rows, const std::vector<int>& otherClasses) {
+QString duplicateNumber(const std::vector<DrawRow>& rows, const std::vector<int>& otherClasses) {
     std::set<QString> seen;
     for (int n : otherClasses) seen.insert(QString::number(n));
     for (const DrawRow& row : rows) {
-        const QString number = row.neu.trimmed();
+        const QString number = row.newNumber.trimmed();
         if (!seen.insert(number).second) return number;
     }
     return {};
 }
 
-QString konfliktText(int number, int klasse) {
+QString conflictText(int number, int klasse) {
     return QStringLiteral("Startnr. %1 erfasst in Klasse %2").arg(number).arg(klasse);
 }
 
-QString leeresFeldText() {
+QString emptyFieldText() {
     return QStringLiteral("Bitte Rückführungen von Nummern nur in leeres Feld");
 }
 
-QString alleVergebenText() {
+QString allNumbersNeededText() {
     return QStringLiteral("Alle Startnummer müssen vergeben werden");
 }
 
-QString nichtUebernommenText() {
+QString notWrittenText() {
     return QStringLiteral(
         "Achtung! Sie haben die vorgeschlagenen Startnummern noch nicht übernommen!!! \n\rSoll dies jetzt erfolgen?");
 }
 
-QString doppelteNummerText(const QString& number) {
+QString duplicateNumberText(const QString& number) {
     return QStringLiteral("Startnr. %1 wäre danach mehrfach vergeben. Bitte vergeben Sie die Nummern neu; "
                           "es wurde nichts gespeichert.")
         .arg(number);

@@ -14,9 +14,9 @@ class RuntimeRandom;
 // One participant of the class: current number (column 0), new number
 // (column 1), driver, club, driver number.
 struct DrawRow {
-    QString alt;
-    QString neu;
-    QString fahrer;
+    QString currentNumber;
+    QString newNumber;
+    QString driver;
     QString club;
     QString pnmr;
 };
@@ -32,21 +32,21 @@ CandidateBlock bildeNummernliste(int first, int count, const std::function<int(i
 
 // The candidates in the order the rows receive them, one per row from the
 // first; nothing for fewer than two candidates.
-std::vector<int> zieheReihenfolge(const std::vector<int>& candidates, RuntimeRandom& random);
+std::vector<int> drawOrder(const std::vector<int>& candidates, RuntimeRandom& random);
 
 // "Auslosung": new numbers into column 1, column 0 emptied.
-void setzeAusgelost(std::vector<DrawRow>& rows, const std::vector<int>& order);
+void putDrawn(std::vector<DrawRow>& rows, const std::vector<int>& order);
 // "Zuteilung": numbers into column 0, column 1 kept.
-void setzeZugeteilt(std::vector<DrawRow>& rows, const std::vector<int>& order);
+void putAssigned(std::vector<DrawRow>& rows, const std::vector<int>& order);
 
 // Takes the candidate at index out; the block keeps its length with the
 // number one above its highest.
-std::vector<int> nimmHeraus(const std::vector<int>& candidates, int index);
+std::vector<int> takeOut(const std::vector<int>& candidates, int index);
 
 enum class DropResult { Moved, TargetTaken, NotANumberCell };
 // Drag from one number cell (column 0 or 1) to another: swap, or a move
 // into an empty cell. Column 0 takes numbers only into an empty cell.
-DropResult verschiebeNummer(std::vector<DrawRow>& rows, int fromRow, int fromColumn, int toRow, int toColumn);
+DropResult moveNumber(std::vector<DrawRow>& rows, int fromRow, int fromColumn, int toRow, int toColumn);
 
 // Every row without a new number takes its current one; false when a row
 // then still has none.
@@ -54,12 +54,12 @@ bool pruefeAlleZugeteilt(std::vector<DrawRow>& rows);
 
 // The first new number that two rows share or that a participant of
 // another class holds; empty when the numbers are sound.
-QString doppelteNummer(const std::vector<DrawRow>& rows, const std::vector<int>& otherClasses);
+QString duplicateNumber(const std::vector<DrawRow>& rows, const std::vector<int>& otherClasses);
 
-QString konfliktText(int number, int klasse);
-QString leeresFeldText();
-QString alleVergebenText();
-QString nichtUebernommenText();
-QString doppelteNummerText(const QString& number);
+QString conflictText(int number, int klasse);
+QString emptyFieldText();
+QString allNumbersNeededText();
+QString notWrittenText();
+QString duplicateNumberText(const QString& number);
 
 }  // namespace draw

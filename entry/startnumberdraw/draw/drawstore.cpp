@@ -6,7 +6,7 @@
 
 namespace draw {
 
-int hoechsteStartnummer(dbase::TQuery& query, int klasse) {
+int highestStartNumber(dbase::TQuery& query, int klasse) {
     dbase::setSql(query, QStringLiteral("select startnr from teilnehmer.dbf where klasse = :skla order by startnr"));
     query.ParamByName(QStringLiteral("skla")).setAsInteger(klasse);
     return int(dbase::lastInteger(query, QStringLiteral("startnr")).value_or(0));
@@ -23,7 +23,7 @@ int startnummerInAndererKlasse(dbase::TQuery& query, int startnr, int klasse) {
     return other;
 }
 
-std::vector<int> startnummernAndererKlassen(dbase::TQuery& query, int klasse) {
+std::vector<int> startNumbersOfOtherClasses(dbase::TQuery& query, int klasse) {
     dbase::setSql(query, QStringLiteral("select startnr from teilnehmer.dbf where klasse <> :klasse"));
     query.ParamByName(QStringLiteral("klasse")).setAsInteger(klasse);
     query.Open();
@@ -46,7 +46,7 @@ double numberOf(const QString& text) {
 
 void speichereAusgelosteNummern(dbase::TQuery& query, const std::vector<DrawRow>& rows) {
     std::vector<std::pair<double, double>> updates;
-    for (const DrawRow& row : rows) updates.emplace_back(numberOf(row.neu), numberOf(row.pnmr));
+    for (const DrawRow& row : rows) updates.emplace_back(numberOf(row.newNumber), numberOf(row.pnmr));
     for (const auto& [startnr, pnmr] : updates) {
         dbase::setSql(query, QStringLiteral("update teilnehmer.dbf set startnr = :nstnr where pnmr = :pnmr"));
         query.ParamByName(QStringLiteral("nstnr")).setAsFloat(startnr);

@@ -12,11 +12,11 @@ class TQuery;
 namespace draw {
 
 // The highest start number of the class; 0 when it has nobody.
-int hoechsteStartnummer(dbase::TQuery& query, int klasse);
+int highestStartNumber(dbase::TQuery& query, int klasse);
 // The class of a participant outside klasse holding the number, else 0.
 int startnummerInAndererKlasse(dbase::TQuery& query, int startnr, int klasse);
 // Every start number held outside the class.
-std::vector<int> startnummernAndererKlassen(dbase::TQuery& query, int klasse);
+std::vector<int> startNumbersOfOtherClasses(dbase::TQuery& query, int klasse);
 // Writes each row's new number to its driver's participant row. Throws
 // std::invalid_argument, before anything is written, when a row's new
 // number or driver number is not a number.

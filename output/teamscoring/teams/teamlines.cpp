@@ -23,7 +23,7 @@ QStringList statisticsLines(const StarterCounts& starters, bool withClassSix)
         if (k == 6 && !withClassSix)
             lines << head + QStringLiteral("keine Wertung");
         else
-            lines << head + QString::number(starters.jeKlasse[k]) + QStringLiteral(" Starter");
+            lines << head + QString::number(starters.perClass[k]) + QStringLiteral(" Starter");
     }
     lines << QStringLiteral(" \t ");
     lines << QStringLiteral("Gesamt \t") + QString::number(starters.gesamt) + QStringLiteral(" Starter");

@@ -2,10 +2,7 @@
 
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
-#include "core/exportfile/exportfile.h"
 #include "output/teamscoring/teams/teamsql.h"
-#include "platform/ui/dialogs.h"
-#include "platform/ui/filechooser.h"
 
 using namespace printlayout;
 
@@ -63,16 +60,6 @@ void printClosing(print::Printer& printer, int teamCount)
     printer.lineTo(printer.pageWidth(), footerRuleY());
 }
 
-void offerTeamFile(dbase::TQuery& query)
-{
-    const QStringList lines = teams::csvLines(teams::readTeams(query));
-    const QString path = ui::fileChooser().saveFile(QStringLiteral("Daten Mannschaftswertung speichern.."),
-                                                    QStringLiteral("Mannschaftwertung "));
-    if (path.isEmpty())
-        return;
-    exportfile::writeExportFile(path, lines);
-}
-
 }  // namespace
 
 namespace teams {
@@ -96,15 +83,26 @@ void printTeamRanking(print::Printer& printer, const std::vector<Team>& teams)
 
 }  // namespace teams
 
-QString druckeMannschaftswertung(dbase::TQuery& query, const QString& /*flag*/)
+namespace teams {
+
+void printTeamList(dbase::TQuery& query)
 {
     print::Printer& printer = print::printer();
     offerPdfFile(printer, listTitle);
     if (startListPrint(printer, teamResultColumns, listTitle, listTitle)) {
         const print::JobGuard guard(printer);
-        teams::printTeamRanking(printer, teams::readTeams(query));
+        printTeamRanking(printer, readTeams(query));
     }
-    if (ui::dialogs().yesCancel(QString::fromUtf8(fileQuestion)))
-        offerTeamFile(query);
-    return {};
 }
+
+QString teamFileQuestion()
+{
+    return QString::fromUtf8(fileQuestion);
+}
+
+QStringList teamFileLines(dbase::TQuery& query)
+{
+    return csvLines(readTeams(query));
+}
+
+}  // namespace teams

@@ -1,6 +1,6 @@
 #pragma once
-// The team ranking on one printed list, followed by the offer of the team
-// file.
+// The team ranking on one printed list, and the team file the window offers
+// after it.
 #include "output/teamscoring/teams/teamlines.h"
 #include "platform/print/printer.h"
 
@@ -16,9 +16,11 @@ namespace teams {
 // the footer.
 void printTeamRanking(print::Printer& printer, const std::vector<Team>& teams);
 
-}  // namespace teams
+// Prints the ranking of manns when the print dialog is confirmed.
+void printTeamList(dbase::TQuery& query);
+// The question after the print whether the team file is wanted too.
+QString teamFileQuestion();
+// The lines of the team file, from manns.
+QStringList teamFileLines(dbase::TQuery& query);
 
-// Prints the ranking of manns (when the print dialog is confirmed), then,
-// either way, offers to write it as the team file. The flag and the result
-// are not used.
-QString druckeMannschaftswertung(dbase::TQuery& query, const QString& flag);
+}  // namespace teams

@@ -55,7 +55,7 @@ ClubScore scoreClub(const std::vector<ParticipantRow>& rows, int club, const Sta
             continue;
         ++ranks[k];
         if (ofClub)
-            offerDriver(score, {row.pnmr, teamPoints(starters.jeKlasse[k], ranks[k]), {}});
+            offerDriver(score, {row.pnmr, teamPoints(starters.perClass[k], ranks[k]), {}});
     }
     return score;
 }

@@ -10,7 +10,7 @@ namespace teams {
 
 // Participants entered per class (index 1..6) and on the whole day.
 struct StarterCounts {
-    std::array<int, 7> jeKlasse{};
+    std::array<int, 7> perClass{};
     int gesamt = 0;
 };
 

@@ -88,7 +88,7 @@ StarterCounts countStarters(dbase::TQuery& query)
     for (int k = 1; k <= 6; ++k) {
         dbase::setSql(query, "select count (klasse) as anzahl from teilnehmer where klasse =:zklasse");
         query.ParamByName("zklasse").setAsInteger(k);
-        counts.jeKlasse[k] = countOf(query);
+        counts.perClass[k] = countOf(query);
     }
     dbase::setSql(query, "select count (klasse) as anzahl from teilnehmer");
     counts.gesamt = countOf(query);

@@ -71,11 +71,11 @@ TEST_F(ClubLists, LocateTakesTheFirstClubBeginningWithTheTextIgnoringCase) {
     addClub(5, "MSC Nordheim");
     const struct {
         QString text;
-        std::optional<int> nummer;
+        std::optional<int> number;
     } cases[] = {
         {"MSC Nord", 4}, {"msc nordh", 5}, {"KART", 7}, {"amc süd", 2}, {"Nord", std::nullopt}, {"MSC Nordx", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(clubs::locateClub(*query, c.text), c.nummer) << c.text.toStdString();
+    for (const auto& c : cases) EXPECT_EQ(clubs::locateClub(*query, c.text), c.number) << c.text.toStdString();
 }
 
 TEST(ClubLine, DisplayNameKeepsOnlyTheAsciiLettersAfterTheFirstCharacter) {

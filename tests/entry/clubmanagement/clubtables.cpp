@@ -9,9 +9,9 @@ void ClubTables::SetUp() {
     query = std::make_unique<dbase::TQuery>(*db);
 }
 
-void ClubTables::addClub(const QVariant& nummer, const QVariant& name) {
+void ClubTables::addClub(const QVariant& number, const QVariant& name) {
     dbase::setSql(*query, "insert into clubs (clubnummer, clubname) values (:nr, :name)");
-    query->ParamByName("nr").setValue(nummer);
+    query->ParamByName("nr").setValue(number);
     query->ParamByName("name").setValue(name);
     dbase::execute(*query);
 }

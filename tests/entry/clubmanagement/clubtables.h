@@ -14,7 +14,7 @@ class ClubTables : public ::testing::Test {
 protected:
     void SetUp() override;
     // An invalid QVariant writes NULL.
-    void addClub(const QVariant& nummer, const QVariant& name);
+    void addClub(const QVariant& number, const QVariant& name);
     void addDriver(const QVariant& pnmr, const QString& name, const QVariant& vorname, int clnr);
     int count(const QString& sql);
 

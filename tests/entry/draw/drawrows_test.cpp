@@ -11,21 +11,22 @@ namespace {
 
 using draw::DrawRow;
 
-std::vector<DrawRow> rowsWithNumbers(const QStringList& alt, const QStringList& neu) {
+std::vector<DrawRow> rowsWithNumbers(const QStringList& current, const QStringList& drawn) {
     std::vector<DrawRow> rows;
-    for (int i = 0; i < alt.size(); ++i) rows.push_back({alt[i], neu.value(i), "Fahrer", "Club", QString::number(i + 1)});
+    for (int i = 0; i < current.size(); ++i)
+        rows.push_back({current[i], drawn.value(i), "Fahrer", "Club", QString::number(i + 1)});
     return rows;
 }
 
-QStringList altColumn(const std::vector<DrawRow>& rows) {
+QStringList currentColumn(const std::vector<DrawRow>& rows) {
     QStringList texts;
-    for (const DrawRow& r : rows) texts << r.alt;
+    for (const DrawRow& r : rows) texts << r.currentNumber;
     return texts;
 }
 
-QStringList neuColumn(const std::vector<DrawRow>& rows) {
+QStringList newColumn(const std::vector<DrawRow>& rows) {
     QStringList texts;
-    for (const DrawRow& r : rows) texts << r.neu;
+    for (const DrawRow& r : rows) texts << r.newNumber;
     return texts;
 }
 
@@ -49,7 +50,7 @@ TEST(DrawCandidates, BlockStopsBeforeANumberOfAnotherClass) {
         EXPECT_EQ(block.conflictNumber, c.conflict);
         EXPECT_EQ(block.conflictClass, c.conflict ? 5 : 0);
     }
-    EXPECT_EQ(draw::konfliktText(23, 5), "Startnr. 23 erfasst in Klasse 5");
+    EXPECT_EQ(draw::conflictText(23, 5), "Startnr. 23 erfasst in Klasse 5");
 }
 
 // The order of "Zuteilung" follows the runtime generator exactly, from seed 0
@@ -57,8 +58,8 @@ TEST(DrawCandidates, BlockStopsBeforeANumberOfAnotherClass) {
 TEST(DrawOrder, GeneratorFromSeedZeroGivesTheKnownOrders) {
     draw::RuntimeRandom random;
     const std::vector<int> block{21, 22, 23, 24};
-    EXPECT_EQ(draw::zieheReihenfolge(block, random), (std::vector<int>{21, 22, 24, 23}));
-    EXPECT_EQ(draw::zieheReihenfolge(block, random), (std::vector<int>{22, 24, 21, 23}));
+    EXPECT_EQ(draw::drawOrder(block, random), (std::vector<int>{21, 22, 24, 23}));
+    EXPECT_EQ(draw::drawOrder(block, random), (std::vector<int>{22, 24, 21, 23}));
 }
 
 TEST(DrawOrder, SeedComesFromTheTimeOfDay) {
@@ -70,22 +71,22 @@ TEST(DrawOrder, SeedComesFromTheTimeOfDay) {
 TEST(DrawOrder, EveryCandidateIsPlacedOnceAndSmallBlocksNotAtAll) {
     draw::RuntimeRandom random;
     random.randomize(QTime(13, 7, 41, 9));
-    std::vector<int> order = draw::zieheReihenfolge({5, 6, 7, 8, 9, 10, 11}, random);
+    std::vector<int> order = draw::drawOrder({5, 6, 7, 8, 9, 10, 11}, random);
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{5, 6, 7, 8, 9, 10, 11}));
-    EXPECT_TRUE(draw::zieheReihenfolge({5}, random).empty());
-    EXPECT_TRUE(draw::zieheReihenfolge({}, random).empty());
+    EXPECT_TRUE(draw::drawOrder({5}, random).empty());
+    EXPECT_TRUE(draw::drawOrder({}, random).empty());
 }
 
 TEST(DrawOrder, AuslosungFillsNewColumnAndZuteilungTheCurrentOne) {
     std::vector<DrawRow> drawn = rowsWithNumbers({"3", "4", "5"}, {});
-    draw::setzeAusgelost(drawn, {22, 21});
-    EXPECT_EQ(altColumn(drawn), QStringList({"", "", "5"}));
-    EXPECT_EQ(neuColumn(drawn), QStringList({"22", "21", ""}));
+    draw::putDrawn(drawn, {22, 21});
+    EXPECT_EQ(currentColumn(drawn), QStringList({"", "", "5"}));
+    EXPECT_EQ(newColumn(drawn), QStringList({"22", "21", ""}));
     std::vector<DrawRow> assigned = rowsWithNumbers({"3", "4"}, {"9", ""});
-    draw::setzeZugeteilt(assigned, {22, 21});
-    EXPECT_EQ(altColumn(assigned), QStringList({"22", "21"}));
-    EXPECT_EQ(neuColumn(assigned), QStringList({"9", ""}));
+    draw::putAssigned(assigned, {22, 21});
+    EXPECT_EQ(currentColumn(assigned), QStringList({"22", "21"}));
+    EXPECT_EQ(newColumn(assigned), QStringList({"9", ""}));
 }
 
 TEST(DrawCandidates, TakingOneOutKeepsTheBlockLength) {
@@ -99,14 +100,14 @@ TEST(DrawCandidates, TakingOneOutKeepsTheBlockLength) {
         {-1, {21, 22, 23, 24}},
         {4, {21, 22, 23, 24}},
     };
-    for (const Case& c : cases) EXPECT_EQ(draw::nimmHeraus({21, 22, 23, 24}, c.index), c.result) << c.index;
+    for (const Case& c : cases) EXPECT_EQ(draw::takeOut({21, 22, 23, 24}, c.index), c.result) << c.index;
 }
 
 TEST(DrawDrag, NumbersSwapOrMoveAndColumnZeroTakesOnlyIntoEmptyCells) {
     struct Case {
         int fromRow, fromColumn, toRow, toColumn;
         draw::DropResult result;
-        QStringList alt, neu;
+        QStringList current, drawn;
     };
     using R = draw::DropResult;
     const Case cases[] = {
@@ -120,17 +121,17 @@ TEST(DrawDrag, NumbersSwapOrMoveAndColumnZeroTakesOnlyIntoEmptyCells) {
     };
     for (const Case& c : cases) {
         std::vector<DrawRow> rows = rowsWithNumbers({"", "", "7"}, {"21", "22", ""});
-        EXPECT_EQ(draw::verschiebeNummer(rows, c.fromRow, c.fromColumn, c.toRow, c.toColumn), c.result);
-        EXPECT_EQ(altColumn(rows), c.alt) << c.toRow << "/" << c.toColumn;
-        EXPECT_EQ(neuColumn(rows), c.neu) << c.toRow << "/" << c.toColumn;
+        EXPECT_EQ(draw::moveNumber(rows, c.fromRow, c.fromColumn, c.toRow, c.toColumn), c.result);
+        EXPECT_EQ(currentColumn(rows), c.current) << c.toRow << "/" << c.toColumn;
+        EXPECT_EQ(newColumn(rows), c.drawn) << c.toRow << "/" << c.toColumn;
     }
 }
 
 TEST(DrawWrite, RowsWithoutNewNumberKeepTheirCurrentOne) {
     std::vector<DrawRow> rows = rowsWithNumbers({"", "8", ""}, {"21", "", "22"});
     EXPECT_TRUE(draw::pruefeAlleZugeteilt(rows));
-    EXPECT_EQ(neuColumn(rows), QStringList({"21", "8", "22"}));
-    EXPECT_EQ(altColumn(rows), QStringList({"", "", ""}));
+    EXPECT_EQ(newColumn(rows), QStringList({"21", "8", "22"}));
+    EXPECT_EQ(currentColumn(rows), QStringList({"", "", ""}));
     std::vector<DrawRow> emptied = rowsWithNumbers({"", "8"}, {"", ""});
     EXPECT_FALSE(draw::pruefeAlleZugeteilt(emptied));
 }
@@ -139,7 +140,7 @@ TEST(DrawWrite, RowsWithoutNewNumberKeepTheirCurrentOne) {
 // or other classes' numbers; such a set must not be written.
 TEST(DrawWrite, RepeatedOrForeignNumbersAreFound) {
     struct Case {
-        QStringList neu;
+        QStringList drawn;
         std::vector<int> otherClasses;
         QString repeated;
     };
@@ -149,9 +150,10 @@ TEST(DrawWrite, RepeatedOrForeignNumbersAreFound) {
         {{"21", "30", "22"}, {1, 30}, "30"},
         {{"0", "0"}, {}, "0"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(draw::doppelteNummer(rowsWithNumbers(QStringList(c.neu.size(), ""), c.neu), c.otherClasses),
-                  c.repeated);
+    for (const Case& c : cases) {
+        const std::vector<DrawRow> rows = rowsWithNumbers(QStringList(c.drawn.size(), ""), c.drawn);
+        EXPECT_EQ(draw::duplicateNumber(rows, c.otherClasses), c.repeated);
+    }
 }
 
 }  // namespace

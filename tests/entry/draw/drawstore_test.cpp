@@ -11,12 +11,12 @@ using DrawStore = entrytest::EntryTables;
 TEST_F(DrawStore, HighestNumberOfAClassAndNumbersOfOtherClasses) {
     fill(numbered(2, 14, 20));
     fill(numbered(3, 30, 31));
-    EXPECT_EQ(draw::hoechsteStartnummer(*query, 2), 20);
-    EXPECT_EQ(draw::hoechsteStartnummer(*query, 4), 0);
+    EXPECT_EQ(draw::highestStartNumber(*query, 2), 20);
+    EXPECT_EQ(draw::highestStartNumber(*query, 4), 0);
     EXPECT_EQ(draw::startnummerInAndererKlasse(*query, 30, 2), 3);
     EXPECT_EQ(draw::startnummerInAndererKlasse(*query, 30, 3), 0);  // its own class is no conflict
     EXPECT_EQ(draw::startnummerInAndererKlasse(*query, 25, 2), 0);
-    std::vector<int> others = draw::startnummernAndererKlassen(*query, 2);
+    std::vector<int> others = draw::startNumbersOfOtherClasses(*query, 2);
     std::sort(others.begin(), others.end());
     EXPECT_EQ(others, (std::vector<int>{30, 31}));
 }

@@ -51,13 +51,13 @@ protected:
         pub_klasse = 3;
         Form12->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
-        Form2->uhr = [] { return QTime(10, 15, 30, 250); };
+        Form2->utcClock = [] { return QTime(10, 15, 30, 250); };
         QTest::mouseClick(Form12->Button4, Qt::LeftButton);
         ASSERT_TRUE(Form2->isVisible());
         window.dialogs().clear();
     }
     void TearDown() override {
-        Form2->nichtUebernommen = 0;
+        Form2->notWritten = 0;
         Form2->Hide();
         Form12->Hide();
     }
@@ -107,7 +107,7 @@ TEST_F(DrawWindow, BlockFollowsTheClassBelowAndIsDrawnIntoTheNewColumn) {
     drawn.sort();
     EXPECT_EQ(drawn, QStringList({"21", "22", "23", "24"}));
     EXPECT_EQ(candidates(), QStringList({"21", "22", "23", "24"}));
-    EXPECT_EQ(Form2->nichtUebernommen, 1);
+    EXPECT_EQ(Form2->notWritten, 1);
     click(Form2->Button2);
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_EQ(class3(), (std::vector<int>{21, 22, 23, 24}));

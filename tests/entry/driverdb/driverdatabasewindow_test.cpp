@@ -454,7 +454,7 @@ TEST_F(DriverDatabase, FromTheParticipantEntryANewDriverIsReadyThenTheLicenceFie
     EXPECT_EQ(pub_fahrermodus, 1);
     EXPECT_EQ(Form22->Button3->Caption(), "Aufnehmen - STRG+K");
     EXPECT_EQ(Form22->Label10->Caption(), "1003");
-    Form22->uebernimmNamen("Quast", "", false);
+    Form22->takeNames("Quast", "", false);
     EXPECT_EQ(focused(), Form22->Edit2);
     EXPECT_EQ(Form22->Edit2->cursorPosition(), 5);
     Form22->Hide();

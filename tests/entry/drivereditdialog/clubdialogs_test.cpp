@@ -17,7 +17,7 @@ namespace {
 TEST(ClubLine, NumberAndNameAreTakenBack) {
     const struct {
         QString line;
-        qint64 nummer;
+        qint64 number;
         QString name;
     } cases[] = {
         {"\t12\tRG Süd", 12, "RG Süd"},
@@ -27,15 +27,15 @@ TEST(ClubLine, NumberAndNameAreTakenBack) {
         {"\t 8 \tMit Blanks", 8, "Mit Blanks"},
     };
     for (const auto& c : cases) {
-        const clubdialogs::LineClub club = clubdialogs::clubAusListenzeile(c.line);
-        EXPECT_EQ(club.nummer, c.nummer) << c.line.toStdString();
+        const clubdialogs::LineClub club = clubdialogs::clubFromListLine(c.line);
+        EXPECT_EQ(club.number, c.number) << c.line.toStdString();
         EXPECT_EQ(club.name, c.name) << c.line.toStdString();
     }
 }
 
 TEST(ClubLine, LineWithoutNumberIsRefused) {
     for (const QString line : {"", "\t\tRG Süd", "\tabc\tRG Süd", "RG Süd", "\t12x\tRG"})
-        EXPECT_THROW(clubdialogs::clubAusListenzeile(line), std::invalid_argument) << line.toStdString();
+        EXPECT_THROW(clubdialogs::clubFromListLine(line), std::invalid_argument) << line.toStdString();
 }
 
 // Drivers 1001 (participant 1) and 1002 (participants 2 and 3) of club 1;
@@ -91,7 +91,7 @@ protected:
 TEST_F(ClubStatements, ClubIsFoundByTheStartOfItsNameIgnoringCase) {
     const struct {
         QString typed;
-        qint64 nummer;  // 0: none
+        qint64 number;  // 0: none
         QString name;
     } cases[] = {
         {"RG Süd", 12, "RG Süd"},
@@ -101,16 +101,16 @@ TEST_F(ClubStatements, ClubIsFoundByTheStartOfItsNameIgnoringCase) {
         {"Zebra", 0, ""},
     };
     for (const auto& c : cases) {
-        const std::optional<clubdialogs::FoundClub> club = clubdialogs::sucheClub(query, c.typed);
-        ASSERT_EQ(club.has_value(), c.nummer != 0) << c.typed.toStdString();
+        const std::optional<clubdialogs::FoundClub> club = clubdialogs::searchClub(query, c.typed);
+        ASSERT_EQ(club.has_value(), c.number != 0) << c.typed.toStdString();
         if (!club) continue;
-        EXPECT_EQ(club->clubnummer, c.nummer);
+        EXPECT_EQ(club->clubnummer, c.number);
         EXPECT_EQ(club->clubname, c.name);
     }
 }
 
 TEST_F(ClubStatements, SavedDriverTakesHisClubIntoEveryParticipantRow) {
-    EXPECT_EQ(clubdialogs::speichereFahrer(query, kurzOfClub(12, "RG Süd")), clubdialogs::SaveResult::Saved);
+    EXPECT_EQ(clubdialogs::saveEditedDriver(query, kurzOfClub(12, "RG Süd")), clubdialogs::SaveResult::Saved);
     EXPECT_EQ(text("select vorname from fahrer where pnmr = 1002"), "Tom");
     EXPECT_EQ(text("select club from fahrer where pnmr = 1002"), "RG Süd");
     EXPECT_EQ(text("select clnr from fahrer where pnmr = 1002"), "12");
@@ -122,16 +122,15 @@ TEST_F(ClubStatements, SavedDriverTakesHisClubIntoEveryParticipantRow) {
 
 TEST_F(ClubStatements, FailedUpdateIsReportedAndTheParticipantsKeepTheirClub) {
     // A club number too wide for the driver table's field.
-    EXPECT_EQ(clubdialogs::speichereFahrer(query, kurzOfClub(12345678, "Riesig")),
+    EXPECT_EQ(clubdialogs::saveEditedDriver(query, kurzOfClub(12345678, "Riesig")),
               clubdialogs::SaveResult::DriverNotSaved);
-    EXPECT_EQ(boxes.texts(), QStringList{"keine korrektur"});
     EXPECT_TRUE(mainfixture::readLog(logs::protocolLogPath()).contains("unit27 F008"));
     EXPECT_EQ(text("select vorname from fahrer where pnmr = 1002"), "Max");
     EXPECT_EQ(folder.value(2, "mannum"), 1);
 }
 
 TEST_F(ClubStatements, RenamedClubKeepsItsNumberAndTheDriversTheirClubText) {
-    clubdialogs::benenneClubUm(query, 1, "MSC Nordheide");
+    clubdialogs::renameClub(query, 1, "MSC Nordheide");
     EXPECT_EQ(text("select clubname from clubs where clubnummer = 1"), "MSC Nordheide");
     EXPECT_EQ(text("select clubname from clubs where clubnummer = 12"), "RG Süd");
     EXPECT_EQ(text("select club from fahrer where pnmr = 1001"), "MSC 1");

@@ -15,7 +15,7 @@ namespace {
 using ClubWindows = dialogtest::DialogWindows;
 
 TEST_F(ClubWindows, RenamedClubKeepsTheDriversClubTextUntilTheyAreSaved) {
-    Form21->zeigeClub(1, "MSC 1");
+    Form21->showClub(1, "MSC 1");
     ASSERT_TRUE(active(Form21));
     EXPECT_EQ(Form21->Label1->Caption(), "MSC 1");
     EXPECT_EQ(focused(), Form21->Edit1);
@@ -31,7 +31,7 @@ TEST_F(ClubWindows, RenamedClubKeepsTheDriversClubTextUntilTheyAreSaved) {
 }
 
 TEST_F(ClubWindows, EscClosesTheRenameDialogWithoutRenaming) {
-    Form21->zeigeClub(12, "RG Süd");
+    Form21->showClub(12, "RG Süd");
     ASSERT_TRUE(active(Form21));
     Form21->Edit1->SelectAll();
     type(Form21->Edit1, "Anders");
@@ -41,7 +41,7 @@ TEST_F(ClubWindows, EscClosesTheRenameDialogWithoutRenaming) {
 }
 
 TEST_F(ClubWindows, NewClubGetsTheNextNumberWhenItsNameIsLeft) {
-    Form20->zeigeMitName("Kart Club");
+    Form20->showWithName("Kart Club");
     ASSERT_TRUE(active(Form20));
     EXPECT_EQ(focused(), Form20->Edit1);
     EXPECT_EQ(Form20->Edit1->cursorPosition(), 9);
@@ -60,7 +60,7 @@ TEST_F(ClubWindows, NewClubGetsTheNextNumberWhenItsNameIsLeft) {
 // Opened again by "Club anlegen", the dialog still holds the last club's
 // name: the first key replaces it.
 TEST_F(ClubWindows, NewClubDialogOpenedAgainSelectsTheLastName) {
-    Form20->zeigeMitName("Kart Club");
+    Form20->showWithName("Kart Club");
     ASSERT_TRUE(active(Form20));
     key(Form20->Edit1, Qt::Key_Return);
     Form3->Show();
@@ -76,7 +76,7 @@ TEST_F(ClubWindows, NewClubDialogOpenedAgainSelectsTheLastName) {
 }
 
 TEST_F(ClubWindows, EscClosesTheNewClubDialogWithoutCreating) {
-    Form20->zeigeMitName("Kart Club");
+    Form20->showWithName("Kart Club");
     ASSERT_TRUE(active(Form20));
     key(Form20->Edit1, Qt::Key_Escape);
     EXPECT_FALSE(Form20->isVisible());

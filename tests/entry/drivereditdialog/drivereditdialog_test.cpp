@@ -85,26 +85,26 @@ TEST_F(DriverEditDialog, DetailLabelOpensWithItsFieldFocusedAndSelected) {
 TEST_F(DriverEditDialog, ClubTakenFromTheListIsSavedIntoDriverAndParticipants) {
     const struct {
         QString line;
-        QString nummer;
+        QString number;
         QString name;
     } cases[] = {{"\t12\tRG Süd", "12", "RG Süd"}, {"\t1234\tRacing Team", "1234", "Racing Team"}};
     for (const auto& c : cases) {
         open(2);
         doubleClickLine(c.line);
-        EXPECT_EQ(Form27->Label10->Caption(), c.nummer);
+        EXPECT_EQ(Form27->Label10->Caption(), c.number);
         EXPECT_EQ(Form27->ComboBox1->Text(), c.name);
         EXPECT_TRUE(Form27->Button1->isEnabled());
         save();
         EXPECT_FALSE(Form27->isVisible());
-        EXPECT_EQ(driverField(1002, "clnr"), c.nummer);
+        EXPECT_EQ(driverField(1002, "clnr"), c.number);
         EXPECT_EQ(driverField(1002, "club"), c.name);
-        EXPECT_EQ(mannum(2), c.nummer.toDouble());
+        EXPECT_EQ(mannum(2), c.number.toDouble());
         EXPECT_EQ(mannum(1), 1);
         // The entry window's detail panel shows the saved driver.
         EXPECT_EQ(Form12->Label1->Caption(), "Kurz");
         EXPECT_EQ(Form12->Label5->Caption(), c.name);
         EXPECT_EQ(Form12->Label7->Caption(), "1002");
-        EXPECT_EQ(Form12->Label8->Caption(), c.nummer);
+        EXPECT_EQ(Form12->Label8->Caption(), c.number);
     }
     EXPECT_EQ(window.dialogs().texts().join("|").toStdString(), "");
 }
@@ -222,6 +222,20 @@ TEST_F(DriverEditDialog, ClubTheTableDoesNotHoldIsRefusedAndTheDialogKeepsTheCha
     EXPECT_EQ(focused(), Form27->ComboBox1);
     EXPECT_EQ(driverField(1001, "clnr"), "1");
     EXPECT_EQ(mannum(1), 1);
+}
+
+// A value the driver table cannot hold fails the update: the operator is
+// told, and the dialog stays with his corrections.
+TEST_F(DriverEditDialog, FailedUpdateIsReportedAndTheDialogKeepsTheChanges) {
+    open(1);
+    Form27->Edit4->SelectAll();
+    type(Form27->Edit4, "Weg ");
+    QTest::sendKeyEvent(QTest::Click, Form27->Edit4, Qt::Key_unknown, QString::fromUtf8("Ω"), Qt::NoModifier);
+    save();
+    EXPECT_EQ(window.dialogs().texts(), QStringList{"keine korrektur"});
+    EXPECT_TRUE(Form27->isVisible());
+    EXPECT_TRUE(Form27->Button1->isEnabled());
+    EXPECT_EQ(driverField(1001, "strasse"), "-");
 }
 
 TEST_F(DriverEditDialog, MainWindowTakesTheCorrectionOnlyForTheDriverItShows) {

@@ -35,7 +35,7 @@ protected:
               entrant(2, 7, "Berg", 4, 4), entrant(3, 7, "Other", 5, 1)});
     }
     std::vector<ClassListRow> list(const QString& sortfeld) {
-        return participant::klassenListe(*query, 2, sortfeld);
+        return participant::classListRows(*query, 2, sortfeld);
     }
     // Start numbers and driver numbers of a class, in driver-number order.
     QStringList classRows(int klasse) {
@@ -62,7 +62,7 @@ TEST_F(ClassList, ListsTheClassInEachSortOrder) {
     };
     for (const Case& c : cases) {
         const std::vector<ClassListRow> rows = list(c.sortfeld);
-        EXPECT_EQ(column(rows, &ClassListRow::fahrer), c.drivers) << c.sortfeld.toStdString();
+        EXPECT_EQ(column(rows, &ClassListRow::driver), c.drivers) << c.sortfeld.toStdString();
     }
     const std::vector<ClassListRow> rows = list("startnr");
     EXPECT_EQ(column(rows, &ClassListRow::startnr), QStringList({"5", "7", "7", "9"}));
@@ -99,21 +99,21 @@ TEST(ClassListMarks, RepeatedStartNumbersAreMarkedAgainstTheRowBefore) {
     for (const Case& c : cases) {
         std::vector<ClassListRow> rows;
         for (const QString& s : c.startnrs) rows.push_back({s, "Fahrer X", "MSC", 1});
-        const participant::ClassListing listing = participant::bildeKlassenListe(rows);
+        const participant::ClassListing listing = participant::buildClassListing(rows);
         EXPECT_EQ(listing.marks, c.marks) << c.startnrs.join(',').toStdString();
         EXPECT_EQ(listing.repeats, c.repeats) << c.startnrs.join(',').toStdString();
     }
-    EXPECT_EQ(participant::doppeltText("7, "), "Startnr. 7,  doppelt erfasst!");
+    EXPECT_EQ(participant::repeatedNumbersText("7, "), "Startnr. 7,  doppelt erfasst!");
 }
 
 TEST(ClassListLines, MarkingLineIsReadBack) {
-    const QString line = participant::markierungsZeile({"12", "Müller Anna", "MSC Nord", 1042});
+    const QString line = participant::markingLine({"12", "Müller Anna", "MSC Nord", 1042});
     EXPECT_EQ(line, "12\tMüller Anna\tMSC Nord\t1042");
-    EXPECT_EQ(participant::startnummerAusZeile(line), "12");
-    EXPECT_EQ(participant::fahrerAusZeile(line), "Müller Anna");
-    EXPECT_EQ(participant::fahrernummerAusZeile(line), 1042);
+    EXPECT_EQ(participant::startNumberFromLine(line), "12");
+    EXPECT_EQ(participant::driverFromLine(line), "Müller Anna");
+    EXPECT_EQ(participant::driverNumberFromLine(line), 1042);
     const QString longName = QString(70, 'x');
-    EXPECT_EQ(participant::fahrerAusZeile("3\t" + longName + "\tC\t1"), QString(60, 'x'));
+    EXPECT_EQ(participant::driverFromLine("3\t" + longName + "\tC\t1"), QString(60, 'x'));
 }
 
 // A repeated start number is normal after the class's numbers were
@@ -122,7 +122,7 @@ TEST_F(ClassList, DeleteAndMoveTouchOnlyTheChosenParticipant) {
     participant::loescheTeilnehmer(*query, 7, 4);
     EXPECT_EQ(classRows(2), QStringList({"9/1", "7/2", "5/3"}));
     EXPECT_EQ(classRows(3), QStringList({"7/5"}));
-    participant::verschiebeInKlasse(*query, 3, 7, 2);
+    participant::moveToClass(*query, 3, 7, 2);
     EXPECT_EQ(classRows(2), QStringList({"9/1", "5/3"}));
     EXPECT_EQ(classRows(3), QStringList({"7/2", "7/5"}));
 }
@@ -131,7 +131,7 @@ TEST_F(ClassList, ClearedClassHoldsStartNumberZeroOnly) {
     participant::loescheStartnummernDerKlasse(*query, 2);
     EXPECT_EQ(classRows(2), QStringList({"0/1", "0/2", "0/3", "0/4"}));
     EXPECT_EQ(classRows(3), QStringList({"7/5"}));
-    EXPECT_EQ(participant::setzeStartnummer(*query, 2, 31, 2), participant::StartNumberRefusal::None);
+    EXPECT_EQ(participant::setStartNumber(*query, 2, 31, 2), participant::StartNumberRefusal::None);
     EXPECT_EQ(classRows(2), QStringList({"0/1", "31/2", "0/3", "0/4"}));
 }
 
@@ -154,12 +154,12 @@ TEST_F(ClassList, InPlaceStartNumberIsRefusedAtZeroAndWhenGivenInTheDay) {
         {11, 1, StartNumberRefusal::None, {"11/1", "7/2", "5/3", "7/4"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(participant::setzeStartnummer(*query, 2, c.startnr, c.pnmr), c.why) << c.startnr;
+        EXPECT_EQ(participant::setStartNumber(*query, 2, c.startnr, c.pnmr), c.why) << c.startnr;
         EXPECT_EQ(classRows(2), c.classTwo) << c.startnr;
     }
     EXPECT_EQ(classRows(3), QStringList({"7/5"}));
-    EXPECT_EQ(participant::startnummerAbgelehntText(StartNumberRefusal::Taken, "5"), "Starnummer 5 bereits vergeben!");
-    EXPECT_EQ(participant::startnummerAbgelehntText(StartNumberRefusal::NotPositive, "0"),
+    EXPECT_EQ(participant::startNumberRefusedText(StartNumberRefusal::Taken, "5"), "Starnummer 5 bereits vergeben!");
+    EXPECT_EQ(participant::startNumberRefusedText(StartNumberRefusal::NotPositive, "0"),
               "Startnummer 0 ist nicht zulässig: nur Nummern ab 1.");
 }
 
@@ -177,7 +177,7 @@ TEST(ColumnFit, WideTextsWidenTheirColumnAndTheGrid) {
         {{64, 64}, {700, 145}, {721, 166}, 905, false},  // exactly 905 does not widen
     };
     for (const Case& c : cases) {
-        const participant::ColumnFit fit = participant::passeSpalten(c.current, c.widest, 2);
+        const participant::ColumnFit fit = participant::fitColumns(c.current, c.widest, 2);
         EXPECT_EQ(fit.widths, c.widths);
         EXPECT_EQ(fit.gridWidth, c.gridWidth);
         EXPECT_EQ(fit.widensWindow, c.widens);

@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
     }
     void TearDown() override {
-        Form2->nichtUebernommen = 0;
+        Form2->notWritten = 0;
         Form2->Hide();
         Form12->Hide();
     }
@@ -114,7 +114,7 @@ TEST_F(ClassListWindow, HeaderClickSortsWithoutMarks) {
 }
 
 TEST_F(ClassListWindow, EmptyClassLeavesBlankRows) {
-    Form12->klasseGewaehlt(5);
+    Form12->classChosen(5);
     EXPECT_EQ(grid().rowCount(), 4);
     EXPECT_EQ(column(1), QStringList({"", "", "", ""}));
     EXPECT_EQ(Form12->ListBox1->count(), 0);

@@ -46,24 +46,24 @@ TEST_F(DriverLookupTest, SearchesArePartialAndIgnoreCase) {
 }
 
 TEST_F(DriverLookupTest, SurnamesKeepOnePerDriverAndFirstNamesFollowTheSurname) {
-    EXPECT_EQ(participant::nachnamen(*query),
+    EXPECT_EQ(participant::surnames(*query),
               QStringList({"Bauer", "Bauer", "Fahrer1", "Ohneclub", "Zander"}));
-    EXPECT_EQ(participant::vornamen(*query, "Bauer"), QStringList({"Anna", "Lena"}));
-    EXPECT_TRUE(participant::vornamen(*query, "Bau").isEmpty());
+    EXPECT_EQ(participant::firstNames(*query, "Bauer"), QStringList({"Anna", "Lena"}));
+    EXPECT_TRUE(participant::firstNames(*query, "Bau").isEmpty());
 }
 
 TEST_F(DriverLookupTest, DriverOfAStartNumberWithHisClub) {
-    EXPECT_EQ(participant::fahrerZuStartnummer(*query, 1), 1001);
-    EXPECT_THROW(participant::fahrerZuStartnummer(*query, 2), std::runtime_error);
-    const auto driver = participant::fahrerMitClub(*query, 1001);
+    EXPECT_EQ(participant::driverOfStartNumber(*query, 1), 1001);
+    EXPECT_THROW(participant::driverOfStartNumber(*query, 2), std::runtime_error);
+    const auto driver = participant::driverWithClub(*query, 1001);
     ASSERT_TRUE(driver);
     EXPECT_EQ(driver->name, "Fahrer1");
     EXPECT_EQ(driver->clubname, "MSC 1");
-    const auto clubless = participant::fahrerFuerDetailanzeige(*query, 23);
+    const auto clubless = participant::driverForDetailPanel(*query, 23);
     ASSERT_TRUE(clubless);
     EXPECT_EQ(clubless->clnr, 99);
     EXPECT_EQ(clubless->clubname, "");
-    EXPECT_FALSE(participant::fahrerMitClub(*query, 555));
+    EXPECT_FALSE(participant::driverWithClub(*query, 555));
 }
 
 // A start number given twice must not open one of the two drivers at random.
@@ -71,7 +71,7 @@ TEST_F(DriverLookupTest, AStartNumberOfTwoDriversNamesBoth) {
     dbase::setSql(*query, "insert into teilnehmer (pnmr, startnr, klasse) values (20, 1, 2)");
     dbase::execute(*query);
     try {
-        participant::fahrerZuStartnummer(*query, 1);
+        participant::driverOfStartNumber(*query, 1);
         ADD_FAILURE() << "a repeated start number was taken";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(QString::fromStdString(e.what()), "Die Startnummer 1 ist mehrfach vergeben (Fahrer-Nr. 20, 1001). "
@@ -80,9 +80,9 @@ TEST_F(DriverLookupTest, AStartNumberOfTwoDriversNamesBoth) {
 }
 
 TEST(DriverNumberText, TakesTheTextAfterTheColon) {
-    EXPECT_EQ(participant::fahrernummerAusText("interne Nr.: 17"), "17");
-    EXPECT_EQ(participant::fahrernummerAusText("17"), "17");
-    EXPECT_EQ(participant::fahrernummerAusText("Nr.:12345678901234"), "1234567890");
+    EXPECT_EQ(participant::driverNumberFromText("interne Nr.: 17"), "17");
+    EXPECT_EQ(participant::driverNumberFromText("17"), "17");
+    EXPECT_EQ(participant::driverNumberFromText("Nr.:12345678901234"), "1234567890");
 }
 
 }  // namespace

@@ -5,19 +5,19 @@
 namespace {
 
 TEST(EntryTexts, MessagesKeepTheirLineBreaks) {
-    EXPECT_EQ(participant::trainingBegonnenText(2, 3),
+    EXPECT_EQ(participant::trainingStartedText(2, 3),
               "In der Klasse sind bereits 2 Fahrer zum Training gestartet\t\rBitte prüfen Sie, ob Sie wirklich "
               "in der Klasse 3 noch Teilnehmer erfassen wollen.");
-    EXPECT_EQ(participant::bereitsErfasstText("Max", "Lang", "MSC 1", 7),
+    EXPECT_EQ(participant::alreadyEnteredText("Max", "Lang", "MSC 1", 7),
               "Max Lang, MSC 1 bereits mit Startnr 7 zur Tageswertung erfasst! \n\r\n\rSoll ein anderer Fahrer "
               "mit gleichem Namen in der Datenbank? \n\rerfasst werden?");
-    EXPECT_EQ(participant::startnummerVergebenText(13), "Startnummer 13 ist bereits vergeben!! ");
+    EXPECT_EQ(participant::startNumberTakenText(13), "Startnummer 13 ist bereits vergeben!! ");
 }
 
 TEST(EntryTexts, NumericFieldWithoutNumberIsAnError) {
-    EXPECT_EQ(participant::zahlAusFeld("12"), 12);
-    EXPECT_EQ(participant::zahlAusFeld("0"), 0);
-    EXPECT_THROW(participant::zahlAusFeld(""), std::invalid_argument);
+    EXPECT_EQ(participant::numberFromField("12"), 12);
+    EXPECT_EQ(participant::numberFromField("0"), 0);
+    EXPECT_THROW(participant::numberFromField(""), std::invalid_argument);
 }
 
 }  // namespace

@@ -10,27 +10,27 @@ using StartNumbers = EntryTables;
 
 TEST_F(StartNumbers, EmptyDayProposesOneForEveryClass) {
     EXPECT_EQ(participant::naechsteStartnummer(*query), "1");
-    for (int klasse = 1; klasse <= 6; ++klasse) EXPECT_EQ(participant::startnummerVorschlag(*query, klasse), "1");
+    for (int klasse = 1; klasse <= 6; ++klasse) EXPECT_EQ(participant::proposedClassStartNumber(*query, klasse), "1");
 }
 
 TEST_F(StartNumbers, EmptyClassGetsTheNextNumberOverAllClasses) {
     fill(numbered(1, 1, 12));
-    EXPECT_EQ(participant::startnummerVorschlag(*query, 2), "13");
+    EXPECT_EQ(participant::proposedClassStartNumber(*query, 2), "13");
 }
 
 TEST_F(StartNumbers, ClassProposalMayCollideWithAnotherClass) {
     fill(numbered(1, 1, 12));
     fill(numbered(2, 13, 20));
-    EXPECT_EQ(participant::startnummerVorschlag(*query, 1), "13");
-    EXPECT_TRUE(participant::startnummerVergeben(*query, 13));
-    EXPECT_FALSE(participant::startnummerVergeben(*query, 21));
+    EXPECT_EQ(participant::proposedClassStartNumber(*query, 1), "13");
+    EXPECT_TRUE(participant::startNumberTaken(*query, 13));
+    EXPECT_FALSE(participant::startNumberTaken(*query, 21));
     EXPECT_EQ(participant::naechsteStartnummer(*query), "21");
 }
 
 TEST_F(StartNumbers, AlreadyEnteredDriverIsFoundWithHisStartNumber) {
     fill(numbered(3, 5, 6));
-    EXPECT_EQ(participant::erfassteStartnummer(*query, 1006), 6);
-    EXPECT_EQ(participant::erfassteStartnummer(*query, 1007), std::nullopt);
+    EXPECT_EQ(participant::enteredStartNumber(*query, 1006), 6);
+    EXPECT_EQ(participant::enteredStartNumber(*query, 1007), std::nullopt);
 }
 
 TEST_F(StartNumbers, TrainingStartersCountOnlyInTheirClass) {
@@ -41,12 +41,12 @@ TEST_F(StartNumbers, TrainingStartersCountOnlyInTheirClass) {
     other[0].training = 50.0;
     fill(rows);
     fill(other);
-    EXPECT_EQ(participant::trainingGestartet(*query, 3), 2);
-    EXPECT_EQ(participant::trainingGestartet(*query, 4), 0);
+    EXPECT_EQ(participant::trainingStartedCount(*query, 3), 2);
+    EXPECT_EQ(participant::trainingStartedCount(*query, 4), 0);
 }
 
 TEST_F(StartNumbers, NewParticipantHasEveryTimeAtZero) {
-    participant::erfasseTeilnehmer(*query, NewParticipant{77, 14, 2, 9});
+    participant::enterParticipant(*query, NewParticipant{77, 14, 2, 9});
     const auto rows = folder->readTeilnehmer();
     ASSERT_EQ(rows.count(14), 1u);
     const mainfixture::DbfRow row = rows.at(14);

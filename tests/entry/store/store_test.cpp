@@ -6,7 +6,6 @@
 #include "core/data/repair.h"
 #include "core/data/tables.h"
 #include "platform/dbase/database.h"
-#include "platform/ui/scripteddialogs.h"
 #include "tests/core/data/dbffixture.h"
 
 #include <QFile>
@@ -56,8 +55,6 @@ protected:
 
     QTemporaryDir dir;
     dbase::TDatabase db;
-    ui::ScriptedDialogs boxes;
-    ui::ScopedDialogs scoped{boxes};
 };
 
 store::DriverForm lang() {
@@ -138,48 +135,27 @@ TEST_F(StoreTest, ANumberLabelThatIsNoNumberWritesNothing) {
     EXPECT_EQ(rows("fahrer").size(), 3);
 }
 
-TEST_F(StoreTest, DeletingADriverAsksAndRefusesOneEnteredForTheDay) {
+TEST_F(StoreTest, DeletingADriverRefusesOneEnteredForTheDay) {
     struct Case {
         int pnmr;
-        ui::Answer answer;
-        bool deleted;
-        int boxes;
+        store::DeleteOutcome outcome;
     };
-    const Case cases[] = {{2, ui::Answer::No, false, 1}, {7, ui::Answer::Yes, false, 2}, {2, ui::Answer::Yes, true, 1}};
+    const Case cases[] = {{7, store::DeleteOutcome::Refused}, {2, store::DeleteOutcome::Deleted}};
     dbase::TQuery q(db);
-    for (const Case& c : cases) {
-        boxes.clear();
-        boxes.answerNext(c.answer);
-        EXPECT_EQ(store::deleteDriverAsked(q, c.pnmr, "Name Vorname"), c.deleted) << c.pnmr;
-        ASSERT_EQ(boxes.boxes().size(), c.boxes) << c.pnmr;
-        EXPECT_EQ(boxes.texts().first(), QStringLiteral("Achtung! Sie löschen den Fahrer Name Vorname aus der Datenbank"));
-        if (c.boxes == 2) {
-            EXPECT_EQ(boxes.texts().last(),
-                      QStringLiteral("Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst ist"));
-        }
-    }
+    for (const Case& c : cases) EXPECT_EQ(store::deleteDriver(q, c.pnmr), c.outcome) << c.pnmr;
     EXPECT_EQ(drivers(), (QStringList{"1|Lang|Max||3", "7|Kurz|Tim||3"}));
 }
 
 TEST_F(StoreTest, AClubWithDriversEnteredForTheDayIsNotDeleted) {
     dbase::TQuery q(db);
-    boxes.answerNext(ui::Answer::Yes);
-    EXPECT_FALSE(store::deleteClubAsked(q, 3, "MSCNord"));
-    EXPECT_EQ(boxes.texts(), (QStringList{"Achtung! Sie löschen den Club MSCNord",
-                                          "Löschvorgang nicht möglich, solange Fahrer des Clubs zur Tageswertung "
-                                          "erfasst sind"}));
+    EXPECT_EQ(store::deleteClub(q, 3), store::DeleteOutcome::Refused);
     EXPECT_EQ(rows("clubs").size(), 2);
     EXPECT_EQ(rows("fahrer").size(), 3);
 }
 
 TEST_F(StoreTest, DeletingAClubTakesItsDriversAlong) {
     dbase::TQuery q(db);
-    boxes.answerNext(ui::Answer::No);
-    EXPECT_FALSE(store::deleteClubAsked(q, 5, "RGSd"));
-    EXPECT_EQ(rows("clubs").size(), 2);
-
-    boxes.answerNext(ui::Answer::Yes);
-    EXPECT_TRUE(store::deleteClubAsked(q, 5, "RGSd"));
+    EXPECT_EQ(store::deleteClub(q, 5), store::DeleteOutcome::Deleted);
     EXPECT_EQ(rows("clubs"), QStringList{"3|MSC Nord|None"});
     EXPECT_EQ(drivers(), (QStringList{"1|Lang|Max||3", "7|Kurz|Tim||3"}));
 }

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(CertificatePage, LinesCentredOnTheirOwnWidthDownThePage)
 {
-    const certificates::Urkundentext text{3, "Max Müller", "RG Rhein-Main-Taunus Kartsport e.V.", "Klasse 2"};
+    const certificates::CertificateText text{3, "Max Müller", "RG Rhein-Main-Taunus Kartsport e.V.", "Klasse 2"};
     urausdruck(printer, text);
 
     struct Expected {

@@ -36,7 +36,7 @@ protected:
     }
 
     // The texts the main window shows; the start number names the row.
-    static certificates::Urkundentext shown(int startnr)
+    static certificates::CertificateText shown(int startnr)
     {
         return {0, "Kim Shown", "VG Süd", "Klasse 2", startnr};
     }
@@ -71,7 +71,7 @@ TEST_F(Certificates, AClassIsOneJobWithAPagePerCertificate)
 TEST_F(Certificates, TheSingleCertificateStatesThePlaceTheParticipantHolds)
 {
     enterClassTwo();
-    druckeUrkunden(query, 6, shown(1));
+    EXPECT_EQ(druckeUrkunden(query, 6, shown(1)), std::nullopt);
     EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog", "begin ", "end"}));
     EXPECT_EQ(placeLines(), (QStringList{"1: den 3. Platz erreicht."}));
     EXPECT_EQ(printer.textsEqualTo("Kim Shown").size(), 1u);
@@ -91,9 +91,7 @@ TEST_F(Certificates, WithoutAValidTotalTheSingleCertificateSaysWhyNothingIsPrint
         {99, "Keine Urkunde: Es ist kein Teilnehmer angezeigt."},
     };
     for (const auto& [startnr, message] : cases) {
-        dialogs.clear();
-        druckeUrkunden(query, 6, shown(startnr));
-        EXPECT_EQ(dialogs.texts(), QStringList{message}) << startnr;
+        EXPECT_EQ(druckeUrkunden(query, 6, shown(startnr)), std::optional<QString>(message)) << startnr;
     }
     EXPECT_TRUE(printer.steps.isEmpty());
     EXPECT_TRUE(printer.texts.empty());

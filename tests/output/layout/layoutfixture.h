@@ -5,6 +5,7 @@
 #include "output/layout/listjob.h"
 #include "output/layout/pagegrid.h"
 #include "platform/print/recordingprinter.h"
+#include "output/layout/printnotice.h"
 #include "platform/ui/scripteddialogs.h"
 #include "tests/support/testenv.h"
 
@@ -35,4 +36,6 @@ protected:
     print::RecordingPrinter printer;
     ui::ScriptedDialogs dialogs;
     ui::ScopedDialogs scopedDialogs{dialogs};
+    // Where the main window shows a print's notices.
+    printlayout::ScopedPrintNotice notices{[this](const QString& text) { dialogs.information(text); }};
 };

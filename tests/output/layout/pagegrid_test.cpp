@@ -43,8 +43,8 @@ TEST_F(LayoutTest, ColumnsAreCountedInCharacterUnitsFromTheMargin)
 
 TEST_F(LayoutTest, EveryColumnTableEndsTheFooterRuleAt126Units)
 {
-    for (const Spalten& table : {classResultColumns, starterListColumns, errorListColumns,
-                                 teamResultColumns, rankingColumns}) {
+    for (const ColumnTable& table : {classResultColumns, starterListColumns, errorListColumns,
+                                     teamResultColumns, rankingColumns}) {
         EXPECT_EQ(table[0], 0);
         EXPECT_EQ(table[11], footerRuleEnd);
     }

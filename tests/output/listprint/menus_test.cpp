@@ -83,6 +83,13 @@ TEST_F(PrintMenus, CertificateItemsPrintTheClassOrTheParticipantShown)
     EXPECT_TRUE(window.dialogs().boxes().isEmpty());
 }
 
+TEST_F(PrintMenus, TheSingleCertificateWithoutAParticipantShownSaysWhy)
+{
+    form.Einzelurkunde1->trigger();
+    EXPECT_EQ(window.dialogs().texts(), QStringList{"Keine Urkunde: Es ist kein Teilnehmer angezeigt."});
+    EXPECT_TRUE(printer.steps.isEmpty());
+}
+
 TEST_F(PrintMenus, TheOverallPrintFollowsTheHomeTownOption)
 {
     form.AusdruckmitWohnort1->setChecked(true);

@@ -1,4 +1,5 @@
 #include "output/resultprint/classexport.h"
+#include "output/exportdialogs/exportquestions.h"
 #include "platform/text/cp1252.h"
 #include "tests/output/resultprint/resultfixture.h"
 

@@ -115,13 +115,13 @@ TEST(ClassResultRowTexts, PenaltiesAreShownAsStoredOnlyWhenThereAreAny)
 TEST(ClassResultRowTexts, LicenceAndHomeTownOptions)
 {
     ClassResultOptions options;
-    options.mitLizenz = true;
+    options.withLicence = true;
     RowTexts t = rowTexts(row(124.55), 1, "10,00", options);
     EXPECT_EQ(t.club, "Motorsportclub Mus");
     EXPECT_EQ(t.lizenz, "A-1234");
     EXPECT_EQ(t.column6, "0:58,20");
     options = {};
-    options.mitWohnort = true;
+    options.withTown = true;
     t = rowTexts(row(124.55), 1, "10,00", options);
     EXPECT_EQ(t.club, "Motorsportclub Musterstadt");
     EXPECT_EQ(t.column6, "Landshut");
@@ -253,8 +253,8 @@ TEST_F(ClassResultPrint, LicenceAndHomeTownColumns)
     openDay({finisher(1, 60)});
     setDriverText(1, "lizenz", "A-77");
     ClassResultOptions options;
-    options.mitLizenz = true;
-    options.mitWohnort = true;
+    options.withLicence = true;
+    options.withTown = true;
     druckeKlassenergebnis(printer, *query, 1, options, false);
     const auto rows = printedRows(printer);
     ASSERT_EQ(rows.size(), 1u);

@@ -41,7 +41,7 @@ TEST_F(ClassResultPdf, FortyNineRowsOnTwoPagesWithTheClosingLineOnTheSecond)
     pdf.setPdfOutput(path);
     pdf.setDialogRunner([](QPrinter&) { return true; });
     resultprint::ClassResultOptions options;
-    options.mitLizenz = true;
+    options.withLicence = true;
     resultprint::druckeKlassenergebnis(pdf, *query, 1, options, false);
     const QStringList pages = pdfToText(path).split('\f', Qt::SkipEmptyParts);
     ASSERT_EQ(pages.size(), 2);

@@ -4,6 +4,7 @@
 #include "core/data/mainstate.h"
 #include "core/mainwindow/mainwindow.h"
 #include "output/layout/pagegrid.h"
+#include "output/layout/printnotice.h"
 #include "platform/print/recordingprinter.h"
 #include "tests/core/support/mainfixture.h"
 #include "tests/output/resultprint/resultfixture.h"
@@ -139,6 +140,15 @@ TEST(ResultPrintMenus, TheTableVariantReadsTheWorkbookAndThePrintTakesItsPoints)
     EXPECT_EQ(cupMarks(f), (CupMarks{false, true, false}));
     EXPECT_EQ(f.StringGrid1->rowCount(), 31);
     EXPECT_EQ(f.StringGrid1->item(1, 10)->text(), "20");
+}
+
+// A print tells the operator while its job is built (a points table too
+// short for a place): the main window shows it from its start on.
+TEST(ResultPrintMenus, APrintsNoticeIsShownByTheMainWindow)
+{
+    MainWindow w(threeFinishers(1));
+    printlayout::tellOperator("Tabelle reicht nur bis Platz 2");
+    EXPECT_EQ(w.dialogs().texts(), QStringList{"Tabelle reicht nur bis Platz 2"});
 }
 
 TEST(ResultPrintMenus, AMissingWorkbookKeepsTheVariantAndItsMark)

@@ -6,6 +6,7 @@
 #include "platform/dbase/database.h"
 #include "platform/print/recordingprinter.h"
 #include "platform/ui/filechooser.h"
+#include "output/layout/printnotice.h"
 #include "platform/ui/scripteddialogs.h"
 #include "tests/core/support/mainfixture.h"
 
@@ -75,6 +76,8 @@ protected:
     print::RecordingPrinter printer;
     ui::ScriptedDialogs dialogs;
     ui::ScopedDialogs scopedDialogs{dialogs};
+    // Where the main window shows a print's notices.
+    printlayout::ScopedPrintNotice notices{[this](const QString& text) { dialogs.information(text); }};
 };
 
 }  // namespace resulttest

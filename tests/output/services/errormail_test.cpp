@@ -2,7 +2,6 @@
 #include "core/logs/logs.h"
 #include "output/services/errormail.h"
 #include "platform/net/fakenetwork.h"
-#include "platform/ui/scripteddialogs.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -23,12 +22,10 @@ protected:
     testenv::IsolatedHome home;
     net::FakeNetwork network;
     net::ScopedNetwork useNetwork{network};
-    ui::ScriptedDialogs dialogs;
-    ui::ScopedDialogs useDialogs{dialogs};
 };
 
 TEST_F(ErrorMailTest, LogsOnToPop3ThenSendsTheLogToTheMaker) {
-    services::sendeFehlerprotokoll();
+    const services::MailOutcome outcome = services::sendeFehlerprotokoll();
     ASSERT_EQ(network.pop3Logons.size(), 1);
     EXPECT_EQ(network.pop3Logons[0].port, 110);
     ASSERT_EQ(network.mails.size(), 1);
@@ -42,7 +39,7 @@ TEST_F(ErrorMailTest, LogsOnToPop3ThenSendsTheLogToTheMaker) {
     EXPECT_EQ(mail.subject, QStringLiteral("Fehlerprotokoll MSC Süd"));
     EXPECT_EQ(mail.body, QStringLiteral("Fehlerprotokoll Jugendkart-Slalom vom 12.12.2026 in der Anlage."));
     EXPECT_EQ(mail.attachment, home.home() + QStringLiteral("/quirlbahn/Fehlerprotokoll/proto.txt"));
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Fehlerprotokoll gesendet !")});
+    EXPECT_EQ(services::mailOutcomeText(outcome), QStringLiteral("Fehlerprotokoll gesendet !"));
 }
 
 TEST_F(ErrorMailTest, TheMakersAccountComesFromTheSettingsFile) {
@@ -64,15 +61,13 @@ TEST_F(ErrorMailTest, TheMakersAccountComesFromTheSettingsFile) {
 
 TEST_F(ErrorMailTest, AFailedPop3LogonIsIgnoredAFailedSendingIsReported) {
     network.pop3Fails = true;
-    services::sendeFehlerprotokoll();
+    const services::MailOutcome despitePop3 = services::sendeFehlerprotokoll();
     EXPECT_EQ(network.mails.size(), 1);
-    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Fehlerprotokoll gesendet !")});
+    EXPECT_EQ(services::mailOutcomeText(despitePop3), QStringLiteral("Fehlerprotokoll gesendet !"));
 
-    dialogs.clear();
     network.smtpFails = true;
-    services::sendeFehlerprotokoll();
-    EXPECT_EQ(dialogs.texts(),
-              QStringList{QStringLiteral("Protokollversand fehlgeschlagen; Verbindung zum Internet prüfen!")});
+    EXPECT_EQ(services::mailOutcomeText(services::sendeFehlerprotokoll()),
+              QStringLiteral("Protokollversand fehlgeschlagen; Verbindung zum Internet prüfen!"));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "output/services/networksetup.h"
 #include "platform/dbase/database.h"
 #include "platform/net/commands.h"
-#include "platform/ui/scripteddialogs.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -22,8 +21,6 @@ protected:
     testenv::IsolatedHome home;
     net::FakeSystemCommands commands;
     net::ScopedSystemCommands useCommands{commands};
-    ui::ScriptedDialogs dialogs;
-    ui::ScopedDialogs useDialogs{dialogs};
 };
 
 TEST_F(NetworkSetupTest, ListsTheWiredConnectionsWithTheirNamesUnescaped) {
@@ -50,23 +47,22 @@ TEST_F(NetworkSetupTest, SharesReadOnlyOrFullForGuestsUnlessAPasswordIsGiven) {
     };
     for (const auto& c : cases) {
         commands.commandLines.clear();
-        EXPECT_TRUE(services::legeFreigabeAn("/srv/daten", "daten", c.password, c.readOnly));
+        EXPECT_EQ(services::legeFreigabeAn("/srv/daten", "daten", c.password, c.readOnly),
+                  services::ShareOutcome::Created);
         EXPECT_EQ(commands.commandLines, QStringList{c.line});
     }
     commands.failingPrograms << "net";
-    EXPECT_FALSE(services::legeFreigabeAn("/srv/daten", "daten", "", true));
-    EXPECT_TRUE(dialogs.texts().isEmpty());
+    EXPECT_EQ(services::legeFreigabeAn("/srv/daten", "daten", "", true), services::ShareOutcome::Failed);
 
     commands.missingPrograms << "net";
-    EXPECT_FALSE(services::legeFreigabeAn("/srv/daten", "daten", "", true));
-    EXPECT_EQ(dialogs.texts(), QStringList{"nix"});
+    EXPECT_EQ(services::legeFreigabeAn("/srv/daten", "daten", "", true), services::ShareOutcome::NoShareTool);
 }
 
 TEST_F(NetworkSetupTest, ServerSharesTheDataFolderThenTakesItsAddressClientOnlyTakesItsAddress) {
     const QString folder = home.home() + QStringLiteral("/daten");
     QDir().mkpath(folder);
     dbase::writeAlias("quirl15", folder);
-    services::richteServerEin("LAN 1");
+    services::richteServerEin("LAN 1", services::shareDataFolder());
     EXPECT_EQ(commands.commandLines,
               (QStringList{"net usershare add daten " + folder + "  Everyone:R guest_ok=y",
                            "nmcli connection modify LAN 1 ipv4.method manual ipv4.addresses 192.168.1.20/24",
@@ -86,13 +82,13 @@ TEST_F(NetworkSetupTest, FailingToolsStopNothingAndAreNotedInTheErrorLog) {
 }
 
 TEST_F(NetworkSetupTest, TheAliasIsAddedOnlyWhenItHasNoEntry) {
-    services::legeDatenbankAliasAn();
+    services::createDatabaseAlias();
     EXPECT_TRUE(dbase::aliasDefined("quirl15"));
     EXPECT_THROW(dbase::aliasFolder("quirl15"), dbase::EDatabaseError);  // still to be completed
 
     const QString folder = home.home();
     dbase::writeAlias("quirl15", folder);
-    services::legeDatenbankAliasAn();
+    services::createDatabaseAlias();
     EXPECT_EQ(dbase::aliasFolder("quirl15"), folder);
 }
 

@@ -3,6 +3,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/listbox.h"
+#include "platform/ui/scripteddialogs.h"
+#include "platform/dbase/database.h"
+
+#include <QDir>
 #include "tests/support/testenv.h"
 
 #include <QTest>
@@ -36,6 +40,31 @@ TEST(NetworkSetupWindow, ListsOnceChoosesAConnectionAndSetsUpTheClient) {
               (QStringList{"nmcli connection modify LAN 2 ipv4.method manual ipv4.addresses 192.168.1.25/24",
                            "nmcli connection up LAN 2"}));
     EXPECT_FALSE(form.isVisible());
+}
+
+// Without a tool for shares the operator is told so, and the server still
+// takes its address.
+TEST(NetworkSetupWindow, ServerWithoutAShareToolSaysSoAndStillTakesItsAddress) {
+    testenv::IsolatedHome home;
+    const QString folder = home.home() + QStringLiteral("/daten");
+    QDir().mkpath(folder);
+    dbase::writeAlias("quirl15", folder);
+    net::FakeSystemCommands commands;
+    commands.outputs["nmcli"] = "LAN 1:802-3-ethernet\n";
+    commands.missingPrograms << "net";
+    net::ScopedSystemCommands useCommands(commands);
+    ui::ScriptedDialogs dialogs;
+    ui::ScopedDialogs useDialogs(dialogs);
+    TForm47 form;
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {}, lineCentre(*form.ListBox1, 0));
+    commands.commandLines.clear();
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    EXPECT_EQ(dialogs.texts(), QStringList{"nix"});
+    EXPECT_EQ(commands.commandLines,
+              (QStringList{"nmcli connection modify LAN 1 ipv4.method manual ipv4.addresses 192.168.1.20/24",
+                           "nmcli connection up LAN 1"}));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ const std::vector<Team> twoTeams{
 TEST(TeamLines, StatisticsPerClassWithAndWithoutClassSix)
 {
     StarterCounts counts;
-    counts.jeKlasse = {0, 4, 0, 7, 1, 2, 3};
+    counts.perClass = {0, 4, 0, 7, 1, 2, 3};
     counts.gesamt = 17;
     const QStringList common{"Klasse 1 \t4 Starter", "Klasse 2 \t0 Starter", "Klasse 3 \t7 Starter",
                              "Klasse 4 \t1 Starter", "Klasse 5 \t2 Starter"};

@@ -79,8 +79,8 @@ protected:
 
     ClubScoreTest()
     {
-        starters.jeKlasse[1] = 3;
-        starters.jeKlasse[2] = 2;
+        starters.perClass[1] = 3;
+        starters.perClass[2] = 2;
     }
 
     static std::vector<int> drivers(const ClubScore& s)
@@ -105,7 +105,7 @@ TEST_F(ClubScoreTest, AParticipantStillToDriveTakesNoRankButCountsAsStarter)
 {
     // Without a total he sorts first; he must not push the finishers down.
     rows.insert(rows.begin(), {0, 1, 6, 2});
-    starters.jeKlasse[1] = 4;
+    starters.perClass[1] = 4;
     const ClubScore b = scoreClub(rows, 2, starters, true);
     EXPECT_EQ(drivers(b), (std::vector<int>{2, 4, 0}));
     EXPECT_DOUBLE_EQ(b.best[0].points, 6.0);  // rank 2 of 4, not 3
@@ -117,7 +117,7 @@ TEST_F(ClubScoreTest, WithdrawnAndExcludedDriversEarnNothingButCountAsStarters)
 {
     rows.push_back({9998, 1, 7, 2});
     rows.push_back({9999.99, 1, 8, 2});
-    starters.jeKlasse[1] = 5;
+    starters.perClass[1] = 5;
     const ClubScore b = scoreClub(rows, 2, starters, true);
     EXPECT_EQ(drivers(b), (std::vector<int>{2, 4, 0}));
     EXPECT_DOUBLE_EQ(b.best[0].points, 7.0);  // rank 2 of 5
@@ -127,7 +127,7 @@ TEST_F(ClubScoreTest, WithdrawnAndExcludedDriversEarnNothingButCountAsStarters)
 TEST_F(ClubScoreTest, ClassSixCountsOnlyWhenScored)
 {
     rows.push_back({50, 6, 8, 2});
-    starters.jeKlasse[6] = 1;
+    starters.perClass[6] = 1;
     const ClubScore with = scoreClub(rows, 2, starters, true);
     EXPECT_EQ(drivers(with), (std::vector<int>{4, 2, 8}));
     EXPECT_EQ(with.starter, 3);
@@ -139,7 +139,7 @@ TEST_F(ClubScoreTest, ClassSixCountsOnlyWhenScored)
 TEST_F(ClubScoreTest, ParticipantsWithoutAClubStillTakeTheirRank)
 {
     rows.insert(rows.begin(), {59, 1, 9, std::nullopt});
-    starters.jeKlasse[1] = 4;
+    starters.perClass[1] = 4;
     const ClubScore a = scoreClub(rows, 1, starters, true);
     EXPECT_DOUBLE_EQ(a.best[0].points, 6.0);  // rank 2 of 4
 }

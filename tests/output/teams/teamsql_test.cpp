@@ -30,7 +30,7 @@ TEST_F(TeamSql, StartersAreCountedPerClassAndForTheDay)
     day.push_back({.startnr = 9, .klasse = 6, .name = "Sechs", .vorname = "Eva"});
     openDay(day);
     const StarterCounts counts = countStarters(*query);
-    EXPECT_EQ(counts.jeKlasse, (std::array<int, 7>{0, 3, 2, 0, 0, 0, 1}));
+    EXPECT_EQ(counts.perClass, (std::array<int, 7>{0, 3, 2, 0, 0, 0, 1}));
     EXPECT_EQ(counts.gesamt, 6);
 }
 

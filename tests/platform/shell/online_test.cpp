@@ -45,6 +45,6 @@ TEST(OnlineState, ReadsTheFileAndMissingFileIsOffline) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(table("wlan0\t00000000\t0101A8C0\t0003\t0\t0\t600\t00000000\t0\t0\t0\n").toLatin1());
     file.close();
-    EXPECT_TRUE(shell::internetVerbundenUeber(path));
-    EXPECT_FALSE(shell::internetVerbundenUeber(dir.filePath("missing")));
+    EXPECT_TRUE(shell::onlineByRouteFile(path));
+    EXPECT_FALSE(shell::onlineByRouteFile(dir.filePath("missing")));
 }

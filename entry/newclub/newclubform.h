@@ -17,7 +17,7 @@ public:
 
     // Shows the dialog with the typed name, the caret at its end. Shown
     // otherwise, the dialog selects the name it holds.
-    void zeigeMitName(const QString& clubname);
+    void showWithName(const QString& clubname);
 
     void FormActivate() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;

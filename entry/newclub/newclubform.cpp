@@ -1,4 +1,4 @@
-#include "entry/clubdialogs/newclubform.h"
+#include "entry/newclub/newclubform.h"
 
 #include <QGridLayout>
 
@@ -24,7 +24,7 @@ NewClubForm::NewClubForm(const QString& caption, QWidget* parent) : ui::Form(par
     Edit1->OnExit = [this] { Edit1Exit(); };
 }
 
-void NewClubForm::zeigeMitName(const QString& clubname) {
+void NewClubForm::showWithName(const QString& clubname) {
     continueTyping_ = true;
     Show();
     continueTyping_ = false;

@@ -1,10 +1,10 @@
-#include "entry/textfile/driverclubfile.h"
+#include "entry/driverclubfile/driverclubfiledialogs.h"
 
 #include "entry/driverdb/driverdb.h"
+#include "entry/textfile/driverclubfile.h"
+#include "output/exportdialogs/exportquestions.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/filechooser.h"
-
-#include <QThread>
 
 namespace textfile {
 
@@ -12,20 +12,17 @@ namespace {
 const QString defaultName = QStringLiteral("Fahrer-DB");
 }
 
+bool writeDriverClubFile(dbase::TQuery& query, const QString& path) {
+    const QStringList lines = driverClubLines(query);
+    if (!writeExportFileAsked(path, lines)) return false;
+    const QStringList found = linesWithSeparatorInAValue(lines);
+    if (!found.isEmpty()) ui::dialogs().warning(separatorWarning(found));
+    return true;
+}
+
 void schreibeFahrerDatei(dbase::TQuery& query) {
     const QString path = ui::fileChooser().saveFile(QStringLiteral("Fahrer und Clubs speichern"), defaultName);
     if (!path.isEmpty()) writeDriverClubFile(query, path);
-}
-
-QString importWhileEnteredText() {
-    return QStringLiteral("Einlesen nicht möglich, solange Fahrer zur Tageswertung erfasst sind");
-}
-
-QString importQuestion(const DriverClubContent& content) {
-    return QStringLiteral("Achtung! Alle Fahrer und Clubs der Datenbank werden durch die %1 Fahrer und %2 Clubs der "
-                          "Datei ersetzt!! ")
-        .arg(content.drivers.size())
-        .arg(content.clubs.size());
 }
 
 void leseFahrerDatei(dbase::TDatabase& db, dbase::TQuery& query, const std::function<void()>& wait) {
@@ -39,7 +36,5 @@ void leseFahrerDatei(dbase::TDatabase& db, dbase::TQuery& query, const std::func
     if (!ui::dialogs().yesNo(importQuestion(content), ui::MsgType::Warning)) return;
     replaceDriversAndClubs(db, content, wait);
 }
-
-void waitTwoSeconds() { QThread::sleep(2); }
 
 }  // namespace textfile

@@ -1,0 +1,78 @@
+#pragma once
+// The statements behind the live lists and the code that runs them on the
+// main window's shared query: the class standings in their three views, the
+// overall and ladies' ranking, the interim standings after run 1, those
+// still to drive, the fastest run of the day and the start-number check.
+// Each list is handed over row by row in the order of its statement, so
+// that the window shows and reports every row at the moment it is read;
+// the query is closed after the last row.
+
+#include "core/lists/rankingline.h"
+#include "core/lists/standingsline.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace dbase {
+class TQuery;
+}
+
+// The SQL texts of the class standings' three views.
+QString sqlTraining();
+QString sqlLauf1();
+QString sqlGesamt();
+
+namespace lists {
+
+QString standingsSql(StandingsView view);
+
+// Closes the query, loads the text, sets :kl_filter to the class, opens it
+// and goes to the first row.
+void openForClass(dbase::TQuery& query, const QString& sql, int klasse);
+// Loads the text, opens it and goes to the first row.
+void open(dbase::TQuery& query, const QString& sql);
+
+// Neither name nor first name came with the row: the participant's driver
+// row is missing (the start-up repair fills blank names of drivers).
+bool driverKnown(dbase::TQuery& query);
+// name + " " + vorname of the row.
+QString driverName(dbase::TQuery& query);
+
+StandingsRow readStandingsRow(dbase::TQuery& query, StandingsView view);
+StillToDriveRow readStillToDriveRow(dbase::TQuery& query);
+RankingRow readRankingRow(dbase::TQuery& query);
+
+// The class standings of one view.
+void forEachStandingsRow(dbase::TQuery& query, StandingsView view, int klasse,
+                         const std::function<void(const StandingsRow&)>& take);
+
+// Every scored participant of the day by total; lady: the driver's sex is "w".
+void forEachRankingRow(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take);
+
+// One row of the interim standings after run 1.
+struct InterimRow {
+    int startnr = 0;
+    QString name;  // name + " " + vorname
+    double zeit1 = 0, straf1 = 0;
+};
+// The class by run 1, participants with a driver row only.
+void forEachInterimRow(dbase::TQuery& query, int klasse, const std::function<void(const InterimRow&)>& take);
+
+// The participants of the class without a total, by start number; nothing
+// for a row whose fields could not be read (the list goes on).
+void forEachStillToDriveRow(dbase::TQuery& query, int klasse,
+                            const std::function<void(const std::optional<StillToDriveRow>&)>& take);
+
+// The smallest result of one run field ("lauf_1", "lauf_2") over all
+// classes with its holder (start number, three blanks, name); nothing when
+// nobody has one.
+using FastestRun = std::optional<std::pair<double, QString>>;
+FastestRun fastestRun(dbase::TQuery& query, const QString& field);
+
+// Whether a participant of the day has the start number. The query stays
+// open on the row after the one compared last.
+bool startNumberStored(dbase::TQuery& query, int startnr);
+
+}  // namespace lists

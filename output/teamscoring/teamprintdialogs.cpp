@@ -1,0 +1,28 @@
+#include "output/teamscoring/teamprintdialogs.h"
+
+#include "output/exportdialogs/exportquestions.h"
+#include "output/teamscoring/teams/teamprint.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/filechooser.h"
+
+namespace {
+
+void offerTeamFile(dbase::TQuery& query)
+{
+    const QStringList lines = teams::teamFileLines(query);
+    const QString path = ui::fileChooser().saveFile(QStringLiteral("Daten Mannschaftswertung speichern.."),
+                                                    QStringLiteral("Mannschaftwertung "));
+    if (path.isEmpty())
+        return;
+    writeExportFileAsked(path, lines);
+}
+
+}  // namespace
+
+QString druckeMannschaftswertung(dbase::TQuery& query, const QString& /*flag*/)
+{
+    teams::printTeamList(query);
+    if (ui::dialogs().yesCancel(teams::teamFileQuestion()))
+        offerTeamFile(query);
+    return {};
+}
