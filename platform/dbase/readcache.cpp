@@ -87,16 +87,13 @@ namespace {
 
 constexpr std::uint32_t kBlockRecords = 64;
 
-// The first number field of a record that holds no number, as a German text.
-QString unreadableText(const TableFile& file, const DbfHeader& h, std::uint32_t recno, const char* rec) {
-    for (const DbfField& f : h.fields)
-        if (notANumber(f, rec + f.offset) && decodeField(f, h.level7, rec + f.offset).kind == Cell::Null)
-            return QStringLiteral("Die Tabelle „%1“ enthält im Datensatz %2 im Feld „%3“ keine Zahl („%4“); "
-                                  "das Feld wird als leer gelesen.")
-                .arg(file.table())
-                .arg(recno)
-                .arg(f.name, QString::fromLatin1(QByteArray(rec + f.offset, f.length).trimmed()));
-    return {};
+// A number field read as empty whose bytes are no number, as a German text.
+QString unreadableText(const TableFile& file, const DbfField& f, std::uint32_t recno, const char* rec) {
+    return QStringLiteral("Die Tabelle „%1“ enthält im Datensatz %2 im Feld „%3“ keine Zahl („%4“); "
+                          "das Feld wird als leer gelesen.")
+        .arg(file.table())
+        .arg(recno)
+        .arg(f.name, QString::fromLatin1(QByteArray(rec + f.offset, f.length).trimmed()));
 }
 
 }  // namespace
@@ -134,11 +131,15 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
             block = previous->blocks_[blockNumber];
         } else {
             auto fresh = std::make_shared<Block>();
+            fresh->reserve(size_t(last - first + 1) * s->columns_);
             for (std::uint32_t n = first; n <= last; ++n) {
                 const char* rec = raw + h.recordPos(n);
                 if (*rec == layout::kDeleted) continue;
-                for (const DbfField& f : h.fields) fresh->push_back(decodeField(f, h.level7, rec + f.offset));
-                if (s->unreadable_.isEmpty()) s->unreadable_ = unreadableText(file, h, n, rec);
+                for (const DbfField& f : h.fields) {
+                    fresh->push_back(decodeField(f, h.level7, rec + f.offset));
+                    if (fresh->back().kind == Cell::Null && s->unreadable_.isEmpty() && notANumber(f, rec + f.offset))
+                        s->unreadable_ = unreadableText(file, f, n, rec);
+                }
             }
             block = std::move(fresh);
         }
