@@ -99,16 +99,22 @@ void TQuery::Impl::ensurePrepared(const QStringList& sql, bool live) {
     const QString text = sql.join(QLatin1Char('\n'));
     const QString key = text + (live ? QStringLiteral("\x01live") : QString());
     if (stmt && key == preparedKey && stmt.db() == db.handle()) return;
-    QString final = mapTableNames(text);
-    liveTable.clear();
-    if (live) {
-        if (std::optional<LiveSelect> sel = liveSelect(final)) {
-            final = sel->sql;
-            liveTable = sel->table;
+    if (stmt && stmt.db() == db.handle()) db.statementCache().keep(preparedKey, {std::move(stmt), liveTable});
+    Statement prepared;
+    if (std::optional<StatementCache::Entry> idle = db.statementCache().take(key)) {
+        prepared = std::move(idle->statement);
+        liveTable = idle->liveTable;
+    } else {
+        QString final = mapTableNames(text);
+        liveTable.clear();
+        if (live) {
+            if (std::optional<LiveSelect> sel = liveSelect(final)) {
+                final = sel->sql;
+                liveTable = sel->table;
+            }
         }
+        prepared = prepareWithRefresh(withNaturalTieBreak(final));
     }
-    final = withNaturalTieBreak(final);
-    Statement prepared = prepareWithRefresh(final);
 
     // Parameters keep their values across a change of the text, by name.
     std::vector<Param> fresh;
