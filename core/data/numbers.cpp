@@ -15,12 +15,15 @@ int nextNumber(dbase::TQuery& query, const QString& sql, const QString& field) {
 
 }  // namespace
 
+// The highest number is asked of the table itself: sorting every row into
+// the result for its last one costs a whole drivers table at every new driver.
 int nextDriverNumber(dbase::TQuery& query) {
-    return nextNumber(query, QStringLiteral("select pnmr from fahrer order by pnmr"), QStringLiteral("pnmr"));
+    return nextNumber(query, QStringLiteral("select max(pnmr) as pnmr from fahrer"), QStringLiteral("pnmr"));
 }
 
 int nextClubNumber(dbase::TQuery& query) {
-    return nextNumber(query, QStringLiteral("select * from clubs order by clubnummer"), QStringLiteral("clubnummer"));
+    return nextNumber(query, QStringLiteral("select max(clubnummer) as clubnummer from clubs"),
+                      QStringLiteral("clubnummer"));
 }
 
 }  // namespace coredata

@@ -36,7 +36,15 @@ const std::vector<FieldDefault>& clubDefaults() {
 
 // A blank number gets the next free one, never 0: the duplicate clean-up
 // would take every row sharing 0 for a repeat.
-void fillBlankFields(dbase::TQuery& Query1, const QString& sql, const std::vector<FieldDefault>& defaults,
+// Only the rows with a blank field are read into the live result, in the
+// table's order: the others would be passed over anyway.
+QString rowsWithBlanks(const QString& table, const std::vector<FieldDefault>& defaults) {
+    QStringList blank;
+    for (const FieldDefault& d : defaults) blank << QString::fromLatin1(d.field) + QStringLiteral(" is null");
+    return QStringLiteral("select * from %1 where %2").arg(table, blank.join(QStringLiteral(" or ")));
+}
+
+void fillBlankFields(dbase::TQuery& Query1, const QString& table, const std::vector<FieldDefault>& defaults,
                      int (*nextNumber)(dbase::TQuery&)) {
     // The shared query is live throughout the program's run; a caller that
     // needs it otherwise gets back the setting it had.
@@ -47,7 +55,7 @@ void fillBlankFields(dbase::TQuery& Query1, const QString& sql, const std::vecto
     int next = nextNumber(Query1);
     Query1.Close();
     Query1.SQL.clear();
-    Query1.SQL << sql;
+    Query1.SQL << rowsWithBlanks(table, defaults);
     Query1.Open();
     while (!Query1.Eof()) {
         bool editing = false;
@@ -66,11 +74,11 @@ void fillBlankFields(dbase::TQuery& Query1, const QString& sql, const std::vecto
 }  // namespace
 
 void repairDriverTable(dbase::TQuery& Query1) {
-    fillBlankFields(Query1, QStringLiteral("select * from fahrer.dbf"), driverDefaults(), nextDriverNumber);
+    fillBlankFields(Query1, QStringLiteral("fahrer.dbf"), driverDefaults(), nextDriverNumber);
 }
 
 void repairClubTable(dbase::TQuery& Query1) {
-    fillBlankFields(Query1, QStringLiteral("select * from clubs.dbf"), clubDefaults(), nextClubNumber);
+    fillBlankFields(Query1, QStringLiteral("clubs.dbf"), clubDefaults(), nextClubNumber);
 }
 
 void repairEmptyFields(dbase::TQuery& Query1) {

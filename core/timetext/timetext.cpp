@@ -2,6 +2,7 @@
 
 #include "platform/text/decimalcomma.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -13,16 +14,34 @@ namespace {
 // Beyond this the milliseconds no longer fit a 64-bit integer.
 constexpr double largestSeconds = 9.0e15;
 
-QString twoDigits(std::int64_t value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+// Two digits with a leading zero, written into out.
+char* twoDigits(std::int64_t value, char* out) {
+    *out++ = char('0' + value / 10);
+    *out++ = char('0' + value % 10);
+    return out;
+}
 
+// Built in a character buffer: the lists format one time per line, and a
+// day's ranking has thousands of lines.
 QString formatMilliseconds(std::int64_t ms) {
     const std::int64_t hours = ms / 3600000;
     const std::int64_t minutes = ms % 3600000 / 60000;
     const std::int64_t seconds = ms % 60000 / 1000;
     const std::int64_t hundredths = ms % 1000 / 10;
-    const QString secondsText = twoDigits(seconds) + ',' + twoDigits(hundredths);
-    if (hours > 0) return QString::number(hours) + ':' + twoDigits(minutes) + ':' + secondsText;
-    return QString::number(minutes) + ':' + secondsText;
+    char buffer[32];
+    char* out = buffer;
+    if (hours > 0) {
+        out = std::to_chars(out, buffer + sizeof buffer, hours).ptr;
+        *out++ = ':';
+        out = twoDigits(minutes, out);
+    } else {
+        out = std::to_chars(out, buffer + sizeof buffer, minutes).ptr;
+    }
+    *out++ = ':';
+    out = twoDigits(seconds, out);
+    *out++ = ',';
+    out = twoDigits(hundredths, out);
+    return QString::fromLatin1(buffer, out - buffer);
 }
 
 QString timeText(double seconds) {

@@ -224,26 +224,48 @@ void TForm22::bindHandlers() {
 
 void TForm22::FormCreate() {
     if (const std::optional<int> first = driverdb::firstDriverNumber(query())) aktPnmr = *first;
-    zeigeFahrerUndClubs();
+    showDriverAndClubs(DriverList::WhenShown);
     Timer1->start();
 }
 
-void TForm22::zeigeFahrerUndClubs() {
+void TForm22::showEvent(QShowEvent* event) {
+    if (driverListPending) ui::guard([this] { fillDriverList(*driverListPending); });
+    ui::Form::showEvent(event);
+}
+
+void TForm22::fillDriverList(int selectedPnmr) {
+    driverListPending.reset();
+    const driverdb::View view = driverdb::buildView(driverdb::readDrivers(query()), {}, selectedPnmr, 0);
+    ListBox1->Items().addAll(view.driverLines);
+    ListBox1->setItemIndex(view.driverIndex);
+}
+
+void TForm22::zeigeFahrerUndClubs() { showDriverAndClubs(DriverList::Now); }
+
+void TForm22::showDriverAndClubs(DriverList driverList) {
     for (ui::ListBox* list : {ListBox1, ListBox2}) {
         list->setTabWidth(1);
         list->setTabStops({5, 30});
         list->Items().clear();
     }
-    const driverdb::View view = driverdb::buildView(driverdb::readDrivers(query()), driverdb::readClubs(query()),
-                                                    aktPnmr, int(aktClnr));
-    ListBox1->Items().addAll(view.driverLines);
+    // Waiting for the first showing, only the rows of the driver shown are read.
+    const bool listNow = driverList == DriverList::Now;
+    const driverdb::View view = driverdb::buildView(
+        listNow ? driverdb::readDrivers(query()) : driverdb::readDriversNumbered(query(), aktPnmr),
+        driverdb::readClubs(query()), aktPnmr, int(aktClnr));
+    if (listNow) {
+        driverListPending.reset();
+        ListBox1->Items().addAll(view.driverLines);
+    } else {
+        driverListPending = aktPnmr;
+    }
     if (view.driver) {
         showDriverFields(*view.driver);
         aktClnr = view.aktClnr;
         Button3->setEnabled(false);
         Button3->setCaption(changeCaption);
     }
-    ListBox1->setItemIndex(view.driverIndex);
+    if (listNow) ListBox1->setItemIndex(view.driverIndex);
     ListBox2->Items().addAll(view.clubLines);
     ComboBox1->setLines(view.clubNames);
     if (view.club) {

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QTimer;
@@ -113,7 +114,18 @@ public:
     QString aktClubname;
     quint8 neuFahrerAngeboten = 0;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The driver list holds a line per driver of the database (tens of
+    // thousands): it is filled when the window is first shown, not at its
+    // creation with the program's start; until then it waits for the driver
+    // it was to select.
+    std::optional<int> driverListPending;
+    void fillDriverList(int selectedPnmr);
+    enum class DriverList { Now, WhenShown };
+    void showDriverAndClubs(DriverList driverList);
     void buildLayout();
     void buildDriverPanel();
     void buildSearch();

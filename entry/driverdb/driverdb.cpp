@@ -10,6 +10,12 @@ namespace {
 
 const char* const driversByName = "select * from fahrer order by name";
 const char* const clubsByName = "select * from clubs order by clubname";
+// The same order as the whole list, so that of rows sharing a number the
+// one the list meets first comes first.
+const char* const driversNumberedByName = "select * from fahrer where pnmr = :pnmr order by name";
+// A number of 0 is also what a row without one reads as.
+const char* const driversUnnumberedByName = "select * from fahrer where pnmr = 0 or pnmr is null order by name";
+const char* const firstDriverByName = "select pnmr from fahrer order by name limit 1";
 
 QString textOrDash(dbase::TQuery& query, const char* field) {
     const dbase::TField value = query.FieldByName(QLatin1String(field));
@@ -44,8 +50,9 @@ ClubRow readClub(dbase::TQuery& query) {
 }
 
 template <class Row, class Read>
-std::vector<Row> readAll(dbase::TQuery& query, const char* sql, Read read) {
+std::vector<Row> readAll(dbase::TQuery& query, const char* sql, Read read, std::optional<int> pnmr = {}) {
     dbase::setSql(query, QString::fromUtf8(sql));
+    if (pnmr) query.ParamByName(QStringLiteral("pnmr")).setAsInteger(*pnmr);
     query.Open();
     std::vector<Row> rows;
     for (; !query.Eof(); query.Next()) rows.push_back(read(query));
@@ -76,10 +83,15 @@ std::vector<DriverRow> readDrivers(dbase::TQuery& query) {
     return readAll<DriverRow>(query, driversByName, readDriver);
 }
 
+std::vector<DriverRow> readDriversNumbered(dbase::TQuery& query, int pnmr) {
+    if (pnmr == 0) return readAll<DriverRow>(query, driversUnnumberedByName, readDriver);
+    return readAll<DriverRow>(query, driversNumberedByName, readDriver, pnmr);
+}
+
 std::vector<ClubRow> readClubs(dbase::TQuery& query) { return readAll<ClubRow>(query, clubsByName, readClub); }
 
 std::optional<int> firstDriverNumber(dbase::TQuery& query) {
-    dbase::setSql(query, QString::fromUtf8(driversByName));
+    dbase::setSql(query, QString::fromUtf8(firstDriverByName));
     query.Open();
     std::optional<int> number;
     if (!query.Eof() && !query.FieldByName(QStringLiteral("pnmr")).IsNull())

@@ -31,6 +31,9 @@ struct ClubRow {
 
 // Every driver by surname; every club by name.
 std::vector<DriverRow> readDrivers(dbase::TQuery& query);
+// The drivers with the number, in the order of readDrivers (0: also those
+// without a number).
+std::vector<DriverRow> readDriversNumbered(dbase::TQuery& query, int pnmr);
 std::vector<ClubRow> readClubs(dbase::TQuery& query);
 
 // The driver number of the first driver by surname; nothing for an empty

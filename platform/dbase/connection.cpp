@@ -1,4 +1,5 @@
 #include "platform/dbase/database.h"
+#include "platform/dbase/statement.h"
 #include "platform/dbase/tablefile.h"
 #include "platform/dbase/tablefolder.h"
 #include "platform/dbase/tablelocks.h"
@@ -17,6 +18,7 @@ struct TDatabase::Impl {
     QSet<QString> tables;               // lower case
     QHash<QString, QString> problems;   // lower-case name -> why it is not there
     std::shared_ptr<TableLocks> locks = std::make_shared<TableLocks>();
+    StatementCache statements;
 };
 
 TDatabase::TDatabase() : d(std::make_unique<Impl>()) {}
@@ -48,6 +50,7 @@ void TDatabase::OpenFolder(const QString& folder) {
 
 void TDatabase::Close() {
     if (!d->db) return;
+    d->statements.clear();
     // Queries still prepared keep the connection until they finalize.
     sqlite3_close_v2(d->db);
     d->db = nullptr;
@@ -65,6 +68,7 @@ sqlite3* TDatabase::handle() const { return d->db; }
 void TDatabase::refreshTables() {
     if (!d->db) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
     d->problems.clear();
+    d->statements.clear();  // prepared before the tables changed
     for (const QString& file : tableFiles(d->folder)) {
         const QString name = tableNameOf(file);
         const QString key = name.toLower();
@@ -83,6 +87,8 @@ void TDatabase::refreshTables() {
 }
 
 std::shared_ptr<TableLocks> TDatabase::tableLocks() const { return d->locks; }
+
+StatementCache& TDatabase::statementCache() { return d->statements; }
 
 std::vector<TDatabase::Damage> TDatabase::damagedTables() const {
     std::vector<Damage> found;

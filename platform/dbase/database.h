@@ -20,6 +20,7 @@ struct sqlite3;
 namespace dbase {
 
 class TableLocks;
+class StatementCache;
 
 // Every failure of the layer; what() is a German text for the operator.
 class EDatabaseError : public std::runtime_error {
@@ -93,6 +94,8 @@ public:
     void repairTable(const QString& table);
     // The shared locks held on the folder's tables while connected.
     std::shared_ptr<TableLocks> tableLocks() const;
+    // The connection's idle prepared statements (for the query class).
+    StatementCache& statementCache();
 
 private:
     struct Impl;

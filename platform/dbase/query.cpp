@@ -15,6 +15,7 @@ struct Column {
     QString name;
     QString origin;  // table column it shows; "" for an expression
     bool isDate = false;
+    bool firstOfName = true;  // no column before it has the same name in another case
 };
 
 struct Param {
@@ -98,16 +99,22 @@ void TQuery::Impl::ensurePrepared(const QStringList& sql, bool live) {
     const QString text = sql.join(QLatin1Char('\n'));
     const QString key = text + (live ? QStringLiteral("\x01live") : QString());
     if (stmt && key == preparedKey && stmt.db() == db.handle()) return;
-    QString final = mapTableNames(text);
-    liveTable.clear();
-    if (live) {
-        if (std::optional<LiveSelect> sel = liveSelect(final)) {
-            final = sel->sql;
-            liveTable = sel->table;
+    if (stmt && stmt.db() == db.handle()) db.statementCache().keep(preparedKey, {std::move(stmt), liveTable});
+    Statement prepared;
+    if (std::optional<StatementCache::Entry> idle = db.statementCache().take(key)) {
+        prepared = std::move(idle->statement);
+        liveTable = idle->liveTable;
+    } else {
+        QString final = mapTableNames(text);
+        liveTable.clear();
+        if (live) {
+            if (std::optional<LiveSelect> sel = liveSelect(final)) {
+                final = sel->sql;
+                liveTable = sel->table;
+            }
         }
+        prepared = prepareWithRefresh(withNaturalTieBreak(final));
     }
-    final = withNaturalTieBreak(final);
-    Statement prepared = prepareWithRefresh(final);
 
     // Parameters keep their values across a change of the text, by name.
     std::vector<Param> fresh;
@@ -153,6 +160,9 @@ void TQuery::Impl::readColumns() {
         columns.push_back(c);
     }
     if (recnoColumn >= 0) columns.erase(columns.begin() + recnoColumn);
+    for (size_t i = 0; i < columns.size(); ++i)
+        for (size_t j = 0; j < i && columns[i].firstOfName; ++j)
+            if (columns[j].name.compare(columns[i].name, Qt::CaseInsensitive) == 0) columns[i].firstOfName = false;
 }
 
 void TQuery::Impl::fetchAll() {
@@ -182,6 +192,13 @@ const std::vector<QVariant>* TQuery::Impl::currentRow() const {
 }
 
 int TQuery::Impl::columnIndex(const QString& name) const {
+    // The procedures mostly spell a field as the result names it: an exact
+    // match that no earlier column matches in another case is the answer.
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name == name) {
+            if (columns[i].firstOfName) return int(i);
+            break;
+        }
     for (size_t i = 0; i < columns.size(); ++i)
         if (columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
     return -1;

@@ -83,6 +83,21 @@ std::vector<Cell> decodeRecord(const DbfHeader& h, const char* record) {
     return out;
 }
 
+namespace {
+
+constexpr std::uint32_t kBlockRecords = 64;
+
+// A number field read as empty whose bytes are no number, as a German text.
+QString unreadableText(const TableFile& file, const DbfField& f, std::uint32_t recno, const char* rec) {
+    return QStringLiteral("Die Tabelle „%1“ enthält im Datensatz %2 im Feld „%3“ keine Zahl („%4“); "
+                          "das Feld wird als leer gelesen.")
+        .arg(file.table())
+        .arg(recno)
+        .arg(f.name, QString::fromLatin1(QByteArray(rec + f.offset, f.length).trimmed()));
+}
+
+}  // namespace
+
 std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfHeader& expected,
                                                const Snapshot* previous) {
     auto s = std::make_shared<Snapshot>();
@@ -96,42 +111,47 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
     const DbfHeader& h = s->header_;
     s->columns_ = h.fields.size();
     s->indexes_.resize(s->columns_);
-    // A record whose bytes are as they were keeps its decoded cells: after a
-    // store only the stored record is decoded again, not the whole day.
     const bool reuse = previous && previous->header_.headerLength == h.headerLength &&
                        previous->header_.recordLength == h.recordLength && previous->columns_ == s->columns_;
-    size_t oldRow = 0;
-    std::vector<size_t> decodedAgain;  // rows of a record that was there before with other bytes
     // A damaged header may count far more records than the file holds.
-    const std::uint32_t present = std::min(h.recordCount, wholeRecords(h, s->raw_.size()));
-    s->recnos_.reserve(present);
-    s->cells_.reserve(size_t(present) * s->columns_);
-    for (std::uint32_t n = 1; n <= present; ++n) {
-        qint64 pos = h.recordPos(n);
-        if (pos + h.recordLength > s->raw_.size()) break;  // count ahead of the data: not there yet
-        const char* rec = s->raw_.constData() + pos;
-        if (reuse)
-            while (oldRow < previous->recnos_.size() && previous->recnos_[oldRow] < n) ++oldRow;
-        if (*rec == layout::kDeleted) continue;
-        s->recnos_.push_back(n);
-        if (reuse && oldRow < previous->recnos_.size() && previous->recnos_[oldRow] == n &&
-            pos + h.recordLength <= previous->raw_.size() &&
-            memcmp(previous->raw_.constData() + pos, rec, h.recordLength) == 0) {
-            const auto first = previous->cells_.begin() + qsizetype(oldRow * s->columns_);
-            s->cells_.insert(s->cells_.end(), first, first + qsizetype(s->columns_));
-            continue;
+    s->present_ = std::min(h.recordCount, wholeRecords(h, s->raw_.size()));
+    s->recnos_.reserve(s->present_);
+    s->rowCells_.reserve(s->present_);
+    std::vector<size_t> decodedAgain;  // rows of a block that was there before with other bytes
+    for (std::uint32_t first = 1; first <= s->present_; first += kBlockRecords) {
+        const std::uint32_t last = std::min(s->present_, first + kBlockRecords - 1);
+        const qint64 begin = h.recordPos(first);
+        const qint64 bytes = qint64(last - first + 1) * h.recordLength;
+        const size_t blockNumber = (first - 1) / kBlockRecords;
+        const char* raw = s->raw_.constData();
+        const bool same = reuse && previous->present_ >= last &&
+                          memcmp(previous->raw_.constData() + begin, raw + begin, size_t(bytes)) == 0;
+        std::shared_ptr<const Block> block;
+        if (same) {
+            block = previous->blocks_[blockNumber];
+        } else {
+            auto fresh = std::make_shared<Block>();
+            fresh->reserve(size_t(last - first + 1) * s->columns_);
+            for (std::uint32_t n = first; n <= last; ++n) {
+                const char* rec = raw + h.recordPos(n);
+                if (*rec == layout::kDeleted) continue;
+                for (const DbfField& f : h.fields) {
+                    fresh->push_back(decodeField(f, h.level7, rec + f.offset));
+                    if (fresh->back().kind == Cell::Null && s->unreadable_.isEmpty() && notANumber(f, rec + f.offset))
+                        s->unreadable_ = unreadableText(file, f, n, rec);
+                }
+            }
+            block = std::move(fresh);
         }
-        if (reuse && oldRow < previous->recnos_.size() && previous->recnos_[oldRow] == n)
-            decodedAgain.push_back(s->recnos_.size() - 1);
-        for (const DbfField& f : h.fields) {
-            s->cells_.push_back(decodeField(f, h.level7, rec + f.offset));
-            if (s->cells_.back().kind == Cell::Null && s->unreadable_.isEmpty() && notANumber(f, rec + f.offset))
-                s->unreadable_ = QStringLiteral("Die Tabelle „%1“ enthält im Datensatz %2 im Feld „%3“ keine Zahl („%4“); "
-                                                "das Feld wird als leer gelesen.")
-                                     .arg(file.table())
-                                     .arg(n)
-                                     .arg(f.name, QString::fromLatin1(QByteArray(rec + f.offset, f.length).trimmed()));
+        const bool wasThere = reuse && previous->present_ >= first;
+        size_t k = 0;
+        for (std::uint32_t n = first; n <= last; ++n) {
+            if (raw[h.recordPos(n)] == layout::kDeleted) continue;
+            if (!same && wasThere) decodedAgain.push_back(s->recnos_.size());
+            s->recnos_.push_back(n);
+            s->rowCells_.push_back(block->data() + k++ * s->columns_);
         }
+        s->blocks_.push_back(std::move(block));
     }
     if (reuse && s->recnos_ == previous->recnos_) s->keepIndexes(*previous, decodedAgain);
     return s;
@@ -157,18 +177,11 @@ bool Snapshot::stillCurrent(const TableFile& file) const {
     return true;
 }
 
-const std::vector<int>* Snapshot::rowsWithKey(int column, const std::string& key) const {
+RowSpan Snapshot::rowsWithKey(int column, const std::string& key) const {
+    const auto keyOfRow = [this, column](size_t row) { return keyOf(cell(row, column)); };
     auto& index = indexes_[column];
-    if (!index) {
-        auto built = std::make_shared<KeyIndex>();
-        for (size_t row = 0; row < recnos_.size(); ++row) {
-            std::string k = keyOf(cell(row, column));
-            if (!k.empty()) (*built)[k].push_back(int(row));
-        }
-        index = std::move(built);
-    }
-    auto it = index->find(key);
-    return it == index->end() ? nullptr : &it->second;
+    if (!index) index = std::make_shared<KeyIndex>(recnos_.size(), keyOfRow);
+    return index->find(key, keyOfRow);
 }
 
 }  // namespace dbase

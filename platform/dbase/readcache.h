@@ -3,11 +3,11 @@
 // cursors that read them, and the check whether they are still the file's.
 
 #include "platform/dbase/fieldcodec.h"
+#include "platform/dbase/keyindex.h"
 #include "platform/dbase/tablefile.h"
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace dbase {
@@ -29,10 +29,10 @@ public:
     const QString& unreadableValue() const { return unreadable_; }
     size_t rowCount() const { return recnos_.size(); }
     std::uint32_t recno(size_t row) const { return recnos_[row]; }
-    const Cell& cell(size_t row, int column) const { return cells_[row * columns_ + column]; }
+    const Cell& cell(size_t row, int column) const { return rowCells_[row][column]; }
 
     // Rows whose column holds the key (see keyOf), in record order; built on first use.
-    const std::vector<int>* rowsWithKey(int column, const std::string& key) const;
+    RowSpan rowsWithKey(int column, const std::string& key) const;
 
 private:
     DbfHeader header_;
@@ -42,9 +42,15 @@ private:
     double racySeconds_ = 0;
     QString unreadable_;
     size_t columns_ = 0;
+    std::uint32_t present_ = 0;  // whole records the file held
     std::vector<std::uint32_t> recnos_;
-    std::vector<Cell> cells_;
-    using KeyIndex = std::unordered_map<std::string, std::vector<int>>;
+    // The decoded records in blocks of a fixed run of record numbers: a
+    // block whose bytes are as they were is shared with the next snapshot,
+    // so that after a store only the stored record's block is decoded and
+    // copied again, not the whole day.
+    using Block = std::vector<Cell>;
+    std::vector<std::shared_ptr<const Block>> blocks_;
+    std::vector<const Cell*> rowCells_;  // each row's cells, in its block
     // An index stays with the next snapshot when the records are the same
     // and none of the changed ones has another key in its column.
     void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);

@@ -39,4 +39,19 @@ int Statement::step() {
     throw e;
 }
 
+std::optional<StatementCache::Entry> StatementCache::take(const QString& key) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->first == key) {
+            std::optional<Entry> found(std::move(it->second));
+            entries_.erase(it);
+            return found;
+        }
+    return std::nullopt;
+}
+
+void StatementCache::keep(const QString& key, Entry entry) {
+    entries_.emplace_front(key, std::move(entry));
+    if (entries_.size() > kMaxEntries) entries_.pop_back();
+}
+
 }  // namespace dbase

@@ -4,6 +4,9 @@
 #include "platform/dbase/database.h"
 
 #include <QString>
+#include <list>
+#include <optional>
+#include <utility>
 #include <sqlite3.h>
 
 namespace dbase {
@@ -37,5 +40,26 @@ private:
 };
 
 EDatabaseError sqlError(sqlite3* db, const QString& sql);
+
+// Prepared statements no query uses at the moment, by the text they were
+// asked for: the shared query of a window switches between a handful of
+// statements, and preparing a join again on every refresh costs more than
+// running it on a small table. A statement is held by one query at a time.
+class StatementCache {
+public:
+    struct Entry {
+        Statement statement;
+        QString liveTable;  // set when the prepared select can be edited
+    };
+    // The idle statement prepared for the key, if any; it leaves the cache.
+    std::optional<Entry> take(const QString& key);
+    // A statement given back (reset) by a query that moves on to another text.
+    void keep(const QString& key, Entry entry);
+    void clear() { entries_.clear(); }
+
+private:
+    static constexpr size_t kMaxEntries = 32;
+    std::list<std::pair<QString, Entry>> entries_;  // most recently kept first
+};
 
 }  // namespace dbase

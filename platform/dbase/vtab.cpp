@@ -36,7 +36,7 @@ struct Cursor : sqlite3_vtab_cursor {
     std::shared_ptr<TableFile> file;  // holds the in-use lock for the statement
     std::shared_ptr<const Snapshot> snapshot;
     // The rows of the current filter: all, a list, or one record read directly.
-    const std::vector<int>* rows = nullptr;
+    RowSpan rows;
     bool allRows = false;
     size_t pos = 0;
     size_t count = 0;
@@ -274,7 +274,7 @@ int xFilter(sqlite3_vtab_cursor* cur, int idxNum, const char*, int argc, sqlite3
     Table* t = tableOf(cur->pVtab);
     return guarded(cur->pVtab, [&] {
         c->pos = 0;
-        c->rows = nullptr;
+        c->rows = {};
         c->allRows = false;
         c->singleRecno = 0;
         if (idxNum == kByRecno && argc == 1) {
@@ -285,8 +285,8 @@ int xFilter(sqlite3_vtab_cursor* cur, int idxNum, const char*, int argc, sqlite3
         if (!c->snapshot) c->snapshot = currentSnapshot(t, *c->file);
         std::string key;
         if (idxNum >= kByColumn && argc == 1 && lookupKey(t->header.fields[idxNum - kByColumn], argv[0], &key)) {
-            c->rows = key.empty() ? nullptr : c->snapshot->rowsWithKey(idxNum - kByColumn, key);
-            c->count = c->rows ? c->rows->size() : 0;
+            if (!key.empty()) c->rows = c->snapshot->rowsWithKey(idxNum - kByColumn, key);
+            c->count = c->rows.count;
         } else {
             c->allRows = true;
             c->count = c->snapshot->rowCount();
@@ -305,7 +305,7 @@ int xEof(sqlite3_vtab_cursor* cur) {
     return c->pos >= c->count;
 }
 
-size_t rowOf(const Cursor* c) { return c->allRows ? c->pos : size_t((*c->rows)[c->pos]); }
+size_t rowOf(const Cursor* c) { return c->allRows ? c->pos : size_t(c->rows.rows[c->pos]); }
 
 const Cell& cellAt(const Cursor* c, int column) {
     if (c->singleRecno) return c->single[column];

@@ -2,7 +2,7 @@
 // standings in their three views, the still-to-drive list, the overall
 // ranking (the ladies' list is its rows filtered) and the fastest run -- on a
 // race day of 500 participants / 10,000 drivers (scale 1) and five times that
-// (scale 5), through the query class on the dBase tables and side by side on
+// (scale 5), in level-IV and level-7 tables, through the query class on the dBase tables and side by side on
 // the same rows in indexed native SQLite tables, each read with typed
 // column reads. "after_write" times the first query after a run was stored
 // (an UPDATE of one participant), as the lists are refreshed after a store.
@@ -13,6 +13,8 @@
 
 #include "core/data/tables.h"
 #include "platform/dbase/database.h"
+#include "tests/support/dbflevel7.h"
+#include "tests/support/racedayfill.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -25,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -104,11 +107,20 @@ struct Statement {
 // native copy with the indexes a database designer would give it.
 class RaceDay {
 public:
-    explicit RaceDay(int scale) : participants(500 * scale), drivers(10000 * scale), clubs(200 * scale) {
+    RaceDay(int scale, int level) : participants(racedayfill::sizeAt(scale).participants), scale_(scale) {
         if (!QDir().mkpath(dir_.path())) throw std::runtime_error("no folder");
         coredata::createMissingTables(dir_.path());
         dbf.OpenFolder(dir_.path());
         fill();
+        if (level == 7) {
+            dbf.Close();
+            dbflevel7::rewriteFolderAsLevel7(dir_.path());
+            dbf.OpenFolder(dir_.path());
+        }
+        // The steady runs start once the files' last change is older than
+        // the time in which the layer compares a just-changed file byte by
+        // byte, so that none of them measures that comparison by accident.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         check(sqlite3_open(":memory:", &native), native, "open");
         for (const char* table : {"teilnehmer", "fahrer", "clubs"}) copyToNative(table);
         check(sqlite3_exec(native,
@@ -120,35 +132,16 @@ public:
     }
     ~RaceDay() { sqlite3_close(native); }
 
-    const int participants, drivers, clubs;
+    const int participants;
+    const int scale_;
     QTemporaryDir dir_;
     dbase::TDatabase dbf;
     sqlite3* native = nullptr;
 
 private:
-    void exec(const QString& sql) {
-        dbase::TQuery q(dbf);
-        q.SQL << sql;
-        q.ExecSQL();
-    }
     // Participants are spread over the driver numbers and the six classes;
     // most have both runs, every seventh is still to drive.
-    void fill() {
-        const QString numbers = "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ";
-        exec(numbers.arg(clubs) +
-             "insert into clubs (clubnummer, clubname, region) select i, 'Motorsportclub Nr. ' || i, i % 9 from n");
-        exec(numbers.arg(drivers) +
-             "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
-             "select i, i % " + QString::number(clubs) + " + 1, substr('mw', i % 2 + 1, 1), 'Müller' || i, 'Jörg', "
-             "'-', 'D', '12345', 'Köln', 'Motorsportclub', '-', 0 from n");
-        exec(numbers.arg(participants) +
-             "insert into teilnehmer (pnmr, startnr, klasse, mannum, training, straftr, traing, zeit1, straf1, "
-             "lauf_1, zeit2, straf2, lauf_2, gesamt, geszeit, zeitgleich) "
-             "select 1 + (i - 1) * 20, i, (i - 1) % 6 + 1, 0, 50, 0, 50, l1, 0, l1, l2, 0, l2, "
-             "case when l2 > 0 then l1 + l2 else 0 end, 0, case when l2 > 0 then min(l1, l2) else 0 end "
-             "from (select i, 40 + (i * 37 % 1000) / 100.0 as l1, "
-             "case when i % 7 = 0 then 0 else 41 + (i * 53 % 1000) / 100.0 end as l2 from n)");
-    }
+    void fill() { racedayfill::fill(dbf, scale_, "i % 7 <> 0"); }
     void copyToNative(const QString& table) {
         const coredata::TableLayout* layout = nullptr;
         for (const coredata::TableLayout& t : coredata::eventTables())
@@ -182,10 +175,12 @@ private:
     }
 };
 
-RaceDay& raceDay(int scale) {
-    static std::map<int, std::unique_ptr<RaceDay>> days;
-    auto& day = days[scale];
-    if (!day) day = std::make_unique<RaceDay>(scale);
+// One day per scale and level, kept for all benchmarks of it; the native
+// copy is the same for both levels.
+RaceDay& raceDay(int scale, int level) {
+    static std::map<std::pair<int, int>, std::unique_ptr<RaceDay>> days;
+    auto& day = days[{scale, level}];
+    if (!day) day = std::make_unique<RaceDay>(scale, level);
     return *day;
 }
 
@@ -211,7 +206,7 @@ void reportPercentiles(benchmark::State& state, std::vector<double>& micros) {
 }
 
 void onDbaseTables(benchmark::State& state, const MainQuery& mq, bool afterWrite) {
-    RaceDay& day = raceDay(int(state.range(0)));
+    RaceDay& day = raceDay(int(state.range(0)), int(state.range(1)));
     dbase::TQuery query(day.dbf);
     dbase::TQuery store(day.dbf);
     std::vector<double> micros;
@@ -245,7 +240,7 @@ void onDbaseTables(benchmark::State& state, const MainQuery& mq, bool afterWrite
 }
 
 void onNativeTables(benchmark::State& state, const MainQuery& mq, bool afterWrite) {
-    RaceDay& day = raceDay(int(state.range(0)));
+    RaceDay& day = raceDay(int(state.range(0)), int(state.range(1)));
     const QString sql = nativeSql(mq.sql);
     std::vector<double> micros;
     int round = 0;
@@ -282,10 +277,10 @@ const int registered = [] {
             const std::string suffix = afterWrite ? "/after_write" : "/steady";
             benchmark::RegisterBenchmark((std::string(q.name) + suffix + "/dbase").c_str(),
                                          [&q, afterWrite](benchmark::State& s) { onDbaseTables(s, q, afterWrite); })
-                ->ArgName("scale")->Arg(1)->Arg(5)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+                ->ArgNames({"scale", "level"})->ArgsProduct({{1, 5}, {4, 7}})->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((std::string(q.name) + suffix + "/native").c_str(),
                                          [&q, afterWrite](benchmark::State& s) { onNativeTables(s, q, afterWrite); })
-                ->ArgName("scale")->Arg(1)->Arg(5)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+                ->ArgNames({"scale", "level"})->ArgsProduct({{1, 5}, {4, 7}})->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
         }
     return 0;
 }();

@@ -82,12 +82,18 @@ const QStringList allStartNumbers = {"7", "8", "9", "10", "11", "12", "13"};
 
 // clang-format off
 const std::vector<SqlCase> cases = {
-    {"RepairDrivers", Kind::LiveEdit, "select * from fahrer.dbf", {},
+    {"RepairDrivers", Kind::LiveEdit,
+     "select * from fahrer.dbf where clnr is null or pnmr is null or sex is null or vorname is null or name is null or "
+     "strasse is null or plz is null or ort is null or club is null or lizenz is null or nat is null or region is null",
+     {},
      {"pnmr", 4, {{"clnr", 20}}},
      "select pnmr, clnr from fahrer where pnmr = 4", {"pnmr", "clnr"}, {"4|20"}},
-    {"RepairClubs", Kind::LiveEdit, "select * from clubs.dbf", {},
-     {"clubnummer", 20, {{"clubname", QString("RG Nord-Ost")}}},
-     "select clubname from clubs where clubnummer = 20", {"clubname"}, {"RG Nord-Ost"}},
+    // Every club row of the day is complete: nothing to repair.
+    {"RepairClubs", Kind::Select, "select * from clubs.dbf where clubnummer is null or clubname is null or region is null",
+     {}, {}, nullptr, {"clubnummer"}, {}},
+    {"NextDriverNumber", Kind::Select, "select max(pnmr) as pnmr from fahrer", {}, {}, nullptr, {"pnmr"}, {"7"}},
+    {"NextClubNumber", Kind::Select, "select max(clubnummer) as clubnummer from clubs", {}, {}, nullptr,
+     {"clubnummer"}, {"20"}},
     {"LoadParticipant", Kind::Select,
      "select t.pnmr, t.startnr, t.traing, t.lauf_1, t.lauf_2, t.training, t.zeit1, t.zeit2, t.straftr, t.straf1, t.straf2, t.gesamt, t.geszeit, t.klasse, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT JOIN clubs.dbf c ON clubnummer = f.clnr where t.startnr = :startnr",
      {{"startnr", 7}}, {}, nullptr, {"startnr", "pnmr", "name", "clubname", "clubnummer", "training", "straftr"},

@@ -2,7 +2,10 @@
 // in the received-times list ListBox5, through the whole main window: the
 // serial port's event thread, the delivery to the main thread, the line
 // decoding and the device logs. Lines are sent at 9600 baud while the main
-// thread waits in its event loop, as in the running program.
+// thread waits in its event loop, as in the running program. Beside the
+// worst line, a busy loop on a thread of its own reports the longest time
+// it was kept from running in the same minutes: the machine's share of a
+// worst case.
 #include "core/data/mainstate.h"
 #include "core/devicelines/devicestate.h"
 #include "core/forms/forms.h"
@@ -29,6 +32,31 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 enum Device { algeS4, heuerCp520 };
+
+// Spins reading the clock until stopped; the longest gap between two reads
+// is the longest stall the machine gave a runnable thread.
+class BusyLoop {
+public:
+    BusyLoop() : thread_([this] {
+        Clock::time_point last = Clock::now();
+        while (!stop_.load(std::memory_order_relaxed)) {
+            const Clock::time_point now = Clock::now();
+            worst_ = std::max(worst_, now - last);
+            last = now;
+        }
+    }) {}
+    // The longest stall, in microseconds.
+    double stop() {
+        stop_ = true;
+        thread_.join();
+        return std::chrono::duration<double, std::micro>(worst_).count();
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    Clock::duration worst_{};
+    std::thread thread_;
+};
 
 void chooseDevice(TForm1& form, Device device) {
     pub_uhrtyp = device == algeS4 ? QStringLiteral("ALGE_S4") : QStringLiteral("-");
@@ -61,6 +89,7 @@ void LineToReceivedTimes(benchmark::State& state) {
     };
     std::vector<double> micros;
     std::vector<double> handlerMicros;
+    BusyLoop busyLoop;
     for (auto _ : state) {
         form.ListBox5->clear();  // the operator has assigned the time before
         listed = {};
@@ -86,7 +115,9 @@ void LineToReceivedTimes(benchmark::State& state) {
         handlerMicros.push_back(std::chrono::duration<double, std::micro>(listed - handlerStart).count());
         state.SetIterationTime(us / 1e6);
     }
+    const double worstStall = busyLoop.stop();
     if (micros.empty()) return;
+    state.counters["busy_loop_worst_stall_us"] = worstStall;
     const auto report = [&](std::vector<double>& values, const std::string& name) {
         std::sort(values.begin(), values.end());
         state.counters[name + "median_us"] = values[values.size() / 2];

@@ -2,57 +2,50 @@
 // then every list the store refreshes (the participant, the class
 // standings, the still-to-drive list, the overall and ladies' rankings) --
 // on a race day of 500 participants in six classes and 10,000 drivers
-// (scale 1) and five times that (scale 5). Every store follows the one
+// (scale 1) and five times that (scale 5), in level-IV and level-7 tables.
+// Every store follows the one
 // before at once, as when the operator works through a queue of times.
-// Beside the time per store, the share of it spent inside SQLite (the
-// statements and the dBase tables under them) is reported.
+// Beside the time per store (median and 99th percentile), the main thread's
+// own CPU time per store (median: the part the machine's other load does
+// not stretch; waits for the disk are not in it) and the share spent inside
+// SQLite (the statements and the dBase tables under them) are reported.
 
 #include "core/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "tests/core/support/mainfixture.h"
+#include "tests/support/dbflevel7.h"
+#include "tests/support/racedayfill.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
 
-int participants = 500;
-int drivers = 10000;
-int clubs = 200;
-
-void setScale(int scale) {
-    participants = 500 * scale;
-    drivers = 10000 * scale;
-    clubs = 200 * scale;
-}
-
-void exec(dbase::TDatabase& db, const QString& sql) {
-    dbase::TQuery q(db);
-    q.SQL << sql;
-    q.ExecSQL();
-}
+int scale = 1;
+int level = 4;
 
 // Every participant has trained and driven run 1; the odd start numbers
 // have their run 2 too, the even ones are still to drive it.
 void fillRaceDay(dbase::TDatabase& db) {
-    const QString numbers = "with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) ";
-    exec(db, numbers.arg(clubs) +
-                 "insert into clubs (clubnummer, clubname, region) select i, 'Motorsportclub Nr. ' || i, i % 9 from n");
-    exec(db, numbers.arg(drivers) +
-                 "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
-                 "select i, i % " + QString::number(clubs) + " + 1, substr('mw', i % 2 + 1, 1), 'Müller' || i, 'Jörg', '-', 'D', '12345', "
-                 "'Köln', 'Motorsportclub', '-', 0 from n");
-    exec(db, numbers.arg(participants) +
-                 "insert into teilnehmer (pnmr, startnr, klasse, mannum, training, straftr, traing, zeit1, straf1, "
-                 "lauf_1, zeit2, straf2, lauf_2, gesamt, geszeit, zeitgleich) "
-                 "select 1 + (i - 1) * 20, i, (i - 1) % 6 + 1, 0, 50, 0, 50, l1, 0, l1, l2, 0, l2, "
-                 "case when l2 > 0 then l1 + l2 else 0 end, 0, case when l2 > 0 then min(l1, l2) else 0 end "
-                 "from (select i, 40 + (i * 37 % 1000) / 100.0 as l1, "
-                 "case when i % 2 = 1 then 41 + (i * 53 % 1000) / 100.0 else 0 end as l2 from n)");
+    racedayfill::fill(db, scale, "i % 2 = 1");
+    if (level == 7) dbflevel7::rewriteFolderAsLevel7(db.folder());
+}
+
+bool isLevel7(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && (quint8(f.read(1).at(0)) & 0x07) == 4;
+}
+
+qint64 threadCpuNanoseconds() {
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 // Time spent inside SQLite, from its own profile of every statement.
@@ -65,13 +58,16 @@ struct SqlClock {
 };
 
 void BM_StoreRun2AndRefreshLists(benchmark::State& state) {
-    setScale(int(state.range(0)));
+    scale = int(state.range(0));
+    level = int(state.range(1));
     mainfixture::MainWindow window({}, fillRaceDay);
     TForm1& form = window.form();
+    if (level == 7 && !isLevel7(window.folder().path() + "/teilnehmer.dbf")) state.SkipWithError("not a level-7 table");
     SqlClock sql;
     sqlite3_trace_v2(form.Database1->handle(), SQLITE_TRACE_PROFILE, &SqlClock::onStatement, &sql);
     qint64 storeNanoseconds = 0;
     std::vector<double> millis;
+    std::vector<double> cpuMillis;  // the main thread's own CPU time: what the machine's other load does not add
     int startnr = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -87,8 +83,10 @@ void BM_StoreRun2AndRefreshLists(benchmark::State& state) {
         state.ResumeTiming();
 
         clock.start();
+        const qint64 cpuBefore = threadCpuNanoseconds();
         int key = Qt::Key_Return;
         form.Edit4KeyDown(key, Qt::NoModifier);
+        cpuMillis.push_back(double(threadCpuNanoseconds() - cpuBefore) / 1e6);
         storeNanoseconds += clock.nsecsElapsed();
         millis.push_back(double(clock.nsecsElapsed()) / 1e6);
 
@@ -103,7 +101,13 @@ void BM_StoreRun2AndRefreshLists(benchmark::State& state) {
     std::sort(millis.begin(), millis.end());
     state.counters["median_ms"] = millis[millis.size() / 2];
     state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
+    std::sort(cpuMillis.begin(), cpuMillis.end());
+    state.counters["cpu_median_ms"] = cpuMillis[cpuMillis.size() / 2];
 }
-BENCHMARK(BM_StoreRun2AndRefreshLists)->ArgName("scale")->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_StoreRun2AndRefreshLists)
+    ->ArgNames({"scale", "level"})
+    ->ArgsProduct({{1, 5}, {4, 7}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 }  // namespace

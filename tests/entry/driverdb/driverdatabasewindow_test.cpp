@@ -111,17 +111,23 @@ protected:
     mainfixture::MainWindow window;
 };
 
-TEST_F(DriverDatabase, CreatedWithTheFirstDriverByNameAndBothLists) {
-    EXPECT_EQ(driverLines().size(), 4);
+// The driver list waits for the window's first showing: at the program's
+// start only the first driver by name and the clubs are read.
+TEST_F(DriverDatabase, CreatedWithTheFirstDriverByNameAndTheClubsItsDriverListFilledWhenFirstShown) {
+    EXPECT_TRUE(driverLines().isEmpty());
     EXPECT_EQ(Form22->ListBox2->Items().all(), QStringList({"\t3\tAC Ost", "\t1\tMSC 1", "\t2\tMSC 2"}));
-    EXPECT_TRUE(driverLines().contains("\t5\tTeam 1001 Max 1002"));
-    EXPECT_EQ(Form22->ListBox1->tabStops(), QList<int>({5, 30}));
     EXPECT_EQ(Form22->Edit2->Text(), "Bauer");
-    EXPECT_EQ(driverLines().at(Form22->ListBox1->ItemIndex()), "\t" + Form22->Label10->Caption() + "\tBauer " +
-                                                                   Form22->Edit3->Text());
     EXPECT_FALSE(Form22->Button3->isEnabled());
     EXPECT_EQ(Form22->Button3->Caption(), "Ändern - STRG+K");
     EXPECT_TRUE(Form22->Timer1->isActive());
+    const QString firstDriver = "\t" + Form22->Label10->Caption() + "\tBauer " + Form22->Edit3->Text();
+
+    show();
+    EXPECT_EQ(driverLines().size(), 4);
+    EXPECT_TRUE(driverLines().contains("\t5\tTeam 1001 Max 1002"));
+    EXPECT_EQ(Form22->ListBox1->tabStops(), QList<int>({5, 30}));
+    EXPECT_EQ(driverLines().at(Form22->ListBox1->ItemIndex()), firstDriver);
+    EXPECT_EQ(Form22->Edit2->Text(), "Bauer");
 }
 
 TEST_F(DriverDatabase, FromTheMenuTheFieldsAreBlankAndTheSearchButtonHasTheFocus) {

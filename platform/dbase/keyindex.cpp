@@ -1,0 +1,43 @@
+#include "platform/dbase/keyindex.h"
+
+#include <unordered_map>
+
+namespace dbase {
+
+namespace {
+
+std::uint64_t hashOf(const std::string& key) { return std::hash<std::string>{}(key); }
+
+}  // namespace
+
+KeyIndex::KeyIndex(size_t rowCount, const std::function<std::string(size_t row)>& keyOfRow) {
+    std::unordered_map<std::string, std::vector<int>> groups;
+    for (size_t row = 0; row < rowCount; ++row) {
+        std::string key = keyOfRow(row);
+        if (!key.empty()) groups[std::move(key)].push_back(int(row));
+    }
+    size_t size = 16;
+    while (size < groups.size() * 2) size *= 2;
+    slots_.resize(size);
+    mask_ = size - 1;
+    rows_.reserve(rowCount);
+    for (const auto& [key, rows] : groups) {
+        const std::uint64_t hash = hashOf(key);
+        size_t i = hash & mask_;
+        while (slots_[i].count) i = (i + 1) & mask_;
+        slots_[i] = {hash, int(rows_.size()), int(rows.size())};
+        rows_.insert(rows_.end(), rows.begin(), rows.end());
+    }
+}
+
+RowSpan KeyIndex::find(const std::string& key, const std::function<std::string(size_t row)>& keyOfRow) const {
+    const std::uint64_t hash = hashOf(key);
+    for (size_t i = hash & mask_; slots_[i].count; i = (i + 1) & mask_) {
+        const Slot& slot = slots_[i];
+        if (slot.hash == hash && keyOfRow(size_t(rows_[size_t(slot.first)])) == key)
+            return {rows_.data() + slot.first, size_t(slot.count)};
+    }
+    return {};
+}
+
+}  // namespace dbase

@@ -1,0 +1,23 @@
+#pragma once
+// The large race day of the benchmarks, written through the database layer:
+// 200 clubs, 10,000 drivers and 500 participants in six classes per scale.
+// Every participant has trained and driven run 1; those whose running
+// number i (1...) meets run2Condition (SQL over i, e.g. "i % 2 = 1") have
+// their run 2 and total too.
+
+class QString;
+
+namespace dbase {
+class TDatabase;
+}
+
+namespace racedayfill {
+
+struct Size {
+    int participants, drivers, clubs;
+};
+Size sizeAt(int scale);
+
+void fill(dbase::TDatabase& db, int scale, const QString& run2Condition);
+
+}  // namespace racedayfill
