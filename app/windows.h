@@ -10,7 +10,7 @@
 // Owns the windows created at start and destroys them in reverse order of
 // creation, the main window last, setting their variables back to null.
 class ProgramWindows {
-public:
+  public:
     ProgramWindows() = default;
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
@@ -23,7 +23,7 @@ public:
         return variable;
     }
 
-private:
+  private:
     struct Entry {
         std::unique_ptr<QWidget> window;
         std::function<void()> forget;

@@ -16,7 +16,8 @@ Tinfo::Tinfo(QWidget* parent) : ui::Form(parent) {
     bold.setPointSize(bold.pointSize() + 3);
     bold.setBold(true);
     Label1->setFont(bold);
-    Label2 = new ui::Label(QStringLiteral("Version %1 vom %2").arg(display, QString::fromUtf8(version::date)), client());
+    Label2 =
+        new ui::Label(QStringLiteral("Version %1 vom %2").arg(display, QString::fromUtf8(version::date)), client());
     Label3 = new ui::Label(QStringLiteral("geeignet für Window7 / Windows8 64bit"), client());
     Label4 = new ui::Label(QStringLiteral("Kontakt: info@quirlbahn.example"), client());
     Label5 = new ui::Label(QStringLiteral("Support-Telefon: 0851 / 123 456"), client());

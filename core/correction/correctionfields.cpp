@@ -45,7 +45,8 @@ bool acceptedKey(CorrectionField field, QChar key) {
 
 QString refusedKeyMessage(QChar key) {
     return QString(key) +
-           QStringLiteral(" ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist...");
+           QStringLiteral(
+               " ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist...");
 }
 
 runlogic::SecondsCheck secondsOnLeaving(const QString& text) {

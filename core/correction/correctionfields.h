@@ -16,7 +16,7 @@ namespace correction {
 // A text that should hold a number and does not; what() is the German
 // message for the operator.
 class EConvertError : public std::runtime_error {
-public:
+  public:
     explicit EConvertError(const QString& message);
 };
 

@@ -25,31 +25,31 @@ void writeTotals(dbase::TQuery& q, const Totals& totals) {
 // The located row is in edit mode; the entered run replaces the stored one.
 void overwrite(dbase::TQuery& q, CorrectedRun run, const runlogic::RunEntry& e, CorrectionOutcome& outcome) {
     switch (run) {
-    case CorrectedRun::Training:
-        setField(q, "training", e.time);
-        setField(q, "straftr", e.penalty);
-        setField(q, "traing", e.result);
-        return;
-    case CorrectedRun::Run1: {
-        const double zeit2 = fieldOf(q, "zeit2");
-        const double lauf2 = fieldOf(q, "lauf_2");
-        outcome.run2Driven = lauf2 > 0;
-        setField(q, "zeit1", e.time);
-        setField(q, "straf1", e.penalty);
-        setField(q, "lauf_1", e.result);
-        if (outcome.run2Driven) writeTotals(q, totalsOf(e.time, e.result, zeit2, lauf2));
-        return;
-    }
-    case CorrectedRun::Run2: {
-        const double zeit1 = fieldOf(q, "zeit1");
-        const double lauf1 = fieldOf(q, "lauf_1");
-        outcome.run2Driven = fieldOf(q, "lauf_2") > 0;
-        setField(q, "zeit2", e.time);
-        setField(q, "straf2", e.penalty);
-        setField(q, "lauf_2", e.result);
-        writeTotals(q, totalsOf(zeit1, lauf1, e.time, e.result));
-        return;
-    }
+        case CorrectedRun::Training:
+            setField(q, "training", e.time);
+            setField(q, "straftr", e.penalty);
+            setField(q, "traing", e.result);
+            return;
+        case CorrectedRun::Run1: {
+            const double zeit2 = fieldOf(q, "zeit2");
+            const double lauf2 = fieldOf(q, "lauf_2");
+            outcome.run2Driven = lauf2 > 0;
+            setField(q, "zeit1", e.time);
+            setField(q, "straf1", e.penalty);
+            setField(q, "lauf_1", e.result);
+            if (outcome.run2Driven) writeTotals(q, totalsOf(e.time, e.result, zeit2, lauf2));
+            return;
+        }
+        case CorrectedRun::Run2: {
+            const double zeit1 = fieldOf(q, "zeit1");
+            const double lauf1 = fieldOf(q, "lauf_1");
+            outcome.run2Driven = fieldOf(q, "lauf_2") > 0;
+            setField(q, "zeit2", e.time);
+            setField(q, "straf2", e.penalty);
+            setField(q, "lauf_2", e.result);
+            writeTotals(q, totalsOf(zeit1, lauf1, e.time, e.result));
+            return;
+        }
     }
 }
 
@@ -57,10 +57,10 @@ void overwrite(dbase::TQuery& q, CorrectedRun run, const runlogic::RunEntry& e, 
 
 std::optional<CorrectedRun> correctedRun(int korrmodus) {
     switch (korrmodus) {
-    case 1: return CorrectedRun::Run1;
-    case 2: return CorrectedRun::Run2;
-    case 3: return CorrectedRun::Training;
-    default: return std::nullopt;
+        case 1: return CorrectedRun::Run1;
+        case 2: return CorrectedRun::Run2;
+        case 3: return CorrectedRun::Training;
+        default: return std::nullopt;
     }
 }
 
@@ -77,8 +77,8 @@ CorrectionOutcome correctRun(dbase::TQuery& query, int startnr, CorrectedRun run
                             ? QStringLiteral("select startnr, training, traing, straftr from teilnehmer")
                             : runsSelect;
     CorrectionOutcome outcome;
-    outcome.found = changeLocatedRow(query, sql, startnr,
-                                     [&](dbase::TQuery& q) { overwrite(q, run, entered, outcome); });
+    outcome.found =
+        changeLocatedRow(query, sql, startnr, [&](dbase::TQuery& q) { overwrite(q, run, entered, outcome); });
     return outcome;
 }
 

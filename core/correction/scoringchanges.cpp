@@ -14,7 +14,8 @@ bool setTotalCode(dbase::TQuery& query, int startnr, double code) {
 }
 
 bool restoreTotal(dbase::TQuery& query, int startnr) {
-    return changeLocatedRow(query, QStringLiteral("select startnr, lauf_1, lauf_2, gesamt, zeitgleich from teilnehmer "),
+    return changeLocatedRow(query,
+                            QStringLiteral("select startnr, lauf_1, lauf_2, gesamt, zeitgleich from teilnehmer "),
                             startnr, [](dbase::TQuery& q) {
                                 const double lauf1 = q.FieldByName(QStringLiteral("lauf_1")).AsFloat();
                                 const double lauf2 = q.FieldByName(QStringLiteral("lauf_2")).AsFloat();
@@ -23,8 +24,9 @@ bool restoreTotal(dbase::TQuery& query, int startnr) {
 }
 
 bool changeClass(dbase::TQuery& query, int startnr, int klasse) {
-    return changeLocatedRow(query, QStringLiteral("select * from teilnehmer "), startnr,
-                            [klasse](dbase::TQuery& q) { q.FieldByName(QStringLiteral("klasse")).setAsInteger(klasse); });
+    return changeLocatedRow(query, QStringLiteral("select * from teilnehmer "), startnr, [klasse](dbase::TQuery& q) {
+        q.FieldByName(QStringLiteral("klasse")).setAsInteger(klasse);
+    });
 }
 
 int deleteParticipant(dbase::TQuery& query, int startnr) {

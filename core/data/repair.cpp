@@ -20,11 +20,18 @@ const QVariant nextFreeNumber;
 
 // The order of the fields is the order in which a blank row is filled.
 const std::vector<FieldDefault>& driverDefaults() {
-    static const std::vector<FieldDefault> defaults = {
-        {"clnr", 1},         {"pnmr", nextFreeNumber}, {"sex", QStringLiteral("-")},    {"vorname", QStringLiteral("-")},
-        {"name", QStringLiteral("-")}, {"strasse", QStringLiteral("-")}, {"plz", QStringLiteral("-")},
-        {"ort", QStringLiteral("-")},  {"club", QStringLiteral("-")},    {"lizenz", QStringLiteral("-")},
-        {"nat", QStringLiteral("-")},  {"region", 0}};
+    static const std::vector<FieldDefault> defaults = {{"clnr", 1},
+                                                       {"pnmr", nextFreeNumber},
+                                                       {"sex", QStringLiteral("-")},
+                                                       {"vorname", QStringLiteral("-")},
+                                                       {"name", QStringLiteral("-")},
+                                                       {"strasse", QStringLiteral("-")},
+                                                       {"plz", QStringLiteral("-")},
+                                                       {"ort", QStringLiteral("-")},
+                                                       {"club", QStringLiteral("-")},
+                                                       {"lizenz", QStringLiteral("-")},
+                                                       {"nat", QStringLiteral("-")},
+                                                       {"region", 0}};
     return defaults;
 }
 

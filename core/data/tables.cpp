@@ -19,33 +19,40 @@ FieldDef seconds(const char* name) { return {name, 'N', 10, 2}; }
 FieldDef text(const char* name, int width) { return {name, 'C', width, 0}; }
 
 TableLayout makeTeilnehmer() {
-    return {"teilnehmer",
-            {number("pnmr"),      number("startnr"),    smallNumber("klasse"), number("mannum"),
-             seconds("training"), seconds("straftr"),   seconds("traing"),     seconds("zeit1"),
-             seconds("straf1"),   seconds("lauf_1"),    seconds("zeit2"),      seconds("straf2"),
-             seconds("lauf_2"),   seconds("gesamt"),    seconds("geszeit"),    seconds("zeitgleich"),
-             seconds("gestraf"),  seconds("t_start"),   seconds("t_ziel"),     seconds("t_numerg"),
-             seconds("lf1_start"), seconds("lf1_ziel"), seconds("lf1_numerg"), seconds("lf2_start"),
-             seconds("lf2_ziel"), seconds("lf2_numerg"), smallNumber("region")}};
+    return {"teilnehmer", {number("pnmr"),       number("startnr"),     smallNumber("klasse"), number("mannum"),
+                           seconds("training"),  seconds("straftr"),    seconds("traing"),     seconds("zeit1"),
+                           seconds("straf1"),    seconds("lauf_1"),     seconds("zeit2"),      seconds("straf2"),
+                           seconds("lauf_2"),    seconds("gesamt"),     seconds("geszeit"),    seconds("zeitgleich"),
+                           seconds("gestraf"),   seconds("t_start"),    seconds("t_ziel"),     seconds("t_numerg"),
+                           seconds("lf1_start"), seconds("lf1_ziel"),   seconds("lf1_numerg"), seconds("lf2_start"),
+                           seconds("lf2_ziel"),  seconds("lf2_numerg"), smallNumber("region")}};
 }
 
 TableLayout makeFahrer() {
     return {"fahrer",
-            {number("pnmr"), number("clnr"), text("sex", 1), text("name", 40), text("vorname", 40),
-             text("strasse", 50), text("nat", 20), text("plz", 10), text("ort", 40), text("club", 60),
-             text("lizenz", 30), smallNumber("region")}};
+            {number("pnmr"), number("clnr"), text("sex", 1), text("name", 40), text("vorname", 40), text("strasse", 50),
+             text("nat", 20), text("plz", 10), text("ort", 40), text("club", 60), text("lizenz", 30),
+             smallNumber("region")}};
 }
 
-TableLayout makeClubs() {
-    return {"clubs", {number("clubnummer"), text("clubname", 60), smallNumber("region")}};
-}
+TableLayout makeClubs() { return {"clubs", {number("clubnummer"), text("clubname", 60), smallNumber("region")}}; }
 
 // Points per driver stay below 11; the sum of three below 33.
 TableLayout makeManns() {
     return {"manns",
-            {number("clubnr"), text("mannam", 60), number("fnmr1"), number("fnmr2"), number("fnmr3"),
-             {"punk1", 'N', 6, 2}, {"punk2", 'N', 6, 2}, {"punk3", 'N', 6, 2}, {"allpunk", 'N', 7, 2},
-             text("fanam1", 81), text("fanam2", 81), text("fanam3", 81), number("starter")}};
+            {number("clubnr"),
+             text("mannam", 60),
+             number("fnmr1"),
+             number("fnmr2"),
+             number("fnmr3"),
+             {"punk1", 'N', 6, 2},
+             {"punk2", 'N', 6, 2},
+             {"punk3", 'N', 6, 2},
+             {"allpunk", 'N', 7, 2},
+             text("fanam1", 81),
+             text("fanam2", 81),
+             text("fanam3", 81),
+             number("starter")}};
 }
 
 }  // namespace
@@ -68,8 +75,7 @@ const TableLayout& mannsLayout() {
 }
 
 const std::vector<TableLayout>& eventTables() {
-    static const std::vector<TableLayout> tables = {teilnehmerLayout(), fahrerLayout(), clubsLayout(),
-                                                    mannsLayout()};
+    static const std::vector<TableLayout> tables = {teilnehmerLayout(), fahrerLayout(), clubsLayout(), mannsLayout()};
     return tables;
 }
 

@@ -36,9 +36,7 @@ bool isDeviceTime(const QByteArray& time) {
 
 NoisyLine splitAlgeS4(const QByteArray& received) { return splitAtLineStart<AlgeS4Line>(received, decodeAlgeS4); }
 
-NoisyLine splitHeuer502(const QByteArray& received) {
-    return splitAtLineStart<Heuer502Line>(received, decodeHeuer502);
-}
+NoisyLine splitHeuer502(const QByteArray& received) { return splitAtLineStart<Heuer502Line>(received, decodeHeuer502); }
 
 NoisyLine splitHeuerCp520(const QByteArray& received) {
     return splitAtLineStart<HeuerCp520Line>(received, decodeHeuerCp520);

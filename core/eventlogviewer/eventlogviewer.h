@@ -22,7 +22,7 @@ struct TimeTransferFields {
 
 class TForm33 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm33(QWidget* parent = nullptr);
     ~TForm33() override;
 
@@ -43,7 +43,7 @@ public:
     void Button2Click();
     void zeitDifferenz();
 
-private:
+  private:
     void buildLayout();
     void loadDeviceLines();
     TimeTransferFields transfer_;

@@ -8,8 +8,8 @@
 
 TForm4::TForm4(QWidget* parent) : ui::Form(parent) {
     buildLayout();
-    QB_NAME_OBJECTS(Label1, Label2, Label3, Label4, Label5, Label6, Label7, Edit1, Edit2, Edit3, Edit4, Edit5,
-                    Edit6, Button1);
+    QB_NAME_OBJECTS(Label1, Label2, Label3, Label4, Label5, Label6, Label7, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6,
+                    Button1);
     runFormCreate();
 }
 

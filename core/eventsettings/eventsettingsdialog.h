@@ -11,7 +11,7 @@
 
 class TForm4 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm4(QWidget* parent = nullptr);
 
     ui::Label* Label1 = nullptr;  // organiser name
@@ -21,12 +21,12 @@ public:
     ui::Label* Label5 = nullptr;
     ui::Label* Label6 = nullptr;
     ui::Label* Label7 = nullptr;
-    ui::Edit* Edit1 = nullptr;  // title line 1
-    ui::Edit* Edit2 = nullptr;  // event date
-    ui::Edit* Edit3 = nullptr;  // mail address
-    ui::Edit* Edit4 = nullptr;  // web address
-    ui::Edit* Edit5 = nullptr;  // title line 2
-    ui::Edit* Edit6 = nullptr;  // title line 3
+    ui::Edit* Edit1 = nullptr;      // title line 1
+    ui::Edit* Edit2 = nullptr;      // event date
+    ui::Edit* Edit3 = nullptr;      // mail address
+    ui::Edit* Edit4 = nullptr;      // web address
+    ui::Edit* Edit5 = nullptr;      // title line 2
+    ui::Edit* Edit6 = nullptr;      // title line 3
     ui::Button* Button1 = nullptr;  // "Übernehmen"
 
     void FormCreate() override;
@@ -37,6 +37,6 @@ public:
     // "Übernehmen" and when the main window closes.
     void veranstaltungUebernehmen();
 
-private:
+  private:
     void buildLayout();
 };

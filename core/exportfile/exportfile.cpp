@@ -9,31 +9,19 @@
 
 namespace exportfile {
 
-void saveWhole(const QString& path, const QByteArray& bytes)
-{
-    wholefile::writeWhole(path, bytes);
-}
+void saveWhole(const QString& path, const QByteArray& bytes) { wholefile::writeWhole(path, bytes); }
 
-QByteArray exportBytes(const QStringList& lines)
-{
+QByteArray exportBytes(const QStringList& lines) {
     QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += cp1252::encode(line) + "\r\n";
+    for (const QString& line : lines) bytes += cp1252::encode(line) + "\r\n";
     return bytes;
 }
 
-QString overwriteQuestion()
-{
-    return QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? ");
-}
+QString overwriteQuestion() { return QStringLiteral("Achtung! Datei vorhanden! Überschreiben??? "); }
 
-QString movedToTrashText()
-{
-    return QStringLiteral("Vorhandene Datei wurde in Papierkorb verschoben...");
-}
+QString movedToTrashText() { return QStringLiteral("Vorhandene Datei wurde in Papierkorb verschoben..."); }
 
-Written writeExportFile(const QString& path, const QStringList& lines)
-{
+Written writeExportFile(const QString& path, const QStringList& lines) {
     if (!QFileInfo::exists(path)) {
         saveWhole(path, exportBytes(lines));
         return Written::NewFile;

@@ -52,10 +52,9 @@ TForm6::TForm6(QWidget* parent) : ui::Form(parent) {
     buildStartPanel();
     buildRunPanel();
     buildTimers();
-    QB_NAME_OBJECTS(Panel1, ListBox1, Label12, Label13, Label14, Label15, Label16, Label17, Label18, Panel4,
-                    Label22, Label19, Label20, Label21, Panel2, Label23, Label2, Label1, Label3, Label24,
-                    Panel3, Label7, Label8, Label9, Label10, Label4, Label5, Label6, Label11, Timer1, Timer2,
-                    Timer3, Timer4);
+    QB_NAME_OBJECTS(Panel1, ListBox1, Label12, Label13, Label14, Label15, Label16, Label17, Label18, Panel4, Label22,
+                    Label19, Label20, Label21, Panel2, Label23, Label2, Label1, Label3, Label24, Panel3, Label7, Label8,
+                    Label9, Label10, Label4, Label5, Label6, Label11, Timer1, Timer2, Timer3, Timer4);
     runFormCreate();
 }
 
@@ -73,7 +72,7 @@ void TForm6::buildStandingsPanel() {
     ListBox1->setTabWidth(1);
     ListBox1->setTabStops(mirrorTabStops);
 
-    const QStringList headings{QStringLiteral("Pl."),    QStringLiteral("Stnr"),   QStringLiteral("Fahrer"),
+    const QStringList headings{QStringLiteral("Pl."),      QStringLiteral("Stnr"),   QStringLiteral("Fahrer"),
                                QStringLiteral("Training"), QStringLiteral("Lauf 1"), QStringLiteral("Lauf 2"),
                                QStringLiteral("Gesamt")};
     // The headings stand where the list draws its columns: the pieces of a

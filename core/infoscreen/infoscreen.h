@@ -19,7 +19,7 @@ QString infoClockText(int minutes, int seconds);
 
 class TForm6 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm6(QWidget* parent = nullptr);
 
     void FormCreate() override;
@@ -79,7 +79,7 @@ public:
     int clockSeconds = 0;
     int clockMinutes = 0;
 
-private:
+  private:
     void buildStandingsPanel();
     void buildPlacePanel();
     void buildStartPanel();

@@ -119,8 +119,9 @@ StillToDriveRow readStillToDriveRow(dbase::TQuery& q) {
 }
 
 RankingRow readRankingRow(dbase::TQuery& q) {
-    return {wholeNumber(q, "startnr"), driverName(q), q.FieldByName(QStringLiteral("clubname")).AsString(),
-            wholeNumber(q, "klasse"),  number(q, "gesamt"), number(q, "straf1"), number(q, "straf2")};
+    return {wholeNumber(q, "startnr"), driverName(q),       q.FieldByName(QStringLiteral("clubname")).AsString(),
+            wholeNumber(q, "klasse"),  number(q, "gesamt"), number(q, "straf1"),
+            number(q, "straf2")};
 }
 
 void forEachStandingsRow(dbase::TQuery& query, StandingsView view, int klasse,

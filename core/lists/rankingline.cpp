@@ -20,9 +20,7 @@ QString doneMark(double result) { return result > 0 ? QStringLiteral("x") : QStr
 
 }  // namespace
 
-QString overallHeading() {
-    return QStringList{"Pl", "Nr", "NAME", "CLUB", "Kl.", "ZEIT"}.join(tab);
-}
+QString overallHeading() { return QStringList{"Pl", "Nr", "NAME", "CLUB", "Kl.", "ZEIT"}.join(tab); }
 
 // The ranking lines are built in one piece each (QStringBuilder): the
 // rankings are rebuilt with every participant of the day after each run 2.

@@ -13,7 +13,7 @@ QString overallHeading();
 // One row of the overall query.
 struct RankingRow {
     int startnr = 0;
-    QString name;     // name + " " + vorname
+    QString name;  // name + " " + vorname
     QString club;
     int klasse = 0;
     double gesamt = 0, straf1 = 0, straf2 = 0;
@@ -32,7 +32,7 @@ QString interimLine(int row, int startnr, const QString& name, double zeit1, dou
 // One row of the still-to-drive query.
 struct StillToDriveRow {
     int startnr = 0;
-    QString name;              // name + " " + vorname
+    QString name;  // name + " " + vorname
     bool driverKnown = true;
     double traing = 0, lauf_1 = 0;
 };

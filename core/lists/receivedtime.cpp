@@ -25,8 +25,7 @@ std::optional<double> commaNumber(const QString& text) {
 
 double requireCommaNumber(const QString& text) {
     const std::optional<double> value = commaNumber(text);
-    if (!value)
-        throw std::invalid_argument(QStringLiteral("„%1“ ist keine gültige Zahl.").arg(text).toStdString());
+    if (!value) throw std::invalid_argument(QStringLiteral("„%1“ ist keine gültige Zahl.").arg(text).toStdString());
     return *value;
 }
 

@@ -20,8 +20,8 @@ std::optional<StandingsView> standingsView(const QString& sortfeld);
 // One row of a standings query; fields the view does not select stay 0.
 struct StandingsRow {
     int startnr = 0;
-    QString name;              // name + " " + vorname of the driver
-    bool driverKnown = true;   // false when the participant has no driver row
+    QString name;             // name + " " + vorname of the driver
+    bool driverKnown = true;  // false when the participant has no driver row
     double training = 0, straftr = 0, traing = 0;
     double zeit1 = 0, straf1 = 0, lauf_1 = 0;
     double zeit2 = 0, straf2 = 0, gesamt = 0;
@@ -58,20 +58,20 @@ InfoPlaceTexts infoPlaceTexts(const QString& line);
 
 // Fills the standings of one view row by row, in query order.
 class StandingsFiller {
-public:
+  public:
     // currentStartnr: the start-number field's text; its row is selected.
     StandingsFiller(StandingsView view, const QString& currentStartnr, TextWidth width);
 
     // The lines the row adds: its own and, after every fifth row, a blank.
     QStringList add(const StandingsRow& row);
 
-    int listIndex() const { return listindex_; }          // next line's index
-    int selectedIndex() const { return wahlindex_; }      // 0 when no row matched
+    int listIndex() const { return listindex_; }      // next line's index
+    int selectedIndex() const { return wahlindex_; }  // 0 when no row matched
     std::optional<int> selectedPlace() const { return platzwahl_; }
     int rowsSinceBlank() const { return zeilen_; }
     const timetext::SharedPlaces& places() const { return places_; }
 
-private:
+  private:
     StandingsView view_;
     QString current_;
     TextWidth width_;

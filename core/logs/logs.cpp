@@ -46,7 +46,7 @@ QString headerLine(Header header, const QDateTime& moment) {
 // while the driver waits for his time. Every line goes to the file with its
 // own write, so nothing is lost when the program dies.
 class OpenLog {
-public:
+  public:
     ~OpenLog() { close(); }
     // Opens the file unless this one is open already and still the file at
     // `path` (the operator may have moved or deleted it meanwhile).
@@ -56,7 +56,8 @@ public:
         if (fd_ >= 0 && path == path_ && ::stat(native.constData(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_)
             return false;
         close();
-        if (!QDir().mkpath(QFileInfo(path).absolutePath())) failWriting(path, QStringLiteral("Ordner kann nicht angelegt werden"));
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            failWriting(path, QStringLiteral("Ordner kann nicht angelegt werden"));
         const bool existed = ::stat(native.constData(), &st) == 0;
         fd_ = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
         if (fd_ < 0 || ::fstat(fd_, &st) != 0) failWriting(path, QString::fromLocal8Bit(strerror(errno)));
@@ -79,7 +80,7 @@ public:
         }
     }
 
-private:
+  private:
     void close() {
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
@@ -98,8 +99,8 @@ OpenLog& openLog(const QString& path) {
 void appendLine(const QString& path, Header header, const QString& line, const QDateTime& moment) {
     OpenLog& log = openLog(path);
     const bool isNew = log.isNew(path);
-    const QString text = (isNew ? headerLine(header, moment) + QStringLiteral("\r\n") : QString()) + line +
-                         QStringLiteral("\r\n");
+    const QString text =
+        (isNew ? headerLine(header, moment) + QStringLiteral("\r\n") : QString()) + line + QStringLiteral("\r\n");
     log.write(cp1252::encode(text));
 }
 

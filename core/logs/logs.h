@@ -24,10 +24,10 @@ void schreibeZeitstreifen(const QString& text);
 
 namespace logs {
 
-QString protocolLogPath();      // .../quirlbahn/Fehlerprotokoll/proto.txt
-QString timeProtocolLogPath();  // .../quirlbahn/Fehlerprotokoll/zeitproto.txt
-QString clockProtocolLogPath(); // .../quirlbahn/Fehlerprotokoll/uhrproto.txt
-QString timeStripLogPath();     // .../quirlbahn/zeitprotokoll/zeitstreifen.txt
+QString protocolLogPath();       // .../quirlbahn/Fehlerprotokoll/proto.txt
+QString timeProtocolLogPath();   // .../quirlbahn/Fehlerprotokoll/zeitproto.txt
+QString clockProtocolLogPath();  // .../quirlbahn/Fehlerprotokoll/uhrproto.txt
+QString timeStripLogPath();      // .../quirlbahn/zeitprotokoll/zeitstreifen.txt
 
 // Sets pub_fehlertext and writes it; the short form of the two steps.
 void logError(const QString& text);

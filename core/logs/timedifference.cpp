@@ -20,7 +20,9 @@ int numberAt(const QString& text, qsizetype from) {
 
 }  // namespace
 
-int zeitInHundertstel(const QString& text) { return numberAt(text, 4) * 6000 + numberAt(text, 7) * 100 + numberAt(text, 10); }
+int zeitInHundertstel(const QString& text) {
+    return numberAt(text, 4) * 6000 + numberAt(text, 7) * 100 + numberAt(text, 10);
+}
 
 QString hundertstelInZeit(int hundredths) {
     const int n = std::abs(hundredths);
@@ -42,7 +44,8 @@ QString timeOfLine(const QString& line) {
 std::optional<QString> zeitDifferenz(const QStringList& selectedLines) {
     if (selectedLines.isEmpty()) return std::nullopt;
     const int lowest = zeitInHundertstel(timeOfLine(selectedLines.last()));
-    const int above = selectedLines.size() > 1 ? zeitInHundertstel(timeOfLine(selectedLines.at(selectedLines.size() - 2))) : 0;
+    const int above =
+        selectedLines.size() > 1 ? zeitInHundertstel(timeOfLine(selectedLines.at(selectedLines.size() - 2))) : 0;
     return hundertstelInZeit(lowest - above);
 }
 

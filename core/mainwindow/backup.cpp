@@ -46,7 +46,6 @@ UpdateServer updateServer() {
             ini.readString(section, QStringLiteral("Web"), QStringLiteral("www.quirlbahn.example"))};
 }
 
-
 // The organiser's name and the event date as the settings dialog shows them.
 QString organiser() { return Form4 ? Form4->Label1->Caption() : pub_veranstalter; }
 QString eventDate() { return Form4 ? Form4->Edit2->Text() : pub_vadatum; }
@@ -153,7 +152,7 @@ void TForm1::AutomatischeSicherung1Click() {
     }
     Timer1->start();
     StatusBar1->setSimpleText(QStringLiteral("Automatische Sicherung in ") + dayfile::backupRoot(pub_basisordner) +
-                            QStringLiteral(" aktiviert"));
+                              QStringLiteral(" aktiviert"));
     sichereTageswertung(*Database1, autosaveName());
 }
 
@@ -184,4 +183,4 @@ void TForm1::Timer2Timer() {
     bestimmeLauf();
 }
 
-void TForm1::IdIcmpClient1Reply() { }
+void TForm1::IdIcmpClient1Reply() {}

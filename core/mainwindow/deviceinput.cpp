@@ -122,7 +122,8 @@ void logNoise(const QByteArray& noise) {
 void reportBadTime(const QByteArray& line, const QByteArray& time) {
     logs::logError(QStringLiteral("Zeitmessgerät: ungültige Zeit \"%1\" in der Zeile \"%2\", keine Zeit eingetragen")
                        .arg(deviceText(time), deviceText(devicelines::trimmed(line))));
-    schreibeZeitprotokoll(deviceText(devicelines::trimmed(line)) + QStringLiteral("  ungültige Zeit, keine Zeit eingetragen"));
+    schreibeZeitprotokoll(deviceText(devicelines::trimmed(line)) +
+                          QStringLiteral("  ungültige Zeit, keine Zeit eingetragen"));
 }
 
 void algeS4Line(TForm1& f, int carriageReturn) {

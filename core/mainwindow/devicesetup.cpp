@@ -69,7 +69,7 @@ namespace {
 
 // The hourglass while the ports are tried, also when a step fails.
 class WaitCursor {
-public:
+  public:
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
     WaitCursor(const WaitCursor&) = delete;
@@ -109,7 +109,8 @@ void closeTimingPort(serialport::TSerialPort& port) {
 }
 
 void showTimingControls(TForm1& f, bool shown) {
-    for (QWidget* w : std::initializer_list<QWidget*>{f.ListBox5, f.CheckBox1, f.Label52, f.Label51, f.Button4, f.Button5})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f.ListBox5, f.CheckBox1, f.Label52, f.Label51, f.Button4, f.Button5})
         w->setVisible(shown);
 }
 
@@ -227,8 +228,7 @@ void TForm1::sucheComPorts() {
         } catch (const serialport::ESerialPort& e) {
             if (e.WinCode == comm::ERROR_ACCESS_DENIED)
                 form45->ListBox1->Items().add(devicesetup::portListLine(name, false));
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     reopenLastOpenedPort(*ComPort1, lastOpened);
     if (form45->ListBox1->Items().count() > 0) {
@@ -255,8 +255,9 @@ void TForm1::comportUebernehmen() {
 void TForm1::comPortLost() {
     for (ui::Panel* lamp : {Panel3, Panel8}) lamp->setColor(ui::clRed);
     const QString port = ComPort1->Port();
-    const QString message = QStringLiteral("Zeitmessgerät an %1 (%2) getrennt: keine Verbindung mehr. "
-                                           "Nach dem Wiederanschließen mit F8 aus- und wieder einschalten.")
+    const QString message = QStringLiteral(
+                                "Zeitmessgerät an %1 (%2) getrennt: keine Verbindung mehr. "
+                                "Nach dem Wiederanschließen mit F8 aus- und wieder einschalten.")
                                 .arg(port, comm::devicePathForPort(port));
     StatusBar1->setSimpleText(message);
     logs::logError(message);

@@ -7,4 +7,6 @@
 
 void TForm1::FahrerDatenbankspeichern1Click() { textfile::schreibeFahrerDatei(*Query1); }
 
-void TForm1::FahrerDatenbankeinlesen1Click() { textfile::leseFahrerDatei(*Database1, *Query1, textfile::waitTwoSeconds); }
+void TForm1::FahrerDatenbankeinlesen1Click() {
+    textfile::leseFahrerDatei(*Database1, *Query1, textfile::waitTwoSeconds);
+}

@@ -14,8 +14,7 @@
 namespace {
 
 // The participant the main window shows; his place follows from his total.
-certificates::CertificateText shownParticipant(const TForm1& form)
-{
+certificates::CertificateText shownParticipant(const TForm1& form) {
     certificates::CertificateText text;
     text.startnr = form.Label8->Caption().trimmed().toInt();
     text.zname = form.Label1->Caption();

@@ -40,9 +40,7 @@ void setRunTexts(ui::Label* mainLabel, const QString& text, ui::Label* (*infoLab
 // The left joins give a participant without a driver row empty names: the
 // same notice as the lists give, without taking the focus from whoever
 // asked for the loading.
-void showNoDriverNotice(TForm1& f) {
-    listrows::showNoDriverNotice(f, pub_startnr, listrows::NoticeField::Selected);
-}
+void showNoDriverNotice(TForm1& f) { listrows::showNoDriverNotice(f, pub_startnr, listrows::NoticeField::Selected); }
 
 void showLoadedDriver(TForm1& f, const QString& startnrText) {
     dbase::TQuery& q = *f.Query1;

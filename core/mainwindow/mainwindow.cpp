@@ -24,7 +24,8 @@ const char* const eventAlias = "quirl15";
 void requireEventTables(const QString& folder) {
     QStringList missing;
     for (const char* name : {"teilnehmer", "fahrer", "clubs"})
-        if (coredata::findTableFile(folder, QString::fromLatin1(name)).isEmpty()) missing.append(QString::fromLatin1(name) + ".dbf");
+        if (coredata::findTableFile(folder, QString::fromLatin1(name)).isEmpty())
+            missing.append(QString::fromLatin1(name) + ".dbf");
     if (!missing.isEmpty())
         throw dbase::EDatabaseError(QStringLiteral("Im Datenordner „%1“ des Alias %2 fehlen die Tabellen %3.")
                                         .arg(folder, QString::fromLatin1(eventAlias), missing.join(", ")));

@@ -45,7 +45,7 @@ struct Settings;
 class TForm1 : public ui::Form {
     Q_OBJECT
 
-public:
+  public:
     // Opens the event database through alias quirl15 (as the form's database
     // component did while the window was loaded) and builds the window.
     // Throws dbase::EDatabaseError with a German text when the alias, its
@@ -124,39 +124,39 @@ public:
     ui::Label* Image1 = nullptr;   // start picture on Panel5
 
     // --- panels -----------------------------------------------------------
-    ui::Panel* Panel1 = nullptr;   // class standings area
-    ui::Panel* Panel2 = nullptr;   // shown participant and entry fields
-    ui::Panel* Panel3 = nullptr;   // timing area; its colour is the connection lamp
-    ui::Panel* Panel4 = nullptr;   // "offene Teilnehmer" (click: next-driver proposal)
-    ui::Panel* Panel5 = nullptr;   // picture panel covering the standings at start
-    ui::Panel* Panel6 = nullptr;   // fastest run, version and backup state
-    ui::Panel* Panel8 = nullptr;   // frame of the received-times list
-    ui::Panel* Panel9 = nullptr;   // hint panel of storing
-    ui::Panel* Panel10 = nullptr;  // red no-driver panel
-    ui::Panel* Panel11 = nullptr;  // class chooser
-    ui::Panel* Panel12 = nullptr;  // "Klasse 1"
-    ui::Panel* Panel13 = nullptr;  // "Klasse 2"
-    ui::Panel* Panel14 = nullptr;  // "Klasse 3"
-    ui::Panel* Panel15 = nullptr;  // "Klasse 4"
-    ui::Panel* Panel16 = nullptr;  // "Klasse 5"
-    ui::Panel* Panel17 = nullptr;  // view chooser
-    ui::Panel* Panel18 = nullptr;  // "Trainingsergebnis"
-    ui::Panel* Panel19 = nullptr;  // "nach Lauf 1"
-    ui::Panel* Panel20 = nullptr;  // "vorläfuiges Endergebnis"
-    ui::Panel* Panel21 = nullptr;  // "Klasse 6"
-    ui::Panel* Panel22 = nullptr;  // start state (never shown; its colour is the state)
-    ui::Panel* Panel24 = nullptr;  // result row training
-    ui::Panel* Panel25 = nullptr;  // result row run 1
-    ui::Panel* Panel26 = nullptr;  // result row run 2
-    ui::Panel* Panel27 = nullptr;  // yellow hint about Esc in the received-times list
+    ui::Panel* Panel1 = nullptr;      // class standings area
+    ui::Panel* Panel2 = nullptr;      // shown participant and entry fields
+    ui::Panel* Panel3 = nullptr;      // timing area; its colour is the connection lamp
+    ui::Panel* Panel4 = nullptr;      // "offene Teilnehmer" (click: next-driver proposal)
+    ui::Panel* Panel5 = nullptr;      // picture panel covering the standings at start
+    ui::Panel* Panel6 = nullptr;      // fastest run, version and backup state
+    ui::Panel* Panel8 = nullptr;      // frame of the received-times list
+    ui::Panel* Panel9 = nullptr;      // hint panel of storing
+    ui::Panel* Panel10 = nullptr;     // red no-driver panel
+    ui::Panel* Panel11 = nullptr;     // class chooser
+    ui::Panel* Panel12 = nullptr;     // "Klasse 1"
+    ui::Panel* Panel13 = nullptr;     // "Klasse 2"
+    ui::Panel* Panel14 = nullptr;     // "Klasse 3"
+    ui::Panel* Panel15 = nullptr;     // "Klasse 4"
+    ui::Panel* Panel16 = nullptr;     // "Klasse 5"
+    ui::Panel* Panel17 = nullptr;     // view chooser
+    ui::Panel* Panel18 = nullptr;     // "Trainingsergebnis"
+    ui::Panel* Panel19 = nullptr;     // "nach Lauf 1"
+    ui::Panel* Panel20 = nullptr;     // "vorläfuiges Endergebnis"
+    ui::Panel* Panel21 = nullptr;     // "Klasse 6"
+    ui::Panel* Panel22 = nullptr;     // start state (never shown; its colour is the state)
+    ui::Panel* Panel24 = nullptr;     // result row training
+    ui::Panel* Panel25 = nullptr;     // result row run 1
+    ui::Panel* Panel26 = nullptr;     // result row run 2
+    ui::Panel* Panel27 = nullptr;     // yellow hint about Esc in the received-times list
     ui::Panel* panel_name = nullptr;  // driver-name panel (lime while a reload is pending)
 
     // --- buttons, check boxes, grid ---------------------------------------
-    ui::Button* Button1 = nullptr;  // "Jetzt löschen" on Panel10
-    ui::Button* Button3 = nullptr;  // "getfildir" (hidden)
-    ui::Button* Button4 = nullptr;  // "Abziehen"
-    ui::Button* Button5 = nullptr;  // "Protokoll"
-    QCheckBox* CheckBox1 = nullptr;  // "Full Automatic"
+    ui::Button* Button1 = nullptr;        // "Jetzt löschen" on Panel10
+    ui::Button* Button3 = nullptr;        // "getfildir" (hidden)
+    ui::Button* Button4 = nullptr;        // "Abziehen"
+    ui::Button* Button5 = nullptr;        // "Protokoll"
+    QCheckBox* CheckBox1 = nullptr;       // "Full Automatic"
     QTableWidget* StringGrid1 = nullptr;  // points table (never visible)
     ui::StatusBar* StatusBar1 = nullptr;
     QTcpSocket* IdTCPClient1 = nullptr;  // display link
@@ -175,8 +175,8 @@ public:
     // --- main menu --------------------------------------------------------
     QMenuBar* MainMenu1 = nullptr;
     // "Datei"
-    QAction* Dateispeichern1 = nullptr;     // "Tageswertung speichern"
-    QAction* Dateiffnen1 = nullptr;         // "Wertung einlesen"
+    QAction* Dateispeichern1 = nullptr;  // "Tageswertung speichern"
+    QAction* Dateiffnen1 = nullptr;      // "Wertung einlesen"
     QAction* WertungausAutosicherungeinlesen1 = nullptr;
     QAction* FahrerDatenbankspeichern1 = nullptr;
     QAction* FahrerDatenbankeinlesen1 = nullptr;
@@ -187,19 +187,19 @@ public:
     QAction* Klasse57 = nullptr;
     QAction* beenden1 = nullptr;
     // "Bearbeiten"
-    QAction* Teilnehmererfassen1 = nullptr;   // Ctrl+F1
-    QAction* FahrerVerwaltung1 = nullptr;     // Ctrl+F2
-    QAction* ClubVerwaltung1 = nullptr;       // Ctrl+F3
-    QAction* Grundeinstellungen1 = nullptr;   // Ctrl+F4
-    QAction* TAGHEUERCP5201 = nullptr;        // Ctrl+H, checkable
-    QAction* TAGHEUERCP5021 = nullptr;        // checkable
-    QAction* ALGES42 = nullptr;               // Ctrl+U, checkable
-    QAction* COMporteintragen1 = nullptr;     // "Uhr mit COM verbinden", disabled
+    QAction* Teilnehmererfassen1 = nullptr;        // Ctrl+F1
+    QAction* FahrerVerwaltung1 = nullptr;          // Ctrl+F2
+    QAction* ClubVerwaltung1 = nullptr;            // Ctrl+F3
+    QAction* Grundeinstellungen1 = nullptr;        // Ctrl+F4
+    QAction* TAGHEUERCP5201 = nullptr;             // Ctrl+H, checkable
+    QAction* TAGHEUERCP5021 = nullptr;             // checkable
+    QAction* ALGES42 = nullptr;                    // Ctrl+U, checkable
+    QAction* COMporteintragen1 = nullptr;          // "Uhr mit COM verbinden", disabled
     QAction* Startzeitwirdeingetragen1 = nullptr;  // F8 "Zeitübertrag ein / aus", checkable
-    QAction* Zeitwiederverwenden1 = nullptr;  // Ctrl+R
-    QAction* AutomatischeSicherung1 = nullptr;  // Alt+S, checkable
+    QAction* Zeitwiederverwenden1 = nullptr;       // Ctrl+R
+    QAction* AutomatischeSicherung1 = nullptr;     // Alt+S, checkable
     // "Anzeige"
-    QAction* Klasse1 = nullptr;   // F1 .. F5, F6
+    QAction* Klasse1 = nullptr;  // F1 .. F5, F6
     QAction* Klasse22 = nullptr;
     QAction* Klasse32 = nullptr;
     QAction* Klasse42 = nullptr;
@@ -208,7 +208,7 @@ public:
     QAction* Ereignisprotokoll1 = nullptr;  // Ctrl+E
     QAction* N21 = nullptr;                 // "Sichtschirm", Shift+F1, disabled
     QAction* Sicherungsordner1 = nullptr;
-    QAction* Anzeigeverbinden1 = nullptr;   // disabled
+    QAction* Anzeigeverbinden1 = nullptr;  // disabled
     // "Zeiten löschen"
     QAction* Klasse13 = nullptr;
     QAction* Klasse26 = nullptr;
@@ -230,8 +230,8 @@ public:
     QAction* UrkundenKlasse31 = nullptr;
     QAction* UrkundenKlasse41 = nullptr;
     QAction* UrkundenKlasse51 = nullptr;
-    QAction* Ergebnisdruck1 = nullptr;    // class 6 "Ausdruck"
-    QAction* Dateierzeugen1 = nullptr;    // "Urkunden Klasse n" > "Datei erzeugen"
+    QAction* Ergebnisdruck1 = nullptr;  // class 6 "Ausdruck"
+    QAction* Dateierzeugen1 = nullptr;  // "Urkunden Klasse n" > "Datei erzeugen"
     QAction* Datei2 = nullptr;
     QAction* Dateierzeugen2 = nullptr;
     QAction* Dateierzeugen3 = nullptr;
@@ -257,10 +257,10 @@ public:
     QMenu* Mannschaft1 = nullptr;
     QAction* Mannschaftswertungerstellen1 = nullptr;
     // "Pokal-Runden"
-    QAction* ADACNiedersachsen1 = nullptr;          // disabled
-    QAction* ADACSdbayern1 = nullptr;               // no handler
-    QAction* niederbayerMeisterschaften1 = nullptr; // checked
-    QAction* MittelWeserPokal1 = nullptr;           // disabled
+    QAction* ADACNiedersachsen1 = nullptr;           // disabled
+    QAction* ADACSdbayern1 = nullptr;                // no handler
+    QAction* niederbayerMeisterschaften1 = nullptr;  // checked
+    QAction* MittelWeserPokal1 = nullptr;            // disabled
 
     // --- popup menus --------------------------------------------------------
     // PopupMenu1: the window's own popup.
@@ -275,7 +275,7 @@ public:
     QAction* Klasse44 = nullptr;
     QAction* Klasse54 = nullptr;
     QAction* Teilnehmerlschen2 = nullptr;
-    QAction* Lauf12 = nullptr;             // "Klasse 1 anzeigen" .. "Klasse 6 anzeigen"
+    QAction* Lauf12 = nullptr;  // "Klasse 1 anzeigen" .. "Klasse 6 anzeigen"
     QAction* Klasse25 = nullptr;
     QAction* Klasse35 = nullptr;
     QAction* Klasse45 = nullptr;
@@ -305,10 +305,10 @@ public:
     QAction* Klasse65 = nullptr;
     // PopupMenu5: the entry fields and the run labels.
     QMenu* PopupMenu5 = nullptr;
-    QAction* Fahrersuchen2 = nullptr;        // Ctrl+F
-    QAction* KorrekturTraining1 = nullptr;   // F10
-    QAction* Korrekt1 = nullptr;             // F11
-    QAction* KorrekturLauf11 = nullptr;      // F12
+    QAction* Fahrersuchen2 = nullptr;       // Ctrl+F
+    QAction* KorrekturTraining1 = nullptr;  // F10
+    QAction* Korrekt1 = nullptr;            // F11
+    QAction* KorrekturLauf11 = nullptr;     // F12
     // PopupMenu6: attached to no control.
     QMenu* PopupMenu6 = nullptr;
     QAction* Fahrersuchen1 = nullptr;
@@ -424,8 +424,8 @@ public:
     void N21Click();
 
     // Result panels and navigation
-    void zeigeFahrer(const QString& name, const QString& club, const QString& startnr,
-                     const QString& klasse, const QString& pnmr);
+    void zeigeFahrer(const QString& name, const QString& club, const QString& startnr, const QString& klasse,
+                     const QString& pnmr);
     void zeigeZwischenstand();
     void waehleListBox2Startnr(const QString& startnr);
     void ListBox1Click();
@@ -586,7 +586,7 @@ public:
     void DiesenRechneralsClientverwenden1Click();
     void VerbindungzuHauptrechnerherstellen1Click();
 
-private:
+  private:
     // The received time copied into the minutes and seconds fields, so that
     // storing retires exactly that line of ListBox5 (core/timeassign.cpp).
     struct AssignedTime {

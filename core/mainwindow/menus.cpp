@@ -66,8 +66,8 @@ void TForm1::buildEditMenu() {
     ClubVerwaltung1 = item(m, QStringLiteral("Club-Verwaltung"), QKeySequence(Qt::CTRL | Qt::Key_F3));
     Grundeinstellungen1 = item(m, QStringLiteral("Grundeinstellungen"), QKeySequence(Qt::CTRL | Qt::Key_F4));
     m->addSeparator();
-    TAGHEUERCP5201 = checkItem(m, QStringLiteral("TAG-HEUER CP 520 / 540 / 545"), false,
-                               QKeySequence(Qt::CTRL | Qt::Key_H));
+    TAGHEUERCP5201 =
+        checkItem(m, QStringLiteral("TAG-HEUER CP 520 / 540 / 545"), false, QKeySequence(Qt::CTRL | Qt::Key_H));
     TAGHEUERCP5021 = checkItem(m, QStringLiteral("TAG_HEUER CP 502"), false);
     ALGES42 = checkItem(m, QStringLiteral("ALGE S4"), false, QKeySequence(Qt::CTRL | Qt::Key_U));
     COMporteintragen1 = item(m, QStringLiteral("Uhr mit COM verbinden"));
@@ -75,8 +75,8 @@ void TForm1::buildEditMenu() {
     Startzeitwirdeingetragen1 = checkItem(m, QStringLiteral("Zeitübertrag ein / aus"), false, QKeySequence(Qt::Key_F8));
     Zeitwiederverwenden1 = item(m, QStringLiteral("Zeit wieder verwenden"), QKeySequence(Qt::CTRL | Qt::Key_R));
     m->addSeparator();
-    AutomatischeSicherung1 = checkItem(m, QStringLiteral("Automatische Sicherung"), false,
-                                       QKeySequence(Qt::ALT | Qt::Key_S));
+    AutomatischeSicherung1 =
+        checkItem(m, QStringLiteral("Automatische Sicherung"), false, QKeySequence(Qt::ALT | Qt::Key_S));
 }
 
 void TForm1::buildViewMenu() {

@@ -141,9 +141,7 @@ void TForm1::Panel15Click() { chooseClass(*this, 4); }
 void TForm1::Panel16Click() { chooseClass(*this, 5); }
 void TForm1::Panel21Click() { chooseClass(*this, 6); }
 
-void TForm1::Panel18Click() {
-    chooseView(*this, QStringLiteral("Trainingsergebnis:"), QStringLiteral("traing"));
-}
+void TForm1::Panel18Click() { chooseView(*this, QStringLiteral("Trainingsergebnis:"), QStringLiteral("traing")); }
 void TForm1::Panel19Click() {
     chooseView(*this, QStringLiteral("Zwischenstand nach Lauf 1:"), QStringLiteral("lauf_1"));
 }

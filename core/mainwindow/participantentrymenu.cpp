@@ -11,9 +11,7 @@
 
 void TForm1::Teilnehmererfassen1Click() { Form12->Show(); }
 
-void TForm1::Korrektur1Click() {
-    Form12->bearbeiteFahrerZuStartnummer(Label8->Caption().trimmed().toInt());
-}
+void TForm1::Korrektur1Click() { Form12->bearbeiteFahrerZuStartnummer(Label8->Caption().trimmed().toInt()); }
 
 // Without a participant behind the shown start number there is nothing to
 // edit; whatever went wrong, the operator gets the one notice.

@@ -6,8 +6,7 @@
 
 namespace cuppoints {
 
-void fillGrid(QTableWidget& grid, const PointsTable& table)
-{
+void fillGrid(QTableWidget& grid, const PointsTable& table) {
     grid.clear();
     grid.setRowCount(table.rows);
     grid.setColumnCount(table.columns);
@@ -16,8 +15,7 @@ void fillGrid(QTableWidget& grid, const PointsTable& table)
             grid.setItem(row, column, new QTableWidgetItem(table.cell(column, row)));
 }
 
-PointsTable tableFromGrid(const QTableWidget& grid)
-{
+PointsTable tableFromGrid(const QTableWidget& grid) {
     PointsTable table{grid.rowCount(), grid.columnCount(), {}};
     for (int row = 0; row < table.rows; ++row) {
         for (int column = 0; column < table.columns; ++column) {
@@ -28,8 +26,7 @@ PointsTable tableFromGrid(const QTableWidget& grid)
     return table;
 }
 
-bool ladePunktetabelle(QTableWidget& grid, const QString& path)
-{
+bool ladePunktetabelle(QTableWidget& grid, const QString& path) {
     // Read whole before the grid is touched: a workbook that fails half-way
     // leaves the table of the last import in place.
     const PointsTable table = readPointsWorkbook(path);

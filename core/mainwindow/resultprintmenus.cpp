@@ -20,20 +20,16 @@ namespace {
 
 // Qt flips a checkable item's mark before its handler runs; these handlers
 // set the marks themselves, so a flip made by the menu is taken back first.
-void undoMenuFlip(QAction* item, const QObject* trigger)
-{
-    if (trigger == item)
-        item->setChecked(!item->isChecked());
+void undoMenuFlip(QAction* item, const QObject* trigger) {
+    if (trigger == item) item->setChecked(!item->isChecked());
 }
 
-void toggle(QAction* item, const QObject* trigger)
-{
+void toggle(QAction* item, const QObject* trigger) {
     undoMenuFlip(item, trigger);
     item->setChecked(!item->isChecked());
 }
 
-void printClass(TForm1& form, int klasse)
-{
+void printClass(TForm1& form, int klasse) {
     resultprint::ClassResultOptions options;
     options.withLicence = form.AusdruckmitLizenz1->isChecked();
     options.withTown = form.AusdruckmitWohnort1->isChecked();
@@ -43,8 +39,7 @@ void printClass(TForm1& form, int klasse)
     resultprint::druckeKlassenergebnis(print::printer(), *form.Query1, klasse, options, pub_pdfdrucker == 1);
 }
 
-void checkVariant(TForm1& form, QAction* chosen)
-{
+void checkVariant(TForm1& form, QAction* chosen) {
     for (QAction* item : {form.ADACNiedersachsen1, form.niederbayerMeisterschaften1, form.MittelWeserPokal1})
         item->setChecked(item == chosen);
 }
@@ -67,27 +62,23 @@ void TForm1::Klasse37Click() { resultprint::datenexport(*Query1, 3); }
 void TForm1::Klasse47Click() { resultprint::datenexport(*Query1, 4); }
 void TForm1::Klasse57Click() { resultprint::datenexport(*Query1, 5); }
 
-void TForm1::ADACNiedersachsen1Click()
-{
+void TForm1::ADACNiedersachsen1Click() {
     undoMenuFlip(ADACNiedersachsen1, sender());
     pub_punktemodus = resultprint::thousandVariant;
     checkVariant(*this, ADACNiedersachsen1);
 }
 
-void TForm1::niederbayerMeisterschaften1Click()
-{
+void TForm1::niederbayerMeisterschaften1Click() {
     undoMenuFlip(niederbayerMeisterschaften1, sender());
     pub_punktemodus = resultprint::defaultVariant;
     checkVariant(*this, niederbayerMeisterschaften1);
 }
 
-void TForm1::MittelWeserPokal1Click()
-{
+void TForm1::MittelWeserPokal1Click() {
     undoMenuFlip(MittelWeserPokal1, sender());
     // The variant changes only with a table read: a failed import would
     // leave every place of the next print without points.
-    if (!cuppoints::ladePunktetabelle(*StringGrid1, cuppoints::workbookPath(Database1->folder())))
-        return;
+    if (!cuppoints::ladePunktetabelle(*StringGrid1, cuppoints::workbookPath(Database1->folder()))) return;
     pub_punktemodus = resultprint::tableVariant;
     ui::dialogs().information(cuppoints::importMessage(pub_tabstarter));
     checkVariant(*this, MittelWeserPokal1);

@@ -97,7 +97,8 @@ void TForm1::Klasse65Click() { changeClassOfShown(*this, 6); }
 // a number merely typed into the start-number field.
 void TForm1::Teilnehmerlschen1Click() {
     const int startnr = shownStartNumber(*this);
-    if (!ui::dialogs().yesNoDefaultNo(correction::deleteParticipantQuestion(Label1->Caption()), ui::MsgType::Warning)) return;
+    if (!ui::dialogs().yesNoDefaultNo(correction::deleteParticipantQuestion(Label1->Caption()), ui::MsgType::Warning))
+        return;
     correction::deleteParticipant(*Query1, startnr);
     lb1result(pub_sortfeld);
     lb2result();

@@ -13,10 +13,10 @@ void TForm1::Fehlerberichtsenden1Click() {
 }
 
 // The mail client's events need no reaction: the sending reports itself.
-void TForm1::NMSMTP1Connect() { }
-void TForm1::NMSMTP1ConnectionFailed() { }
-void TForm1::NMSMTP1SendStart() { }
-void TForm1::NMSMTP1Failure() { }
+void TForm1::NMSMTP1Connect() {}
+void TForm1::NMSMTP1ConnectionFailed() {}
+void TForm1::NMSMTP1SendStart() {}
+void TForm1::NMSMTP1Failure() {}
 
 void TForm1::Netzwerkeinstellungen1Click() { Form47->Show(); }
 void TForm1::DiesenRechneralsSerververwenden1Click() { Form47->Show(); }

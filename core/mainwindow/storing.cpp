@@ -152,7 +152,8 @@ void TForm1::Edit3KeyPress(QChar& Key) {
     Key = QChar(0);
     ui::dialogs().information(
         QString(refused) +
-        QStringLiteral(" ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist..."));
+        QStringLiteral(
+            " ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist..."));
 }
 
 void TForm1::Edit2KeyDown(int& Key, Qt::KeyboardModifiers) {

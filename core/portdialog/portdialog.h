@@ -16,15 +16,15 @@ class Panel;
 
 class Tform45 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit Tform45(QWidget* parent = nullptr);
 
-    ui::Panel* Panel2 = nullptr;     // names the chosen device
-    ui::Label* Label1 = nullptr;     // "verfügbare "
-    ui::Label* Label2 = nullptr;     // "COM-Schnittstellen"
-    ui::ListBox* ListBox1 = nullptr; // ports that opened or refused the operator, with their devices
-    ui::Edit* Edit1 = nullptr;       // the port to apply
-    ui::Button* Button1 = nullptr;   // "übernehmen"
+    ui::Panel* Panel2 = nullptr;      // names the chosen device
+    ui::Label* Label1 = nullptr;      // "verfügbare "
+    ui::Label* Label2 = nullptr;      // "COM-Schnittstellen"
+    ui::ListBox* ListBox1 = nullptr;  // ports that opened or refused the operator, with their devices
+    ui::Edit* Edit1 = nullptr;        // the port to apply
+    ui::Button* Button1 = nullptr;    // "übernehmen"
 
     void FormActivate() override;
     void ListBox1Click();
@@ -32,7 +32,7 @@ public:
     void ListBox1KeyDown(int& Key, Qt::KeyboardModifiers Shift);
     void Button1Click();
 
-private:
+  private:
     void buildLayout();
     void takeSelectedPort();
 };

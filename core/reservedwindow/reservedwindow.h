@@ -6,6 +6,6 @@
 
 class TForm35 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm35(QWidget* parent = nullptr);
 };

@@ -22,8 +22,7 @@ RunStateView runStateView(NextRun run) {
         case NextRun::Run2:
             return {QStringLiteral("Lauf 2        "), run2Code, QStringLiteral("lauf_1"),
                     QStringLiteral("Zwischenstand nach Lauf 1:")};
-        case NextRun::Finished:
-            break;
+        case NextRun::Finished: break;
     }
     return {QStringLiteral("Fertig!"), QString(), QStringLiteral("gesamt"),
             QStringLiteral("vorläufiges Gesamtergebnis:")};

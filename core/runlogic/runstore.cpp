@@ -125,13 +125,14 @@ QString runNotStoredMessage(const QString& runCode, const QString& startnr, bool
         return QStringLiteral("Die Startnummer ") + startnr +
                QStringLiteral(" ist nicht erfasst. Die Zeit wurde nicht gespeichert.");
     return QStringLiteral("Für die Startnummer ") + startnr + QStringLiteral(" ist ") + runName(runCode) +
-           QStringLiteral(" bereits gespeichert. Die Zeit wurde nicht gespeichert, der gespeicherte Lauf bleibt "
-                          "unverändert.");
+           QStringLiteral(
+               " bereits gespeichert. Die Zeit wurde nicht gespeichert, der gespeicherte Lauf bleibt "
+               "unverändert.");
 }
 
 QString startNumberTwiceMessage(const QString& startnr, const QStringList& drivers) {
-    return QStringLiteral("Die Startnummer ") + startnr + QStringLiteral(" ist in der Tageswertung mehrfach vergeben (") +
-           drivers.join(QStringLiteral(", ")) +
+    return QStringLiteral("Die Startnummer ") + startnr +
+           QStringLiteral(" ist in der Tageswertung mehrfach vergeben (") + drivers.join(QStringLiteral(", ")) +
            QStringLiteral("). Die Zeit wurde nicht gespeichert: bitte zuerst die Startnummern ändern.");
 }
 

@@ -61,8 +61,7 @@ QStringList driversWithStartNumber(dbase::TQuery& query, int startnr);
 bool participantExists(dbase::TQuery& query, int startnr);
 
 // The time log's text for a stored training, from the field texts as typed.
-QString trainingLogText(const QString& minutes, const QString& seconds, const QString& penalty,
-                        const QString& startnr);
+QString trainingLogText(const QString& minutes, const QString& seconds, const QString& penalty, const QString& startnr);
 
 QString startNumberTwiceMessage(const QString& startnr, const QStringList& drivers);
 QString storeFailedMessage(const QString& startnr, const QString& cause);

@@ -10,9 +10,7 @@ SecondsCheck unchanged(const QString& s) { return {s, false}; }
 SecondsCheck refused(const QString& s) { return {s, true}; }
 SecondsCheck becomes(const QString& s) { return {s, false}; }
 
-SecondsCheck fiveCharacters(const QString& s, qsizetype comma) {
-    return comma == 3 ? unchanged(s) : refused(s);
-}
+SecondsCheck fiveCharacters(const QString& s, qsizetype comma) { return comma == 3 ? unchanged(s) : refused(s); }
 
 SecondsCheck fourCharacters(const QString& s, qsizetype comma) {
     switch (comma) {

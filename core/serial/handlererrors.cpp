@@ -26,8 +26,10 @@ void reportHere(const QString& message) {
         std::lock_guard lock(reporterMutex);
         reporter = reporterSlot();
     }
-    if (reporter) reporter(message);
-    else qWarning().noquote() << "ERROR: " + message;
+    if (reporter)
+        reporter(message);
+    else
+        qWarning().noquote() << "ERROR: " + message;
 }
 
 }  // namespace
@@ -40,8 +42,10 @@ void setHandlerErrorReporter(HandlerErrorReporter reporter) {
 void reportHandlerError(const QString& message) {
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread())
-        QMetaObject::invokeMethod(app, [message] { reportHere(message); }, Qt::QueuedConnection);
-    else reportHere(message);
+        QMetaObject::invokeMethod(
+            app, [message] { reportHere(message); }, Qt::QueuedConnection);
+    else
+        reportHere(message);
 }
 
 void runGuarded(const std::function<void()>& fn) {

@@ -3,7 +3,7 @@
 namespace serialport {
 
 uint32_t baudRateValue(TBaudRate rate) {
-    static constexpr uint32_t rates[] = {0,     110,   300,   600,   1200,   2400,   4800,   9600,
+    static constexpr uint32_t rates[] = {0,     110,   300,   600,   1200,  2400,   4800,   9600,
                                          14400, 19200, 38400, 56000, 57600, 115200, 128000, 256000};
     return rates[rate];
 }

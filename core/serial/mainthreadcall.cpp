@@ -51,9 +51,8 @@ bool MainThreadCall::run(std::function<void()> fn) {
         },
         Qt::QueuedConnection);
     std::unique_lock lock(request->mutex);
-    request->changed.wait(lock, [&] {
-        return request->state == Request::State::Done || request->state == Request::State::Cancelled;
-    });
+    request->changed.wait(
+        lock, [&] { return request->state == Request::State::Done || request->state == Request::State::Cancelled; });
     const bool done = request->state == Request::State::Done;
     lock.unlock();
     std::lock_guard gate(mutex_);

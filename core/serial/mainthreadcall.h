@@ -14,7 +14,7 @@ namespace serialport {
 // closing the port on the main thread must not wait for a worker that in
 // turn waits for the main thread.
 class MainThreadCall {
-public:
+  public:
     MainThreadCall();
     ~MainThreadCall();
     MainThreadCall(const MainThreadCall&) = delete;
@@ -26,7 +26,7 @@ public:
     // From any thread: releases a waiting run and refuses all later ones.
     void cancel();
 
-private:
+  private:
     struct Request;
     std::mutex mutex_;
     std::shared_ptr<Request> current_;

@@ -6,7 +6,7 @@ namespace serialport {
 
 // The number parser's failure for a port name without a number.
 class EConvertError : public std::runtime_error {
-public:
+  public:
     explicit EConvertError(const QString& text);
     QString message() const;
 };

@@ -12,7 +12,7 @@ class TCustomSerialPort;
 // Assign copies every field and re-applies once.
 
 class TSerialTimeouts {
-public:
+  public:
     explicit TSerialTimeouts(TCustomSerialPort* AComPort = nullptr) : FComPort(AComPort) {}
     TSerialTimeouts(const TSerialTimeouts&) = delete;
     TSerialTimeouts& operator=(const TSerialTimeouts&) = delete;
@@ -29,7 +29,7 @@ public:
     void SetWriteTotalMultiplier(int32_t Value) { set(FWriteTotalMultiplier, Value); }
     void SetWriteTotalConstant(int32_t Value) { set(FWriteTotalConstant, Value); }
 
-private:
+  private:
     void set(int32_t& field, int32_t value);
     void apply();
     TCustomSerialPort* FComPort;
@@ -41,7 +41,7 @@ private:
 };
 
 class TSerialFlowControl {
-public:
+  public:
     explicit TSerialFlowControl(TCustomSerialPort* AComPort = nullptr) : FComPort(AComPort) {}
     TSerialFlowControl(const TSerialFlowControl&) = delete;
     TSerialFlowControl& operator=(const TSerialFlowControl&) = delete;
@@ -71,7 +71,7 @@ public:
     void SetXoffChar(char Value) { set(FXoffChar, Value); }
     void SetFlowControl(TFlowControl Value);
 
-private:
+  private:
     template <class T>
     void set(T& field, T value) {
         if (field == value) return;
@@ -93,7 +93,7 @@ private:
 };
 
 class TSerialParity {
-public:
+  public:
     explicit TSerialParity(TCustomSerialPort* AComPort = nullptr) : FComPort(AComPort) {}
     TSerialParity(const TSerialParity&) = delete;
     TSerialParity& operator=(const TSerialParity&) = delete;
@@ -108,7 +108,7 @@ public:
     void SetReplace(bool Value) { set(FReplace, Value); }
     void SetReplaceChar(char Value) { set(FReplaceChar, Value); }
 
-private:
+  private:
     template <class T>
     void set(T& field, T value) {
         if (field == value) return;
@@ -124,7 +124,7 @@ private:
 };
 
 class TSerialBuffer {
-public:
+  public:
     explicit TSerialBuffer(TCustomSerialPort* AComPort = nullptr) : FComPort(AComPort) {}
     TSerialBuffer(const TSerialBuffer&) = delete;
     TSerialBuffer& operator=(const TSerialBuffer&) = delete;
@@ -136,7 +136,7 @@ public:
     void SetInputSize(int Value) { set(FInputSize, Value); }
     void SetOutputSize(int Value) { set(FOutputSize, Value); }
 
-private:
+  private:
     void set(int& field, int value);
     void apply();
     TCustomSerialPort* FComPort;

@@ -212,9 +212,10 @@ TSerialErrors TCustomSerialPort::LineErrors() {
     comm::COMSTAT stat;
     if (const int rc = FDevice->clearCommError(errors, stat)) throw ESerialPort(10, rc);
     static constexpr std::pair<uint32_t, TSerialError> map[] = {
-        {comm::CE_FRAME, ceFrame}, {comm::CE_RXPARITY, ceRxParity}, {comm::CE_OVERRUN, ceOverrun},
-        {comm::CE_BREAK, ceBreak}, {comm::CE_IOE, ceIO},            {comm::CE_MODE, ceMode},
-        {comm::CE_RXOVER, ceRxOver}, {comm::CE_TXFULL, ceTxFull}};
+        {comm::CE_FRAME, ceFrame},     {comm::CE_RXPARITY, ceRxParity},
+        {comm::CE_OVERRUN, ceOverrun}, {comm::CE_BREAK, ceBreak},
+        {comm::CE_IOE, ceIO},          {comm::CE_MODE, ceMode},
+        {comm::CE_RXOVER, ceRxOver},   {comm::CE_TXFULL, ceTxFull}};
     TSerialErrors result;
     for (auto [flag, error] : map) {
         if (!(errors & flag)) continue;

@@ -41,7 +41,7 @@ struct TSerialLink {
 // event thread waits. All operations are for the main thread.
 class TCustomSerialPort : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr uint32_t WM_SERIALEVENT = 0x0400 + 1;
     // The order in which caught events are handled, receive first.
     static const std::array<uint32_t, 10> eventOrder;
@@ -129,7 +129,7 @@ public:
     // From the event thread's end: fires OnDeviceLost.
     void CallDeviceLost();
 
-protected:
+  protected:
     virtual void CreateHandle();
     virtual void DestroyHandle();
     virtual void ApplyAllSettings();
@@ -153,7 +153,7 @@ protected:
     virtual void DoRLSDChange(bool OnOff);
     virtual void DoRx80Full();
 
-private:
+  private:
     friend class TSerialTimeouts;
     friend class TSerialFlowControl;
     friend class TSerialParity;
@@ -205,7 +205,7 @@ private:
 // The component as the main window holds it (ComPort1).
 class TSerialPort : public TCustomSerialPort {
     Q_OBJECT
-public:
+  public:
     using TCustomSerialPort::TCustomSerialPort;
 };
 

@@ -24,17 +24,17 @@ void TCustomSerialPort::DoEvents(uint32_t events) {
 intptr_t TCustomSerialPort::WindowMethod(uint32_t Msg, uintptr_t wParam, intptr_t /*lParam*/) {
     if (Msg != WM_SERIALEVENT) return 0;
     switch (wParam) {
-    case comm::EV_RXCHAR: CallRxChar(); break;
-    case comm::EV_RXFLAG: CallRxFlag(); break;
-    case comm::EV_TXEMPTY: CallTxEmpty(); break;
-    case comm::EV_CTS: CallCTSChange(); break;
-    case comm::EV_DSR: CallDSRChange(); break;
-    case comm::EV_RLSD: CallRLSDChange(); break;
-    case comm::EV_BREAK: CallBreak(); break;
-    case comm::EV_ERR: CallError(); break;
-    case comm::EV_RING: CallRing(); break;
-    case comm::EV_RX80FULL: CallRx80Full(); break;
-    default: break;
+        case comm::EV_RXCHAR: CallRxChar(); break;
+        case comm::EV_RXFLAG: CallRxFlag(); break;
+        case comm::EV_TXEMPTY: CallTxEmpty(); break;
+        case comm::EV_CTS: CallCTSChange(); break;
+        case comm::EV_DSR: CallDSRChange(); break;
+        case comm::EV_RLSD: CallRLSDChange(); break;
+        case comm::EV_BREAK: CallBreak(); break;
+        case comm::EV_ERR: CallError(); break;
+        case comm::EV_RING: CallRing(); break;
+        case comm::EV_RX80FULL: CallRx80Full(); break;
+        default: break;
     }
     return 0;
 }

@@ -15,7 +15,7 @@ E fromNames(const QString& text, const char* const (&names)[N], E fallback) {
     return fallback;
 }
 
-constexpr const char* baudNames[] = {"Custom", "110",   "300",   "600",   "1200",   "2400",   "4800",   "9600",
+constexpr const char* baudNames[] = {"Custom", "110",   "300",   "600",   "1200",  "2400",   "4800",   "9600",
                                      "14400",  "19200", "38400", "56000", "57600", "115200", "128000", "256000"};
 constexpr const char* stopNames[] = {"1", "1.5", "2"};
 constexpr const char* dataNames[] = {"5", "6", "7", "8"};

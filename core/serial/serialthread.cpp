@@ -43,20 +43,16 @@ void TSerialThread::Execute() {
 bool TSerialThread::DispatchEvents() {
     const uint32_t caught = FEvents;
     switch (FComPort->SyncMethod()) {
-    case smThreadSync:
-        return FMainThread.run([this, caught] { FComPort->DoEvents(caught); });
-    case smWindowSync:
-        for (uint32_t flag : TCustomSerialPort::eventOrder) {
-            if (!(caught & flag)) continue;
-            const bool delivered = FMainThread.run([this, flag] {
-                FComPort->WindowMethod(TCustomSerialPort::WM_SERIALEVENT, flag, 0);
-            });
-            if (!delivered) return false;
-        }
-        return true;
-    case smNone:
-        FComPort->DoEvents(caught);
-        return !FStopEvent.isSet();
+        case smThreadSync: return FMainThread.run([this, caught] { FComPort->DoEvents(caught); });
+        case smWindowSync:
+            for (uint32_t flag : TCustomSerialPort::eventOrder) {
+                if (!(caught & flag)) continue;
+                const bool delivered = FMainThread.run(
+                    [this, flag] { FComPort->WindowMethod(TCustomSerialPort::WM_SERIALEVENT, flag, 0); });
+                if (!delivered) return false;
+            }
+            return true;
+        case smNone: FComPort->DoEvents(caught); return !FStopEvent.isSet();
     }
     return true;
 }

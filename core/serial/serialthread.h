@@ -14,7 +14,7 @@ class TCustomSerialPort;
 // catch to the port's owner as its SyncMethod says. Created by Open, ended
 // and freed by Close.
 class TSerialThread {
-public:
+  public:
     explicit TSerialThread(TCustomSerialPort* AComPort);
     // Stops the thread and waits until it has ended.
     ~TSerialThread();
@@ -25,7 +25,7 @@ public:
     void Stop();
     bool Finished() const { return FFinished; }
 
-private:
+  private:
     void Execute();
     bool DispatchEvents();
 

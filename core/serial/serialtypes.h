@@ -6,8 +6,22 @@
 namespace serialport {
 
 enum TBaudRate {
-    brCustom, br110, br300, br600, br1200, br2400, br4800, br9600, br14400,
-    br19200, br38400, br56000, br57600, br115200, br128000, br256000
+    brCustom,
+    br110,
+    br300,
+    br600,
+    br1200,
+    br2400,
+    br4800,
+    br9600,
+    br14400,
+    br19200,
+    br38400,
+    br56000,
+    br57600,
+    br115200,
+    br128000,
+    br256000
 };
 enum TStopBits { sbOneStopBit, sbOne5StopBits, sbTwoStopBits };
 enum TDataBits { dbFive, dbSix, dbSeven, dbEight };
@@ -25,7 +39,7 @@ enum TStoredGroup { sgBasic, sgMiscellaneous, sgParity, sgBuffer, sgTimeouts, sg
 // A set of enumeration values, as the component's set types are.
 template <class E>
 class EnumSet {
-public:
+  public:
     constexpr EnumSet() = default;
     constexpr EnumSet(std::initializer_list<E> values) {
         for (E v : values) bits_ |= bit(v);
@@ -48,7 +62,7 @@ public:
     }
     constexpr bool operator==(const EnumSet&) const = default;
 
-private:
+  private:
     static constexpr uint32_t bit(E v) { return uint32_t(1) << static_cast<int>(v); }
     uint32_t bits_ = 0;
 };

@@ -13,7 +13,7 @@
 namespace settings {
 
 class IniFile {
-public:
+  public:
     // Reads the file; a missing file is an empty one. A file that exists but
     // cannot be read raises std::runtime_error.
     explicit IniFile(QString path);
@@ -34,7 +34,7 @@ public:
 
     const QString& path() const { return path_; }
 
-private:
+  private:
     struct Place {
         qsizetype sectionLine = -1;  // -1: no such section
         qsizetype keyLine = -1;      // -1: no such key in it

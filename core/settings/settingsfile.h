@@ -12,21 +12,21 @@ namespace settings {
 // What the file holds. The main window fills it from its menu checks, size
 // and serial port, the event texts come from the pub_* globals.
 struct Settings {
-    QString vadatum;               // [VA-Datum] Datum
-    QString vamail;                // [VA-mail] VAmail
-    QString vaweb;                 // [VA-web] VAweb
-    int klasse = 1;                // [KL-Filter] KLFilter (start-up shows class 1 anyway)
-    QString vatitel;               // [pub_vatitel] VATitel
-    QString vatitel2;              // [pub_vatitel2] VATitel2
-    QString vatitel3;              // [pub_vatitel3] VATitel3
-    bool ortDrucken = true;        // [Print_Wohnort] OrtDrucken: "Ausdruck mit Wohnort"
-    bool lizDrucken = true;        // [Print_lizenz] LizDrucken: "Ausdruck mit Lizenz"
+    QString vadatum;                        // [VA-Datum] Datum
+    QString vamail;                         // [VA-mail] VAmail
+    QString vaweb;                          // [VA-web] VAweb
+    int klasse = 1;                         // [KL-Filter] KLFilter (start-up shows class 1 anyway)
+    QString vatitel;                        // [pub_vatitel] VATitel
+    QString vatitel2;                       // [pub_vatitel2] VATitel2
+    QString vatitel3;                       // [pub_vatitel3] VATitel3
+    bool ortDrucken = true;                 // [Print_Wohnort] OrtDrucken: "Ausdruck mit Wohnort"
+    bool lizDrucken = true;                 // [Print_lizenz] LizDrucken: "Ausdruck mit Lizenz"
     QString port = QStringLiteral("COM2");  // [ComportPort] port
-    bool connected = false;        // [COMConnect] connected (written, never read)
-    int height = 600;              // [FORM-Height] Height, main window
-    int width = 800;               // [FORM-width] Width, main window
-    bool taghCp520 = true;         // [TAGH520] TAGH-CP520-aktiv: "TAG-HEUER CP 520 / 540 / 545"
-    bool fullauto = false;         // [fullauto] fullauto-aktiv (written, never read)
+    bool connected = false;                 // [COMConnect] connected (written, never read)
+    int height = 600;                       // [FORM-Height] Height, main window
+    int width = 800;                        // [FORM-width] Width, main window
+    bool taghCp520 = true;                  // [TAGH520] TAGH-CP520-aktiv: "TAG-HEUER CP 520 / 540 / 545"
+    bool fullauto = false;                  // [fullauto] fullauto-aktiv (written, never read)
     // The organiser's name, [Veranstalter] Name: entered in the file by the
     // organiser, shown read-only in the settings dialog, never written here.
     QString veranstalter;

@@ -22,9 +22,9 @@ struct RunLabels {
 
 RunLabels runLabels(correction::CorrectedRun run) {
     switch (run) {
-    case correction::CorrectedRun::Run1: return {Form1->Label13, Form1->Label6};
-    case correction::CorrectedRun::Run2: return {Form1->Label12, Form1->Label7};
-    case correction::CorrectedRun::Training: break;
+        case correction::CorrectedRun::Run1: return {Form1->Label13, Form1->Label6};
+        case correction::CorrectedRun::Run2: return {Form1->Label12, Form1->Label7};
+        case correction::CorrectedRun::Training: break;
     }
     return {Form1->Label14, Form1->Label5};
 }
@@ -45,8 +45,8 @@ void zeroWhenEmpty(ui::Edit* edit) {
 TForm9::TForm9(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     bindHandlers();
-    QB_NAME_OBJECTS(Label1, Label3, Label4, Label5, Label6, Label2, Label21, Label22, Label23, Edit2, Edit3,
-                    Edit4, Button1);
+    QB_NAME_OBJECTS(Label1, Label3, Label4, Label5, Label6, Label2, Label21, Label22, Label23, Edit2, Edit3, Edit4,
+                    Button1);
     runFormCreate();
 }
 

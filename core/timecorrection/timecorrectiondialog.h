@@ -12,22 +12,22 @@
 
 class TForm9 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm9(QWidget* parent = nullptr);
 
-    ui::Label* Label1 = nullptr;   // "eingetragene Zeit:"
-    ui::Label* Label3 = nullptr;   // the stored time as the main window shows it
-    ui::Label* Label4 = nullptr;   // driver name
-    ui::Label* Label5 = nullptr;   // club name
-    ui::Label* Label6 = nullptr;   // "Startnr. " + start number
-    ui::Label* Label2 = nullptr;   // run caption + " wird berichtigt auf:"
-    ui::Label* Label21 = nullptr;  // "Min"
-    ui::Label* Label22 = nullptr;  // "Sekunden"
-    ui::Label* Label23 = nullptr;  // "Strafen"
-    ui::Edit* Edit2 = nullptr;     // new minutes
-    ui::Edit* Edit3 = nullptr;     // new seconds with hundredths
-    ui::Edit* Edit4 = nullptr;     // new penalty
-    ui::Button* Button1 = nullptr; // "Ausführen"
+    ui::Label* Label1 = nullptr;    // "eingetragene Zeit:"
+    ui::Label* Label3 = nullptr;    // the stored time as the main window shows it
+    ui::Label* Label4 = nullptr;    // driver name
+    ui::Label* Label5 = nullptr;    // club name
+    ui::Label* Label6 = nullptr;    // "Startnr. " + start number
+    ui::Label* Label2 = nullptr;    // run caption + " wird berichtigt auf:"
+    ui::Label* Label21 = nullptr;   // "Min"
+    ui::Label* Label22 = nullptr;   // "Sekunden"
+    ui::Label* Label23 = nullptr;   // "Strafen"
+    ui::Edit* Edit2 = nullptr;      // new minutes
+    ui::Edit* Edit3 = nullptr;      // new seconds with hundredths
+    ui::Edit* Edit4 = nullptr;      // new penalty
+    ui::Button* Button1 = nullptr;  // "Ausführen"
 
     void FormActivate() override;
     void Button1Click();
@@ -41,7 +41,7 @@ public:
     void Edit3Exit();
     void Edit4Exit();
 
-private:
+  private:
     void buildLayout();
     void bindHandlers();
 };

@@ -28,14 +28,15 @@ QString causeOf(int error) {
 }
 
 [[noreturn]] void fail(const QString& path, int error) {
-    throw WriteError(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden (%2), die vorige Fassung bleibt erhalten.")
-                         .arg(path, causeOf(error)));
+    throw WriteError(
+        QStringLiteral("Die Datei %1 konnte nicht geschrieben werden (%2), die vorige Fassung bleibt erhalten.")
+            .arg(path, causeOf(error)));
 }
 
 // The descriptor of the new file; closed and the file removed unless it
 // was renamed over the target.
 class TemporaryFile {
-public:
+  public:
     TemporaryFile(const QString& path, mode_t mode) : name_(QFile::encodeName(path + QStringLiteral(".neu~"))) {
         ::unlink(name_.constData());
         fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -56,7 +57,7 @@ public:
     }
     void markRenamed() { renamed_ = true; }
 
-private:
+  private:
     QByteArray name_;
     int fd_ = -1;
     bool renamed_ = false;
@@ -77,7 +78,8 @@ bool writeAll(int fd, const QByteArray& bytes) {
 }
 
 void syncFolder(const QString& path) {
-    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return;
     ::fsync(dir);
     ::close(dir);
@@ -85,7 +87,7 @@ void syncFolder(const QString& path) {
 
 }  // namespace
 
-WriteError::WriteError(const QString& message) : std::runtime_error(message.toStdString()) { }
+WriteError::WriteError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 void writeWhole(const QString& path, const QByteArray& bytes, mode_t mode) {
     TemporaryFile file(path, mode);

@@ -14,7 +14,7 @@ namespace wholefile {
 // A file that could not be written; what() is German and names the file
 // and the cause.
 class WriteError : public std::runtime_error {
-public:
+  public:
     explicit WriteError(const QString& message);
 };
 

@@ -48,8 +48,8 @@ TForm14::TForm14(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     buildMenus();
     bindHandlers();
-    QB_NAME_OBJECTS(DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBEdit10,
-                    Edit3, Edit1, Edit2, Label11, Label12, Button1, Button3, DBGrid1, DBGrid2);
+    QB_NAME_OBJECTS(DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBEdit10, Edit3,
+                    Edit1, Edit2, Label11, Label12, Button1, Button3, DBGrid1, DBGrid2);
     runFormCreate();
 }
 
@@ -221,7 +221,9 @@ void TForm14::DBEdit9Exit() {
     ui::setFocus(Edit3);
 }
 
-void TForm14::Edit3Enter() { Edit3->setText(QString::number(rows_->proposedStartNumber(pub_klasse, Edit3->Text().toInt()))); }
+void TForm14::Edit3Enter() {
+    Edit3->setText(QString::number(rows_->proposedStartNumber(pub_klasse, Edit3->Text().toInt())));
+}
 
 void TForm14::Edit3Exit() { ui::setFocus(Button1); }
 
@@ -231,8 +233,7 @@ void TForm14::Button1Click() {
     ui::setFocus(DBEdit2);
     showSearchFields(false);
     if (pub_fahrermodus == 0) {
-        const QString question =
-            adddriver::adoptQuestion(DBEdit4->Text(), DBEdit3->Text(), pub_klasse, Edit3->Text());
+        const QString question = adddriver::adoptQuestion(DBEdit4->Text(), DBEdit3->Text(), pub_klasse, Edit3->Text());
         if (ui::dialogs().yesNo(question)) {
             Form1->Edit1->setText(Edit3->Text());
             rows_->enterForTheDay(Edit3->Text().toInt(), pub_klasse);

@@ -19,28 +19,28 @@ enum class DriverOrder;
 
 class TForm14 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm14(QWidget* parent = nullptr);
     ~TForm14() override;
 
     // The current fahrer row, in tab order.
-    ui::Edit* DBEdit1 = nullptr;  // PNMR, read-only
-    ui::Edit* DBEdit2 = nullptr;  // SEX
-    ui::Edit* DBEdit3 = nullptr;  // NAME
-    ui::Edit* DBEdit4 = nullptr;  // VORNAME
-    ui::Edit* DBEdit5 = nullptr;  // STRASSE
-    ui::Edit* DBEdit6 = nullptr;  // PLZ
-    ui::Edit* DBEdit7 = nullptr;  // ORT
-    ui::Edit* DBEdit8 = nullptr;  // CLUB
-    ui::Edit* DBEdit9 = nullptr;  // LIZENZ
-    ui::Edit* DBEdit10 = nullptr;  // CLUBNAME of the current club row
-    ui::Edit* Edit3 = nullptr;     // start number
-    ui::Edit* Edit1 = nullptr;     // name to search
-    ui::Edit* Edit2 = nullptr;     // first name to search
-    ui::Label* Label11 = nullptr;  // "Name"
-    ui::Label* Label12 = nullptr;  // "Vorname"
-    ui::Button* Button1 = nullptr;  // "Aufnehmen"
-    ui::Button* Button3 = nullptr;  // "Abbrechen"
+    ui::Edit* DBEdit1 = nullptr;      // PNMR, read-only
+    ui::Edit* DBEdit2 = nullptr;      // SEX
+    ui::Edit* DBEdit3 = nullptr;      // NAME
+    ui::Edit* DBEdit4 = nullptr;      // VORNAME
+    ui::Edit* DBEdit5 = nullptr;      // STRASSE
+    ui::Edit* DBEdit6 = nullptr;      // PLZ
+    ui::Edit* DBEdit7 = nullptr;      // ORT
+    ui::Edit* DBEdit8 = nullptr;      // CLUB
+    ui::Edit* DBEdit9 = nullptr;      // LIZENZ
+    ui::Edit* DBEdit10 = nullptr;     // CLUBNAME of the current club row
+    ui::Edit* Edit3 = nullptr;        // start number
+    ui::Edit* Edit1 = nullptr;        // name to search
+    ui::Edit* Edit2 = nullptr;        // first name to search
+    ui::Label* Label11 = nullptr;     // "Name"
+    ui::Label* Label12 = nullptr;     // "Vorname"
+    ui::Button* Button1 = nullptr;    // "Aufnehmen"
+    ui::Button* Button3 = nullptr;    // "Abbrechen"
     QTableWidget* DBGrid1 = nullptr;  // clubs
     QTableWidget* DBGrid2 = nullptr;  // drivers
 
@@ -61,7 +61,7 @@ public:
     void Button1Click();
     void Button3Click();
 
-private:
+  private:
     void buildLayout();
     void buildMenus();
     void bindHandlers();

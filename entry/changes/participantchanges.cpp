@@ -10,7 +10,8 @@ namespace changes {
 int wholeNumberOf(const QString& text) {
     const std::optional<int> number = runlogic::wholeNumber(text);
     if (!number)
-        throw std::invalid_argument(QStringLiteral("„%1“ ist kein gültiger ganzzahliger Wert.").arg(text).toStdString());
+        throw std::invalid_argument(
+            QStringLiteral("„%1“ ist kein gültiger ganzzahliger Wert.").arg(text).toStdString());
     return *number;
 }
 

@@ -48,8 +48,8 @@ void TForm17::buildLayout() {
     grid->addWidget(Label8, 2, 0);
     grid->addWidget(Label33, 2, 1);
     auto* group = new QButtonGroup(this);
-    for (QRadioButton** button : {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5,
-                                  &RadioButton6}) {
+    for (QRadioButton** button :
+         {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4, &RadioButton5, &RadioButton6}) {
         const int klasse = int(group->buttons().size()) + 1;
         *button = new QRadioButton(QStringLiteral("Klasse %1").arg(klasse), client());
         group->addButton(*button, klasse);

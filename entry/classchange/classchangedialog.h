@@ -13,15 +13,15 @@ class QRadioButton;
 
 class TForm17 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm17(QWidget* parent = nullptr);
 
     // The opener's fill: the shown participant's name, club, class text
     // ("Klasse 3"), start number and driver number as the main window shows
     // them; the radio button of his class is chosen (none for a class
     // outside 1 to 6).
-    void showParticipant(const QString& name, const QString& club, const QString& classText,
-                         const QString& startnr, const QString& pnmr);
+    void showParticipant(const QString& name, const QString& club, const QString& classText, const QString& startnr,
+                         const QString& pnmr);
 
     void FormActivate() override;
     void RadioButton1Click();
@@ -47,7 +47,7 @@ public:
     QRadioButton* RadioButton6 = nullptr;
     ui::Button* Button1 = nullptr;  // "OK"
 
-private:
+  private:
     void buildLayout();
     void radioButtonClick(QRadioButton* button);
     QList<QRadioButton*> radioButtons() const;

@@ -14,7 +14,7 @@ class QPlainTextEdit;
 
 class TForm13 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm13(QWidget* parent = nullptr);
 
     // Fills the dialog for the participant and his driver number with every
@@ -25,16 +25,16 @@ public:
     void ListBox1DblClick();
     void Button1Click();
 
-    ui::Label* Label1 = nullptr;     // "Club durch Anklicken auswählen..."
-    ui::Label* Label2 = nullptr;     // participant name
-    ui::Label* Label4 = nullptr;     // chosen club name, red
-    ui::Label* Label5 = nullptr;     // hidden: chosen club number
-    ui::Label* Label3 = nullptr;     // hidden: driver number
-    ui::Button* Button1 = nullptr;   // "Club zuweisen"
+    ui::Label* Label1 = nullptr;      // "Club durch Anklicken auswählen..."
+    ui::Label* Label2 = nullptr;      // participant name
+    ui::Label* Label4 = nullptr;      // chosen club name, red
+    ui::Label* Label5 = nullptr;      // hidden: chosen club number
+    ui::Label* Label3 = nullptr;      // hidden: driver number
+    ui::Button* Button1 = nullptr;    // "Club zuweisen"
     ui::ListBox* ListBox1 = nullptr;  // all clubs
     QPlainTextEdit* Memo1 = nullptr;  // help text
 
-private:
+  private:
     void buildLayout();
 
     // The club of each list line: the number is taken from here, not read

@@ -32,8 +32,9 @@ SaveResult saveEditedDriver(dbase::TQuery& query, const store::DriverForm& form)
     try {
         store::followClubIntoParticipants(query, store::driverNumberOf(form), form.aktClnr);
     } catch (const dbase::EDatabaseError&) {
-        logs::logError(QStringLiteral("unit27 F009 - Clubwechsel; neue Clubnummer konnte nicht in teilnehmer.dbf "
-                                      "eingetragen werden."));
+        logs::logError(
+            QStringLiteral("unit27 F009 - Clubwechsel; neue Clubnummer konnte nicht in teilnehmer.dbf "
+                           "eingetragen werden."));
         return SaveResult::ClubNotFollowed;
     }
     return SaveResult::Saved;

@@ -41,8 +41,8 @@ TForm3::TForm3(QWidget* parent) : ui::Form(parent) {
     buildMenus();
     buildPopup();
     bindHandlers();
-    QB_NAME_OBJECTS(Label1, ComboBox1, Edit1, Button1, Button2, Button3, Button4, Label6, ListBox1, Label3,
-                    ListBox2, PopupMenu1);
+    QB_NAME_OBJECTS(Label1, ComboBox1, Edit1, Button1, Button2, Button3, Button4, Label6, ListBox1, Label3, ListBox2,
+                    PopupMenu1);
     runFormCreate();
 }
 

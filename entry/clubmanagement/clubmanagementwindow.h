@@ -22,7 +22,7 @@ class TQuery;
 
 class TForm3 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm3(QWidget* parent = nullptr);
     ~TForm3() override;
 
@@ -66,7 +66,7 @@ public:
     void beenden1Click();
     void Fahrerlschen1Click();
 
-private:
+  private:
     typeahead::SearchActions clubSearch();
     void buildLayout();
     void buildMenus();

@@ -13,7 +13,7 @@ class QPlainTextEdit;
 
 class TForm16 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm16(QWidget* parent = nullptr);
 
     // The opener's fill: the club's present name as the starting point of
@@ -28,14 +28,14 @@ public:
     void Button2Click();
     void Button3Click();
 
-    ui::Label* Label1 = nullptr;     // the club's present name
-    ui::Label* Label2 = nullptr;     // "soll berichtigt werden in:"
-    ui::Edit* Edit1 = nullptr;       // the corrected name
-    ui::Button* Button1 = nullptr;   // "Abbrechen (ESC)"
-    ui::Button* Button2 = nullptr;   // "Namens-Berichtigung übernehmen"
-    ui::Button* Button3 = nullptr;   // "Anderen Club zuweisen"
+    ui::Label* Label1 = nullptr;      // the club's present name
+    ui::Label* Label2 = nullptr;      // "soll berichtigt werden in:"
+    ui::Edit* Edit1 = nullptr;        // the corrected name
+    ui::Button* Button1 = nullptr;    // "Abbrechen (ESC)"
+    ui::Button* Button2 = nullptr;    // "Namens-Berichtigung übernehmen"
+    ui::Button* Button3 = nullptr;    // "Anderen Club zuweisen"
     QPlainTextEdit* Memo1 = nullptr;  // help text
 
-private:
+  private:
     void buildLayout();
 };

@@ -10,7 +10,7 @@
 
 class TForm21 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm21(QWidget* parent = nullptr);
 
     // The club to rename, its number and present name, as the club
@@ -21,9 +21,9 @@ public:
     void FormActivate() override;
     void Edit1Exit();
 
-    ui::Label* Label1 = nullptr;  // the club's present name
-    ui::Label* Label2 = nullptr;  // "ist zu ändern in"
-    ui::Edit* Edit1 = nullptr;    // the new name
+    ui::Label* Label1 = nullptr;    // the club's present name
+    ui::Label* Label2 = nullptr;    // "ist zu ändern in"
+    ui::Edit* Edit1 = nullptr;      // the new name
     ui::Button* Button1 = nullptr;  // "OK": leaving the name field renames
 
     // The club being renamed when the club management window holds no

@@ -18,7 +18,8 @@ QString searchAgainQuestion() { return QStringLiteral("Fahrer nicht gefunden, Wo
 QString clubFoundText() { return QStringLiteral("Suche erfolgreich"); }
 
 int proposedStartNumber(dbase::TQuery& query, int klasse, int own) {
-    dbase::setSql(query, QStringLiteral("select startnr, klasse from teilnehmer where klasse = :klasse order by startnr"));
+    dbase::setSql(query,
+                  QStringLiteral("select startnr, klasse from teilnehmer where klasse = :klasse order by startnr"));
     query.ParamByName(QStringLiteral("klasse")).setAsInteger(klasse);
     const std::optional<qint64> last = dbase::lastInteger(query, QStringLiteral("startnr"));
     return last ? int(*last) + 1 : own + 1;
@@ -28,8 +29,8 @@ void appendParticipant(dbase::TQuery& query, int pnmr, int startnr, int klasse, 
     // The results the participant entry also starts at zero; run 1 and run 2
     // are lauf_1 and lauf_2 in this table.
     static const char* const zeroFields[] = {
-        "traing",  "training",  "straftr", "lauf_1",    "straf1",    "straf2",     "lauf_2",
-        "geszeit", "gesamt",    "zeit1",   "zeit2",     "t_start",   "t_ziel",     "t_numerg",
+        "traing",    "training", "straftr",    "lauf_1",    "straf1",   "straf2",     "lauf_2",
+        "geszeit",   "gesamt",   "zeit1",      "zeit2",     "t_start",  "t_ziel",     "t_numerg",
         "lf1_start", "lf1_ziel", "lf1_numerg", "lf2_start", "lf2_ziel", "lf2_numerg", "zeitgleich"};
     dbase::setSql(query, QStringLiteral("select * from teilnehmer"));
     query.RequestLive = true;
@@ -180,11 +181,11 @@ void AddDriverRows::postDriver() { drivers_->Post(); }
 
 void AddDriverRows::enterForTheDay(int startnr, int klasse) {
     const dbase::TField clnr = drivers_->FieldByName(QStringLiteral("clnr"));
-    const int mannum = int(clnr.IsNull() && hasRow(*clubs_)
-                               ? clubs_->FieldByName(QStringLiteral("clubnummer")).AsInteger()
-                               : clnr.AsInteger());
-    appendParticipant(*participants_, int(drivers_->FieldByName(QStringLiteral("pnmr")).AsInteger()), startnr,
-                      klasse, mannum);
+    const int mannum =
+        int(clnr.IsNull() && hasRow(*clubs_) ? clubs_->FieldByName(QStringLiteral("clubnummer")).AsInteger()
+                                             : clnr.AsInteger());
+    appendParticipant(*participants_, int(drivers_->FieldByName(QStringLiteral("pnmr")).AsInteger()), startnr, klasse,
+                      mannum);
 }
 
 int AddDriverRows::proposedStartNumber(int klasse, int own) {

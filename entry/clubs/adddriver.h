@@ -42,7 +42,7 @@ enum class DriverOrder {
 // own. Typing goes into the current driver row at once; it is stored when
 // the form posts it.
 class AddDriverRows {
-public:
+  public:
     explicit AddDriverRows(dbase::TDatabase& db);
     ~AddDriverRows();
 
@@ -105,7 +105,7 @@ public:
     // Drops unsaved changes and closes every query.
     void close();
 
-private:
+  private:
     std::unique_ptr<dbase::TQuery> drivers_;       // fahrer, live
     std::unique_ptr<dbase::TQuery> clubs_;         // clubs, live
     std::unique_ptr<dbase::TQuery> participants_;  // teilnehmer, live

@@ -13,9 +13,7 @@ QString field(dbase::TQuery& query, const char* name) { return query.FieldByName
 
 bool isNull(dbase::TQuery& query, const char* name) { return query.FieldByName(QString::fromUtf8(name)).IsNull(); }
 
-qint64 number(dbase::TQuery& query, const char* name) {
-    return query.FieldByName(QString::fromUtf8(name)).AsInteger();
-}
+qint64 number(dbase::TQuery& query, const char* name) { return query.FieldByName(QString::fromUtf8(name)).AsInteger(); }
 
 }  // namespace
 
@@ -39,7 +37,8 @@ ClubListView clubListView(dbase::TQuery& query, int aktClubnr) {
 }
 
 QStringList driverLines(dbase::TQuery& query, int clubnummer) {
-    dbase::setSql(query, QStringLiteral("select  name, vorname,clnr,pnmr from fahrer where clnr = :npnmr order by name"));
+    dbase::setSql(query,
+                  QStringLiteral("select  name, vorname,clnr,pnmr from fahrer where clnr = :npnmr order by name"));
     query.ParamByName(QStringLiteral("npnmr")).setAsInteger(clubnummer);
     query.Open();
     QStringList lines;

@@ -25,7 +25,7 @@ struct ClubEntry {
 QString clubSearchFailedQuestion(const QString& typed);
 
 class DriverCorrection {
-public:
+  public:
     explicit DriverCorrection(dbase::TDatabase& db);
     ~DriverCorrection();
 
@@ -54,7 +54,7 @@ public:
     // his participant row.
     void save();
 
-private:
+  private:
     dbase::TQuery& driver() const;
     void followIntoParticipant(int pnmr, int clubnummer);
 

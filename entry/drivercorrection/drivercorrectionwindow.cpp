@@ -26,8 +26,7 @@ TForm5::TForm5(QWidget* parent) : ui::Form(parent) {
     rows_ = std::make_unique<clubs::DriverCorrection>(*Form1->Database1);
     buildLayout();
     bindHandlers();
-    QB_NAME_OBJECTS(DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBGrid1,
-                    Button1);
+    QB_NAME_OBJECTS(DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, DBEdit7, DBEdit8, DBEdit9, DBGrid1, Button1);
     runFormCreate();
 }
 

@@ -16,20 +16,20 @@ class DriverCorrection;
 
 class TForm5 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm5(QWidget* parent = nullptr);
     ~TForm5() override;
 
     // The driver row's fields, in tab order.
-    ui::Edit* DBEdit1 = nullptr;  // sex ("m/w")
-    ui::Edit* DBEdit2 = nullptr;  // surname
-    ui::Edit* DBEdit3 = nullptr;  // first name
-    ui::Edit* DBEdit4 = nullptr;  // street
-    ui::Edit* DBEdit5 = nullptr;  // nationality
-    ui::Edit* DBEdit6 = nullptr;  // postcode
-    ui::Edit* DBEdit7 = nullptr;  // town
-    ui::Edit* DBEdit8 = nullptr;  // licence
-    ui::Edit* DBEdit9 = nullptr;  // club name
+    ui::Edit* DBEdit1 = nullptr;      // sex ("m/w")
+    ui::Edit* DBEdit2 = nullptr;      // surname
+    ui::Edit* DBEdit3 = nullptr;      // first name
+    ui::Edit* DBEdit4 = nullptr;      // street
+    ui::Edit* DBEdit5 = nullptr;      // nationality
+    ui::Edit* DBEdit6 = nullptr;      // postcode
+    ui::Edit* DBEdit7 = nullptr;      // town
+    ui::Edit* DBEdit8 = nullptr;      // licence
+    ui::Edit* DBEdit9 = nullptr;      // club name
     QTableWidget* DBGrid1 = nullptr;  // all clubs, read-only
     ui::Button* Button1 = nullptr;    // "Ändern"
 
@@ -42,7 +42,7 @@ public:
     void DBEdit9Exit();
     void Button1Click();
 
-private:
+  private:
     void buildLayout();
     void bindHandlers();
     void showDriver();

@@ -40,10 +40,9 @@ TForm22::TForm22(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     buildMenus();
     bindHandlers();
-    QB_NAME_OBJECTS(Edit2, Edit3, Edit1, Edit4, Edit11, Edit5, Edit6, ComboBox1, Edit9, Button3, Button1,
-                    Button2, Button4, Button5, Button6, Label10, Label11, Label12, Label13, ComboBox2,
-                    Label14, ComboBox3, ListBox3, ListBox1, ListBox2, SchnelleAufnahme1, AlleDatenerfassen1,
-                    Timer1);
+    QB_NAME_OBJECTS(Edit2, Edit3, Edit1, Edit4, Edit11, Edit5, Edit6, ComboBox1, Edit9, Button3, Button1, Button2,
+                    Button4, Button5, Button6, Label10, Label11, Label12, Label13, ComboBox2, Label14, ComboBox3,
+                    ListBox3, ListBox1, ListBox2, SchnelleAufnahme1, AlleDatenerfassen1, Timer1);
     runFormCreate();
 }
 
@@ -123,14 +122,15 @@ void TForm22::buildDriverPanel() {
     for (ui::Button* button : {Button3, Button1, Button2, Button4, Button5, Button6})
         grid->addWidget(button, row++, 0, 1, 3);
     Label12 = new ui::Label(
-        QStringLiteral("Tip: Mit F5 in den Eilmodus schalten.  ---    Strasse, Nat, PLZ und Ort werden \"übergangen\"!"),
+        QStringLiteral(
+            "Tip: Mit F5 in den Eilmodus schalten.  ---    Strasse, Nat, PLZ und Ort werden \"übergangen\"!"),
         panel);
     Label12->setWordWrap(true);
     grid->addWidget(Label12, row, 0, 1, 3);
     static_cast<QGridLayout*>(client()->layout())->addWidget(panel, 0, 0, 3, 1);
 
-    QWidget* order[] = {Edit2, Edit3, Edit1, Edit4, Edit11, Edit5, Edit6, ComboBox1, Edit9,
-                        Button3, Button1, Button2, Button4, Button5};
+    QWidget* order[] = {Edit2,     Edit3, Edit1,   Edit4,   Edit11,  Edit5,   Edit6,
+                        ComboBox1, Edit9, Button3, Button1, Button2, Button4, Button5};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -197,7 +197,8 @@ void TForm22::buildMenus() {
 }
 
 void TForm22::bindHandlers() {
-    for (ui::Edit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9}) field->OnChange = [this] { Edit1Change(); };
+    for (ui::Edit* field : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9})
+        field->OnChange = [this] { Edit1Change(); };
     Edit1->OnExit = [this] { Edit1Exit(); };
     Edit2->OnEnter = [this] { Edit2Enter(); };
     Edit3->OnEnter = [this] { Edit3Enter(); };
@@ -250,9 +251,9 @@ void TForm22::showDriverAndClubs(DriverList driverList) {
     }
     // Waiting for the first showing, only the rows of the driver shown are read.
     const bool listNow = driverList == DriverList::Now;
-    const driverdb::View view = driverdb::buildView(
-        listNow ? driverdb::readDrivers(query()) : driverdb::readDriversNumbered(query(), aktPnmr),
-        driverdb::readClubs(query()), aktPnmr, int(aktClnr));
+    const driverdb::View view =
+        driverdb::buildView(listNow ? driverdb::readDrivers(query()) : driverdb::readDriversNumbered(query(), aktPnmr),
+                            driverdb::readClubs(query()), aktPnmr, int(aktClnr));
     if (listNow) {
         driverListPending.reset();
         ListBox1->Items().addAll(view.driverLines);
@@ -296,8 +297,7 @@ void TForm22::clearDriverFields() {
 // The club list and the club field's items as the table holds them now:
 // clubs may have been created or renamed since the last refresh.
 void TForm22::fillClubList() {
-    const driverdb::View view =
-        driverdb::buildView({}, driverdb::readClubs(query()), aktPnmr, int(aktClnr));
+    const driverdb::View view = driverdb::buildView({}, driverdb::readClubs(query()), aktPnmr, int(aktClnr));
     ListBox2->Items().clear();
     ListBox2->Items().addAll(view.clubLines);
     ComboBox1->setLines(view.clubNames);
@@ -370,8 +370,9 @@ void TForm22::Button3Click() {
     const bool inserting = Button3->Caption() == insertCaption;
     // Without a number the update would land on driver 999 or on no row.
     if (!inserting && Label10->Caption().isEmpty()) {
-        ui::dialogs().warning(QStringLiteral("Kein Fahrer gewählt! Bitte zuerst einen Fahrer suchen "
-                                             "oder mit STRG+N einen neuen Fahrer aufnehmen."));
+        ui::dialogs().warning(
+            QStringLiteral("Kein Fahrer gewählt! Bitte zuerst einen Fahrer suchen "
+                           "oder mit STRG+N einen neuen Fahrer aufnehmen."));
         return;
     }
     const std::optional<driverdb::ClubRow> club = clubToSave(ComboBox1, query(), int(aktClnr));
@@ -464,8 +465,7 @@ void TForm22::ComboBox3Enter() {
 typeahead::SearchActions TForm22::firstNameSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int, const QString& completed) {
-        const std::optional<driverdb::DriverRow> driver =
-            driverdb::locateDriver(query(), ComboBox2->Text(), completed);
+        const std::optional<driverdb::DriverRow> driver = driverdb::locateDriver(query(), ComboBox2->Text(), completed);
         if (!driver) return;
         aktPnmr = driver->pnmr;
         zeigeFahrerUndClubs();
@@ -565,7 +565,8 @@ void TForm22::Button6Click() {
     ListBox3->Items().addAll(report);
     zeigeFahrerUndClubs();
     if (!report.isEmpty())
-        ui::dialogs().information(QStringLiteral("Die Fahrer-Datenbank wurde bereinigt:\n") + report.join(QLatin1Char('\n')));
+        ui::dialogs().information(QStringLiteral("Die Fahrer-Datenbank wurde bereinigt:\n") +
+                                  report.join(QLatin1Char('\n')));
 }
 
 void TForm22::Timer1Timer() {

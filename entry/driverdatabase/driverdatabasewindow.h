@@ -32,7 +32,7 @@ struct DriverForm;
 
 class TForm22 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm22(QWidget* parent = nullptr);
     ~TForm22() override;
 
@@ -76,13 +76,13 @@ public:
     void ListBox1DblClick();
 
     // Driver fields, in tab order.
-    ui::Edit* Edit2 = nullptr;   // surname
-    ui::Edit* Edit3 = nullptr;   // first name
-    ui::Edit* Edit1 = nullptr;   // sex, "m" or "w"
-    ui::Edit* Edit4 = nullptr;   // street
-    ui::Edit* Edit11 = nullptr;  // nationality, never a tab stop
-    ui::Edit* Edit5 = nullptr;   // postcode
-    ui::Edit* Edit6 = nullptr;   // town
+    ui::Edit* Edit2 = nullptr;          // surname
+    ui::Edit* Edit3 = nullptr;          // first name
+    ui::Edit* Edit1 = nullptr;          // sex, "m" or "w"
+    ui::Edit* Edit4 = nullptr;          // street
+    ui::Edit* Edit11 = nullptr;         // nationality, never a tab stop
+    ui::Edit* Edit5 = nullptr;          // postcode
+    ui::Edit* Edit6 = nullptr;          // town
     ui::ComboBox* ComboBox1 = nullptr;  // club, type-ahead over every club name
     ui::Edit* Edit9 = nullptr;          // licence
     ui::Button* Button3 = nullptr;      // save; its caption tells insert from update
@@ -114,10 +114,10 @@ public:
     QString aktClubname;
     quint8 neuFahrerAngeboten = 0;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     // The driver list holds a line per driver of the database (tens of
     // thousands): it is filled when the window is first shown, not at its
     // creation with the program's start; until then it waits for the driver

@@ -35,9 +35,9 @@ DriverRow readDriver(dbase::TQuery& query) {
     row.ort = textOrDash(query, "ort");
     row.lizenz = textOrDash(query, "lizenz");
     const dbase::TField vorname = query.FieldByName(QStringLiteral("vorname"));
-    row.listLine = store::numberedListLine(
-        row.pnmr, store::driverListText(query.FieldByName(QStringLiteral("name")).AsString(), vorname.AsString(),
-                                        vorname.IsNull()));
+    row.listLine =
+        store::numberedListLine(row.pnmr, store::driverListText(query.FieldByName(QStringLiteral("name")).AsString(),
+                                                                vorname.AsString(), vorname.IsNull()));
     return row;
 }
 
@@ -109,8 +109,7 @@ QStringList firstNames(dbase::TQuery& query, const QString& surname) {
 }
 
 std::optional<DriverRow> locateDriver(dbase::TQuery& query, const QString& name) {
-    return locateFirst<DriverRow>(query, driversByName, readDriver,
-                                  [&] { return beginsWith(query, "name", name); });
+    return locateFirst<DriverRow>(query, driversByName, readDriver, [&] { return beginsWith(query, "name", name); });
 }
 
 std::optional<DriverRow> locateDriver(dbase::TQuery& query, const QString& name, const QString& vorname) {
@@ -120,8 +119,7 @@ std::optional<DriverRow> locateDriver(dbase::TQuery& query, const QString& name,
 }
 
 std::optional<ClubRow> locateClub(dbase::TQuery& query, const QString& clubname) {
-    return locateFirst<ClubRow>(query, clubsByName, readClub,
-                                [&] { return beginsWith(query, "clubname", clubname); });
+    return locateFirst<ClubRow>(query, clubsByName, readClub, [&] { return beginsWith(query, "clubname", clubname); });
 }
 
 std::optional<ClubRow> clubForSave(const std::vector<ClubRow>& clubs, const QString& text, int aktClnr) {
@@ -137,10 +135,12 @@ std::optional<ClubRow> clubForSave(const std::vector<ClubRow>& clubs, const QStr
 
 QString unknownClubText(const QString& text) {
     if (text.isEmpty())
-        return QStringLiteral("Bitte einen Club wählen: ohne Club findet die Teilnehmer-Erfassung den Fahrer nicht.\n"
-                              "Der Fahrer wurde nicht gespeichert.");
-    return QStringLiteral("Einen Club \"%1\" gibt es nicht. Der Fahrer wurde nicht gespeichert.\n"
-                          "Bitte den Club über das Feld \"Club\" suchen oder neu anlegen.")
+        return QStringLiteral(
+            "Bitte einen Club wählen: ohne Club findet die Teilnehmer-Erfassung den Fahrer nicht.\n"
+            "Der Fahrer wurde nicht gespeichert.");
+    return QStringLiteral(
+               "Einen Club \"%1\" gibt es nicht. Der Fahrer wurde nicht gespeichert.\n"
+               "Bitte den Club über das Feld \"Club\" suchen oder neu anlegen.")
         .arg(text);
 }
 

@@ -36,8 +36,8 @@ qint64 clubNumberOf(const QString& label) {
 TForm27::TForm27(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     bindHandlers();
-    QB_NAME_OBJECTS(Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit9, ComboBox1, Label9, Label10,
-                    Button1, Button2, ListBox1);
+    QB_NAME_OBJECTS(Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit9, ComboBox1, Label9, Label10, Button1,
+                    Button2, ListBox1);
     runFormCreate();
 }
 
@@ -51,16 +51,15 @@ void TForm27::buildLayout() {
     ComboBox1 = new ui::ComboBox(client());
     Label9 = new ui::Label(client());
     Label10 = new ui::Label(client());
-    const std::pair<const char*, QList<QWidget*>> rows[] = {
-        {"m/w", {Edit1}},
-        {"Name", {Edit2}},
-        {"Vorname", {Edit3}},
-        {"Strasse/Nr.", {Edit4}},
-        {"Nat. / PLZ", {Edit5, Edit6}},
-        {"Ort", {Edit7}},
-        {"Club", {ComboBox1}},
-        {"Lizenz", {Edit9}},
-        {"Fahrer-Nr. / Club-Nr.", {Label9, Label10}}};
+    const std::pair<const char*, QList<QWidget*>> rows[] = {{"m/w", {Edit1}},
+                                                            {"Name", {Edit2}},
+                                                            {"Vorname", {Edit3}},
+                                                            {"Strasse/Nr.", {Edit4}},
+                                                            {"Nat. / PLZ", {Edit5, Edit6}},
+                                                            {"Ort", {Edit7}},
+                                                            {"Club", {ComboBox1}},
+                                                            {"Lizenz", {Edit9}},
+                                                            {"Fahrer-Nr. / Club-Nr.", {Label9, Label10}}};
     int row = 0;
     for (const auto& [text, widgets] : rows) {
         grid->addWidget(caption(text, client()), row, 0);
@@ -122,8 +121,8 @@ void TForm27::fuegeClubZeileHinzu(const participant::ClubRow& club) {
 }
 
 void TForm27::focusField(int fieldCode) {
-    const std::pair<int, QWidget*> byCode[] = {{1, Edit2}, {2, Edit3}, {3, Edit4}, {4, Edit7}, {5, ComboBox1},
-                                               {9, Edit9}};
+    const std::pair<int, QWidget*> byCode[] = {{1, Edit2}, {2, Edit3},     {3, Edit4},
+                                               {4, Edit7}, {5, ComboBox1}, {9, Edit9}};
     for (const auto& [code, widget] : byCode) {
         if (code != fieldCode) continue;
         ui::setFocus(widget);
@@ -193,7 +192,8 @@ store::DriverForm TForm27::editedDriver() const {
 }
 
 std::optional<driverdb::ClubRow> clubToSave(ui::ComboBox* field, dbase::TQuery& query, int currentClnr) {
-    std::optional<driverdb::ClubRow> club = driverdb::clubForSave(driverdb::readClubs(query), field->Text(), currentClnr);
+    std::optional<driverdb::ClubRow> club =
+        driverdb::clubForSave(driverdb::readClubs(query), field->Text(), currentClnr);
     if (!club) {
         ui::dialogs().warning(driverdb::unknownClubText(field->Text()));
         ui::setFocus(field);
@@ -235,8 +235,8 @@ void TForm27::showInMainWindow(int pnmr) {
 
 void TForm27::uebertrageFahrerAnErfassung() {
     const std::pair<ui::Label*, QString> labels[] = {
-        {Form12->Label1, Edit2->Text()},     {Form12->Label2, Edit3->Text()}, {Form12->Label3, Edit4->Text()},
-        {Form12->Label4, Edit7->Text()},     {Form12->Label5, aktClubname},   {Form12->Label6, Edit9->Text()},
+        {Form12->Label1, Edit2->Text()},     {Form12->Label2, Edit3->Text()},     {Form12->Label3, Edit4->Text()},
+        {Form12->Label4, Edit7->Text()},     {Form12->Label5, aktClubname},       {Form12->Label6, Edit9->Text()},
         {Form12->Label7, Label9->Caption()}, {Form12->Label8, Label10->Caption()}};
     for (const auto& [label, text] : labels) label->setCaption(text);
 }

@@ -21,7 +21,7 @@
 
 class TForm27 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm27(QWidget* parent = nullptr);
 
     // Whoever opens the dialog fills it first: every club into the club list
@@ -60,7 +60,7 @@ public:
     int aktClnr = 0;
     QString aktClubname;
 
-private:
+  private:
     typeahead::SearchActions clubSearch();
     void buildLayout();
     void bindHandlers();

@@ -184,8 +184,8 @@ void TForm10::ListBox2DblClick() {
 
 void TForm10::Button1Click() {
     if (Label3->Caption().trimmed().isEmpty()) {
-        ui::dialogs().information(
-            QStringLiteral("Kein Teilnehmer gewählt: bitte zuerst einen Namen suchen. Es wurde keine Zeit zugeordnet."));
+        ui::dialogs().information(QStringLiteral(
+            "Kein Teilnehmer gewählt: bitte zuerst einen Namen suchen. Es wurde keine Zeit zugeordnet."));
         ui::setFocus(ComboBox1);
         return;
     }

@@ -18,7 +18,7 @@
 
 class TForm10 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm10(QWidget* parent = nullptr);
 
     ui::Label* Label1 = nullptr;        // name and first name
@@ -43,7 +43,7 @@ public:
     void ListBox2DblClick();
     void Button1Click();
 
-private:
+  private:
     typeahead::SearchActions nameSearch();
     void forgetParticipant();
     void buildLayout();

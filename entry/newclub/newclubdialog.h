@@ -7,11 +7,11 @@
 
 class TForm20 : public clubdialogs::NewClubForm {
     Q_OBJECT
-public:
+  public:
     explicit TForm20(QWidget* parent = nullptr);
 
     void Edit1Exit() override;
 
-protected:
+  protected:
     void focusOpenerOnEscape() override;
 };

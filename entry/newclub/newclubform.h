@@ -12,7 +12,7 @@ namespace clubdialogs {
 
 class NewClubForm : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit NewClubForm(const QString& caption, QWidget* parent = nullptr);
 
     // Shows the dialog with the typed name, the caret at its end. Shown
@@ -28,7 +28,7 @@ public:
     ui::Edit* Edit1 = nullptr;    // club name
     ui::Edit* Edit2 = nullptr;    // the new club's number
 
-protected:
+  protected:
     bool continueTyping_ = false;
     // Esc: where the focus goes back to before the dialog closes.
     virtual void focusOpenerOnEscape() = 0;

@@ -63,9 +63,7 @@ QString repeatedNumbersText(const QString& repeats) {
     return QStringLiteral("Startnr. ") + repeats + QStringLiteral(" doppelt erfasst!");
 }
 
-QString startNumberFromLine(const QString& line) {
-    return line.section(tab, 0, 0).trimmed();
-}
+QString startNumberFromLine(const QString& line) { return line.section(tab, 0, 0).trimmed(); }
 
 QString driverFromLine(const QString& line) {
     const int firstTab = int(line.indexOf(tab));
@@ -73,9 +71,7 @@ QString driverFromLine(const QString& line) {
     return line.mid(firstTab + 1, 60).section(tab, 0, 0).trimmed();
 }
 
-int driverNumberFromLine(const QString& line) {
-    return line.section(tab, -1).trimmed().toInt();
-}
+int driverNumberFromLine(const QString& line) { return line.section(tab, -1).trimmed().toInt(); }
 
 StartNumberRefusal setStartNumber(dbase::TQuery& query, int klasse, int startnr, int pnmr) {
     if (startnr < 1) return StartNumberRefusal::NotPositive;
@@ -91,7 +87,8 @@ StartNumberRefusal setStartNumber(dbase::TQuery& query, int klasse, int startnr,
     query.Close();
     if (hisOwn) return StartNumberRefusal::None;  // Enter on an unchanged number
     if (taken) return StartNumberRefusal::Taken;
-    dbase::setSql(query, QStringLiteral("update teilnehmer set startnr = :stnr where pnmr = :pnmr and klasse = :klasse"));
+    dbase::setSql(query,
+                  QStringLiteral("update teilnehmer set startnr = :stnr where pnmr = :pnmr and klasse = :klasse"));
     query.ParamByName(QStringLiteral("stnr")).setAsInteger(startnr);
     query.ParamByName(QStringLiteral("pnmr")).setAsInteger(pnmr);
     query.ParamByName(QStringLiteral("klasse")).setAsInteger(klasse);

@@ -33,9 +33,9 @@ bool isSortField(const QString& sortfeld);
 std::vector<ClassListRow> classListRows(dbase::TQuery& query, int klasse, const QString& sortfeld);
 
 struct ClassListing {
-    QStringList marks;        // per row: "   !!" for a repeat, "   " else
+    QStringList marks;         // per row: "   !!" for a repeat, "   " else
     QStringList markingLines;  // per row: startnr TAB driver TAB club TAB pnmr
-    QString repeats;          // "7, 9, " - every repeated number once per repeat
+    QString repeats;           // "7, 9, " - every repeated number once per repeat
     bool anyRepeat() const { return !repeats.isEmpty(); }
 };
 // Marks each row whose start number equals the row before it; the first

@@ -16,7 +16,6 @@ struct ColumnFit {
 
 // current: the widths now; widest: the widest text of each column (header
 // included); lineWidth: the grid-line width.
-ColumnFit fitColumns(const std::vector<int>& current, const std::vector<int>& widest, int minimum,
-                     int lineWidth = 1);
+ColumnFit fitColumns(const std::vector<int>& current, const std::vector<int>& widest, int minimum, int lineWidth = 1);
 
 }  // namespace participant

@@ -61,9 +61,10 @@ int driverOfStartNumber(dbase::TQuery& query, int startnr) {
 }
 
 std::optional<DriverEditData> driverWithClub(dbase::TQuery& query, int pnmr) {
-    dbase::setSql(query, QStringLiteral(
-        "select a.pnmr, a.clnr, a.sex, a.vorname, a.name, a.strasse, a.plz, a.ort, a.club, a.lizenz, a.nat, "
-        "a.region, c.clubnummer, c.clubname from fahrer a left join clubs.dbf c on clubnummer = a.clnr"));
+    dbase::setSql(
+        query, QStringLiteral(
+                   "select a.pnmr, a.clnr, a.sex, a.vorname, a.name, a.strasse, a.plz, a.ort, a.club, a.lizenz, a.nat, "
+                   "a.region, c.clubnummer, c.clubname from fahrer a left join clubs.dbf c on clubnummer = a.clnr"));
     query.Open();
     std::optional<DriverEditData> driver;
     for (; !query.Eof() && !driver; query.Next())
@@ -73,9 +74,10 @@ std::optional<DriverEditData> driverWithClub(dbase::TQuery& query, int pnmr) {
 }
 
 std::optional<DriverEditData> driverForDetailPanel(dbase::TQuery& query, int pnmr) {
-    dbase::setSql(query, QStringLiteral(
-        "select f.name, f.vorname, f.sex, f.strasse, f.nat, f.plz, f.ort, f.lizenz, f.clnr, c.clubname "
-        "from fahrer.dbf f   left join clubs.dbf c on clubnummer = f.clnr  where f.pnmr = :nr"));
+    dbase::setSql(
+        query,
+        QStringLiteral("select f.name, f.vorname, f.sex, f.strasse, f.nat, f.plz, f.ort, f.lizenz, f.clnr, c.clubname "
+                       "from fahrer.dbf f   left join clubs.dbf c on clubnummer = f.clnr  where f.pnmr = :nr"));
     query.ParamByName(QStringLiteral("nr")).setAsInteger(pnmr);
     query.Open();
     std::optional<DriverEditData> driver;
@@ -83,10 +85,14 @@ std::optional<DriverEditData> driverForDetailPanel(dbase::TQuery& query, int pnm
         driver = DriverEditData{};
         driver->pnmr = pnmr;
         driver->clnr = int(query.FieldByName(QStringLiteral("clnr")).AsInteger());
-        for (auto [field, target] : {std::pair{"name", &DriverEditData::name}, {"vorname", &DriverEditData::vorname},
-                                     {"sex", &DriverEditData::sex}, {"strasse", &DriverEditData::strasse},
-                                     {"nat", &DriverEditData::nat}, {"plz", &DriverEditData::plz},
-                                     {"ort", &DriverEditData::ort}, {"lizenz", &DriverEditData::lizenz},
+        for (auto [field, target] : {std::pair{"name", &DriverEditData::name},
+                                     {"vorname", &DriverEditData::vorname},
+                                     {"sex", &DriverEditData::sex},
+                                     {"strasse", &DriverEditData::strasse},
+                                     {"nat", &DriverEditData::nat},
+                                     {"plz", &DriverEditData::plz},
+                                     {"ort", &DriverEditData::ort},
+                                     {"lizenz", &DriverEditData::lizenz},
                                      {"clubname", &DriverEditData::clubname}})
             (*driver).*target = text(query, field);
     }

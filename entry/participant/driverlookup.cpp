@@ -22,16 +22,15 @@ DriverRow readDriver(dbase::TQuery& q) {
     return row;
 }
 
-bool beginsWith(const QString& value, const QString& text) {
-    return value.startsWith(text, Qt::CaseInsensitive);
-}
+bool beginsWith(const QString& value, const QString& text) { return value.startsWith(text, Qt::CaseInsensitive); }
 
 }  // namespace
 
 void DriverLookup::open(dbase::TQuery& query) {
-    dbase::setSql(query, QStringLiteral(
-        "select f.sex, f.name, f.vorname, f.strasse, f.plz, f. ort, f.lizenz, f.pnmr, f.clnr, c.clubnummer, "
-        "c.clubname from fahrer.dbf f, clubs.dbf c where f.clnr = c.clubnummer order by f.name, f.vorname"));
+    dbase::setSql(
+        query, QStringLiteral(
+                   "select f.sex, f.name, f.vorname, f.strasse, f.plz, f. ort, f.lizenz, f.pnmr, f.clnr, c.clubnummer, "
+                   "c.clubname from fahrer.dbf f, clubs.dbf c where f.clnr = c.clubnummer order by f.name, f.vorname"));
     query.Open();
     rows_.clear();
     for (; !query.Eof(); query.Next()) rows_.push_back(readDriver(query));
@@ -71,9 +70,7 @@ bool DriverLookup::moveTo(int row) {
     return true;
 }
 
-const DriverRow* DriverLookup::current() const {
-    return rows_.empty() ? nullptr : &rows_[current_];
-}
+const DriverRow* DriverLookup::current() const { return rows_.empty() ? nullptr : &rows_[current_]; }
 
 QStringList surnames(dbase::TQuery& query) {
     dbase::setSql(query, QStringLiteral("select name from fahrer order by name"));

@@ -21,7 +21,7 @@ struct DriverRow {
 };
 
 class DriverLookup {
-public:
+  public:
     // Reads the drivers and goes to the first; a driver whose club number
     // has no club row is not among them.
     void open(dbase::TQuery& query);
@@ -40,7 +40,7 @@ public:
     int currentRow() const { return current_; }
     const std::vector<DriverRow>& rows() const { return rows_; }
 
-private:
+  private:
     template <class Match>
     bool locate(Match match);
 

@@ -8,17 +8,16 @@ QString digitsOnlyText() {
     return QStringLiteral("Hier sind nur Ziffern erlaubt! \n\rHaben Sie vielleicht die Feststelltaste betätigt??");
 }
 
-QString startNumberZeroText() {
-    return QStringLiteral("Die StartNr. 0 (Null) ist nicht zulässig!");
-}
+QString startNumberZeroText() { return QStringLiteral("Die StartNr. 0 (Null) ist nicht zulässig!"); }
 
 QString startNumberTakenText(int startnr) {
     return QStringLiteral("Startnummer %1 ist bereits vergeben!! ").arg(startnr);
 }
 
 QString trainingStartedText(int anzahl, int klasse) {
-    return QStringLiteral("In der Klasse sind bereits %1 Fahrer zum Training gestartet\t\r"
-                          "Bitte prüfen Sie, ob Sie wirklich in der Klasse %2 noch Teilnehmer erfassen wollen.")
+    return QStringLiteral(
+               "In der Klasse sind bereits %1 Fahrer zum Training gestartet\t\r"
+               "Bitte prüfen Sie, ob Sie wirklich in der Klasse %2 noch Teilnehmer erfassen wollen.")
         .arg(anzahl)
         .arg(klasse);
 }

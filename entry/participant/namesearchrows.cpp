@@ -19,7 +19,9 @@ QString recordLine(const SearchRow& row) {
            row.startnr + QLatin1Char(',') + row.clubname + QLatin1Char(',');
 }
 
-QString listLine(const SearchRow& row) { return comboLine(row) + QStringLiteral(", ") + row.clubname + QLatin1Char(','); }
+QString listLine(const SearchRow& row) {
+    return comboLine(row) + QStringLiteral(", ") + row.clubname + QLatin1Char(',');
+}
 
 QString placeText(const SearchRow& row) { return (row.plz + QLatin1Char(' ') + row.ort).trimmed(); }
 

@@ -11,7 +11,8 @@ QString naechsteStartnummer(dbase::TQuery& query) {
 }
 
 QString proposedClassStartNumber(dbase::TQuery& query, int klasse) {
-    dbase::setSql(query, QStringLiteral("select startnr, klasse from teilnehmer where klasse = :klasse order by startnr"));
+    dbase::setSql(query,
+                  QStringLiteral("select startnr, klasse from teilnehmer where klasse = :klasse order by startnr"));
     query.ParamByName(QStringLiteral("klasse")).setAsInteger(klasse);
     const std::optional<qint64> last = dbase::lastInteger(query, QStringLiteral("startnr"));
     return last ? QString::number(*last + 1) : naechsteStartnummer(query);
@@ -19,12 +20,11 @@ QString proposedClassStartNumber(dbase::TQuery& query, int klasse) {
 
 QString startNumberRefusedText(StartNumberRefusal why, const QString& typed) {
     switch (why) {
-    case StartNumberRefusal::NotPositive:
-        return QStringLiteral("Startnummer ") + typed + QStringLiteral(" ist nicht zulässig: nur Nummern ab 1.");
-    case StartNumberRefusal::Taken:
-        return QStringLiteral("Starnummer ") + typed + QStringLiteral(" bereits vergeben!");
-    case StartNumberRefusal::None:
-        break;
+        case StartNumberRefusal::NotPositive:
+            return QStringLiteral("Startnummer ") + typed + QStringLiteral(" ist nicht zulässig: nur Nummern ab 1.");
+        case StartNumberRefusal::Taken:
+            return QStringLiteral("Starnummer ") + typed + QStringLiteral(" bereits vergeben!");
+        case StartNumberRefusal::None: break;
     }
     return {};
 }
@@ -60,8 +60,8 @@ std::optional<int> enteredStartNumber(dbase::TQuery& query, int pnmr) {
 }
 
 int trainingStartedCount(dbase::TQuery& query, int klasse) {
-    dbase::setSql(query,
-                  QStringLiteral("select count (*) as anzahl from teilnehmer where klasse = :drklasse and training > 0"));
+    dbase::setSql(
+        query, QStringLiteral("select count (*) as anzahl from teilnehmer where klasse = :drklasse and training > 0"));
     query.ParamByName(QStringLiteral("drklasse")).setAsInteger(klasse);
     query.Open();
     const int count = int(query.FieldByName(QStringLiteral("anzahl")).AsInteger());
@@ -70,11 +70,13 @@ int trainingStartedCount(dbase::TQuery& query, int klasse) {
 }
 
 void enterParticipant(dbase::TQuery& query, const NewParticipant& p) {
-    dbase::setSql(query, QStringLiteral(
-        "insert into teilnehmer (pnmr, startnr, klasse, mannum, traing, training, straftr, lauf_1, straf1, zeit1, "
-        "lauf_2, straf2, zeit2, geszeit, gesamt, t_start, t_ziel, t_numerg, lf1_start, lf1_ziel, lf1_numerg, "
-        "lf2_start, lf2_ziel, lf2_numerg, zeitgleich) VALUES (:ubpnmr, :ubstnr, :ubkla, :ubman, 0, 0, 0, 0, 0, 0, "
-        "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) "));
+    dbase::setSql(
+        query,
+        QStringLiteral(
+            "insert into teilnehmer (pnmr, startnr, klasse, mannum, traing, training, straftr, lauf_1, straf1, zeit1, "
+            "lauf_2, straf2, zeit2, geszeit, gesamt, t_start, t_ziel, t_numerg, lf1_start, lf1_ziel, lf1_numerg, "
+            "lf2_start, lf2_ziel, lf2_numerg, zeitgleich) VALUES (:ubpnmr, :ubstnr, :ubkla, :ubman, 0, 0, 0, 0, 0, 0, "
+            "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) "));
     query.ParamByName(QStringLiteral("ubpnmr")).setAsFloat(p.pnmr);
     query.ParamByName(QStringLiteral("ubstnr")).setAsFloat(p.startnr);
     query.ParamByName(QStringLiteral("ubkla")).setAsFloat(p.klasse);

@@ -46,10 +46,9 @@ TForm12::TForm12(QWidget* parent) : ui::Form(parent) {
     // not put it beside its opener first and the window manager's answer to
     // that move cannot overtake the one of the activation.
     move(63, 63);
-    QB_NAME_OBJECTS(Panel1, ComboBox1, ComboBox2, Edit3, Edit4, Label20, Label22, Panel2, Label1, Label2,
-                    Label3, Label4, Label5, Label6, Label7, Label8, Image2, Label17, Label21, Panel11,
-                    DBGrid1, PANX, Label11, StringGrid1, ListBox1, BitBtn1, Button1, Button4, Panel4, Button2,
-                    PopupMenu1);
+    QB_NAME_OBJECTS(Panel1, ComboBox1, ComboBox2, Edit3, Edit4, Label20, Label22, Panel2, Label1, Label2, Label3,
+                    Label4, Label5, Label6, Label7, Label8, Image2, Label17, Label21, Panel11, DBGrid1, PANX, Label11,
+                    StringGrid1, ListBox1, BitBtn1, Button1, Button4, Panel4, Button2, PopupMenu1);
     runFormCreate();
 }
 
@@ -253,8 +252,8 @@ void TForm12::fillDriverList() {
     DBGrid1->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const participant::DriverRow& d = rows[size_t(r)];
-        const QStringList texts = {d.name, d.vorname, d.clubname, d.lizenz, QString::number(d.clnr),
-                                   QString::number(d.pnmr)};
+        const QStringList texts = {
+            d.name, d.vorname, d.clubname, d.lizenz, QString::number(d.clnr), QString::number(d.pnmr)};
         for (int c = 0; c < texts.size(); ++c) DBGrid1->setItem(r, c, cell(texts[c]));
     }
 }
@@ -300,8 +299,7 @@ void TForm12::ComboBox2Enter() {
 typeahead::SearchActions TForm12::firstNameSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int, const QString& completed) {
-        if (const participant::DriverRow* driver = Query1.current())
-            Label20->setCaption(QString::number(driver->pnmr));
+        if (const participant::DriverRow* driver = Query1.current()) Label20->setCaption(QString::number(driver->pnmr));
         if (Query1.locateName(ComboBox1->Text(), completed))
             Label20->setCaption(QString::number(Query1.current()->pnmr));
         else
@@ -385,9 +383,7 @@ void TForm12::Edit3KeyPress(QChar& key) {
     if (!isDigitOrBackspace(key)) key = QChar(0);
 }
 
-void TForm12::Edit4Enter() {
-    warneTrainingBegonnen();
-}
+void TForm12::Edit4Enter() { warneTrainingBegonnen(); }
 
 void TForm12::Edit4KeyPress(QChar& key) {
     if (isDigitOrBackspace(key) || key == QLatin1Char('\r')) return;
@@ -395,9 +391,7 @@ void TForm12::Edit4KeyPress(QChar& key) {
     ui::dialogs().information(participant::digitsOnlyText());
 }
 
-bool TForm12::focusGoesTo(QWidget* target) const {
-    return QApplication::focusWidget() == target;
-}
+bool TForm12::focusGoesTo(QWidget* target) const { return QApplication::focusWidget() == target; }
 
 void TForm12::Edit4Exit() {
     if (inExitHandler_) return;
@@ -443,9 +437,7 @@ void TForm12::commit() {
     leereDetailanzeige();
 }
 
-QString TForm12::naechsteStartnummer() {
-    return participant::naechsteStartnummer(*Form1->Query1);
-}
+QString TForm12::naechsteStartnummer() { return participant::naechsteStartnummer(*Form1->Query1); }
 
 void TForm12::schlageStartnummerVor() {
     Edit4->setText(participant::proposedClassStartNumber(work(), pub_klasse));
@@ -484,9 +476,7 @@ void TForm12::classChosen(int klasse) {
     unsetCursor();
 }
 
-void TForm12::showClass(int klasse) {
-    lbaresult(klasse, QStringLiteral("startnr"));
-}
+void TForm12::showClass(int klasse) { lbaresult(klasse, QStringLiteral("startnr")); }
 
 void TForm12::DBGrid1CellClick() {
     if (!Query1.moveTo(DBGrid1->currentRow())) return;

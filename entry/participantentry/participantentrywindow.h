@@ -34,7 +34,7 @@ void leereGitterZeilen(QTableWidget& grid);
 
 class TForm12 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm12(QWidget* parent = nullptr);
     ~TForm12() override;
 
@@ -126,7 +126,7 @@ public:
 
     // Class participant list.
     ui::Panel* PANX = nullptr;
-    ui::Label* Label11 = nullptr;        // "zu Klasse n erfasst:"
+    ui::Label* Label11 = nullptr;         // "zu Klasse n erfasst:"
     QTableWidget* StringGrid1 = nullptr;  // Anm, StNr., Fahrer, Club, intNr
     ui::ListBox* ListBox1 = nullptr;      // the marking list
     ui::Button* BitBtn1 = nullptr;        // "StartNr. Check"
@@ -142,12 +142,12 @@ public:
     participant::DriverLookup Query1;  // the lookup; its current row is the driver entered
     quint8 escGedrueckt = 0;
 
-protected:
+  protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     void buildLayout();
     void buildMenus();
     void showPicture();

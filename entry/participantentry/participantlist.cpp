@@ -46,11 +46,11 @@ const QAbstractItemView::EditTriggers editing =
 // The class list grid: Enter writes the start number of the row, whether
 // the cell was being edited or not.
 class ParticipantGrid : public QTableWidget {
-public:
+  public:
     using QTableWidget::QTableWidget;
     std::function<void(int row)> onEnter;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         if (!enter) return QTableWidget::keyPressEvent(event);
@@ -158,8 +158,8 @@ void TForm12::buildClassListButtons(QLayout* column) {
     Button2 = new ui::Button(QStringLiteral("zurück"), Panel4);
     marking->addWidget(Button2);
     Panel4->hide();
-    for (QWidget* w : {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(Button1),
-                       static_cast<QWidget*>(Button4), static_cast<QWidget*>(Panel4)})
+    for (QWidget* w : {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button4),
+                       static_cast<QWidget*>(Panel4)})
         column->addWidget(w);
     static_cast<QBoxLayout*>(column)->addStretch(1);
     // Tab and Enter cycle through the four entry fields only.
@@ -191,8 +191,8 @@ void TForm12::buildPopupMenu() {
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(QStringLiteral("Abbruch"));
     PopupMenu1->addSeparator();
-    ui::on(PopupMenu1->addAction(QStringLiteral("Teilnehmer in andere Klasse verschieben")), &QAction::triggered,
-           this, [this](bool) { showMarkingMode(); });
+    ui::on(PopupMenu1->addAction(QStringLiteral("Teilnehmer in andere Klasse verschieben")), &QAction::triggered, this,
+           [this](bool) { showMarkingMode(); });
     PopupMenu1->addSeparator();
     ui::on(PopupMenu1->addAction(QStringLiteral("Startnummern der Klasse löschen")), &QAction::triggered, this,
            [this](bool) { loescheStartnummernDerKlasse(pub_klasse); });
@@ -301,9 +301,7 @@ void TForm12::fillClassGrid(const std::vector<QStringList>& rows) {
     layoutLowerPart();
 }
 
-bool TForm12::markingMode() const {
-    return ListBox1->isVisible() || Panel4->isVisible();
-}
+bool TForm12::markingMode() const { return ListBox1->isVisible() || Panel4->isVisible(); }
 
 QStringList TForm12::chosenParticipant() {
     if (markingMode()) {
@@ -354,8 +352,7 @@ void TForm12::verschiebeMarkierteInKlasse(int klasse) {
     for (int i = 0; i < ListBox1->count(); ++i) {
         if (!ListBox1->Selected(i)) continue;
         const QString line = ListBox1->Items().text(i);
-        participant::moveToClass(work(), klasse,
-                                 participant::numberFromField(participant::startNumberFromLine(line)),
+        participant::moveToClass(work(), klasse, participant::numberFromField(participant::startNumberFromLine(line)),
                                  participant::driverNumberFromLine(line));
     }
     pub_klasse = klasse;

@@ -54,18 +54,16 @@ void TForm15::Edit1Change() {
     const int pnmr = changes::wholeNumberOf(Form1->Label32->Caption());
     const int newNumber = changes::wholeNumberOf(Edit1->Text());
     switch (changes::changeStartNumber(*Form1->Query1, oldNumber, pnmr, newNumber)) {
-    case changes::StartNumberChange::NotPositive:
-        ui::dialogs().information(
-            participant::startNumberRefusedText(participant::StartNumberRefusal::NotPositive, Edit1->Text()));
-        return;
-    case changes::StartNumberChange::Taken:
-        ui::dialogs().information(
-            participant::startNumberRefusedText(participant::StartNumberRefusal::Taken, Edit1->Text()));
-        return;
-    case changes::StartNumberChange::OldNotFound:
-        return;
-    case changes::StartNumberChange::Changed:
-        break;
+        case changes::StartNumberChange::NotPositive:
+            ui::dialogs().information(
+                participant::startNumberRefusedText(participant::StartNumberRefusal::NotPositive, Edit1->Text()));
+            return;
+        case changes::StartNumberChange::Taken:
+            ui::dialogs().information(
+                participant::startNumberRefusedText(participant::StartNumberRefusal::Taken, Edit1->Text()));
+            return;
+        case changes::StartNumberChange::OldNotFound: return;
+        case changes::StartNumberChange::Changed: break;
     }
     Form1->Edit1->setText(QStringLiteral("0"));
     Form1->Label8->setCaption(QString::number(newNumber));

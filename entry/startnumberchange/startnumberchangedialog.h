@@ -10,7 +10,7 @@
 
 class TForm15 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm15(QWidget* parent = nullptr);
 
     void FormActivate() override;
@@ -25,7 +25,7 @@ public:
     ui::Edit* Edit1 = nullptr;    // new start number
     ui::Edit* Edit2 = nullptr;    // where Enter leaves the new number for
 
-private:
+  private:
     void buildLayout();
     void refreshMainWindow(int startnr);
 };

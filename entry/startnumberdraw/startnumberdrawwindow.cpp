@@ -30,12 +30,12 @@ const QStringList drawHeaders = {QStringLiteral("StNr."), QStringLiteral("St.NEU
 // Numbers are moved between cells by pressing the mouse on one cell and
 // releasing it over another.
 class DrawGrid : public QTableWidget {
-public:
+  public:
     using QTableWidget::QTableWidget;
     std::function<void(int row, int column)> onPress;
     std::function<void(int row, int column)> onDrop;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override {
         QTableWidget::mousePressEvent(event);
         const QModelIndex at = indexAt(event->position().toPoint());
@@ -50,7 +50,7 @@ protected:
         if (dragged && onDrop) ui::guard([&] { onDrop(at.row(), at.column()); });
     }
 
-private:
+  private:
     QPersistentModelIndex pressed_;
 };
 
@@ -71,8 +71,8 @@ TForm2::TForm2(QWidget* parent) : ui::Form(parent) {
     utcClock = [] { return QDateTime::currentDateTimeUtc().time(); };
     buildLayout();
     bindHandlers();
-    QB_NAME_OBJECTS(Panel1, Label1, Label2, Label3, Edit1, StringGrid1, ListBox1, PopupMenu1, Button3,
-                    Button1, Button4, Button2);
+    QB_NAME_OBJECTS(Panel1, Label1, Label2, Label3, Edit1, StringGrid1, ListBox1, PopupMenu1, Button3, Button1, Button4,
+                    Button2);
     runFormCreate();
 }
 
@@ -92,8 +92,8 @@ void TForm2::buildLayout() {
     Label3 = new ui::Label(QStringLiteral("Beginn bei Startnummer: "), Panel1);
     Edit1 = new ui::Edit(Panel1);
     Edit1->setText(QStringLiteral("1"));
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(Edit1)})
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+                       static_cast<QWidget*>(Edit1)})
         heading->addWidget(w);
     rows->addLayout(heading);
     auto* lists = new QHBoxLayout();
@@ -160,9 +160,7 @@ dbase::TQuery& TForm2::query() {
     return *query_;
 }
 
-void TForm2::FormActivate() {
-    notWritten = 0;
-}
+void TForm2::FormActivate() { notWritten = 0; }
 
 void TForm2::FormClose() {
     if (notWritten && ui::dialogs().yesNo(draw::notWrittenText(), ui::MsgType::Warning)) {
@@ -311,16 +309,13 @@ bool TForm2::pruefeAlleZugeteilt() {
     return complete;
 }
 
-void TForm2::speichereAusgelosteNummern() {
-    draw::speichereAusgelosteNummern(query(), gridRows());
-}
+void TForm2::speichereAusgelosteNummern() { draw::speichereAusgelosteNummern(query(), gridRows()); }
 
 bool TForm2::writeNumbers() {
     if (!pruefeAlleZugeteilt()) return false;
     // A shortened block leaves current numbers in place, and a taken-out
     // candidate is replaced unchecked: either may repeat a number.
-    const QString repeated =
-        draw::duplicateNumber(gridRows(), draw::startNumbersOfOtherClasses(query(), pub_klasse));
+    const QString repeated = draw::duplicateNumber(gridRows(), draw::startNumbersOfOtherClasses(query(), pub_klasse));
     if (!repeated.isEmpty()) {
         notWritten = 1;
         ui::dialogs().warning(draw::duplicateNumberText(repeated));

@@ -26,7 +26,7 @@ class TQuery;
 
 class TForm2 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
@@ -57,9 +57,9 @@ public:
     ui::Label* Label1 = nullptr;
     ui::Label* Label2 = nullptr;  // "Klasse n"
     ui::Label* Label3 = nullptr;
-    ui::Edit* Edit1 = nullptr;  // first number of the block
+    ui::Edit* Edit1 = nullptr;            // first number of the block
     QTableWidget* StringGrid1 = nullptr;  // StNr., St.NEU, Fahrer, Club, intNr
-    ui::ListBox* ListBox1 = nullptr;       // the candidate numbers
+    ui::ListBox* ListBox1 = nullptr;      // the candidate numbers
     QMenu* PopupMenu1 = nullptr;
     ui::Button* Button3 = nullptr;
     ui::Button* Button1 = nullptr;
@@ -71,7 +71,7 @@ public:
     // The clock that seeds "Auslosung" (UTC time of day); replaceable.
     std::function<QTime()> utcClock;
 
-private:
+  private:
     void buildLayout();
     void buildButtons(QLayout* row);
     void bindHandlers();

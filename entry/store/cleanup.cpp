@@ -70,8 +70,8 @@ QStringList loescheDoppelteFahrer(dbase::TQuery& query) {
         }
         const int fresh = nextDriverNumber(query);
         renumberRow(query, row.recordNumber, fresh);
-        const QString why = numbered ? QStringLiteral("Nr.%1 doppelt vergeben").arg(row.pnmr)
-                                     : QStringLiteral("Ohne gültige Nummer");
+        const QString why =
+            numbered ? QStringLiteral("Nr.%1 doppelt vergeben").arg(row.pnmr) : QStringLiteral("Ohne gültige Nummer");
         report << QStringLiteral("%1: %2 hat die neue Nr.%3 erhalten.")
                       .arg(why, (row.name + QLatin1Char(' ') + row.vorname).trimmed())
                       .arg(fresh);

@@ -46,7 +46,9 @@ int createClub(dbase::TQuery& query, const QString& clubname) {
     return number;
 }
 
-QString deleteClubQuestion(const QString& clubname) { return QStringLiteral("Achtung! Sie löschen den Club ") + clubname; }
+QString deleteClubQuestion(const QString& clubname) {
+    return QStringLiteral("Achtung! Sie löschen den Club ") + clubname;
+}
 
 QString clubDriversEnteredText() {
     return QStringLiteral("Löschvorgang nicht möglich, solange Fahrer des Clubs zur Tageswertung erfasst sind");

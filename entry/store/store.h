@@ -29,7 +29,7 @@ struct DriverForm {
     QString numberLabel;  // empty: the driver is saved as number 999
     double aktClnr = 0;
     QString sex, name, vorname, strasse, nat, plz, ort, lizenz;
-    QString clubField;    // the club field's text; empty writes "-"
+    QString clubField;  // the club field's text; empty writes "-"
     QString aktClubname;
 };
 

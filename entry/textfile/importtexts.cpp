@@ -9,8 +9,9 @@ QString importWhileEnteredText() {
 }
 
 QString importQuestion(const DriverClubContent& content) {
-    return QStringLiteral("Achtung! Alle Fahrer und Clubs der Datenbank werden durch die %1 Fahrer und %2 Clubs der "
-                          "Datei ersetzt!! ")
+    return QStringLiteral(
+               "Achtung! Alle Fahrer und Clubs der Datenbank werden durch die %1 Fahrer und %2 Clubs der "
+               "Datei ersetzt!! ")
         .arg(content.drivers.size())
         .arg(content.clubs.size());
 }

@@ -38,15 +38,17 @@ FileRecord record(const QString& rec, int lineNumber, const std::vector<std::pai
     for (size_t i = 0; i < fields.size(); ++i) {
         const auto& [field, isNumber] = fields[i];
         const int n = int(i) + 1;
-        r.values.insert(QLatin1String(field), isNumber ? QVariant(numberField(rec, n, lineNumber)) : QVariant(textField(rec, n)));
+        r.values.insert(QLatin1String(field),
+                        isNumber ? QVariant(numberField(rec, n, lineNumber)) : QVariant(textField(rec, n)));
     }
     return r;
 }
 
 const std::vector<std::pair<const char*, bool>> driverFields = {
-    {"pnmr", true}, {"clnr", true}, {"sex", false},    {"name", false},   {"vorname", false}, {"strasse", false},
-    {"plz", false}, {"ort", false}, {"club", false},   {"lizenz", false}, {"nat", false},     {"region", true}};
-const std::vector<std::pair<const char*, bool>> clubFields = {{"clubnummer", true}, {"clubname", false}, {"region", true}};
+    {"pnmr", true}, {"clnr", true}, {"sex", false},  {"name", false},   {"vorname", false}, {"strasse", false},
+    {"plz", false}, {"ort", false}, {"club", false}, {"lizenz", false}, {"nat", false},     {"region", true}};
+const std::vector<std::pair<const char*, bool>> clubFields = {
+    {"clubnummer", true}, {"clubname", false}, {"region", true}};
 
 [[noreturn]] void refuse(const QString& why) {
     throw std::runtime_error((why + QStringLiteral(" Die Datenbank wurde nicht verändert.")).toStdString());
@@ -111,8 +113,7 @@ DriverClubContent loadDriverClubFile(dbase::TDatabase& db, const QString& path) 
         throw std::runtime_error(
             QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2").arg(path, file.errorString()).toStdString());
     DriverClubContent content = parseDriverClubFile(file.readAll());
-    if (content.drivers.empty())
-        refuse(QStringLiteral("Die Datei %1 enthält keine Fahrer-Zeilen (F$).").arg(path));
+    if (content.drivers.empty()) refuse(QStringLiteral("Die Datei %1 enthält keine Fahrer-Zeilen (F$).").arg(path));
     checkValues(db, QStringLiteral("fahrer"), content.drivers);
     checkValues(db, QStringLiteral("clubs"), content.clubs);
     return content;
@@ -132,11 +133,12 @@ void replaceDriversAndClubs(dbase::TDatabase& db, const DriverClubContent& conte
         try {
             dbase::replaceTableRows(db, QStringLiteral("fahrer"), oldDrivers);
         } catch (const dbase::EDatabaseError& back) {
-            throw std::runtime_error(QStringLiteral("Die Clubs konnten nicht ersetzt werden: %1. Die Fahrer sind schon "
-                                                    "aus der Datei eingelesen und konnten nicht zurückgeschrieben werden: "
-                                                    "%2. Bitte die Datei erneut einlesen.")
-                                         .arg(e.message(), back.message())
-                                         .toStdString());
+            throw std::runtime_error(
+                QStringLiteral("Die Clubs konnten nicht ersetzt werden: %1. Die Fahrer sind schon "
+                               "aus der Datei eingelesen und konnten nicht zurückgeschrieben werden: "
+                               "%2. Bitte die Datei erneut einlesen.")
+                    .arg(e.message(), back.message())
+                    .toStdString());
         }
         refuse(QStringLiteral("Die Clubs konnten nicht ersetzt werden: %1.").arg(e.message()));
     }

@@ -2,7 +2,6 @@
 
 #include "platform/dbase/database.h"
 
-
 namespace textfile {
 
 namespace {
@@ -28,10 +27,9 @@ void appendRows(dbase::TQuery& q, const QString& sql, const std::function<QStrin
 }
 
 QString driverLine(dbase::TQuery& q) {
-    return record(QStringLiteral("F$"),
-                  {number(q, "pnmr"), number(q, "clnr"), text(q, "sex"), text(q, "name"), text(q, "vorname"),
-                   text(q, "strasse"), text(q, "plz"), text(q, "ort"), text(q, "club"), text(q, "lizenz"),
-                   text(q, "nat"), number(q, "region")});
+    return record(QStringLiteral("F$"), {number(q, "pnmr"), number(q, "clnr"), text(q, "sex"), text(q, "name"),
+                                         text(q, "vorname"), text(q, "strasse"), text(q, "plz"), text(q, "ort"),
+                                         text(q, "club"), text(q, "lizenz"), text(q, "nat"), number(q, "region")});
 }
 
 QString clubLine(dbase::TQuery& q) {
@@ -59,8 +57,9 @@ QStringList linesWithSeparatorInAValue(const QStringList& lines) {
 }
 
 QString separatorWarning(const QStringList& found) {
-    return QStringLiteral("Achtung! Diese Einträge enthalten das Zeichen # und werden beim Einlesen "
-                          "nicht richtig gelesen:\n") +
+    return QStringLiteral(
+               "Achtung! Diese Einträge enthalten das Zeichen # und werden beim Einlesen "
+               "nicht richtig gelesen:\n") +
            found.join(QLatin1Char('\n'));
 }
 

@@ -30,21 +30,21 @@ void selectCompletion(QLineEdit& line, const FieldState& state) {
 template <class Show>
 bool settle(const KeyResult& result, QChar typedKey, QLineEdit& line, const SearchActions& actions, Show show) {
     switch (result.outcome) {
-    case KeyOutcome::PassThrough:
-        if (actions.onCleared) actions.onCleared();
-        return false;
-    case KeyOutcome::Cleared:
-        show(result.field.text, -1);
-        if (actions.onCleared) actions.onCleared();
-        break;
-    case KeyOutcome::Hit:
-        show(result.field.text, result.itemIndex);
-        selectCompletion(line, result.field);
-        if (actions.onHit) actions.onHit(result.itemIndex, result.field.text);
-        break;
-    case KeyOutcome::Miss:
-        if (typedKey != escape && !(actions.guard && *actions.guard) && actions.onMiss) actions.onMiss(result);
-        break;
+        case KeyOutcome::PassThrough:
+            if (actions.onCleared) actions.onCleared();
+            return false;
+        case KeyOutcome::Cleared:
+            show(result.field.text, -1);
+            if (actions.onCleared) actions.onCleared();
+            break;
+        case KeyOutcome::Hit:
+            show(result.field.text, result.itemIndex);
+            selectCompletion(line, result.field);
+            if (actions.onHit) actions.onHit(result.itemIndex, result.field.text);
+            break;
+        case KeyOutcome::Miss:
+            if (typedKey != escape && !(actions.guard && *actions.guard) && actions.onMiss) actions.onMiss(result);
+            break;
     }
     return true;
 }

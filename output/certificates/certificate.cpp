@@ -7,31 +7,25 @@
 
 namespace certificates {
 
-QString artikel(const QString& clubname)
-{
+QString artikel(const QString& clubname) {
     const QString start = clubname.left(2);
     return start == "RG" || start == "VG" ? QStringLiteral("von der") : QStringLiteral("vom");
 }
 
-int centredX(int pageWidth, int textWidth)
-{
-    return pageWidth / 2 - textWidth / 2;
-}
+int centredX(int pageWidth, int textWidth) { return pageWidth / 2 - textWidth / 2; }
 
 }  // namespace certificates
 
 namespace {
 
-void centred(print::Printer& p, int points, int y, const QString& text)
-{
+void centred(print::Printer& p, int points, int y, const QString& text) {
     p.setFont(printlayout::fontName, points, print::bold);
     p.textOut(certificates::centredX(p.pageWidth(), p.textWidth(text)), y, text);
 }
 
 }  // namespace
 
-void urausdruck(print::Printer& p, const certificates::CertificateText& text)
-{
+void urausdruck(print::Printer& p, const certificates::CertificateText& text) {
     const int line = p.pageHeight() / 75;
     // Measured in the list font, so that the organiser's place does not
     // depend on what the previous job left on the canvas.

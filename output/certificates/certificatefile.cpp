@@ -17,21 +17,18 @@ const QString fileRowsSql =
 
 }  // namespace
 
-QString certificateFileLine(int platz, const QString& name, const QString& vorname, const QString& clubname)
-{
+QString certificateFileLine(int platz, const QString& name, const QString& vorname, const QString& clubname) {
     return QStringList{QString::number(platz), name, vorname, artikel(clubname), clubname}.join(';') + ';';
 }
 
-QStringList certificateFileLines(dbase::TQuery& query, int klasse)
-{
+QStringList certificateFileLines(dbase::TQuery& query, int klasse) {
     dbase::setSql(query, fileRowsSql);
     query.ParamByName("drklasse").setAsInteger(klasse);
     query.Open();
     QStringList lines;
     for (; !query.Eof(); query.Next()) {
         lines << certificateFileLine(int(lines.size()) + 1, query.FieldByName("name").AsString(),
-                                     query.FieldByName("vorname").AsString(),
-                                     query.FieldByName("clubname").AsString());
+                                     query.FieldByName("vorname").AsString(), query.FieldByName("clubname").AsString());
     }
     query.Close();
     return lines;

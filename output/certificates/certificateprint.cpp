@@ -27,8 +27,7 @@ struct Entry {
     double gesamt = 0;
 };
 
-std::optional<Entry> entryOf(dbase::TQuery& query, int startnr)
-{
+std::optional<Entry> entryOf(dbase::TQuery& query, int startnr) {
     dbase::setSql(query, "select klasse, gesamt from teilnehmer where startnr = :startnr");
     query.ParamByName("startnr").setAsInteger(startnr);
     query.Open();
@@ -39,15 +38,13 @@ std::optional<Entry> entryOf(dbase::TQuery& query, int startnr)
     return entry;
 }
 
-QString noCertificate(const QString& zname, const QString& why)
-{
+QString noCertificate(const QString& zname, const QString& why) {
     return QStringLiteral("Keine Urkunde für %1: %2").arg(zname, why);
 }
 
 }  // namespace
 
-std::vector<CertificateText> classCertificates(dbase::TQuery& query, int klasse)
-{
+std::vector<CertificateText> classCertificates(dbase::TQuery& query, int klasse) {
     dbase::setSql(query, certificateRowsSql);
     query.ParamByName("drklasse").setAsInteger(klasse);
     query.Open();
@@ -64,26 +61,23 @@ std::vector<CertificateText> classCertificates(dbase::TQuery& query, int klasse)
     return texts;
 }
 
-CertificatePlace certificatePlace(dbase::TQuery& query, int startnr, const QString& zname)
-{
+CertificatePlace certificatePlace(dbase::TQuery& query, int startnr, const QString& zname) {
     const std::optional<Entry> entry = startnr > 0 ? entryOf(query, startnr) : std::nullopt;
-    if (!entry)
-        return {std::nullopt, QStringLiteral("Keine Urkunde: Es ist kein Teilnehmer angezeigt.")};
+    if (!entry) return {std::nullopt, QStringLiteral("Keine Urkunde: Es ist kein Teilnehmer angezeigt.")};
     if (entry->gesamt >= excluded)
         return {std::nullopt, noCertificate(zname, QStringLiteral("von der Wertung ausgeschlossen."))};
     if (entry->gesamt >= outOfScoring)
         return {std::nullopt, noCertificate(zname, QStringLiteral("aus der Wertung genommen."))};
-    if (entry->gesamt <= 0)
-        return {std::nullopt, noCertificate(zname, QStringLiteral("noch kein Gesamtergebnis."))};
-    dbase::setSql(query, "select startnr from teilnehmer where klasse = :drklasse and gesamt > 0 and gesamt < 9998 "
-                         "order by gesamt, zeitgleich");
+    if (entry->gesamt <= 0) return {std::nullopt, noCertificate(zname, QStringLiteral("noch kein Gesamtergebnis."))};
+    dbase::setSql(query,
+                  "select startnr from teilnehmer where klasse = :drklasse and gesamt > 0 and gesamt < 9998 "
+                  "order by gesamt, zeitgleich");
     query.ParamByName("drklasse").setAsInteger(entry->klasse);
     query.Open();
     int platz = 0;
     for (; !query.Eof(); query.Next()) {
         ++platz;
-        if (query.FieldByName("startnr").AsInteger() == startnr)
-            break;
+        if (query.FieldByName("startnr").AsInteger() == startnr) break;
     }
     query.Close();
     return {platz, QString()};
@@ -93,8 +87,7 @@ CertificatePlace certificatePlace(dbase::TQuery& query, int startnr, const QStri
 
 namespace {
 
-void printPage(print::Printer& p, const certificates::CertificateText& text)
-{
+void printPage(print::Printer& p, const certificates::CertificateText& text) {
     try {
         if (p.printing())
             p.newPage();
@@ -108,31 +101,23 @@ void printPage(print::Printer& p, const certificates::CertificateText& text)
 
 }  // namespace
 
-std::optional<QString> druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::CertificateText& shown)
-{
+std::optional<QString> druckeUrkunden(dbase::TQuery& query, int klasse, const certificates::CertificateText& shown) {
     std::vector<certificates::CertificateText> texts;
     if (klasse >= 6) {
         // The place is the one the participant holds, whatever row the
         // class list last had selected.
-        const certificates::CertificatePlace place =
-            certificates::certificatePlace(query, shown.startnr, shown.zname);
-        if (!place.platz)
-            return place.reason;
+        const certificates::CertificatePlace place = certificates::certificatePlace(query, shown.startnr, shown.zname);
+        if (!place.platz) return place.reason;
         texts.push_back(shown);
         texts.back().platz = *place.platz;
     }
     print::Printer& p = print::printer();
-    printlayout::offerPdfFile(p, klasse < 6 ? "Urkunden Klasse " + QString::number(klasse)
-                                            : "Urkunde " + shown.zname);
+    printlayout::offerPdfFile(p, klasse < 6 ? "Urkunden Klasse " + QString::number(klasse) : "Urkunde " + shown.zname);
     p.setPortrait();
-    if (!p.showPrintDialog())
-        return std::nullopt;
-    if (klasse < 6)
-        texts = certificates::classCertificates(query, klasse);
+    if (!p.showPrintDialog()) return std::nullopt;
+    if (klasse < 6) texts = certificates::classCertificates(query, klasse);
     const print::JobGuard guard(p);
-    for (const certificates::CertificateText& text : texts)
-        printPage(p, text);
-    if (p.printing())
-        p.endDoc();
+    for (const certificates::CertificateText& text : texts) printPage(p, text);
+    if (p.printing()) p.endDoc();
     return std::nullopt;
 }

@@ -39,17 +39,19 @@ DayRow parseLine(const QString& line, int lineNumber) {
 QByteArray readWholeFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw DayFileError(QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(fileName, file.errorString()));
+        throw DayFileError(
+            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(fileName, file.errorString()));
     return file.readAll();
 }
 
 QString notRead(const QString& fileName, const QString& cause) {
-    return QStringLiteral("Wertung aus %1 nicht eingelesen, die Tageswertung bleibt unverändert.\n%2").arg(fileName, cause);
+    return QStringLiteral("Wertung aus %1 nicht eingelesen, die Tageswertung bleibt unverändert.\n%2")
+        .arg(fileName, cause);
 }
 
 }  // namespace
 
-DayFileError::DayFileError(const QString& message) : std::runtime_error(message.toStdString()) { }
+DayFileError::DayFileError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 QStringList dayFileLines(dbase::TDatabase& db) {
     dbase::TQuery query(db);
@@ -71,7 +73,8 @@ void speichereTageswertung(dbase::TDatabase& db, const QString& name) {
     try {
         wholefile::writeWhole(fileName, content);
     } catch (const wholefile::WriteError& e) {
-        throw DayFileError(QStringLiteral("Die Tageswertung wurde nicht gespeichert.\n") + QString::fromStdString(e.what()));
+        throw DayFileError(QStringLiteral("Die Tageswertung wurde nicht gespeichert.\n") +
+                           QString::fromStdString(e.what()));
     }
 }
 

@@ -23,7 +23,7 @@ namespace dayfile {
 // A day file that cannot be written or read; what() is a German text for
 // the operator naming the file (and the line and field when one is bad).
 class DayFileError : public std::runtime_error {
-public:
+  public:
     explicit DayFileError(const QString& message);
 };
 

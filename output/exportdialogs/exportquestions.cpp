@@ -9,26 +9,21 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-bool writeExportFileAsked(const QString& path, const QStringList& lines)
-{
-    if (QFileInfo::exists(path) &&
-        !ui::dialogs().yesNoDefaultNo(exportfile::overwriteQuestion(), ui::MsgType::Warning))
+bool writeExportFileAsked(const QString& path, const QStringList& lines) {
+    if (QFileInfo::exists(path) && !ui::dialogs().yesNoDefaultNo(exportfile::overwriteQuestion(), ui::MsgType::Warning))
         return false;
     if (exportfile::writeExportFile(path, lines) == exportfile::Written::OldFileInTrash)
         ui::dialogs().information(exportfile::movedToTrashText());
     return true;
 }
 
-void schreibeUrkundenDatei(dbase::TQuery& query, const QString& k, int n)
-{
-    const QString path = ui::fileChooser().saveFile("Urkunden-Datei Klasse " + k + " erzeugen..",
-                                                    "UR-Datei Klasse " + k);
-    if (path.isEmpty())
-        return;
+void schreibeUrkundenDatei(dbase::TQuery& query, const QString& k, int n) {
+    const QString path =
+        ui::fileChooser().saveFile("Urkunden-Datei Klasse " + k + " erzeugen..", "UR-Datei Klasse " + k);
+    if (path.isEmpty()) return;
     bool isNumber = false;
     const int klasse = k.toInt(&isNumber);
-    if (!isNumber)
-        throw std::invalid_argument(QStringLiteral("Ungültige Klasse „%1“.").arg(k).toStdString());
+    if (!isNumber) throw std::invalid_argument(QStringLiteral("Ungültige Klasse „%1“.").arg(k).toStdString());
     // What a file of class 6 should hold is not settled; it is written empty.
     const QStringList lines = n < 6 ? certificates::certificateFileLines(query, klasse) : QStringList();
     writeExportFileAsked(path, lines);
@@ -36,12 +31,10 @@ void schreibeUrkundenDatei(dbase::TQuery& query, const QString& k, int n)
 
 namespace resultprint {
 
-void datenexport(dbase::TQuery& query, int klasse)
-{
+void datenexport(dbase::TQuery& query, int klasse) {
     const QString path = ui::fileChooser().saveFile(QStringLiteral("Datenexport zur Punkteübernahme"),
                                                     "Datenexport_Klasse_" + QString::number(klasse));
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     writeExportFileAsked(path, classExportLines(query, klasse));
 }
 

@@ -11,21 +11,16 @@ const char* const makerMail = "info@quirlbahn.example";
 const char* const makerWeb = "http://www.quirlbahn.example";
 const char* const associationWeb = "http://www.motorsportverband.example";
 
-QString escaped(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
+QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 
-
-QString cell(int width, const QString& text, bool bold)
-{
+QString cell(int width, const QString& text, bool bold) {
     const QString content = bold ? "<b>" + text + "</b>" : text;
-    return QStringLiteral("<td width=\"%1\"><p><font face=\"Arial\" size=\"-1\">%2</font></p></td>").arg(width).arg(
-        content);
+    return QStringLiteral("<td width=\"%1\"><p><font face=\"Arial\" size=\"-1\">%2</font></p></td>")
+        .arg(width)
+        .arg(content);
 }
 
-void addHead(QStringList& lines, const EventTexts& texts)
-{
+void addHead(QStringList& lines, const EventTexts& texts) {
     lines << "      <!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">"
           << "<html>"
           << "<head>"
@@ -41,8 +36,7 @@ void addHead(QStringList& lines, const EventTexts& texts)
           << "</head>";
 }
 
-void addHeader(QStringList& lines, const EventTexts& texts)
-{
+void addHeader(QStringList& lines, const EventTexts& texts) {
     lines << "<body bgcolor=\"#FFFFFF\" background=\"img/bg.jpg\" class=\"sb\">"
           << "<div style=\"position:absolute; left:0px; top:0px\">"
           << "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\">"
@@ -54,8 +48,7 @@ void addHeader(QStringList& lines, const EventTexts& texts)
           << "</table>";
 }
 
-void addNavigation(QStringList& lines, const EventTexts& texts)
-{
+void addNavigation(QStringList& lines, const EventTexts& texts) {
     lines << "<table border=\"0\" cellpadding=\"4\" cellspacing=\"0\">"
           << "<tr>"
           << "<td width=\"160\" valign=\"top\">"
@@ -72,8 +65,7 @@ void addNavigation(QStringList& lines, const EventTexts& texts)
           << "</td>";
 }
 
-QStringList rowLines(const ResultRow& row, QString place, bool overall)
-{
+QStringList rowLines(const ResultRow& row, QString place, bool overall) {
     QString total = zeitstring(row.gesamt) + timetext::penaltySumSuffix(row.straf1, row.straf2);
     if (row.gesamt > 9980) {
         place = "--";
@@ -81,15 +73,14 @@ QStringList rowLines(const ResultRow& row, QString place, bool overall)
     }
     QStringList cells{cell(22, place, true), cell(34, QString::number(row.startnr), false),
                       cell(155, escaped(row.name + " " + row.vorname), true), cell(155, escaped(row.clubname), true)};
-    if (overall)
-        cells << cell(70, "P " + QString::number(row.klasse), true);
-    cells << cell(80, timetext::timeWithPenalty(row.training, row.straftr), false) << cell(80, timetext::timeWithPenalty(row.zeit1, row.straf1), false)
+    if (overall) cells << cell(70, "P " + QString::number(row.klasse), true);
+    cells << cell(80, timetext::timeWithPenalty(row.training, row.straftr), false)
+          << cell(80, timetext::timeWithPenalty(row.zeit1, row.straf1), false)
           << cell(80, timetext::timeWithPenalty(row.zeit2, row.straf2), false) << cell(80, total, true);
     return QStringList{"<tr>"} + cells + QStringList{"</tr>"};
 }
 
-void addResults(QStringList& lines, int klasse, const std::vector<ResultRow>& rows)
-{
+void addResults(QStringList& lines, int klasse, const std::vector<ResultRow>& rows) {
     lines << "<table id=\"Tabelle1\" border=\"0\" cellpadding=\"2\" cellspacing=\"0\">";
     // Places follow the total the rows are ordered by.
     timetext::SharedPlaces places;
@@ -104,23 +95,22 @@ void addResults(QStringList& lines, int klasse, const std::vector<ResultRow>& ro
     lines << "</table>";
 }
 
-void addTextColumn(QStringList& lines, const EventTexts& texts, int klasse, const std::vector<ResultRow>& rows)
-{
+void addTextColumn(QStringList& lines, const EventTexts& texts, int klasse, const std::vector<ResultRow>& rows) {
     lines << "<td width=\"700\" valign=\"top\">"
           << "<p><b>" + escaped(texts.title + " am " + texts.date) + "</b></p>"
-          << "<p>" + (klasse == overallPage ? QString("Gesamtwertung") : "Klasse " + QString::number(klasse)) +
-                 "</p>";
+          << "<p>" + (klasse == overallPage ? QString("Gesamtwertung") : "Klasse " + QString::number(klasse)) + "</p>";
     addResults(lines, klasse, rows);
     lines << "</td>"
           << "</tr>"
           << "</table>";
 }
 
-void addFooter(QStringList& lines)
-{
+void addFooter(QStringList& lines) {
     lines << "<table border=\"0\" cellpadding=\"4\" cellspacing=\"0\">"
-          << "<tr><td><font face=\"Arial\" size=\"-2\">Erstellt mit " + QString(maker) + " Zeitnahme Kart-Slalom"
-                 " --- <a href=\"mailto:" + QString(makerMail) + "\">" + QString(makerMail) + "</a></font></td></tr>"
+          << "<tr><td><font face=\"Arial\" size=\"-2\">Erstellt mit " + QString(maker) +
+                 " Zeitnahme Kart-Slalom"
+                 " --- <a href=\"mailto:" +
+                 QString(makerMail) + "\">" + QString(makerMail) + "</a></font></td></tr>"
           << "</table>"
           << "</div>"
           << "</body>"
@@ -129,13 +119,11 @@ void addFooter(QStringList& lines)
 
 }  // namespace
 
-QString pageName(int klasse)
-{
+QString pageName(int klasse) {
     return klasse == overallPage ? QStringLiteral("gesamt.html") : QStringLiteral("klas%1.html").arg(klasse);
 }
 
-QStringList resultPageLines(const EventTexts& texts, int klasse, const std::vector<ResultRow>& rows)
-{
+QStringList resultPageLines(const EventTexts& texts, int klasse, const std::vector<ResultRow>& rows) {
     QStringList lines;
     addHead(lines, texts);
     addHeader(lines, texts);

@@ -23,8 +23,7 @@ const char* const rowsSql =
 const char* const classCondition = "and klasse = :kl_filter ";
 const char* const rowsOrder = "order by t.gesamt, t.zeitgleich";
 
-ResultRow rowOf(dbase::TQuery& q)
-{
+ResultRow rowOf(dbase::TQuery& q) {
     const auto number = [&q](const char* field) { return q.FieldByName(field).AsFloat(); };
     return {int(q.FieldByName("startnr").AsInteger()),
             q.FieldByName("name").AsString(),
@@ -42,42 +41,34 @@ ResultRow rowOf(dbase::TQuery& q)
 
 }  // namespace
 
-QString siteFolder()
-{
+QString siteFolder() {
     return shell::joinPath(shell::joinPath(sonderordnerPfad(CSIDL_APPDATA), "quirlbahn"), "int_ergebnis");
 }
 
-EventTexts eventTexts()
-{
-    return {pub_veranstalter, pub_vaweb, pub_vamail, pub_vatitel_druck, pub_vadatum};
-}
+EventTexts eventTexts() { return {pub_veranstalter, pub_vaweb, pub_vamail, pub_vatitel_druck, pub_vadatum}; }
 
-std::vector<ResultRow> resultRows(dbase::TQuery& query, int klasse)
-{
+std::vector<ResultRow> resultRows(dbase::TQuery& query, int klasse) {
     const bool overall = klasse == overallPage;
     dbase::setSql(query, QString(rowsSql) + (overall ? "" : classCondition) + rowsOrder);
-    if (!overall)
-        query.ParamByName("kl_filter").setAsInteger(klasse);
+    if (!overall) query.ParamByName("kl_filter").setAsInteger(klasse);
     query.Open();
     std::vector<ResultRow> rows;
-    for (; !query.Eof(); query.Next())
-        rows.push_back(rowOf(query));
+    for (; !query.Eof(); query.Next()) rows.push_back(rowOf(query));
     query.Close();
     return rows;
 }
 
-void writeResultPage(dbase::TQuery& query, const QString& folder, int klasse)
-{
+void writeResultPage(dbase::TQuery& query, const QString& folder, int klasse) {
     const QStringList lines = resultPageLines(eventTexts(), klasse, resultRows(query, klasse));
     exportfile::saveWhole(shell::joinPath(folder, pageName(klasse)), exportfile::exportBytes(lines));
 }
 
-void writeResultSite(dbase::TQuery& query)
-{
+void writeResultSite(dbase::TQuery& query) {
     const QString folder = siteFolder();
     if (!QDir().mkpath(folder))
-        throw std::runtime_error(
-            QStringLiteral("Der Ordner %1 für die Ergebnisseiten konnte nicht angelegt werden.").arg(folder).toStdString());
+        throw std::runtime_error(QStringLiteral("Der Ordner %1 für die Ergebnisseiten konnte nicht angelegt werden.")
+                                     .arg(folder)
+                                     .toStdString());
     for (int klasse : {overallPage, 1, 2, 3, 4, 5}) {
         try {
             writeResultPage(query, folder, klasse);

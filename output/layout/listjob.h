@@ -64,13 +64,13 @@ void endListPrint(print::Printer& printer);
 // printer is the program's default printer, so that the print dialog
 // offers it; the previous default comes back however the print ends.
 class PdfPrinterSwitch {
-public:
+  public:
     explicit PdfPrinterSwitch(bool pdfPrinterInstalled);
     ~PdfPrinterSwitch();
     PdfPrinterSwitch(const PdfPrinterSwitch&) = delete;
     PdfPrinterSwitch& operator=(const PdfPrinterSwitch&) = delete;
 
-private:
+  private:
     bool switched_ = false;
     QString previous_;
 };

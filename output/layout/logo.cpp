@@ -13,8 +13,7 @@ namespace {
 // The program's emblem: a winding slalom line through three pylons beside
 // the product name, drawn once at a size that prints sharp at 12 percent
 // of a page.
-QImage drawLogo()
-{
+QImage drawLogo() {
     QImage logo(1200, 400, QImage::Format_RGB32);
     logo.fill(Qt::white);
     QPainter painter(&logo);
@@ -41,17 +40,16 @@ QImage drawLogo()
 
 }  // namespace
 
-const QImage& headerLogo()
-{
+const QImage& headerLogo() {
     static const QImage logo = drawLogo();
     return logo;
 }
 
-QString bannerLine()
-{
+QString bannerLine() {
     // The maker's contact items are those of the product's imprint.
-    return QString("   Quirlbahn7 --- %1 --- Tel. +49 000 0000000 --- "
-                   "info@quirlbahn.example --- www.quirlbahn.example")
+    return QString(
+               "   Quirlbahn7 --- %1 --- Tel. +49 000 0000000 --- "
+               "info@quirlbahn.example --- www.quirlbahn.example")
         .arg(version::product);
 }
 

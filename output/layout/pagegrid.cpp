@@ -13,33 +13,17 @@ QString pub_drucktitel;
 
 namespace printlayout {
 
-int footerRuleY()
-{
-    return int(pub_seitenunten) - 190;
-}
+int footerRuleY() { return int(pub_seitenunten) - 190; }
 
-int contentBottom()
-{
-    return footerRuleY() - footerRulePen;
-}
+int contentBottom() { return footerRuleY() - footerRulePen; }
 
-int columnX(int k)
-{
-    return pub_spalten.at(std::size_t(k)) * pub_zeichenbreite + pub_xrand;
-}
+int columnX(int k) { return pub_spalten.at(std::size_t(k)) * pub_zeichenbreite + pub_xrand; }
 
-void nextLines(int n)
-{
-    pub_ypos += n * pub_zeilenhoehe;
-}
+void nextLines(int n) { pub_ypos += n * pub_zeilenhoehe; }
 
-void setListFont(print::Printer& printer)
-{
-    printer.setFont(fontName, listFontSize, print::normal);
-}
+void setListFont(print::Printer& printer) { printer.setFont(fontName, listFontSize, print::normal); }
 
-void setUpPageGrid(print::Printer& printer)
-{
+void setUpPageGrid(print::Printer& printer) {
     // The bottom is 16 bits wide, as the grid has always kept it.
     pub_seitenunten = quint16(printer.pageHeight() - 130);
     pub_seitenbreite = printer.pageWidth();

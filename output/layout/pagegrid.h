@@ -11,16 +11,16 @@
 
 using ColumnTable = std::array<int, 12>;
 
-extern quint16 pub_seitenunten;   // page height − 130; the footer lies above it
-extern int pub_seitenbreite;      // page width in printer pixels
-extern int pub_zeilenhoehe;       // line height = pub_seitenunten div 75
-extern int pub_zeichenbreite;     // printed width of "1"
-extern int pub_xrand;             // x of column 0 = 8 character units
-extern int pub_ypos;              // y of the current line
-extern ColumnTable pub_spalten;   // column positions in character units
-extern int pub_kopfbreite;        // widest header text (length of the header rule)
-extern int pub_seitenzeilen;      // rows printed on the current page
-extern QString pub_drucktitel;    // list title printed under the header
+extern quint16 pub_seitenunten;  // page height − 130; the footer lies above it
+extern int pub_seitenbreite;     // page width in printer pixels
+extern int pub_zeilenhoehe;      // line height = pub_seitenunten div 75
+extern int pub_zeichenbreite;    // printed width of "1"
+extern int pub_xrand;            // x of column 0 = 8 character units
+extern int pub_ypos;             // y of the current line
+extern ColumnTable pub_spalten;  // column positions in character units
+extern int pub_kopfbreite;       // widest header text (length of the header rule)
+extern int pub_seitenzeilen;     // rows printed on the current page
+extern QString pub_drucktitel;   // list title printed under the header
 
 namespace printlayout {
 

@@ -13,14 +13,12 @@ using namespace printlayout;
 namespace {
 
 // Prints one header text at column 0 and widens the header rule to it.
-void printMeasured(print::Printer& printer, const QString& text)
-{
+void printMeasured(print::Printer& printer, const QString& text) {
     printer.textOut(columnX(0), pub_ypos, text);
     pub_kopfbreite = std::max(pub_kopfbreite, printer.textWidth(text));
 }
 
-void printEventTitles(print::Printer& printer)
-{
+void printEventTitles(print::Printer& printer) {
     printer.setFont(fontName, 18, print::normal);
     printer.textOut(columnX(0), pub_ypos, pub_veranstalter);
     pub_kopfbreite = printer.textWidth(pub_veranstalter);
@@ -28,8 +26,7 @@ void printEventTitles(print::Printer& printer)
     printer.setFont(fontName, 10, print::bold);
     printMeasured(printer, pub_vatitel_druck);
     for (const QString& line : {pub_vatitel2, pub_vatitel3}) {
-        if (line.isEmpty())
-            continue;
+        if (line.isEmpty()) continue;
         nextLines();
         printMeasured(printer, line);
     }
@@ -38,24 +35,19 @@ void printEventTitles(print::Printer& printer)
 }
 
 // a × b / c rounded half away from zero, without overflow for page sizes.
-int mulDiv(int a, int b, int c)
-{
+int mulDiv(int a, int b, int c) {
     const qint64 product = qint64(a) * b;
     const qint64 half = c / 2;
     return int(product >= 0 ? (product + half) / c : (product - half) / c);
 }
 
-int scaled(int size, int percent)
-{
-    return int(std::nearbyint(double(size) * percent / 100.0));
-}
+int scaled(int size, int percent) { return int(std::nearbyint(double(size) * percent / 100.0)); }
 
 }  // namespace
 
 namespace printlayout {
 
-void printPageHeader(print::Printer& printer, const QString& listTitle)
-{
+void printPageHeader(print::Printer& printer, const QString& listTitle) {
     printEventTitles(printer);
     druckeLogo(printer);
     nextLines();
@@ -69,12 +61,10 @@ void printPageHeader(print::Printer& printer, const QString& listTitle)
     nextLines(2);
 }
 
-QRect fittedPictureRect(QSize picture, QSize page, int percent, int x, int y)
-{
+QRect fittedPictureRect(QSize picture, QSize page, int percent, int x, int y) {
     const int w = picture.width();
     const int h = picture.height();
-    if (w <= 0 || h <= 0 || page.width() <= 0 || page.height() <= 0)
-        return {};
+    if (w <= 0 || h <= 0 || page.width() <= 0 || page.height() <= 0) return {};
     int width = page.width();
     int height = page.height();
     // Compared crosswise, so that a picture of exactly the page's shape
@@ -90,32 +80,26 @@ QRect fittedPictureRect(QSize picture, QSize page, int percent, int x, int y)
 
 }  // namespace printlayout
 
-void druckeSeitenkopf(print::Printer& printer, int klasse)
-{
+void druckeSeitenkopf(print::Printer& printer, int klasse) {
     printPageHeader(printer, pub_drucktitel + QString::number(klasse));
 }
 
-void druckeSpaltenkoepfe(print::Printer& printer, bool withLicence, bool withTown)
-{
+void druckeSpaltenkoepfe(print::Printer& printer, bool withLicence, bool withTown) {
     printer.setFont(fontName, listFontSize, print::bold);
-    const auto head = [&](int column, const QString& text) {
-        printer.textOut(columnX(column), pub_ypos, text);
-    };
+    const auto head = [&](int column, const QString& text) { printer.textOut(columnX(column), pub_ypos, text); };
     head(0, "Platz");
     head(1, "StNr. ");
     head(2, "Pkt.");
     head(3, "Fahrer");
     head(4, "Club");
-    if (withLicence)
-        head(5, "Lizenz");
+    if (withLicence) head(5, "Lizenz");
     head(6, withTown ? "Wohnort" : "Training");
     head(7, "Lauf 1");
     head(8, "Lauf 2");
     nextLines(2);
 }
 
-void druckeSeitenfuss(print::Printer& printer)
-{
+void druckeSeitenfuss(print::Printer& printer) {
     try {
         nextLines();
         printer.setFontStyle(print::normal);
@@ -128,23 +112,19 @@ void druckeSeitenfuss(print::Printer& printer)
     }
 }
 
-void druckeLogo(print::Printer& printer)
-{
+void druckeLogo(print::Printer& printer) {
     pub_seitenbreite = printer.pageWidth();
     druckeBild(printer, headerLogo(), 12, pub_seitenbreite - 25 * pub_zeichenbreite, 150);
     nextLines();
 }
 
-void druckeBild(print::Printer& printer, const QImage& picture, int percent, int x, int y)
-{
+void druckeBild(print::Printer& printer, const QImage& picture, int percent, int x, int y) {
     const print::BusyCursor busy;
-    const QRect target = fittedPictureRect(
-        picture.size(), QSize(printer.pageWidth(), printer.pageHeight()), percent, x, y);
-    if (!target.isEmpty())
-        druckeBitmap(printer, target, picture);
+    const QRect target =
+        fittedPictureRect(picture.size(), QSize(printer.pageWidth(), printer.pageHeight()), percent, x, y);
+    if (!target.isEmpty()) druckeBitmap(printer, target, picture);
 }
 
-void druckeBitmap(print::Printer& printer, const QRect& target, const QImage& bitmap)
-{
+void druckeBitmap(print::Printer& printer, const QRect& target, const QImage& bitmap) {
     printer.drawImage(target, bitmap);
 }

@@ -7,28 +7,20 @@ namespace printlayout {
 
 namespace {
 
-PrintNotice& noticeSlot()
-{
+PrintNotice& noticeSlot() {
     static PrintNotice show;
     return show;
 }
 
 }  // namespace
 
-void setPrintNotice(PrintNotice show)
-{
-    noticeSlot() = std::move(show);
-}
+void setPrintNotice(PrintNotice show) { noticeSlot() = std::move(show); }
 
 ScopedPrintNotice::ScopedPrintNotice(PrintNotice show) : previous_(std::exchange(noticeSlot(), std::move(show))) {}
 
-ScopedPrintNotice::~ScopedPrintNotice()
-{
-    noticeSlot() = std::move(previous_);
-}
+ScopedPrintNotice::~ScopedPrintNotice() { noticeSlot() = std::move(previous_); }
 
-void tellOperator(const QString& text)
-{
+void tellOperator(const QString& text) {
     if (noticeSlot())
         noticeSlot()(text);
     else

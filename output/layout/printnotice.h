@@ -17,13 +17,13 @@ void tellOperator(const QString& text);
 
 // Sets the place for as long as it lives, then gives the old one back.
 class ScopedPrintNotice {
-public:
+  public:
     explicit ScopedPrintNotice(PrintNotice show);
     ~ScopedPrintNotice();
     ScopedPrintNotice(const ScopedPrintNotice&) = delete;
     ScopedPrintNotice& operator=(const ScopedPrintNotice&) = delete;
 
-private:
+  private:
     PrintNotice previous_;
 };
 

@@ -27,27 +27,23 @@ struct BoxGrid {
     int rowTop = 0;  // the rule above the first row of the page
 };
 
-void rule(print::Printer& p, int fromColumn, int toColumn, int y)
-{
+void rule(print::Printer& p, int fromColumn, int toColumn, int y) {
     p.moveTo(columnX(fromColumn), y);
     p.lineTo(columnX(toColumn), y);
 }
 
-void vertical(print::Printer& p, int column, int top, int bottom)
-{
+void vertical(print::Printer& p, int column, int top, int bottom) {
     p.moveTo(columnX(column), top);
     p.lineTo(columnX(column), bottom);
 }
 
-void postField(print::Printer& p, const QString& text)
-{
+void postField(print::Printer& p, const QString& text) {
     p.setFontSize(12);
     p.textOut(columnX(6), pub_ypos, text);
     p.setFontSize(listFontSize);
 }
 
-void printBoxHeading(print::Printer& p, BoxGrid& grid)
-{
+void printBoxHeading(print::Printer& p, BoxGrid& grid) {
     p.setPenWidth(thinPen);
     rule(p, 5, 8, pub_ypos);
     grid.boxTop = pub_ypos;
@@ -59,8 +55,7 @@ void printBoxHeading(print::Printer& p, BoxGrid& grid)
     p.setFontSize(listFontSize);
 }
 
-void printRowTop(print::Printer& p, BoxGrid& grid)
-{
+void printRowTop(print::Printer& p, BoxGrid& grid) {
     p.setPenWidth(thickPen);
     rule(p, 0, 8, pub_ypos);
     grid.rowTop = pub_ypos;
@@ -68,18 +63,14 @@ void printRowTop(print::Printer& p, BoxGrid& grid)
 
 // The rows' left edge and start-number column from the row top, the run
 // boxes from the box top, down to the last row's rule.
-void closeGrid(print::Printer& p, const BoxGrid& grid)
-{
+void closeGrid(print::Printer& p, const BoxGrid& grid) {
     p.setPenWidth(thinPen);
     const int bottom = pub_ypos - pub_zeilenhoehe;
-    for (int column : {0, 2})
-        vertical(p, column, grid.rowTop, bottom);
-    for (int column : {5, 6, 7, 8})
-        vertical(p, column, grid.boxTop, bottom);
+    for (int column : {0, 2}) vertical(p, column, grid.rowTop, bottom);
+    for (int column : {5, 6, 7, 8}) vertical(p, column, grid.boxTop, bottom);
 }
 
-void printErrorRow(print::Printer& p, dbase::TQuery& q)
-{
+void printErrorRow(print::Printer& p, dbase::TQuery& q) {
     ++pub_zeilen;
     ++pub_seitenzeilen;
     p.setFontStyle(print::normal);
@@ -101,8 +92,7 @@ void printErrorRow(print::Printer& p, dbase::TQuery& q)
 
 // Continuation pages carry the post field and a new row top, but no box
 // heading.
-void continueOnNewPage(print::Printer& p, const PageHead& head, BoxGrid& grid)
-{
+void continueOnNewPage(print::Printer& p, const PageHead& head, BoxGrid& grid) {
     closeGrid(p, grid);
     pub_zeilen = 1;
     breakPage(p, head);
@@ -117,12 +107,10 @@ void continueOnNewPage(print::Printer& p, const PageHead& head, BoxGrid& grid)
 
 }  // namespace
 
-void druckeFehlerliste(dbase::TQuery& query, int klasse)
-{
+void druckeFehlerliste(dbase::TQuery& query, int klasse) {
     print::Printer& p = print::printer();
     offerPdfFile(p, "Fehlerliste Klasse " + QString::number(klasse));
-    if (!startListPrint(p, errorListColumns, QString(), "Fehlerliste Klasse: "))
-        return;
+    if (!startListPrint(p, errorListColumns, QString(), "Fehlerliste Klasse: ")) return;
     const print::JobGuard guard(p);
     // Counting from 1 puts the thick rule under rows 5, 10, 15, ...
     pub_zeilen = 1;
@@ -140,16 +128,13 @@ void druckeFehlerliste(dbase::TQuery& query, int klasse)
     p.setPenWidth(thinPen);
     for (; !query.Eof(); query.Next()) {
         // A row is its text and the rule one line below it.
-        if (!roomFor(2))
-            continueOnNewPage(p, head, grid);
+        if (!roomFor(2)) continueOnNewPage(p, head, grid);
         printErrorRow(p, query);
-        if (pageFull(rowsPerPageLimit))
-            continueOnNewPage(p, head, grid);
+        if (pageFull(rowsPerPageLimit)) continueOnNewPage(p, head, grid);
     }
     query.Close();
     // Two lines down, then the closing line.
-    if (!roomFor(3))
-        continueOnNewPage(p, head, grid);
+    if (!roomFor(3)) continueOnNewPage(p, head, grid);
     closeGrid(p, grid);
     listprint::printStartedLine(p, participants);
     endListPrint(p);

@@ -6,8 +6,7 @@
 
 namespace listprint {
 
-int openClassRows(dbase::TQuery& query, const QString& sql, int klasse)
-{
+int openClassRows(dbase::TQuery& query, const QString& sql, int klasse) {
     dbase::setSql(query, sql);
     query.ParamByName("drklasse").setAsInteger(klasse);
     query.Open();
@@ -16,13 +15,9 @@ int openClassRows(dbase::TQuery& query, const QString& sql, int klasse)
     return rows;
 }
 
-QString startedLine(int participants)
-{
-    return "am Start: " + QString::number(participants) + " Teilnehmer: ";
-}
+QString startedLine(int participants) { return "am Start: " + QString::number(participants) + " Teilnehmer: "; }
 
-void printStartedLine(print::Printer& printer, int participants)
-{
+void printStartedLine(print::Printer& printer, int participants) {
     printlayout::nextLines(2);
     printer.setFontStyle(print::bold);
     printer.textOut(printlayout::columnX(3), pub_ypos, startedLine(participants));

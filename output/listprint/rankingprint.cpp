@@ -31,8 +31,7 @@ const QString ladiesSql =
     "OUTER JOIN clubs.dbf c ON clubnummer = b.clnr  where a.gesamt > 0 and b.sex = :sex order by "
     "a.gesamt, a.zeitgleich";
 
-int count(dbase::TQuery& q, const QString& sql)
-{
+int count(dbase::TQuery& q, const QString& sql) {
     dbase::setSql(q, sql);
     q.Open();
     const int n = int(q.FieldByName("anzahl").AsInteger());
@@ -41,11 +40,10 @@ int count(dbase::TQuery& q, const QString& sql)
 }
 
 class RankingPage {
-public:
+  public:
     RankingPage(print::Printer& printer, bool withTown) : p_(printer), withTown_(withTown) {}
 
-    void headings(bool withTotal)
-    {
+    void headings(bool withTotal) {
         p_.setFont(fontName, listFontSize, print::bold);
         at(0, "Platz");
         at(1, "StNr. ");
@@ -56,8 +54,7 @@ public:
         at(6, withTown_ ? "Wohnort" : "Training");
         at(7, "Lauf 1");
         at(8, "Lauf 2");
-        if (withTotal)
-            at(9, "Gesamt");
+        if (withTotal) at(9, "Gesamt");
         nextLines(2);
         setListFont(p_);
     }
@@ -65,14 +62,12 @@ public:
     // Every row of the open query counts; the first `printed` are printed,
     // with an empty line after every five; a row that would reach the
     // footer goes to a new page under `head`.
-    void rows(dbase::TQuery& q, int printed, const PageHead& head)
-    {
+    void rows(dbase::TQuery& q, int printed, const PageHead& head) {
         int row = 0;
         int sinceBlank = 0;
         for (; !q.Eof(); q.Next()) {
             ++row;
-            if (row > printed)
-                continue;
+            if (row > printed) continue;
             breakPageUnlessRoom(p_, head, 1);
             printRow(q, row);
             nextLines();
@@ -84,8 +79,7 @@ public:
         q.Close();
     }
 
-    void listTitle(const QString& title)
-    {
+    void listTitle(const QString& title) {
         p_.setFont(fontName, 12, print::boldUnderlined);
         at(0, title);
         nextLines(2);
@@ -93,12 +87,11 @@ public:
 
     void at(int column, const QString& text) { p_.textOut(columnX(column), pub_ypos, text); }
 
-private:
+  private:
     QString field(dbase::TQuery& q, const char* name) { return q.FieldByName(name).AsString(); }
     double value(dbase::TQuery& q, const char* name) { return q.FieldByName(name).AsFloat(); }
 
-    void printRow(dbase::TQuery& q, int row)
-    {
+    void printRow(dbase::TQuery& q, int row) {
         const double gesamt = value(q, "gesamt");
         p_.setFontStyle(print::bold);
         at(0, listprint::rankingPlaceText(row, gesamt));
@@ -121,8 +114,7 @@ private:
     bool withTown_;
 };
 
-void printRankings(print::Printer& p, dbase::TQuery& query, bool withTown)
-{
+void printRankings(print::Printer& p, dbase::TQuery& query, bool withTown) {
     RankingPage page(p, withTown);
     const PageHead header = [](print::Printer& printer) { printPageHeader(printer, "Gesamtwertung "); };
     const PageHead overallHead = [&](print::Printer& printer) {
@@ -167,13 +159,11 @@ void printRankings(print::Printer& p, dbase::TQuery& query, bool withTown)
 
 }  // namespace
 
-void druckeGesamtUndDamenwertung(dbase::TQuery& query, bool withTown)
-{
+void druckeGesamtUndDamenwertung(dbase::TQuery& query, bool withTown) {
     print::Printer& p = print::printer();
     try {
         offerPdfFile(p, "Gesamt- und Damenwertung");
-        if (!startListPrint(p, rankingColumns, "Gesamtwertung", QString()))
-            return;
+        if (!startListPrint(p, rankingColumns, "Gesamtwertung", QString())) return;
         const print::JobGuard guard(p);
         printRankings(p, query, withTown);
     } catch (const std::exception&) {

@@ -16,8 +16,7 @@ const QString starterRowsSql =
     "c.clubnummer from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN "
     "clubs.dbf c ON clubnummer = f.clnr where t.klasse = :drklasse order by t.startnr";
 
-void printStarterRow(print::Printer& p, dbase::TQuery& q)
-{
+void printStarterRow(print::Printer& p, dbase::TQuery& q) {
     const auto at = [&](int column, const QString& text) { p.textOut(columnX(column), pub_ypos, text); };
     p.setFontStyle(print::normal);
     at(1, QString::number(q.FieldByName("startnr").AsInteger()));
@@ -32,12 +31,10 @@ void printStarterRow(print::Printer& p, dbase::TQuery& q)
 
 }  // namespace
 
-void druckeStarterliste(dbase::TQuery& query, int klasse)
-{
+void druckeStarterliste(dbase::TQuery& query, int klasse) {
     print::Printer& p = print::printer();
     offerPdfFile(p, "Starterliste Klasse " + QString::number(klasse));
-    if (!startListPrint(p, starterListColumns, QString(), "Starterliste Klasse: "))
-        return;
+    if (!startListPrint(p, starterListColumns, QString(), "Starterliste Klasse: ")) return;
     const print::JobGuard guard(p);
     const PageHead head = [klasse](print::Printer& printer) { druckeSeitenkopf(printer, klasse); };
     startFirstPage(p, head);
@@ -46,8 +43,7 @@ void druckeStarterliste(dbase::TQuery& query, int klasse)
         breakPageUnlessRoom(p, head, 1);
         printStarterRow(p, query);
         finishRow(true);
-        if (pageFull(rowsPerPageLimit))
-            breakPage(p, head);
+        if (pageFull(rowsPerPageLimit)) breakPage(p, head);
     }
     query.Close();
     // Two lines down, then the closing line.

@@ -14,7 +14,7 @@ class Panel;
 
 class TForm47 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm47(QWidget* parent = nullptr);
 
     ui::Label* Label1 = nullptr;      // "Name der Netzwerkverbindung"
@@ -30,6 +30,6 @@ public:
     void Button1Click();
     void Button2Click();
 
-private:
+  private:
     void buildLayout();
 };

@@ -3,13 +3,11 @@
 #include "output/resultprint/points.h"
 #include "platform/dbase/database.h"
 
-
 namespace resultprint {
 
 namespace {
 
-int countWithTotal(dbase::TQuery& query, int klasse)
-{
+int countWithTotal(dbase::TQuery& query, int klasse) {
     dbase::setSql(query, "select count(*) as geza from teilnehmer where klasse = :drklasse and gesamt > 0");
     query.ParamByName("drklasse").setAsInteger(klasse);
     query.Open();
@@ -18,8 +16,7 @@ int countWithTotal(dbase::TQuery& query, int klasse)
     return n;
 }
 
-QString exportLine(dbase::TQuery& q, int n, int p)
-{
+QString exportLine(dbase::TQuery& q, int n, int p) {
     const auto text = [&](const char* field) { return q.FieldByName(field).AsString(); };
     return text("name") + " " + text("vorname") + ";" + text("lizenz") + ";" + text("clubname") + ";" +
            punkteFuerPlatz(n, p);
@@ -27,8 +24,7 @@ QString exportLine(dbase::TQuery& q, int n, int p)
 
 }  // namespace
 
-QStringList classExportLines(dbase::TQuery& query, int klasse)
-{
+QStringList classExportLines(dbase::TQuery& query, int klasse) {
     const int n = countWithTotal(query, klasse);
     dbase::setSql(query,
                   "select a.startnr,    a.gesamt, a.zeitgleich, a.klasse,  a.pnmr, b.pnmr, b.name, b.vorname, "
@@ -38,8 +34,7 @@ QStringList classExportLines(dbase::TQuery& query, int klasse)
     query.ParamByName("drklasse").setAsInteger(klasse);
     query.Open();
     QStringList lines;
-    for (int p = 1; !query.Eof(); query.Next(), ++p)
-        lines.append(exportLine(query, n, p));
+    for (int p = 1; !query.Eof(); query.Next(), ++p) lines.append(exportLine(query, n, p));
     query.Close();
     return lines;
 }

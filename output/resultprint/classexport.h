@@ -17,5 +17,4 @@ namespace resultprint {
 // The lines of the class, read on the given query (left closed).
 QStringList classExportLines(dbase::TQuery& query, int klasse);
 
-
 }  // namespace resultprint

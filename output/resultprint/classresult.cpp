@@ -21,8 +21,7 @@ constexpr double unplacedTotal = 9980;
 constexpr int clubWidthWithLicence = 18;
 constexpr int pageRowLimit = 47;
 
-int count(dbase::TQuery& query, const QString& sql, int klasse)
-{
+int count(dbase::TQuery& query, const QString& sql, int klasse) {
     dbase::setSql(query, sql);
     query.ParamByName("drklasse").setAsInteger(klasse);
     query.Open();
@@ -31,8 +30,7 @@ int count(dbase::TQuery& query, const QString& sql, int klasse)
     return result;
 }
 
-ClassResultRow readRow(dbase::TQuery& q)
-{
+ClassResultRow readRow(dbase::TQuery& q) {
     const auto number = [&](const char* field) { return q.FieldByName(field).AsFloat(); };
     const auto text = [&](const char* field) { return q.FieldByName(field).AsString(); };
     ClassResultRow row;
@@ -52,26 +50,19 @@ ClassResultRow readRow(dbase::TQuery& q)
     return row;
 }
 
-QString totalText(double gesamt, double straf1, double straf2)
-{
-    if (gesamt >= excludedTotal)
-        return QStringLiteral("Ausschluss");
-    if (gesamt >= codedTotal)
-        return QStringLiteral("nicht gew");
+QString totalText(double gesamt, double straf1, double straf2) {
+    if (gesamt >= excludedTotal) return QStringLiteral("Ausschluss");
+    if (gesamt >= codedTotal) return QStringLiteral("nicht gew");
     return zeitstring(gesamt) + timetext::penaltySumSuffix(straf1, straf2);
 }
 
-QString pointsColumn(double gesamt, const QString& points)
-{
-    if (gesamt >= excludedTotal)
-        return QStringLiteral("0,00");
-    if (gesamt >= codedTotal)
-        return QStringLiteral("1,00");
+QString pointsColumn(double gesamt, const QString& points) {
+    if (gesamt >= excludedTotal) return QStringLiteral("0,00");
+    if (gesamt >= codedTotal) return QStringLiteral("1,00");
     return points;
 }
 
-void printRow(print::Printer& printer, const RowTexts& t, bool withLicence)
-{
+void printRow(print::Printer& printer, const RowTexts& t, bool withLicence) {
     const auto column = [&](int k, const QString& text) { printer.textOut(columnX(k), pub_ypos, text); };
     printer.setFontStyle(print::bold);
     column(0, t.place);
@@ -82,8 +73,7 @@ void printRow(print::Printer& printer, const RowTexts& t, bool withLicence)
     column(3, t.driver);
     column(4, t.club);
     printer.setFontStyle(print::normal);
-    if (withLicence)
-        column(5, t.lizenz);
+    if (withLicence) column(5, t.lizenz);
     column(6, t.column6);
     column(7, t.run1);
     column(8, t.run2);
@@ -92,18 +82,15 @@ void printRow(print::Printer& printer, const RowTexts& t, bool withLicence)
     printer.setFontStyle(print::normal);
 }
 
-QString placePoints(int n, int place, const ClassResultOptions& options)
-{
+QString placePoints(int n, int place, const ClassResultOptions& options) {
     const std::optional<QString> points = pointsText(options.punktemodus, n, place, options.table);
-    if (points)
-        return *points;
+    if (points) return *points;
     printlayout::tellOperator(QStringLiteral("Tabelle reicht nur bis Platz ") + QString::number(options.tabstarter));
     return QString();
 }
 
 void printRows(print::Printer& printer, const ClassResult& result, const ClassResultOptions& options,
-               const PageHead& head)
-{
+               const PageHead& head) {
     const int n = int(result.rows.size());
     int place = 0;
     for (const ClassResultRow& row : result.rows) {
@@ -111,15 +98,13 @@ void printRows(print::Printer& printer, const ClassResult& result, const ClassRe
         breakPageUnlessRoom(printer, head, 1);
         printRow(printer, rowTexts(row, place, placePoints(n, place, options), options), options.withLicence);
         finishRow(true);
-        if (pageFull(pageRowLimit))
-            breakPage(printer, head);
+        if (pageFull(pageRowLimit)) breakPage(printer, head);
     }
 }
 
 }  // namespace
 
-ClassResult readClassResult(dbase::TQuery& query, int klasse)
-{
+ClassResult readClassResult(dbase::TQuery& query, int klasse) {
     ClassResult result;
     result.gestartet = count(query, "select count (*) as anzahl from teilnehmer where klasse = :drklasse", klasse);
     result.gewertet = count(query,
@@ -134,14 +119,12 @@ ClassResult readClassResult(dbase::TQuery& query, int klasse)
                   ":drklasse and a.gesamt > 0  order by a.gesamt, a.zeitgleich");
     query.ParamByName("drklasse").setAsInteger(klasse);
     query.Open();
-    for (; !query.Eof(); query.Next())
-        result.rows.push_back(readRow(query));
+    for (; !query.Eof(); query.Next()) result.rows.push_back(readRow(query));
     query.Close();
     return result;
 }
 
-RowTexts rowTexts(const ClassResultRow& row, int place, const QString& points, const ClassResultOptions& options)
-{
+RowTexts rowTexts(const ClassResultRow& row, int place, const QString& points, const ClassResultOptions& options) {
     RowTexts t;
     t.place = row.gesamt < unplacedTotal ? QString::number(place) + "." : QStringLiteral("--.");
     t.startnr = QString::number(row.startnr);
@@ -156,22 +139,18 @@ RowTexts rowTexts(const ClassResultRow& row, int place, const QString& points, c
     return t;
 }
 
-QString closingLine(int gestartet, int gewertet)
-{
+QString closingLine(int gestartet, int gewertet) {
     if (gestartet != gewertet)
-        return QString::number(gestartet) + " Teilnehmer gestartet; davon " + QString::number(gewertet) +
-               " gewertet. ";
+        return QString::number(gestartet) + " Teilnehmer gestartet; davon " + QString::number(gewertet) + " gewertet. ";
     return QString::number(gestartet) + " Teilnehmer gestartet und gewertet. ";
 }
 
-QString titlePrefix(int punktemodus)
-{
+QString titlePrefix(int punktemodus) {
     return punktemodus == tableVariant ? QStringLiteral("Ergebnis Klasse K ") : QStringLiteral("Ergebnis Klasse ");
 }
 
-void druckeKlassenergebnis(print::Printer& printer, dbase::TQuery& query, int klasse,
-                           const ClassResultOptions& options, bool pdfPrinterInstalled)
-{
+void druckeKlassenergebnis(print::Printer& printer, dbase::TQuery& query, int klasse, const ClassResultOptions& options,
+                           bool pdfPrinterInstalled) {
     const PdfPrinterSwitch pdf(pdfPrinterInstalled);
     offerPdfFile(printer, titlePrefix(options.punktemodus) + QString::number(klasse));
     if (!startListPrint(printer, classResultColumns, "Klasse_" + QString::number(klasse),

@@ -27,8 +27,8 @@ struct ClassResultRow {
 };
 
 struct ClassResult {
-    int gestartet = 0;  // participants of the class
-    int gewertet = 0;   // participants with 0 < gesamt < 9998
+    int gestartet = 0;                 // participants of the class
+    int gewertet = 0;                  // participants with 0 < gesamt < 9998
     std::vector<ClassResultRow> rows;  // gesamt > 0, by gesamt, then zeitgleich
 };
 
@@ -58,7 +58,7 @@ QString titlePrefix(int punktemodus);
 // Prints the list: the print dialog first (cancel prints nothing), then the
 // class read on the query; a place the points table does not reach shows
 // "Tabelle reicht nur bis Platz <n>" and leaves its points empty.
-void druckeKlassenergebnis(print::Printer& printer, dbase::TQuery& query, int klasse,
-                           const ClassResultOptions& options, bool pdfPrinterInstalled);
+void druckeKlassenergebnis(print::Printer& printer, dbase::TQuery& query, int klasse, const ClassResultOptions& options,
+                           bool pdfPrinterInstalled);
 
 }  // namespace resultprint

@@ -7,22 +7,18 @@
 
 namespace {
 
-void offerTeamFile(dbase::TQuery& query)
-{
+void offerTeamFile(dbase::TQuery& query) {
     const QStringList lines = teams::teamFileLines(query);
     const QString path = ui::fileChooser().saveFile(QStringLiteral("Daten Mannschaftswertung speichern.."),
                                                     QStringLiteral("Mannschaftwertung "));
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     writeExportFileAsked(path, lines);
 }
 
 }  // namespace
 
-QString druckeMannschaftswertung(dbase::TQuery& query, const QString& /*flag*/)
-{
+QString druckeMannschaftswertung(dbase::TQuery& query, const QString& /*flag*/) {
     teams::printTeamList(query);
-    if (ui::dialogs().yesCancel(teams::teamFileQuestion()))
-        offerTeamFile(query);
+    if (ui::dialogs().yesCancel(teams::teamFileQuestion())) offerTeamFile(query);
     return {};
 }

@@ -15,31 +15,27 @@
 
 namespace {
 
-void fill(ui::ListBox* box, const QStringList& lines)
-{
-    for (const QString& line : lines)
-        box->Items().add(line);
+void fill(ui::ListBox* box, const QStringList& lines) {
+    for (const QString& line : lines) box->Items().add(line);
 }
 
 const QList<int> rankingTabStops = {20, 140, 190, 160};
 
 }  // namespace
 
-TForm24::TForm24(QWidget* parent) : ui::Form(parent)
-{
+TForm24::TForm24(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
     Button3->OnClick = [this] { Button3Click(); };
-    QB_NAME_OBJECTS(Panel1, Panel2, Panel3, Panel4, Button1, Button2, Button3, ListBox1, ListBox2, ListBox3,
-                    ListBox4, ListBox5, CheckBox6);
+    QB_NAME_OBJECTS(Panel1, Panel2, Panel3, Panel4, Button1, Button2, Button3, ListBox1, ListBox2, ListBox3, ListBox4,
+                    ListBox5, CheckBox6);
     runFormCreate();
 }
 
 TForm24::~TForm24() = default;
 
-void TForm24::buildLayout()
-{
+void TForm24::buildLayout() {
     setCaption(QStringLiteral("Mannschafts-Wertung"));
     setKeyPreview(true);
     auto* grid = new QGridLayout(client());
@@ -59,8 +55,7 @@ void TForm24::buildLayout()
     resize(1100, 640);
 }
 
-void TForm24::buildStatisticsPanel()
-{
+void TForm24::buildStatisticsPanel() {
     auto* box = new QVBoxLayout(Panel1);
     Button1 = new ui::Button(QStringLiteral("Wertung erstellen"), Panel1);
     Button2 = new ui::Button(QStringLiteral("Ausdruck"), Panel1);
@@ -75,8 +70,7 @@ void TForm24::buildStatisticsPanel()
     box->addWidget(ListBox3);
 }
 
-void TForm24::buildRankingPanel()
-{
+void TForm24::buildRankingPanel() {
     auto* box = new QVBoxLayout(Panel2);
     ListBox2 = new ui::ListBox(Panel2);
     ListBox2->setTabStops(rankingTabStops);
@@ -93,8 +87,7 @@ void TForm24::buildRankingPanel()
     box->addWidget(Button3);
 }
 
-void TForm24::buildClassPanel()
-{
+void TForm24::buildClassPanel() {
     auto* grid = new QGridLayout(Panel3);
     grid->addWidget(new ui::Label(QStringLiteral("gewertet werden Teams"), Panel3), 0, 0, 1, 3);
     grid->addWidget(new ui::Label(QStringLiteral("der Klassen"), Panel3), 1, 0, 1, 3);
@@ -109,8 +102,7 @@ void TForm24::buildClassPanel()
     CheckBox6 = CheckBoxes[5];
 }
 
-void TForm24::buildClubPanel()
-{
+void TForm24::buildClubPanel() {
     auto* grid = new QGridLayout(Panel4);
     ListBox4 = new ui::ListBox(Panel4);
     ListBox5 = new ui::ListBox(Panel4);
@@ -122,63 +114,47 @@ void TForm24::buildClubPanel()
     grid->setColumnStretch(1, 3);
 }
 
-dbase::TQuery& TForm24::query()
-{
-    if (!Query1)
-        Query1 = std::make_unique<dbase::TQuery>(*Form1->Database1);
+dbase::TQuery& TForm24::query() {
+    if (!Query1) Query1 = std::make_unique<dbase::TQuery>(*Form1->Database1);
     return *Query1;
 }
 
-bool TForm24::withClassSix() const
-{
-    return CheckBox6->isChecked();
-}
+bool TForm24::withClassSix() const { return CheckBox6->isChecked(); }
 
-void TForm24::FormActivate()
-{
+void TForm24::FormActivate() {
     ListBox1->Items().clear();
     ListBox2->Items().clear();
     ListBox3->Items().clear();
     Button2->setEnabled(false);
 }
 
-void TForm24::FormKeyDown(int& Key, Qt::KeyboardModifiers)
-{
-    if (Key == Qt::Key_Escape)
-        Close();
+void TForm24::FormKeyDown(int& Key, Qt::KeyboardModifiers) {
+    if (Key == Qt::Key_Escape) Close();
 }
 
-void TForm24::Button1Click()
-{
-    for (ui::ListBox* box : {ListBox2, ListBox3, ListBox1, ListBox4, ListBox5})
-        box->Items().clear();
+void TForm24::Button1Click() {
+    for (ui::ListBox* box : {ListBox2, ListBox3, ListBox1, ListBox4, ListBox5}) box->Items().clear();
     starterStatistik();
     mannschaftenBerechnen();
     mannschaftswertungAnzeigen();
     Button2->setEnabled(true);
 }
 
-void TForm24::Button2Click()
-{
-    druckeMannschaftswertung(*Form1->Query1, QStringLiteral("J"));
-}
+void TForm24::Button2Click() { druckeMannschaftswertung(*Form1->Query1, QStringLiteral("J")); }
 
-void TForm24::Button3Click()
-{
+void TForm24::Button3Click() {
     ListBox3->Items().clear();
     fill(ListBox2, teams::clubNumbersOfTheDay(query()));
 }
 
-void TForm24::starterStatistik()
-{
+void TForm24::starterStatistik() {
     ListBox1->setTabStops({10, 10, 35});
     ListBox1->Items().clear();
     starters_ = teams::countStarters(query());
     fill(ListBox1, teams::statisticsLines(starters_, withClassSix()));
 }
 
-void TForm24::mannschaftenBerechnen()
-{
+void TForm24::mannschaftenBerechnen() {
     const std::vector<teams::ClubEntry> clubs = teams::clubsOfTheDay(query());
     for (const teams::ClubEntry& club : clubs) {
         ListBox4->Items().add(club.clubnummer ? QString::number(*club.clubnummer) : QString());
@@ -187,8 +163,7 @@ void TForm24::mannschaftenBerechnen()
     teams::mannschaftenBerechnen(query(), clubs, starters_, withClassSix());
 }
 
-void TForm24::mannschaftswertungAnzeigen()
-{
+void TForm24::mannschaftswertungAnzeigen() {
     ListBox2->setTabStops(rankingTabStops);
     ListBox3->setTabStops({69, 70, 190, 160});
     ListBox2->Items().clear();

@@ -22,7 +22,7 @@ class TQuery;
 
 class TForm24 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TForm24(QWidget* parent = nullptr);
     ~TForm24() override;
 
@@ -49,7 +49,7 @@ public:
     void Button2Click();
     void Button3Click();
 
-private:
+  private:
     void buildLayout();
     void buildStatisticsPanel();
     void buildRankingPanel();

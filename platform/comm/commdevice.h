@@ -16,7 +16,7 @@ enum class WaitResult { Event, Stopped, Failed };
 // open, the component's main thread and its event thread use it at the same
 // time (the event thread only waits), so implementations are thread-safe.
 class CommDevice {
-public:
+  public:
     virtual ~CommDevice() = default;
 
     // CreateFile: fileName as the component passes it ("\\.\COM2").

@@ -12,19 +12,19 @@ namespace comm {
 
 int winCodeFromErrno(int err) {
     switch (err) {
-    case 0: return ERROR_SUCCESS;
-    case ENOENT:
-    case ENODEV:
-    case ENXIO:
-    case EIO:
-    case ENOTTY: return ERROR_FILE_NOT_FOUND;
-    case EACCES:
-    case EPERM:
-    case EBUSY:
-    case EWOULDBLOCK: return ERROR_ACCESS_DENIED;
-    case EBADF: return ERROR_INVALID_HANDLE;
-    case EINVAL: return ERROR_INVALID_PARAMETER;
-    default: return ERROR_GEN_FAILURE;
+        case 0: return ERROR_SUCCESS;
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+        case EIO:
+        case ENOTTY: return ERROR_FILE_NOT_FOUND;
+        case EACCES:
+        case EPERM:
+        case EBUSY:
+        case EWOULDBLOCK: return ERROR_ACCESS_DENIED;
+        case EBADF: return ERROR_INVALID_HANDLE;
+        case EINVAL: return ERROR_INVALID_PARAMETER;
+        default: return ERROR_GEN_FAILURE;
     }
 }
 
@@ -43,20 +43,21 @@ QString deviceGroup(const QString& devicePath) {
 QString openFailureHint(int err, const QString& portName, const QString& devicePath) {
     QString cause;
     switch (err) {
-    case ENOENT:
-    case ENODEV:
-    case ENXIO: cause = QStringLiteral("%1 nicht vorhanden (Gerät angeschlossen?)").arg(devicePath); break;
-    case EACCES:
-    case EPERM:
-        cause = QStringLiteral("keine Berechtigung: Benutzer in die Gruppe %1 aufnehmen "
-                               "(sudo adduser $USER %1, danach neu anmelden)")
-                    .arg(deviceGroup(devicePath));
-        break;
-    case EBUSY:
-    case EWOULDBLOCK: cause = QStringLiteral("wird bereits von einem anderen Programm benutzt"); break;
-    case ENOTTY: cause = QStringLiteral("%1 ist keine serielle Schnittstelle").arg(devicePath); break;
-    case EIO: cause = QStringLiteral("Ein-/Ausgabefehler (Gerät abgezogen?)"); break;
-    default: cause = QString::fromLocal8Bit(std::strerror(err)); break;
+        case ENOENT:
+        case ENODEV:
+        case ENXIO: cause = QStringLiteral("%1 nicht vorhanden (Gerät angeschlossen?)").arg(devicePath); break;
+        case EACCES:
+        case EPERM:
+            cause = QStringLiteral(
+                        "keine Berechtigung: Benutzer in die Gruppe %1 aufnehmen "
+                        "(sudo adduser $USER %1, danach neu anmelden)")
+                        .arg(deviceGroup(devicePath));
+            break;
+        case EBUSY:
+        case EWOULDBLOCK: cause = QStringLiteral("wird bereits von einem anderen Programm benutzt"); break;
+        case ENOTTY: cause = QStringLiteral("%1 ist keine serielle Schnittstelle").arg(devicePath); break;
+        case EIO: cause = QStringLiteral("Ein-/Ausgabefehler (Gerät abgezogen?)"); break;
+        default: cause = QString::fromLocal8Bit(std::strerror(err)); break;
     }
     return QStringLiteral("%1 (%2): %3").arg(portName, devicePath, cause);
 }

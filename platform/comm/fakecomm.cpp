@@ -14,7 +14,9 @@ namespace comm {
 
 namespace {
 
-QString hex(uint32_t value) { return QStringLiteral("0x%1").arg(value, 4, 16, QChar(u'0')).toUpper().replace(u'X', u'x'); }
+QString hex(uint32_t value) {
+    return QStringLiteral("0x%1").arg(value, 4, 16, QChar(u'0')).toUpper().replace(u'X', u'x');
+}
 
 }  // namespace
 

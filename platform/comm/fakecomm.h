@@ -14,7 +14,7 @@ namespace comm {
 // failures scripted per call with a Windows error code, bytes waiting in
 // the input queue and events (or a failed wait) handed to waitCommEvent.
 class FakeComm : public CommDevice {
-public:
+  public:
     FakeComm();
     ~FakeComm() override;
 
@@ -57,7 +57,7 @@ public:
     // Events (and failed waits) not yet taken by waitCommEvent.
     int eventsLeft() const;
 
-private:
+  private:
     int record(const QString& call);
     void wake();
 

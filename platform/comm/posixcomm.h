@@ -12,7 +12,7 @@ namespace comm {
 // queue of our own so that arrivals can be reported once each (as Windows
 // reports EV_RXCHAR) and the queued count is exact.
 class PosixComm : public CommDevice {
-public:
+  public:
     PosixComm();
     ~PosixComm() override;
 
@@ -33,7 +33,7 @@ public:
     // The descriptor, for reading the terminal settings back in tests.
     int fd() const { return fd_; }
 
-private:
+  private:
     int openDevice(const QString& portName, const QString& path);
     int drainLocked();
     void takeBytesLocked(const char* data, long count);

@@ -158,13 +158,12 @@ int PosixComm::readWithTimeouts(char* buffer, int count, int& bytesRead, std::un
     const COMMTIMEOUTS t = timeouts_;
     const bool firstByteReturns = t.ReadIntervalTimeout == MAXDWORD && t.ReadTotalTimeoutMultiplier == MAXDWORD;
     const uint64_t totalMs = firstByteReturns
-        ? t.ReadTotalTimeoutConstant
-        : uint64_t(t.ReadTotalTimeoutMultiplier) * count + t.ReadTotalTimeoutConstant;
+                                 ? t.ReadTotalTimeoutConstant
+                                 : uint64_t(t.ReadTotalTimeoutMultiplier) * count + t.ReadTotalTimeoutConstant;
     const auto start = Clock::now();
     std::optional<Clock::time_point> deadline;
     if (totalMs) deadline = start + std::chrono::milliseconds(totalMs);
-    const auto interval = std::chrono::milliseconds(
-        t.ReadIntervalTimeout == MAXDWORD ? 0 : t.ReadIntervalTimeout);
+    const auto interval = std::chrono::milliseconds(t.ReadIntervalTimeout == MAXDWORD ? 0 : t.ReadIntervalTimeout);
     auto lastByte = start;
     while (bytesRead < count && !(firstByteReturns && bytesRead > 0)) {
         const auto now = Clock::now();

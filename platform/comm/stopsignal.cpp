@@ -19,8 +19,7 @@ StopSignal::~StopSignal() { ::close(fd_); }
 void StopSignal::set() {
     // The counter is never read back, so it stays readable (set) for good.
     const uint64_t one = 1;
-    while (::write(fd_, &one, sizeof one) < 0 && errno == EINTR) {
-    }
+    while (::write(fd_, &one, sizeof one) < 0 && errno == EINTR) {}
 }
 
 bool StopSignal::isSet() const {

@@ -6,7 +6,7 @@ namespace comm {
 // for communication events; an eventfd, so that it can be polled together
 // with the device.
 class StopSignal {
-public:
+  public:
     StopSignal();
     ~StopSignal();
     StopSignal(const StopSignal&) = delete;
@@ -16,7 +16,7 @@ public:
     bool isSet() const;
     int fd() const { return fd_; }
 
-private:
+  private:
     int fd_ = -1;
 };
 

@@ -6,19 +6,19 @@ namespace comm {
 
 speed_t standardSpeed(uint32_t rate) {
     switch (rate) {
-    case 110: return B110;
-    case 300: return B300;
-    case 600: return B600;
-    case 1200: return B1200;
-    case 2400: return B2400;
-    case 4800: return B4800;
-    case 9600: return B9600;
-    case 19200: return B19200;
-    case 38400: return B38400;
-    case 57600: return B57600;
-    case 115200: return B115200;
-    case 230400: return B230400;
-    default: return 0;
+        case 110: return B110;
+        case 300: return B300;
+        case 600: return B600;
+        case 1200: return B1200;
+        case 2400: return B2400;
+        case 4800: return B4800;
+        case 9600: return B9600;
+        case 19200: return B19200;
+        case 38400: return B38400;
+        case 57600: return B57600;
+        case 115200: return B115200;
+        case 230400: return B230400;
+        default: return 0;
     }
 }
 
@@ -34,30 +34,32 @@ bool setDataBits(uint8_t byteSize, tcflag_t& cflag) {
 bool setParity(uint8_t parity, tcflag_t& cflag) {
     cflag &= ~(PARENB | PARODD | CMSPAR);
     switch (parity) {
-    case NOPARITY: return true;
-    case ODDPARITY: cflag |= PARENB | PARODD; return true;
-    case EVENPARITY: cflag |= PARENB; return true;
-    case MARKPARITY: cflag |= PARENB | CMSPAR | PARODD; return true;
-    case SPACEPARITY: cflag |= PARENB | CMSPAR; return true;
-    default: return false;
+        case NOPARITY: return true;
+        case ODDPARITY: cflag |= PARENB | PARODD; return true;
+        case EVENPARITY: cflag |= PARENB; return true;
+        case MARKPARITY: cflag |= PARENB | CMSPAR | PARODD; return true;
+        case SPACEPARITY: cflag |= PARENB | CMSPAR; return true;
+        default: return false;
     }
 }
 
 bool setStopBits(const DCB& dcb, tcflag_t& cflag) {
     cflag &= ~CSTOPB;
     switch (dcb.StopBits) {
-    case ONESTOPBIT: return true;
-    // A UART sends 1.5 stop bits when told two with five data bits.
-    case ONE5STOPBITS: cflag |= CSTOPB; return dcb.ByteSize == 5;
-    case TWOSTOPBITS: cflag |= CSTOPB; return dcb.ByteSize != 5;
-    default: return false;
+        case ONESTOPBIT: return true;
+        // A UART sends 1.5 stop bits when told two with five data bits.
+        case ONE5STOPBITS: cflag |= CSTOPB; return dcb.ByteSize == 5;
+        case TWOSTOPBITS: cflag |= CSTOPB; return dcb.ByteSize != 5;
+        default: return false;
     }
 }
 
 void setFlowControl(const DCB& dcb, termios& tio) {
     const uint32_t rts = (dcb.Flags & fRtsControlMask) >> fRtsControlShift;
-    if ((dcb.Flags & fOutxCtsFlow) || rts == RTS_CONTROL_HANDSHAKE) tio.c_cflag |= CRTSCTS;
-    else tio.c_cflag &= ~CRTSCTS;
+    if ((dcb.Flags & fOutxCtsFlow) || rts == RTS_CONTROL_HANDSHAKE)
+        tio.c_cflag |= CRTSCTS;
+    else
+        tio.c_cflag &= ~CRTSCTS;
     tio.c_iflag &= ~(IXON | IXOFF | IXANY);
     if (dcb.Flags & fOutX) tio.c_iflag |= IXON;
     if (dcb.Flags & fInX) tio.c_iflag |= IXOFF;
@@ -86,8 +88,8 @@ int translateDcb(const DCB& dcb, const termios& current, TermiosPlan& plan) {
     tio.c_cflag |= CREAD | CLOCAL;
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
-    if (dcb.BaudRate == 0 || !setDataBits(dcb.ByteSize, tio.c_cflag) || !setParity(dcb.Parity, tio.c_cflag)
-        || !setStopBits(dcb, tio.c_cflag))
+    if (dcb.BaudRate == 0 || !setDataBits(dcb.ByteSize, tio.c_cflag) || !setParity(dcb.Parity, tio.c_cflag) ||
+        !setStopBits(dcb, tio.c_cflag))
         return ERROR_INVALID_PARAMETER;
     if ((dcb.Flags & (fOutX | fInX)) && dcb.XonChar == dcb.XoffChar) return ERROR_INVALID_PARAMETER;
     if (dcb.Flags & fParity) tio.c_iflag |= INPCK;

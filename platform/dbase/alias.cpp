@@ -18,9 +18,11 @@ QString aliasFolder(const QString& alias) {
     const QString folder = ini.value(alias + QStringLiteral("/PATH")).toString().trimmed();
     if (folder.isEmpty())
         throw EDatabaseError(QStringLiteral("Der Datenbank-Alias „%1“ ist nicht eingerichtet: in %2 fehlt der Ordner "
-                                            "(Abschnitt [%1], Eintrag PATH).").arg(alias, aliasFile()));
+                                            "(Abschnitt [%1], Eintrag PATH).")
+                                 .arg(alias, aliasFile()));
     if (!QFileInfo(folder).isDir())
-        throw EDatabaseError(QStringLiteral("Der Ordner „%2“ des Datenbank-Alias „%1“ existiert nicht.").arg(alias, folder));
+        throw EDatabaseError(
+            QStringLiteral("Der Ordner „%2“ des Datenbank-Alias „%1“ existiert nicht.").arg(alias, folder));
     return folder;
 }
 
@@ -31,12 +33,14 @@ bool aliasDefined(const QString& alias) {
 
 void writeAlias(const QString& alias, const QString& folder) {
     if (!QDir().mkpath(shell::configDir()))
-        throw EDatabaseError(QStringLiteral("Der Einstellungsordner %1 kann nicht angelegt werden.").arg(shell::configDir()));
+        throw EDatabaseError(
+            QStringLiteral("Der Einstellungsordner %1 kann nicht angelegt werden.").arg(shell::configDir()));
     QSettings ini(aliasFile(), QSettings::IniFormat);
     ini.setValue(alias + QStringLiteral("/PATH"), folder);
     ini.sync();
     if (ini.status() != QSettings::NoError)
-        throw EDatabaseError(QStringLiteral("Der Datenbank-Alias „%1“ kann nicht in %2 geschrieben werden.").arg(alias, aliasFile()));
+        throw EDatabaseError(
+            QStringLiteral("Der Datenbank-Alias „%1“ kann nicht in %2 geschrieben werden.").arg(alias, aliasFile()));
 }
 
 }  // namespace dbase

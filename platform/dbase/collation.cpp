@@ -42,9 +42,8 @@ const std::array<Folded, 256>& latin1() {
 
 // Walks a UTF-8 text as the sequence of its folded letters.
 class FoldedText {
-public:
-    FoldedText(const char* text, int length)
-        : p_(reinterpret_cast<const unsigned char*>(text)), end_(p_ + length) {}
+  public:
+    FoldedText(const char* text, int length) : p_(reinterpret_cast<const unsigned char*>(text)), end_(p_ + length) {}
 
     // 0 at the end.
     char32_t next() {
@@ -56,7 +55,7 @@ public:
         return f.first ? f.first : c;
     }
 
-private:
+  private:
     char32_t decode() {
         const unsigned char lead = *p_++;
         if (lead < 0x80) return lead;

@@ -15,8 +15,8 @@ namespace dbase {
 struct TDatabase::Impl {
     sqlite3* db = nullptr;
     QString folder;
-    QSet<QString> tables;               // lower case
-    QHash<QString, QString> problems;   // lower-case name -> why it is not there
+    QSet<QString> tables;              // lower case
+    QHash<QString, QString> problems;  // lower-case name -> why it is not there
     std::shared_ptr<TableLocks> locks = std::make_shared<TableLocks>();
     StatementCache statements;
 };
@@ -108,7 +108,8 @@ std::vector<TDatabase::Damage> TDatabase::damagedTables() const {
 void TDatabase::repairTable(const QString& table) {
     if (!d->db) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
     const QString path = findTableFile(d->folder, table);
-    if (path.isEmpty()) throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ gibt es im Ordner %2 nicht.").arg(table, d->folder));
+    if (path.isEmpty())
+        throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ gibt es im Ordner %2 nicht.").arg(table, d->folder));
     TableFile(path, table, LockKind::Shared).repairRecordCount();
 }
 

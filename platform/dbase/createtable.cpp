@@ -59,7 +59,9 @@ void createTable(const QString& path, const std::vector<FieldDef>& fields) {
         err = errno;
     }
     ::unlink(temp.constData());
-    if (rc != 0) throw cannotCreate(path, err == EEXIST ? QStringLiteral("die Datei existiert bereits.") : QString::fromLocal8Bit(strerror(err)));
+    if (rc != 0)
+        throw cannotCreate(path, err == EEXIST ? QStringLiteral("die Datei existiert bereits.")
+                                               : QString::fromLocal8Bit(strerror(err)));
 }
 
 }  // namespace dbase

@@ -24,27 +24,27 @@ class StatementCache;
 
 // Every failure of the layer; what() is a German text for the operator.
 class EDatabaseError : public std::runtime_error {
-public:
+  public:
     explicit EDatabaseError(const QString& message);
     QString message() const;
 };
 
 // A value that does not fit its field (width, number, date, characters outside Windows-1252).
 class EFieldValueError : public EDatabaseError {
-public:
+  public:
     EFieldValueError(const QString& message, int row, const QString& field);
     int row() const;        // 1-based position among the rows handed over, 0 when not known
     QString field() const;  // the field's name as the table has it
 
-private:
+  private:
     int row_;
     QString field_;
 };
 
 // One column of a dBase table.
 struct FieldDef {
-    QString name;   // at most 10 characters, stored upper case
-    char type;      // 'C', 'N', 'F', 'L', 'D' (and 'I' in level-7 tables)
+    QString name;  // at most 10 characters, stored upper case
+    char type;     // 'C', 'N', 'F', 'L', 'D' (and 'I' in level-7 tables)
     int length;
     int decimals;
 };
@@ -62,7 +62,7 @@ bool aliasDefined(const QString& alias);
 void writeAlias(const QString& alias, const QString& folder);
 
 class TDatabase {
-public:
+  public:
     TDatabase();
     ~TDatabase();
     TDatabase(const TDatabase&) = delete;
@@ -85,7 +85,7 @@ public:
     // with the German reason naming the table. Nothing is written to them
     // until they are repaired.
     struct Damage {
-        QString table;    // file name as in the folder
+        QString table;  // file name as in the folder
         QString message;
     };
     std::vector<Damage> damagedTables() const;
@@ -97,7 +97,7 @@ public:
     // The connection's idle prepared statements (for the query class).
     StatementCache& statementCache();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
@@ -106,7 +106,7 @@ class TQuery;
 
 // A field of the current row. Reading NULL gives "" or 0.
 class TField {
-public:
+  public:
     QString AsString() const;
     qint64 AsInteger() const;
     double AsFloat() const;
@@ -118,7 +118,7 @@ public:
     void setAsFloat(double v);
     void setValue(const QVariant& v);
 
-private:
+  private:
     friend class TQuery;
     TField(TQuery* q, int column) : q_(q), col_(column) {}
     TQuery* q_;
@@ -126,13 +126,13 @@ private:
 };
 
 class TParam {
-public:
+  public:
     void setAsInteger(qint64 v);
     void setAsFloat(double v);
     void setAsString(const QString& v);
     void setValue(const QVariant& v);
 
-private:
+  private:
     friend class TQuery;
     TParam(TQuery* q, int index) : q_(q), idx_(index) {}
     TQuery* q_;
@@ -140,7 +140,7 @@ private:
 };
 
 class TQuery {
-public:
+  public:
     explicit TQuery(TDatabase& db);
     ~TQuery();
     TDatabase& database() const;
@@ -180,7 +180,7 @@ public:
     void Post();
     void Cancel();
 
-private:
+  private:
     friend class TField;
     friend class TParam;
     struct Impl;
@@ -210,7 +210,7 @@ void replaceTableRows(TDatabase& db, const QString& table, const std::vector<QVa
 
 // A table component: exclusive open and pack.
 class TTable {
-public:
+  public:
     explicit TTable(TDatabase& db);
     ~TTable();
     TTable(const TTable&) = delete;
@@ -228,7 +228,7 @@ public:
     // Drops deleted records; the table must be open exclusively.
     void Pack();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
@@ -243,7 +243,7 @@ void setValueProblemReporter(std::function<void(const QString&)> report);
 // but the tables are synced once, when the batch ends, instead of after
 // every statement.
 class WriteBatch {
-public:
+  public:
     explicit WriteBatch(TDatabase& db);
     ~WriteBatch();  // ends the batch when commit() was not reached (an error on the way)
     WriteBatch(const WriteBatch&) = delete;
@@ -251,7 +251,7 @@ public:
     // Syncs what the batch wrote; raises EDatabaseError when that fails.
     void commit();
 
-private:
+  private:
     TDatabase& db_;
     bool open_ = false;
 };
@@ -259,13 +259,13 @@ private:
 // Makes a shared query live for as long as a change needs it and gives the
 // owner back the setting it had, also when the change fails.
 class ScopedLive {
-public:
+  public:
     explicit ScopedLive(TQuery& query) : query_(query), wasLive_(query.RequestLive) { query_.RequestLive = true; }
     ~ScopedLive() { query_.RequestLive = wasLive_; }
     ScopedLive(const ScopedLive&) = delete;
     ScopedLive& operator=(const ScopedLive&) = delete;
 
-private:
+  private:
     TQuery& query_;
     bool wasLive_;
 };

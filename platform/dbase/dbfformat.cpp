@@ -8,9 +8,7 @@ namespace dbase {
 
 namespace {
 
-bool supportedVersion(std::uint8_t v) {
-    return v == 0x03 || v == 0x83 || v == 0x8B || v == 0x04 || v == 0x8C;
-}
+bool supportedVersion(std::uint8_t v) { return v == 0x03 || v == 0x83 || v == 0x8B || v == 0x04 || v == 0x8C; }
 
 QString hexByte(std::uint8_t v) { return QStringLiteral("0x%1").arg(v, 2, 16, QLatin1Char('0')); }
 
@@ -24,9 +22,7 @@ QString nameFrom(const char* p, int max) {
     return QString::fromLatin1(p, n).trimmed();
 }
 
-int u16(const char* p) {
-    return static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8);
-}
+int u16(const char* p) { return static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8); }
 
 void validateNewField(const FieldDef& f) {
     auto bad = [&](const QString& why) {
@@ -39,14 +35,17 @@ void validateNewField(const FieldDef& f) {
             throw bad(QStringLiteral("unzulässiges Zeichen im Namen"));
     bool ok = false;
     switch (f.type) {
-    case 'C': ok = f.length >= 1 && f.length <= 254 && f.decimals == 0; break;
-    case 'N':
-    case 'F': ok = f.length >= 1 && f.length <= 20 && f.decimals >= 0 && (f.decimals == 0 || f.decimals <= f.length - 2); break;
-    case 'L': ok = f.length == 1 && f.decimals == 0; break;
-    case 'D': ok = f.length == 8 && f.decimals == 0; break;
-    default: throw bad(QStringLiteral("Feldtyp %1 gibt es in dBase IV nicht").arg(QChar::fromLatin1(f.type)));
+        case 'C': ok = f.length >= 1 && f.length <= 254 && f.decimals == 0; break;
+        case 'N':
+        case 'F':
+            ok = f.length >= 1 && f.length <= 20 && f.decimals >= 0 && (f.decimals == 0 || f.decimals <= f.length - 2);
+            break;
+        case 'L': ok = f.length == 1 && f.decimals == 0; break;
+        case 'D': ok = f.length == 8 && f.decimals == 0; break;
+        default: throw bad(QStringLiteral("Feldtyp %1 gibt es in dBase IV nicht").arg(QChar::fromLatin1(f.type)));
     }
-    if (!ok) throw bad(QStringLiteral("Länge %1 mit %2 Dezimalstellen passt nicht zum Typ").arg(f.length).arg(f.decimals));
+    if (!ok)
+        throw bad(QStringLiteral("Länge %1 mit %2 Dezimalstellen passt nicht zum Typ").arg(f.length).arg(f.decimals));
 }
 
 }  // namespace
@@ -139,7 +138,9 @@ QString recordCountProblem(const DbfHeader& h, qint64 fileSize, char flagAfterLa
         return {};
     QString why;
     if (h.recordCount > whole)
-        why = QStringLiteral("ihr Kopf nennt %1 Datensätze, die Datei enthält aber nur %2 vollständige").arg(h.recordCount).arg(whole);
+        why = QStringLiteral("ihr Kopf nennt %1 Datensätze, die Datei enthält aber nur %2 vollständige")
+                  .arg(h.recordCount)
+                  .arg(whole);
     else if (h.recordCount < whole)
         why = QStringLiteral("ihr Kopf nennt %1 Datensätze, die Datei enthält aber %2").arg(h.recordCount).arg(whole);
     else

@@ -30,20 +30,18 @@ struct DbfHeader {
     std::vector<DbfField> fields;
 
     // File position of a record; record numbers start at 1.
-    qint64 recordPos(std::uint32_t recno) const {
-        return headerLength + qint64(recno - 1) * recordLength;
-    }
+    qint64 recordPos(std::uint32_t recno) const { return headerLength + qint64(recno - 1) * recordLength; }
     int fieldIndex(const QString& name) const;  // -1 when absent
     bool sameLayout(const DbfHeader& other) const;
 };
 
 namespace layout {
-constexpr int kFixedHeader = 32;     // the part common to every level
-constexpr int kDatePos = 1;          // YY MM DD, year since 1900
-constexpr int kCountPos = 4;         // record count, 32 bit little endian
-constexpr int kIndexFlagPos = 28;    // production index (.mdx) present
-constexpr int kLevel7IndexFlag = 37; // per-field index flag in a level-7 descriptor
-constexpr int kLevel7NextAutoInc = 42; // next autoincrement value in a level-7 descriptor (32 bit LE)
+constexpr int kFixedHeader = 32;        // the part common to every level
+constexpr int kDatePos = 1;             // YY MM DD, year since 1900
+constexpr int kCountPos = 4;            // record count, 32 bit little endian
+constexpr int kIndexFlagPos = 28;       // production index (.mdx) present
+constexpr int kLevel7IndexFlag = 37;    // per-field index flag in a level-7 descriptor
+constexpr int kLevel7NextAutoInc = 42;  // next autoincrement value in a level-7 descriptor (32 bit LE)
 constexpr char kDescriptorEnd = 0x0D;
 constexpr char kEndOfFile = 0x1A;
 constexpr char kLive = ' ';

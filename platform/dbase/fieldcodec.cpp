@@ -17,13 +17,17 @@ QString describe(const DbfField& f) {
 }
 
 EDatabaseError wrongValue(const DbfField& f, const QString& why) {
-    return EDatabaseError(QStringLiteral("Der Wert für das Feld %1 kann nicht gespeichert werden: %2.").arg(describe(f), why));
+    return EDatabaseError(
+        QStringLiteral("Der Wert für das Feld %1 kann nicht gespeichert werden: %2.").arg(describe(f), why));
 }
 
 // The bytes of a field without surrounding blanks (and trailing NULs some writers pad with).
 std::pair<const char*, int> trimmed(const char* p, int n) {
     while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
-    while (n > 0 && *p == ' ') { ++p; --n; }
+    while (n > 0 && *p == ' ') {
+        ++p;
+        --n;
+    }
     return {p, n};
 }
 
@@ -47,7 +51,8 @@ Cell decodeNumber(const DbfField& f, const char* p) {
     double d = 0;
     // Anything else (dBase writes '*' on overflow) is not a number: NULL.
     if (!parseDouble(digits, dn, &d)) return {};
-    if (f.type == 'N' && f.decimals == 0 && d == std::floor(d) && std::fabs(d) < 9.0e15) return Cell::integer(qint64(d));
+    if (f.type == 'N' && f.decimals == 0 && d == std::floor(d) && std::fabs(d) < 9.0e15)
+        return Cell::integer(qint64(d));
     return Cell::real(d);
 }
 
@@ -61,9 +66,15 @@ Cell decodeDate(const char* p) {
 
 Cell decodeLogical(char c) {
     switch (c) {
-    case 'T': case 't': case 'Y': case 'y': return Cell::integer(1);
-    case 'F': case 'f': case 'N': case 'n': return Cell::integer(0);
-    default: return {};
+        case 'T':
+        case 't':
+        case 'Y':
+        case 'y': return Cell::integer(1);
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n': return Cell::integer(0);
+        default: return {};
     }
 }
 
@@ -115,20 +126,29 @@ Cell decodeTimestamp(const char* p) {
     std::uint64_t raw = bigEndian(p, 8);
     if (raw == 0) return {};
     double ms;
-    if (raw & 0x8000000000000000ull) ms = orderedToDouble(raw);  // written in the sortable form
-    else memcpy(&ms, &raw, sizeof ms);
+    if (raw & 0x8000000000000000ull)
+        ms = orderedToDouble(raw);  // written in the sortable form
+    else
+        memcpy(&ms, &raw, sizeof ms);
     if (!std::isfinite(ms) || ms < 0 || ms > 4.0e14) return Cell::text(QByteArray(p, 8).toHex());
     auto total = qint64(std::llround(ms));
     QDate date = QDate::fromJulianDay(total / kMsPerDay + kTimestampDayZero);
     QTime time = QTime::fromMSecsSinceStartOfDay(int(total % kMsPerDay));
-    QString text = date.toString(Qt::ISODate) + QLatin1Char(' ') + time.toString(time.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
+    QString text = date.toString(Qt::ISODate) + QLatin1Char(' ') +
+                   time.toString(time.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
     return Cell::text(text.toLatin1());
 }
 
 // The number a value stands for; text accepts a decimal point or comma.
 bool numberOf(const Cell& v, double* out) {
-    if (v.kind == Cell::Integer) { *out = double(v.i); return true; }
-    if (v.kind == Cell::Real) { *out = v.d; return true; }
+    if (v.kind == Cell::Integer) {
+        *out = double(v.i);
+        return true;
+    }
+    if (v.kind == Cell::Real) {
+        *out = v.d;
+        return true;
+    }
     if (v.kind != Cell::Text) return false;
     QByteArray t = v.bytes.trimmed();
     if (!t.contains('.')) t.replace(',', '.');
@@ -139,17 +159,20 @@ bool numberOf(const Cell& v, double* out) {
 bool isBlankText(const Cell& v) { return v.kind == Cell::Text && v.bytes.trimmed().isEmpty(); }
 
 void encodeNumber(const DbfField& f, const Cell& v, char* out) {
-    if (v.kind == Cell::Null || isBlankText(v)) { memset(out, ' ', f.length); return; }
+    if (v.kind == Cell::Null || isBlankText(v)) {
+        memset(out, ' ', f.length);
+        return;
+    }
     QByteArray text;
     if (v.kind == Cell::Integer && f.decimals == 0) {
         text = QByteArray::number(v.i);
     } else {
         double d = 0;
-        if (!numberOf(v, &d)) throw wrongValue(f, QStringLiteral("„%1“ ist keine Zahl").arg(QString::fromUtf8(v.bytes)));
+        if (!numberOf(v, &d))
+            throw wrongValue(f, QStringLiteral("„%1“ ist keine Zahl").arg(QString::fromUtf8(v.bytes)));
         text = formatNumber(f, d);
     }
-    if (text.size() > f.length)
-        throw wrongValue(f, QStringLiteral("%1 ist zu breit").arg(QString::fromLatin1(text)));
+    if (text.size() > f.length) throw wrongValue(f, QStringLiteral("%1 ist zu breit").arg(QString::fromLatin1(text)));
     memset(out, ' ', f.length);
     memcpy(out + f.length - text.size(), text.constData(), text.size());
 }
@@ -158,11 +181,11 @@ void encodeText(const DbfField& f, const Cell& v, char* out) {
     memset(out, ' ', f.length);
     QByteArray bytes;
     switch (v.kind) {
-    case Cell::Null: return;
-    case Cell::Integer: bytes = QByteArray::number(v.i); break;
-    case Cell::Real: bytes = QByteArray::number(v.d, 'g', 15); break;
-    case Cell::Text: bytes = cp1252::encode(QString::fromUtf8(v.bytes)); break;
-    case Cell::Blob: throw wrongValue(f, QStringLiteral("Binärdaten sind kein Text"));
+        case Cell::Null: return;
+        case Cell::Integer: bytes = QByteArray::number(v.i); break;
+        case Cell::Real: bytes = QByteArray::number(v.d, 'g', 15); break;
+        case Cell::Text: bytes = cp1252::encode(QString::fromUtf8(v.bytes)); break;
+        case Cell::Blob: throw wrongValue(f, QStringLiteral("Binärdaten sind kein Text"));
     }
     // Longer text is cut to the field, as dBase itself does.
     memcpy(out, bytes.constData(), std::min<qsizetype>(bytes.size(), f.length));
@@ -183,13 +206,18 @@ void encodeDate(const DbfField& f, const Cell& v, char* out) {
 void encodeLogical(const DbfField& f, const Cell& v, char* out) {
     memset(out, ' ', f.length);
     char c = '?';
-    if (v.kind == Cell::Integer) c = v.i ? 'T' : 'F';
-    else if (v.kind == Cell::Real) c = v.d != 0 ? 'T' : 'F';
+    if (v.kind == Cell::Integer)
+        c = v.i ? 'T' : 'F';
+    else if (v.kind == Cell::Real)
+        c = v.d != 0 ? 'T' : 'F';
     else if (v.kind == Cell::Text && !isBlankText(v)) {
         char first = v.bytes.trimmed().at(0);
-        if (strchr("TtYyJj1", first)) c = 'T';
-        else if (strchr("FfNn0", first)) c = 'F';
-        else throw wrongValue(f, QStringLiteral("„%1“ ist kein Wahrheitswert").arg(QString::fromUtf8(v.bytes)));
+        if (strchr("TtYyJj1", first))
+            c = 'T';
+        else if (strchr("FfNn0", first))
+            c = 'F';
+        else
+            throw wrongValue(f, QStringLiteral("„%1“ ist kein Wahrheitswert").arg(QString::fromUtf8(v.bytes)));
     } else if (v.kind == Cell::Blob) {
         throw wrongValue(f, QStringLiteral("Binärdaten sind kein Wahrheitswert"));
     }
@@ -197,7 +225,10 @@ void encodeLogical(const DbfField& f, const Cell& v, char* out) {
 }
 
 void encodeLong(const DbfField& f, const Cell& v, char* out) {
-    if (v.kind == Cell::Null || isBlankText(v)) { memset(out, 0, 4); return; }
+    if (v.kind == Cell::Null || isBlankText(v)) {
+        memset(out, 0, 4);
+        return;
+    }
     double d = 0;
     if (!numberOf(v, &d) || d != std::floor(d)) throw wrongValue(f, QStringLiteral("keine ganze Zahl"));
     if (d < -2147483647.0 || d > 2147483647.0) throw wrongValue(f, QStringLiteral("%1 ist zu groß").arg(d, 0, 'f', 0));
@@ -205,7 +236,10 @@ void encodeLong(const DbfField& f, const Cell& v, char* out) {
 }
 
 void encodeDouble(const DbfField& f, const Cell& v, char* out) {
-    if (v.kind == Cell::Null || isBlankText(v)) { memset(out, 0, 8); return; }
+    if (v.kind == Cell::Null || isBlankText(v)) {
+        memset(out, 0, 8);
+        return;
+    }
     double d = 0;
     if (!numberOf(v, &d)) throw wrongValue(f, QStringLiteral("„%1“ ist keine Zahl").arg(QString::fromUtf8(v.bytes)));
     if (!std::isfinite(d)) throw wrongValue(f, QStringLiteral("keine endliche Zahl"));
@@ -213,10 +247,14 @@ void encodeDouble(const DbfField& f, const Cell& v, char* out) {
 }
 
 void encodeTimestamp(const DbfField& f, const Cell& v, char* out) {
-    if (v.kind == Cell::Null || isBlankText(v)) { memset(out, 0, 8); return; }
+    if (v.kind == Cell::Null || isBlankText(v)) {
+        memset(out, 0, 8);
+        return;
+    }
     QString s = v.kind == Cell::Text ? QString::fromUtf8(v.bytes).trimmed() : QString();
     QDateTime at = QDateTime::fromString(s, Qt::ISODateWithMs);
-    if (!at.isValid()) at = QDateTime::fromString(QString(s).replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
+    if (!at.isValid())
+        at = QDateTime::fromString(QString(s).replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODateWithMs);
     if (!at.isValid() && s.size() == 10) at = QDateTime(QDate::fromString(s, Qt::ISODate), QTime(0, 0));
     if (!at.isValid() || at.date().year() < 1 || at.date().year() > 9999)
         throw wrongValue(f, QStringLiteral("„%1“ ist kein Zeitpunkt").arg(s));
@@ -230,24 +268,30 @@ void encodeTimestamp(const DbfField& f, const Cell& v, char* out) {
 
 bool supportedType(const DbfField& f, bool level7) {
     switch (f.type) {
-    case 'C': case 'N': case 'F': case 'L': case 'D': return true;
-    case 'I': case '+': return level7 && f.length == 4;
-    case 'O': case '@': return level7 && f.length == 8;
-    default: return false;
+        case 'C':
+        case 'N':
+        case 'F':
+        case 'L':
+        case 'D': return true;
+        case 'I':
+        case '+': return level7 && f.length == 4;
+        case 'O':
+        case '@': return level7 && f.length == 8;
+        default: return false;
     }
 }
 
 const char* sqlType(const DbfField& f, bool level7) {
     if (!supportedType(f, level7)) return "BLOB";
     switch (f.type) {
-    case 'C': return "TEXT";
-    case 'N': return f.decimals == 0 ? "INTEGER" : "REAL";
-    case 'F': return "REAL";
-    case 'L': return "BOOLEAN";
-    case 'D': return "TEXTDATE";
-    case 'O': return "REAL";
-    case '@': return "TEXT";
-    default: return "INTEGER";
+        case 'C': return "TEXT";
+        case 'N': return f.decimals == 0 ? "INTEGER" : "REAL";
+        case 'F': return "REAL";
+        case 'L': return "BOOLEAN";
+        case 'D': return "TEXTDATE";
+        case 'O': return "REAL";
+        case '@': return "TEXT";
+        default: return "INTEGER";
     }
 }
 
@@ -261,32 +305,37 @@ Cell decodeField(const DbfField& f, bool level7, const char* p) {
         return c;
     }
     switch (f.type) {
-    case 'C': {
-        int n = f.length;
-        while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
-        if (n == 0) return {};
-        return Cell::text(cp1252::toUtf8(p, n));
-    }
-    case 'N': case 'F': return decodeNumber(f, p);
-    case 'D': return decodeDate(p);
-    case 'L': return decodeLogical(p[0]);
-    case 'O': return decodeDouble(p);
-    case '@': return decodeTimestamp(p);
-    default: return decodeLong(p);
+        case 'C': {
+            int n = f.length;
+            while (n > 0 && (p[n - 1] == ' ' || p[n - 1] == '\0')) --n;
+            if (n == 0) return {};
+            return Cell::text(cp1252::toUtf8(p, n));
+        }
+        case 'N':
+        case 'F': return decodeNumber(f, p);
+        case 'D': return decodeDate(p);
+        case 'L': return decodeLogical(p[0]);
+        case 'O': return decodeDouble(p);
+        case '@': return decodeTimestamp(p);
+        default: return decodeLong(p);
     }
 }
 
 void encodeField(const DbfField& f, bool level7, const Cell& v, char* out) {
     switch (f.type) {
-    case 'C': encodeText(f, v, out); break;
-    case 'N': case 'F': encodeNumber(f, v, out); break;
-    case 'D': encodeDate(f, v, out); break;
-    case 'L': encodeLogical(f, v, out); break;
-    default:
-        if (!supportedType(f, level7)) throw wrongValue(f, QStringLiteral("dieser Feldtyp wird nicht unterstützt"));
-        if (f.type == 'O') encodeDouble(f, v, out);
-        else if (f.type == '@') encodeTimestamp(f, v, out);
-        else encodeLong(f, v, out);
+        case 'C': encodeText(f, v, out); break;
+        case 'N':
+        case 'F': encodeNumber(f, v, out); break;
+        case 'D': encodeDate(f, v, out); break;
+        case 'L': encodeLogical(f, v, out); break;
+        default:
+            if (!supportedType(f, level7)) throw wrongValue(f, QStringLiteral("dieser Feldtyp wird nicht unterstützt"));
+            if (f.type == 'O')
+                encodeDouble(f, v, out);
+            else if (f.type == '@')
+                encodeTimestamp(f, v, out);
+            else
+                encodeLong(f, v, out);
     }
 }
 

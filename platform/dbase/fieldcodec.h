@@ -15,9 +15,24 @@ struct Cell {
     double d = 0;
     QByteArray bytes;
 
-    static Cell integer(qint64 v) { Cell c; c.kind = Integer; c.i = v; return c; }
-    static Cell real(double v) { Cell c; c.kind = Real; c.d = v; return c; }
-    static Cell text(QByteArray v) { Cell c; c.kind = Text; c.bytes = std::move(v); return c; }
+    static Cell integer(qint64 v) {
+        Cell c;
+        c.kind = Integer;
+        c.i = v;
+        return c;
+    }
+    static Cell real(double v) {
+        Cell c;
+        c.kind = Real;
+        c.d = v;
+        return c;
+    }
+    static Cell text(QByteArray v) {
+        Cell c;
+        c.kind = Text;
+        c.bytes = std::move(v);
+        return c;
+    }
 };
 
 // Whether the layer reads and writes this field type (others are kept as

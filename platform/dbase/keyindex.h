@@ -17,7 +17,7 @@ struct RowSpan {
 };
 
 class KeyIndex {
-public:
+  public:
     // keyOfRow gives each row's key; rows with an empty key are left out.
     KeyIndex(size_t rowCount, const std::function<std::string(size_t row)>& keyOfRow);
     // The rows holding the key, in row order; empty when none. keyOfRow is
@@ -25,7 +25,7 @@ public:
     // a hash are still told apart.
     RowSpan find(const std::string& key, const std::function<std::string(size_t row)>& keyOfRow) const;
 
-private:
+  private:
     struct Slot {
         std::uint64_t hash = 0;
         int first = 0;  // into rows_

@@ -27,7 +27,9 @@ struct Param {
 
 enum class State { Browse, Edit, Insert };
 
-QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
+QString quoted(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
 
 }  // namespace
 
@@ -127,7 +129,10 @@ void TQuery::Impl::ensurePrepared(const QStringList& sql, bool live) {
             Param p;
             p.name = name;
             for (const Param& old : params)
-                if (old.name == name) { p.value = old.value; p.set = old.set; }
+                if (old.name == name) {
+                    p.value = old.value;
+                    p.set = old.set;
+                }
             fresh.push_back(p);
             it = fresh.end() - 1;
         }
@@ -176,8 +181,10 @@ void TQuery::Impl::fetchAll() {
         std::vector<QVariant> row;
         row.reserve(columns.size());
         for (int i = 0; i < n; ++i) {
-            if (i == recnoColumn) recnos.push_back(sqlite3_column_int64(s, i));
-            else row.push_back(columnValue(s, i));
+            if (i == recnoColumn)
+                recnos.push_back(sqlite3_column_int64(s, i));
+            else
+                row.push_back(columnValue(s, i));
         }
         rows.push_back(std::move(row));
     }
@@ -207,7 +214,8 @@ int TQuery::Impl::columnIndex(const QString& name) const {
 void TQuery::Impl::checkLive() const {
     if (!active) throw EDatabaseError(QStringLiteral("Die Abfrage ist nicht geöffnet."));
     if (liveTable.isEmpty() || recnoColumn < 0)
-        throw EDatabaseError(QStringLiteral("Die Ergebnismenge kann nicht bearbeitet werden (nur eine Abfrage auf eine Tabelle mit RequestLive)."));
+        throw EDatabaseError(QStringLiteral(
+            "Die Ergebnismenge kann nicht bearbeitet werden (nur eine Abfrage auf eine Tabelle mit RequestLive)."));
 }
 
 bool TQuery::Impl::storedRow(qint64 recno, std::vector<size_t>* which, std::vector<QVariant>* values) {
@@ -218,7 +226,8 @@ bool TQuery::Impl::storedRow(qint64 recno, std::vector<size_t>* which, std::vect
             which->push_back(i);
         }
     if (origins.isEmpty()) return true;
-    Statement s(handle(), QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?").arg(origins.join(QStringLiteral(", ")), quoted(liveTable)));
+    Statement s(handle(), QStringLiteral("SELECT %1 FROM %2 WHERE _rowid_ = ?")
+                              .arg(origins.join(QStringLiteral(", ")), quoted(liveTable)));
     sqlite3_bind_int64(s.get(), 1, recno);
     if (s.step() != SQLITE_ROW) return false;
     for (size_t k = 0; k < which->size(); ++k) values->push_back(columnValue(s.get(), int(k)));
@@ -247,18 +256,25 @@ void TQuery::Impl::postUpdate() {
         std::vector<size_t> read;
         std::vector<QVariant> now;
         if (!storedRow(recno, &read, &now))
-            throw EDatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen gelöscht.").arg(recno).arg(liveTable));
+            throw EDatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen gelöscht.")
+                                     .arg(recno)
+                                     .arg(liveTable));
         for (size_t k = 0; k < now.size(); ++k)
             if (now[k] != rows[size_t(current)][read[k]])
-                throw EDatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen von einem anderen Programm "
-                                                    "oder Benutzer geändert (Feld „%3“); die Änderung wurde nicht gespeichert.")
-                                         .arg(recno).arg(liveTable, columns[read[k]].origin));
-        Statement s(handle(), QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?").arg(quoted(liveTable), sets.join(QStringLiteral(", "))));
+                throw EDatabaseError(
+                    QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen von einem anderen Programm "
+                                   "oder Benutzer geändert (Feld „%3“); die Änderung wurde nicht gespeichert.")
+                        .arg(recno)
+                        .arg(liveTable, columns[read[k]].origin));
+        Statement s(handle(), QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_ = ?")
+                                  .arg(quoted(liveTable), sets.join(QStringLiteral(", "))));
         for (size_t k = 0; k < which.size(); ++k) bindValue(s.get(), int(k + 1), buffer[which[k]]);
         sqlite3_bind_int64(s.get(), int(which.size() + 1), recno);
         s.step();
         if (sqlite3_changes(s.db()) == 0)
-            throw EDatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen gelöscht.").arg(recno).arg(liveTable));
+            throw EDatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen gelöscht.")
+                                     .arg(recno)
+                                     .arg(liveTable));
     }
     state = State::Browse;
     readBack(size_t(current), recno);
@@ -273,8 +289,10 @@ void TQuery::Impl::postInsert() {
             marks << QStringLiteral("?");
             which.push_back(i);
         }
-    QString sql = which.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(liveTable))
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(liveTable), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    QString sql = which.empty()
+                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(liveTable))
+                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoted(liveTable), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     Statement s(handle(), sql);
     for (size_t k = 0; k < which.size(); ++k) bindValue(s.get(), int(k + 1), buffer[which[k]]);
     s.step();
@@ -286,8 +304,10 @@ void TQuery::Impl::postInsert() {
 }
 
 void TQuery::Impl::post() {
-    if (state == State::Edit) postUpdate();
-    else if (state == State::Insert) postInsert();
+    if (state == State::Edit)
+        postUpdate();
+    else if (state == State::Insert)
+        postInsert();
 }
 
 void TQuery::Impl::cancel() {
@@ -346,12 +366,15 @@ void TQuery::Open() {
     if (d->active) {
         // The framework closes a query when its text changes; here the text
         // is a plain list, so the change is noticed now.
-        if (d->preparedKey == SQL.join(QLatin1Char('\n')) + (RequestLive ? QStringLiteral("\x01live") : QString())) return;
+        if (d->preparedKey == SQL.join(QLatin1Char('\n')) + (RequestLive ? QStringLiteral("\x01live") : QString()))
+            return;
         Close();
     }
     d->ensurePrepared(SQL, RequestLive);
     if (sqlite3_column_count(d->stmt.get()) == 0)
-        throw EDatabaseError(QStringLiteral("Die Anweisung liefert keine Datenmenge; sie wird mit ExecSQL ausgeführt.\n(SQL: %1)").arg(SQL.join(QLatin1Char(' ')).simplified()));
+        throw EDatabaseError(
+            QStringLiteral("Die Anweisung liefert keine Datenmenge; sie wird mit ExecSQL ausgeführt.\n(SQL: %1)")
+                .arg(SQL.join(QLatin1Char(' ')).simplified()));
     d->bindParams();
     d->readColumns();
     d->fetchAll();
@@ -366,8 +389,7 @@ void TQuery::ExecSQL() {
     Close();
     d->ensurePrepared(SQL, false);
     d->bindParams();
-    while (d->stmt.step() == SQLITE_ROW) {
-    }
+    while (d->stmt.step() == SQLITE_ROW) {}
     d->rowsAffected = sqlite3_changes(d->stmt.db());
     d->stmt.reset();
 }
@@ -402,8 +424,10 @@ void TQuery::Next() {
     d->post();
     if (d->eof) return;
     d->bof = false;
-    if (d->current + 1 < int(d->rows.size())) ++d->current;
-    else d->eof = true;
+    if (d->current + 1 < int(d->rows.size()))
+        ++d->current;
+    else
+        d->eof = true;
 }
 
 void TQuery::Last() {
@@ -500,7 +524,8 @@ void TField::setValue(const QVariant& v) {
     auto& d = *q_->d;
     const Column& c = d.columns[size_t(col_)];
     if (d.state == State::Browse)
-        throw EDatabaseError(QStringLiteral("Die Datenmenge ist nicht im Bearbeitungs- oder Einfügemodus (Feld „%1“).").arg(c.name));
+        throw EDatabaseError(
+            QStringLiteral("Die Datenmenge ist nicht im Bearbeitungs- oder Einfügemodus (Feld „%1“).").arg(c.name));
     if (c.origin.isEmpty())
         throw EDatabaseError(QStringLiteral("Das Feld „%1“ ist berechnet und kann nicht geändert werden.").arg(c.name));
     d.buffer[size_t(col_)] = v;
@@ -543,7 +568,8 @@ std::optional<qint64> lastInteger(TQuery& query, const QString& field) {
     query.Open();
     query.Last();
     std::optional<qint64> value;
-    if (!(query.Bof() && query.Eof()) && !query.FieldByName(field).IsNull()) value = query.FieldByName(field).AsInteger();
+    if (!(query.Bof() && query.Eof()) && !query.FieldByName(field).IsNull())
+        value = query.FieldByName(field).AsInteger();
     query.Close();
     return value;
 }

@@ -13,11 +13,14 @@ namespace {
 
 bool isNumber(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool:
-        return true;
-    default:
-        return false;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Bool: return true;
+        default: return false;
     }
 }
 
@@ -33,14 +36,15 @@ bool parseNumber(QString text, double* out) {
 
 QVariant columnValue(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt, column)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, column));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                                          sqlite3_column_bytes(stmt, column)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)), sqlite3_column_bytes(stmt, column)));
-    default: return {};
+        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt, column)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, column));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
+                                              sqlite3_column_bytes(stmt, column)));
+        case SQLITE_BLOB:
+            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
+                                       sqlite3_column_bytes(stmt, column)));
+        default: return {};
     }
 }
 
@@ -50,28 +54,29 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
         return;
     }
     switch (v.typeId()) {
-    case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long:
-        sqlite3_bind_int64(stmt, index, v.toLongLong());
-        break;
-    case QMetaType::ULongLong: case QMetaType::ULong:
-        sqlite3_bind_double(stmt, index, double(v.toULongLong()));
-        break;
-    case QMetaType::Double: case QMetaType::Float:
-        sqlite3_bind_double(stmt, index, v.toDouble());
-        break;
-    case QMetaType::QDate:
-        sqlite3_bind_text(stmt, index, v.toDate().toString(Qt::ISODate).toUtf8().constData(), -1, SQLITE_TRANSIENT);
-        break;
-    case QMetaType::QByteArray: {
-        QByteArray b = v.toByteArray();
-        sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    default: {
-        QByteArray text = v.toString().toUtf8();
-        sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    }
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long: sqlite3_bind_int64(stmt, index, v.toLongLong()); break;
+        case QMetaType::ULongLong:
+        case QMetaType::ULong: sqlite3_bind_double(stmt, index, double(v.toULongLong())); break;
+        case QMetaType::Double:
+        case QMetaType::Float: sqlite3_bind_double(stmt, index, v.toDouble()); break;
+        case QMetaType::QDate:
+            sqlite3_bind_text(stmt, index, v.toDate().toString(Qt::ISODate).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            break;
+        case QMetaType::QByteArray: {
+            QByteArray b = v.toByteArray();
+            sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            QByteArray text = v.toString().toUtf8();
+            sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
     }
 }
 
@@ -92,7 +97,8 @@ qint64 fieldInteger(const QVariant& v, const QString& field) {
     bool ok = false;
     qint64 n = v.toString().trimmed().toLongLong(&ok);
     if (!ok)
-        throw EDatabaseError(QStringLiteral("„%1“ im Feld „%2“ ist kein gültiger ganzzahliger Wert.").arg(v.toString(), field));
+        throw EDatabaseError(
+            QStringLiteral("„%1“ im Feld „%2“ ist kein gültiger ganzzahliger Wert.").arg(v.toString(), field));
     return n;
 }
 
@@ -101,7 +107,8 @@ double fieldFloat(const QVariant& v, const QString& field) {
     if (isNumber(v)) return v.toDouble();
     double d = 0;
     if (!parseNumber(v.toString(), &d))
-        throw EDatabaseError(QStringLiteral("„%1“ im Feld „%2“ ist kein gültiger Gleitkommawert.").arg(v.toString(), field));
+        throw EDatabaseError(
+            QStringLiteral("„%1“ im Feld „%2“ ist kein gültiger Gleitkommawert.").arg(v.toString(), field));
     return d;
 }
 

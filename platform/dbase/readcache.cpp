@@ -19,14 +19,13 @@ double racyWindow(const TableFile& file) {
     struct statfs fs {};
     if (::fstatfs(file.descriptor(), &fs) != 0) return kRemoteRacySeconds;
     switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0xEF53:      // ext2, ext3, ext4
-    case 0x01021994:  // tmpfs
-    case 0x58465342:  // xfs
-    case 0x9123683E:  // btrfs
-    case 0x794C7630:  // overlayfs
-        return kLocalRacySeconds;
-    default:
-        return kRemoteRacySeconds;
+        case 0xEF53:      // ext2, ext3, ext4
+        case 0x01021994:  // tmpfs
+        case 0x58465342:  // xfs
+        case 0x9123683E:  // btrfs
+        case 0x794C7630:  // overlayfs
+            return kLocalRacySeconds;
+        default: return kRemoteRacySeconds;
     }
 }
 
@@ -41,13 +40,14 @@ bool sameTime(const struct timespec& a, const struct timespec& b) {
 }
 
 bool sameIdentity(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           sameTime(a.st_mtim, b.st_mtim) && sameTime(a.st_ctim, b.st_ctim);
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && sameTime(a.st_mtim, b.st_mtim) &&
+           sameTime(a.st_ctim, b.st_ctim);
 }
 
 // A change within the same clock tick as our read would leave the times as they are.
 bool tooRecent(const struct stat& st, const struct timespec& verifiedAt, double racySeconds) {
-    long long age = (long long)(verifiedAt.tv_sec - st.st_mtim.tv_sec) * 1000000000LL + (verifiedAt.tv_nsec - st.st_mtim.tv_nsec);
+    long long age =
+        (long long)(verifiedAt.tv_sec - st.st_mtim.tv_sec) * 1000000000LL + (verifiedAt.tv_nsec - st.st_mtim.tv_nsec);
     return age < (long long)(racySeconds * 1e9);
 }
 
@@ -89,8 +89,9 @@ constexpr std::uint32_t kBlockRecords = 64;
 
 // A number field read as empty whose bytes are no number, as a German text.
 QString unreadableText(const TableFile& file, const DbfField& f, std::uint32_t recno, const char* rec) {
-    return QStringLiteral("Die Tabelle „%1“ enthält im Datensatz %2 im Feld „%3“ keine Zahl („%4“); "
-                          "das Feld wird als leer gelesen.")
+    return QStringLiteral(
+               "Die Tabelle „%1“ enthält im Datensatz %2 im Feld „%3“ keine Zahl („%4“); "
+               "das Feld wird als leer gelesen.")
         .arg(file.table())
         .arg(recno)
         .arg(f.name, QString::fromLatin1(QByteArray(rec + f.offset, f.length).trimmed()));
@@ -107,7 +108,9 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
     s->raw_ = file.readAll();
     s->header_ = parseHeader(s->raw_, file.table());
     if (!s->header_.sameLayout(expected))
-        throw EDatabaseError(QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.").arg(file.table()));
+        throw EDatabaseError(
+            QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.")
+                .arg(file.table()));
     const DbfHeader& h = s->header_;
     s->columns_ = h.fields.size();
     s->indexes_.resize(s->columns_);

@@ -13,7 +13,7 @@
 namespace dbase {
 
 class Snapshot {
-public:
+  public:
     // Reads the whole file and decodes the records that differ from `previous`
     // (all of them without one); throws when its layout is no longer `expected`.
     static std::shared_ptr<const Snapshot> load(const TableFile& file, const DbfHeader& expected,
@@ -34,7 +34,7 @@ public:
     // Rows whose column holds the key (see keyOf), in record order; built on first use.
     RowSpan rowsWithKey(int column, const std::string& key) const;
 
-private:
+  private:
     DbfHeader header_;
     QByteArray raw_;
     struct stat identity_ {};

@@ -25,19 +25,25 @@ QString tablePath(TDatabase& db, const QString& table) {
 Cell cellOf(const QVariant& v) {
     if (v.isNull()) return {};
     switch (v.typeId()) {
-    case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long:
-        return Cell::integer(v.toLongLong());
-    case QMetaType::ULongLong: case QMetaType::ULong: return Cell::real(double(v.toULongLong()));
-    case QMetaType::Double: case QMetaType::Float: return Cell::real(v.toDouble());
-    case QMetaType::QDate: return Cell::text(v.toDate().toString(Qt::ISODate).toUtf8());
-    case QMetaType::QByteArray: {
-        Cell c;
-        c.kind = Cell::Blob;
-        c.bytes = v.toByteArray();
-        return c;
-    }
-    default: return Cell::text(v.toString().toUtf8());
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long: return Cell::integer(v.toLongLong());
+        case QMetaType::ULongLong:
+        case QMetaType::ULong: return Cell::real(double(v.toULongLong()));
+        case QMetaType::Double:
+        case QMetaType::Float: return Cell::real(v.toDouble());
+        case QMetaType::QDate: return Cell::text(v.toDate().toString(Qt::ISODate).toUtf8());
+        case QMetaType::QByteArray: {
+            Cell c;
+            c.kind = Cell::Blob;
+            c.bytes = v.toByteArray();
+            return c;
+        }
+        default: return Cell::text(v.toString().toUtf8());
     }
 }
 
@@ -54,15 +60,18 @@ static void checkText(const DbfField& f, const Cell& v) {
     if (cp1252::decode(bytes) != text) {
         QString foreign;
         for (QChar c : text)
-            if (!c.isSurrogate() && cp1252::decode(cp1252::encode(QString(c))) != QString(c) && !foreign.contains(c)) foreign += c;
+            if (!c.isSurrogate() && cp1252::decode(cp1252::encode(QString(c))) != QString(c) && !foreign.contains(c))
+                foreign += c;
         if (foreign.isEmpty()) foreign = QStringLiteral("?");  // characters outside the basic plane
-        throw EDatabaseError(QStringLiteral("„%1“ enthält Zeichen, die die Tabelle nicht speichern kann: %2").arg(text, foreign));
+        throw EDatabaseError(
+            QStringLiteral("„%1“ enthält Zeichen, die die Tabelle nicht speichern kann: %2").arg(text, foreign));
     }
     // Trailing blanks are what the field pads with anyway.
     QByteArray kept = bytes;
     while (kept.endsWith(' ')) kept.chop(1);
     if (kept.size() > f.length)
-        throw EDatabaseError(QStringLiteral("„%1“ ist %2 Zeichen lang, das Feld fasst %3").arg(text).arg(kept.size()).arg(f.length));
+        throw EDatabaseError(
+            QStringLiteral("„%1“ ist %2 Zeichen lang, das Feld fasst %3").arg(text).arg(kept.size()).arg(f.length));
 }
 
 static QString where(const QString& table, int row, const DbfField& f) {
@@ -88,7 +97,8 @@ const DbfField& fieldNamed(const DbfHeader& h, const QString& name, const QStrin
     const int i = h.fieldIndex(name);
     if (i < 0) {
         const QString at = row > 0 ? QStringLiteral(" (Zeile %1)").arg(row) : QString();
-        throw EFieldValueError(QStringLiteral("Die Tabelle „%1“ hat kein Feld „%2“%3.").arg(table, name, at), row, name);
+        throw EFieldValueError(QStringLiteral("Die Tabelle „%1“ hat kein Feld „%2“%3.").arg(table, name, at), row,
+                               name);
     }
     return h.fields[size_t(i)];
 }

@@ -19,7 +19,10 @@ bool wordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') ||
 int skipQuoted(const QString& s, int i, QChar close) {
     for (++i; i < s.size(); ++i) {
         if (s[i] != close) continue;
-        if (i + 1 < s.size() && s[i + 1] == close && close != QLatin1Char(']')) { ++i; continue; }
+        if (i + 1 < s.size() && s[i + 1] == close && close != QLatin1Char(']')) {
+            ++i;
+            continue;
+        }
         return i + 1;
     }
     return int(s.size());
@@ -42,9 +45,18 @@ int tokenEnd(const QString& s, int i, Token::Kind* kind) {
         int end = int(s.indexOf(QStringLiteral("*/"), i + 2));
         return end < 0 ? int(s.size()) : end + 2;
     }
-    if (c == QLatin1Char('\'')) { *kind = Token::String; return skipQuoted(s, i, c); }
-    if (c == QLatin1Char('"') || c == QLatin1Char('`')) { *kind = Token::Quoted; return skipQuoted(s, i, c); }
-    if (c == QLatin1Char('[')) { *kind = Token::Quoted; return skipQuoted(s, i, QLatin1Char(']')); }
+    if (c == QLatin1Char('\'')) {
+        *kind = Token::String;
+        return skipQuoted(s, i, c);
+    }
+    if (c == QLatin1Char('"') || c == QLatin1Char('`')) {
+        *kind = Token::Quoted;
+        return skipQuoted(s, i, c);
+    }
+    if (c == QLatin1Char('[')) {
+        *kind = Token::Quoted;
+        return skipQuoted(s, i, QLatin1Char(']'));
+    }
     if (c.isDigit()) {
         *kind = Token::Number;
         while (i < s.size() && (wordChar(s[i]) || s[i] == QLatin1Char('.'))) ++i;
@@ -84,7 +96,8 @@ struct Parsed {
     }
     QString text(size_t i) const { return i < tokens.size() ? sql.mid(tokens[i].start, tokens[i].length) : QString(); }
     bool is(size_t i, const char* word) const {
-        return i < tokens.size() && tokens[i].kind == Token::Word && text(i).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        return i < tokens.size() && tokens[i].kind == Token::Word &&
+               text(i).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
     }
     bool isPunct(size_t i, char c) const {
         return i < tokens.size() && tokens[i].kind == Token::Punct && sql[tokens[i].start] == QLatin1Char(c);
@@ -100,9 +113,9 @@ struct Parsed {
 };
 
 const QSet<QString>& clauseWords() {
-    static const QSet<QString> words = {"left", "right", "inner", "outer", "cross", "join", "natural", "full", "where",
-                                        "order", "group", "having", "limit", "on", "using", "union", "except",
-                                        "intersect", "window", "as", "indexed", "not"};
+    static const QSet<QString> words = {
+        "left",   "right", "inner", "outer", "cross", "join",   "natural",   "full",   "where", "order",   "group",
+        "having", "limit", "on",    "using", "union", "except", "intersect", "window", "as",    "indexed", "not"};
     return words;
 }
 
@@ -114,8 +127,8 @@ bool nameToken(const Parsed& p, size_t i) {
 // A plain select: no compound, DISTINCT or GROUP BY at the top level.
 bool plainSelect(const Parsed& p) {
     if (!p.is(0, "select") || p.is(1, "distinct")) return false;
-    return p.find("union") == Parsed::npos && p.find("intersect") == Parsed::npos &&
-           p.find("except") == Parsed::npos && p.find("group") == Parsed::npos;
+    return p.find("union") == Parsed::npos && p.find("intersect") == Parsed::npos && p.find("except") == Parsed::npos &&
+           p.find("group") == Parsed::npos;
 }
 
 // The first table after FROM: its position, and how the select refers to it.
@@ -143,7 +156,8 @@ std::optional<FirstTable> firstTable(const Parsed& p) {
 }
 
 QString unquotedName(const QString& name) {
-    if (name.size() >= 2 && (name.front() == QLatin1Char('"') || name.front() == QLatin1Char('`') || name.front() == QLatin1Char('[')))
+    if (name.size() >= 2 &&
+        (name.front() == QLatin1Char('"') || name.front() == QLatin1Char('`') || name.front() == QLatin1Char('[')))
         return name.mid(1, name.size() - 2);
     return name;
 }
@@ -159,12 +173,14 @@ QString mapTableNames(const QString& sql) {
         QString piece = sql.mid(t.start, t.length);
         if (t.kind == Token::Word && i + 2 < tokens.size() && tokens[i + 1].kind == Token::Punct &&
             sql[tokens[i + 1].start] == QLatin1Char('.') && tokens[i + 2].kind == Token::Word &&
-            sql.mid(tokens[i + 2].start, tokens[i + 2].length).compare(QLatin1String("dbf"), Qt::CaseInsensitive) == 0) {
+            sql.mid(tokens[i + 2].start, tokens[i + 2].length).compare(QLatin1String("dbf"), Qt::CaseInsensitive) ==
+                0) {
             out += piece;
             i += 2;
             continue;
         }
-        if (t.kind == Token::Quoted && piece.size() > 6 && piece.mid(piece.size() - 5, 4).compare(QLatin1String(".dbf"), Qt::CaseInsensitive) == 0)
+        if (t.kind == Token::Quoted && piece.size() > 6 &&
+            piece.mid(piece.size() - 5, 4).compare(QLatin1String(".dbf"), Qt::CaseInsensitive) == 0)
             piece = piece.left(piece.size() - 5) + piece.back();
         out += piece;
     }

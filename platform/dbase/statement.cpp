@@ -21,7 +21,8 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db) {
     if (tail && !QByteArray(tail).trimmed().isEmpty() && QByteArray(tail).trimmed() != ";") {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
-        throw EDatabaseError(QStringLiteral("Eine Abfrage darf nur eine SQL-Anweisung enthalten.\n(SQL: %1)").arg(sql.simplified()));
+        throw EDatabaseError(
+            QStringLiteral("Eine Abfrage darf nur eine SQL-Anweisung enthalten.\n(SQL: %1)").arg(sql.simplified()));
     }
 }
 

@@ -12,7 +12,7 @@
 namespace dbase {
 
 class Statement {
-public:
+  public:
     Statement() = default;
     Statement(sqlite3* db, const QString& sql);  // throws with SQLite's reason
     ~Statement() { sqlite3_finalize(stmt_); }
@@ -34,7 +34,7 @@ public:
     // Ends the run: cursors close and their table locks go.
     void reset() { sqlite3_reset(stmt_); }
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
     sqlite3* db_ = nullptr;
 };
@@ -46,7 +46,7 @@ EDatabaseError sqlError(sqlite3* db, const QString& sql);
 // statements, and preparing a join again on every refresh costs more than
 // running it on a small table. A statement is held by one query at a time.
 class StatementCache {
-public:
+  public:
     struct Entry {
         Statement statement;
         QString liveTable;  // set when the prepared select can be edited
@@ -57,7 +57,7 @@ public:
     void keep(const QString& key, Entry entry);
     void clear() { entries_.clear(); }
 
-private:
+  private:
     static constexpr size_t kMaxEntries = 32;
     std::list<std::pair<QString, Entry>> entries_;  // most recently kept first
 };

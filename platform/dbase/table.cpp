@@ -19,7 +19,8 @@ struct TTable::Impl {
 
     void checkClosed(const char* what) const {
         if (open())
-            throw EDatabaseError(QStringLiteral("%1 geht nur bei geschlossener Tabelle („%2“).").arg(QString::fromUtf8(what), tableName));
+            throw EDatabaseError(QStringLiteral("%1 geht nur bei geschlossener Tabelle („%2“).")
+                                     .arg(QString::fromUtf8(what), tableName));
     }
 };
 
@@ -48,7 +49,8 @@ void TTable::Open() {
     if (!d->db.Connected()) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
     const QString path = findTableFile(d->db.folder(), d->tableName);
     if (path.isEmpty())
-        throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ gibt es im Ordner %2 nicht.").arg(d->tableName, d->db.folder()));
+        throw EDatabaseError(
+            QStringLiteral("Die Tabelle „%1“ gibt es im Ordner %2 nicht.").arg(d->tableName, d->db.folder()));
     if (d->exclusive) {
         auto file = std::make_unique<TableLocks::Exclusive>(d->db.tableLocks(), path, d->tableName);
         file->file().readHeader();  // only a readable table counts as open
@@ -69,7 +71,8 @@ bool TTable::Active() const { return d->open(); }
 
 void TTable::Pack() {
     if (!d->exclusiveFile)
-        throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ muss zum Packen exklusiv geöffnet sein.").arg(d->tableName));
+        throw EDatabaseError(
+            QStringLiteral("Die Tabelle „%1“ muss zum Packen exklusiv geöffnet sein.").arg(d->tableName));
     d->exclusiveFile->file().pack();
 }
 

@@ -39,28 +39,29 @@ bool ofdLock(int fd, short type, off_t at, bool wait) {
 // text only for the rare rest.
 QString sysText() {
     switch (errno) {
-    case ENOSPC: return QStringLiteral("der Datenträger ist voll");
-    case EDQUOT: return QStringLiteral("das Speicherkontingent ist erschöpft");
-    case EACCES: case EPERM: return QStringLiteral("keine Schreib- oder Leseberechtigung für die Datei oder ihren Ordner");
-    case EROFS: return QStringLiteral("der Datenträger ist schreibgeschützt");
-    case EBADF: return QStringLiteral("die Datei ist schreibgeschützt");  // opened for reading only
-    case ENOENT: return QStringLiteral("die Datei ist nicht vorhanden");
-    case EIO: return QStringLiteral("Ein-/Ausgabefehler des Datenträgers");
-    case EFBIG: return QStringLiteral("die Datei würde zu groß");
-    default: return QString::fromLocal8Bit(strerror(errno));
+        case ENOSPC: return QStringLiteral("der Datenträger ist voll");
+        case EDQUOT: return QStringLiteral("das Speicherkontingent ist erschöpft");
+        case EACCES:
+        case EPERM: return QStringLiteral("keine Schreib- oder Leseberechtigung für die Datei oder ihren Ordner");
+        case EROFS: return QStringLiteral("der Datenträger ist schreibgeschützt");
+        case EBADF: return QStringLiteral("die Datei ist schreibgeschützt");  // opened for reading only
+        case ENOENT: return QStringLiteral("die Datei ist nicht vorhanden");
+        case EIO: return QStringLiteral("Ein-/Ausgabefehler des Datenträgers");
+        case EFBIG: return QStringLiteral("die Datei würde zu groß");
+        default: return QString::fromLocal8Bit(strerror(errno));
     }
 }
 
 // Holds the append lock for one append.
 class AppendGuard {
-public:
+  public:
     explicit AppendGuard(int fd) : fd_(fd) { ok_ = ofdLock(fd_, F_WRLCK, kAppendByte, true); }
     ~AppendGuard() {
         if (ok_) ofdLock(fd_, F_UNLCK, kAppendByte, false);
     }
     bool ok() const { return ok_; }
 
-private:
+  private:
     int fd_;
     bool ok_ = false;
 };
@@ -79,19 +80,25 @@ TableFile::TableFile(const QString& path, const QString& table, LockKind kind, b
         readOnlyCause_ = fd_ < 0 ? errno : 0;
         if (fd_ < 0) fd_ = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0)
-            throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden (%2): %3").arg(table, path, sysText()));
+            throw EDatabaseError(
+                QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden (%2): %3").arg(table, path, sysText()));
         bool locked = ofdLock(fd_, kind == LockKind::Exclusive ? F_WRLCK : F_RDLCK, kInUseByte, false);
-        struct stat byPath {}, byHandle {};
-        if (locked && ::stat(native.constData(), &byPath) == 0 && ::fstat(fd_, &byHandle) == 0 && sameFile(byPath, byHandle))
+        struct stat byPath {
+        }, byHandle{};
+        if (locked && ::stat(native.constData(), &byPath) == 0 && ::fstat(fd_, &byHandle) == 0 &&
+            sameFile(byPath, byHandle))
             return;
         ::close(fd_);
         fd_ = -1;
         if (!locked && kind == LockKind::Exclusive)
-            throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ wird von einem anderen Programm oder Benutzer verwendet "
-                                                "und kann nicht exklusiv geöffnet werden.").arg(table));
+            throw EDatabaseError(
+                QStringLiteral("Die Tabelle „%1“ wird von einem anderen Programm oder Benutzer verwendet "
+                               "und kann nicht exklusiv geöffnet werden.")
+                    .arg(table));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ ist von einem anderen Programm oder Benutzer exklusiv geöffnet.").arg(table));
+    throw EDatabaseError(
+        QStringLiteral("Die Tabelle „%1“ ist von einem anderen Programm oder Benutzer exklusiv geöffnet.").arg(table));
 }
 
 TableFile::~TableFile() {
@@ -116,7 +123,8 @@ void TableFile::preadExact(void* buf, size_t n, off_t pos) const {
         ssize_t r = ::pread(fd_, p, n, pos);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) throw ioError(QStringLiteral("Lesen"));
-        if (r == 0) throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ ist kürzer als ihr Kopf angibt.").arg(table_));
+        if (r == 0)
+            throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ ist kürzer als ihr Kopf angibt.").arg(table_));
         p += r;
         n -= size_t(r);
         pos += r;
@@ -198,8 +206,9 @@ QString TableFile::recordCountProblem() const {
 void TableFile::requireSoundCount() const {
     const QString problem = recordCountProblem();
     if (!problem.isEmpty())
-        throw EDatabaseError(problem + QStringLiteral(" Bis sie repariert ist, schreibt das Programm nichts in diese Tabelle; "
-                                               "die Reparatur bietet es beim nächsten Start an."));
+        throw EDatabaseError(problem +
+                             QStringLiteral(" Bis sie repariert ist, schreibt das Programm nichts in diese Tabelle; "
+                                            "die Reparatur bietet es beim nächsten Start an."));
 }
 
 void TableFile::repairRecordCount() {
@@ -351,7 +360,8 @@ void TableFile::replaceContents(const QByteArray& bytes, const QString& what) {
         throw;
     }
     ::close(fd);
-    int dir = ::open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir =
+        ::open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);  // makes the rename itself durable
         ::close(dir);

@@ -16,7 +16,7 @@ namespace dbase {
 enum class LockKind { Shared, Exclusive };
 
 class TableFile {
-public:
+  public:
     // Opens the file and takes its in-use lock: shared waits a moment for an
     // exclusive holder (a pack elsewhere), exclusive fails at once. Open file
     // description locks, so two handles of one process conflict as two
@@ -72,7 +72,7 @@ public:
     // the system refuses.
     bool share();
 
-private:
+  private:
     void replaceContents(const QByteArray& bytes, const QString& what);
     void preadExact(void* buf, size_t n, off_t pos) const;
     void pwriteExact(const void* buf, size_t n, off_t pos);

@@ -8,14 +8,16 @@ QStringList tableFiles(const QString& folder) {
     QDir dir(folder);
     QStringList names = dir.entryList({QStringLiteral("*.dbf")}, QDir::Files, QDir::Name);
     // The filter ignores case already; this keeps a case-sensitive Qt build honest.
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const QString& n) { return !n.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive); }),
-                names.end());
+    names.erase(
+        std::remove_if(names.begin(), names.end(),
+                       [](const QString& n) { return !n.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive); }),
+        names.end());
     return names;
 }
 
 QString tableNameOf(const QString& fileName) {
-    return fileName.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive) ? fileName.left(fileName.size() - 4) : fileName;
+    return fileName.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive) ? fileName.left(fileName.size() - 4)
+                                                                         : fileName;
 }
 
 QString findTableFile(const QString& folder, const QString& name) {

@@ -11,7 +11,7 @@
 namespace dbase {
 
 class TableLocks {
-public:
+  public:
     // Takes the shared lock on the table file unless it is held already. A
     // table another process holds exclusively (a pack there) is skipped; the
     // next hold of that table tries again. A record left half-appended by a
@@ -23,19 +23,19 @@ public:
     // the table steps aside for it and is taken again when the handle goes;
     // raises when any other handle (any other instance) has the table open.
     class Exclusive {
-    public:
+      public:
         Exclusive(const std::shared_ptr<TableLocks>& locks, const QString& path, const QString& table);
         ~Exclusive();
         Exclusive(const Exclusive&) = delete;
         Exclusive& operator=(const Exclusive&) = delete;
         TableFile& file() { return *file_; }
 
-    private:
+      private:
         std::weak_ptr<TableLocks> locks_;  // gone when the connection closed meanwhile
         std::unique_ptr<TableFile> file_;
     };
 
-private:
+  private:
     static QString keyOf(const QString& path);
     QHash<QString, std::shared_ptr<TableFile>> held_;  // by file path
 };

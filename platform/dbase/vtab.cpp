@@ -90,8 +90,9 @@ QString declaration(const DbfHeader& h) {
     QStringList columns;
     for (const DbfField& f : h.fields)
         columns << quoteIdentifier(f.name.toLower()) + QLatin1Char(' ') + QLatin1String(sqlType(f, h.level7)) +
-                       (qstrcmp(sqlType(f, h.level7), "TEXT") == 0 ? QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation)
-                                                                   : QString());
+                       (qstrcmp(sqlType(f, h.level7), "TEXT") == 0
+                            ? QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation)
+                            : QString());
     return QStringLiteral("CREATE TABLE x(%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
@@ -135,7 +136,8 @@ int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab
         t->header = file.readHeader();
         checkOpenable(t->header, t->path, t->name);
         if (sqlite3_declare_vtab(db, declaration(t->header).toUtf8().constData()) != SQLITE_OK)
-            throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden: %2.").arg(t->name, QString::fromUtf8(sqlite3_errmsg(db))));
+            throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden: %2.")
+                                     .arg(t->name, QString::fromUtf8(sqlite3_errmsg(db))));
     } catch (const EDatabaseError& e) {
         *err = sqlite3_mprintf("%s", e.message().toUtf8().constData());
         return SQLITE_ERROR;
@@ -228,24 +230,30 @@ int xClose(sqlite3_vtab_cursor* c) {
 bool lookupKey(const DbfField& f, sqlite3_value* v, std::string* key) {
     const bool numeric = f.type != 'C' && f.type != 'D';
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-        if (numeric) { *key = keyOf(Cell::integer(sqlite3_value_int64(v))); return true; }
-        break;
-    case SQLITE_FLOAT:
-        if (numeric) { *key = keyOf(Cell::real(sqlite3_value_double(v))); return true; }
-        break;
-    case SQLITE_TEXT:
-        if (!numeric) break;
-        {
-            QByteArray t = QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(v))).trimmed();
-            bool ok = false;
-            double d = t.toDouble(&ok);
-            if (!ok) return false;
-            *key = keyOf(Cell::real(d));
-            return true;
-        }
-    case SQLITE_NULL: key->clear(); return true;  // matches nothing
-    default: return false;
+        case SQLITE_INTEGER:
+            if (numeric) {
+                *key = keyOf(Cell::integer(sqlite3_value_int64(v)));
+                return true;
+            }
+            break;
+        case SQLITE_FLOAT:
+            if (numeric) {
+                *key = keyOf(Cell::real(sqlite3_value_double(v)));
+                return true;
+            }
+            break;
+        case SQLITE_TEXT:
+            if (!numeric) break;
+            {
+                QByteArray t = QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(v))).trimmed();
+                bool ok = false;
+                double d = t.toDouble(&ok);
+                if (!ok) return false;
+                *key = keyOf(Cell::real(d));
+                return true;
+            }
+        case SQLITE_NULL: key->clear(); return true;  // matches nothing
+        default: return false;
     }
     // Text column compared with a number: SQLite compares the number's text.
     if (numeric) return false;
@@ -261,7 +269,8 @@ void readSingle(Cursor* c, Table* t, sqlite3_value* v) {
     if (recno < 1 || recno > 0xFFFFFFFFLL) return;
     DbfHeader h = c->file->readHeader();
     if (!h.sameLayout(t->header))
-        throw EDatabaseError(QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.").arg(t->name));
+        throw EDatabaseError(
+            QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.").arg(t->name));
     QByteArray rec = c->file->readRecord(h, std::uint32_t(recno));
     if (rec.isEmpty() || rec[0] == layout::kDeleted) return;
     c->single = decodeRecord(h, rec.constData());
@@ -320,11 +329,11 @@ int xColumn(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int column) {
     // by the next filter and is copied.
     const sqlite3_destructor_type keep = c->singleRecno ? SQLITE_TRANSIENT : SQLITE_STATIC;
     switch (cell.kind) {
-    case Cell::Null: sqlite3_result_null(ctx); break;
-    case Cell::Integer: sqlite3_result_int64(ctx, cell.i); break;
-    case Cell::Real: sqlite3_result_double(ctx, cell.d); break;
-    case Cell::Text: sqlite3_result_text(ctx, cell.bytes.constData(), int(cell.bytes.size()), keep); break;
-    case Cell::Blob: sqlite3_result_blob(ctx, cell.bytes.constData(), int(cell.bytes.size()), keep); break;
+        case Cell::Null: sqlite3_result_null(ctx); break;
+        case Cell::Integer: sqlite3_result_int64(ctx, cell.i); break;
+        case Cell::Real: sqlite3_result_double(ctx, cell.d); break;
+        case Cell::Text: sqlite3_result_text(ctx, cell.bytes.constData(), int(cell.bytes.size()), keep); break;
+        case Cell::Blob: sqlite3_result_blob(ctx, cell.bytes.constData(), int(cell.bytes.size()), keep); break;
     }
     return SQLITE_OK;
 }
@@ -337,28 +346,33 @@ int xRowid(sqlite3_vtab_cursor* cur, sqlite3_int64* rowid) {
 
 Cell cellFrom(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return Cell::integer(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return Cell::real(sqlite3_value_double(v));
-    case SQLITE_TEXT: return Cell::text(QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
-    case SQLITE_BLOB: {
-        Cell c;
-        c.kind = Cell::Blob;
-        c.bytes = QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
-        return c;
-    }
-    default: return {};
+        case SQLITE_INTEGER: return Cell::integer(sqlite3_value_int64(v));
+        case SQLITE_FLOAT: return Cell::real(sqlite3_value_double(v));
+        case SQLITE_TEXT:
+            return Cell::text(QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+        case SQLITE_BLOB: {
+            Cell c;
+            c.kind = Cell::Blob;
+            c.bytes = QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+            return c;
+        }
+        default: return {};
     }
 }
 
-bool sameCell(const Cell& a, const Cell& b) { return a.kind == b.kind && a.i == b.i && a.d == b.d && a.bytes == b.bytes; }
+bool sameCell(const Cell& a, const Cell& b) {
+    return a.kind == b.kind && a.i == b.i && a.d == b.d && a.bytes == b.bytes;
+}
 
 // A table with a field we cannot write is read only.
 void requireWritable(const Table* t, const DbfHeader& h) {
     for (const DbfField& f : h.fields)
         if (!supportedType(f, h.level7))
-            throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nur gelesen werden: das Feld „%2“ hat den Typ %3 (Länge %4), "
-                                                "den das Programm nicht schreiben kann.")
-                                     .arg(t->name, f.name, QChar::fromLatin1(f.type)).arg(f.length));
+            throw EDatabaseError(
+                QStringLiteral("Die Tabelle „%1“ kann nur gelesen werden: das Feld „%2“ hat den Typ %3 (Länge %4), "
+                               "den das Programm nicht schreiben kann.")
+                    .arg(t->name, f.name, QChar::fromLatin1(f.type))
+                    .arg(f.length));
 }
 
 // Encodes the new values over a record. A value that equals what the field
@@ -370,9 +384,12 @@ QByteArray buildRecord(const Table* t, const DbfHeader& h, QByteArray record, sq
         const DbfField& f = h.fields[i];
         Cell value = cellFrom(values[i]);
         if (f.type == '+') {
-            if (inserting ? value.kind != Cell::Null : !sameCell(value, decodeField(f, h.level7, record.constData() + f.offset)))
-                throw EFieldValueError(QStringLiteral("Tabelle „%1“, Feld „%2“: das Feld zählt selbst hoch und kann nicht gesetzt werden.")
-                                           .arg(t->name, f.name), 0, f.name);
+            if (inserting ? value.kind != Cell::Null
+                          : !sameCell(value, decodeField(f, h.level7, record.constData() + f.offset)))
+                throw EFieldValueError(
+                    QStringLiteral("Tabelle „%1“, Feld „%2“: das Feld zählt selbst hoch und kann nicht gesetzt werden.")
+                        .arg(t->name, f.name),
+                    0, f.name);
             continue;
         }
         if (!inserting && sameCell(value, decodeField(f, h.level7, record.constData() + f.offset))) continue;
@@ -384,14 +401,16 @@ QByteArray buildRecord(const Table* t, const DbfHeader& h, QByteArray record, sq
 DbfHeader checkedHeader(Table* t, const TableFile& file) {
     DbfHeader h = file.readHeader();
     if (!h.sameLayout(t->header))
-        throw EDatabaseError(QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.").arg(t->name));
+        throw EDatabaseError(
+            QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.").arg(t->name));
     return h;
 }
 
 QByteArray existingRecord(Table* t, const TableFile& file, const DbfHeader& h, sqlite3_int64 recno) {
     QByteArray rec = recno >= 1 && recno <= 0xFFFFFFFFLL ? file.readRecord(h, std::uint32_t(recno)) : QByteArray();
     if (rec.isEmpty() || rec[0] == layout::kDeleted)
-        throw EDatabaseError(QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen gelöscht.").arg(recno).arg(t->name));
+        throw EDatabaseError(
+            QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen gelöscht.").arg(recno).arg(t->name));
     return rec;
 }
 
@@ -411,7 +430,8 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
         }
         if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {  // insert
             if (sqlite3_value_type(argv[1]) != SQLITE_NULL)
-                throw EDatabaseError(QStringLiteral("Die Satznummer eines neuen Datensatzes vergibt die Tabelle selbst."));
+                throw EDatabaseError(
+                    QStringLiteral("Die Satznummer eines neuen Datensatzes vergibt die Tabelle selbst."));
             *rowid = file->appendRecord(h, buildRecord(t, h, blankRecord(h), argv + 2, true));
             return SQLITE_OK;
         }
@@ -444,7 +464,7 @@ int xEnd(sqlite3_vtab* v) {
 }
 
 sqlite3_module makeModule() {
-    sqlite3_module m {};
+    sqlite3_module m{};
     m.iVersion = 1;
     m.xCreate = xConnect;
     m.xConnect = xConnect;
@@ -480,7 +500,8 @@ void registerDbaseModule(sqlite3* db) {
     registerTextCollation(db);
     int rc = sqlite3_create_module_v2(db, "dbase", &kModule, nullptr, nullptr);
     if (rc != SQLITE_OK)
-        throw EDatabaseError(QStringLiteral("Das dBase-Modul kann nicht angemeldet werden: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+        throw EDatabaseError(QStringLiteral("Das dBase-Modul kann nicht angemeldet werden: %1")
+                                 .arg(QString::fromUtf8(sqlite3_errmsg(db))));
 }
 
 QString createTableStatement(const QString& tableName, const QString& filePath) {

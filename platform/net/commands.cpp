@@ -12,7 +12,7 @@ namespace {
 constexpr int finishTimeoutMs = 60000;
 
 class ProcessCommands : public SystemCommands {
-public:
+  public:
     std::optional<QString> run(const QString& program, const QStringList& arguments) override {
         QProcess process;
         process.start(program, arguments);

@@ -10,7 +10,7 @@
 namespace net {
 
 class SystemCommands {
-public:
+  public:
     virtual ~SystemCommands();
     // Runs the program and waits for it; its standard output when it ran
     // and ended with status 0, nothing when it could not be started or
@@ -24,23 +24,23 @@ public:
 SystemCommands& systemCommands();
 // Replaces the commands for the lifetime of the object.
 class ScopedSystemCommands {
-public:
+  public:
     explicit ScopedSystemCommands(SystemCommands& replacement);
     ~ScopedSystemCommands();
     ScopedSystemCommands(const ScopedSystemCommands&) = delete;
     ScopedSystemCommands& operator=(const ScopedSystemCommands&) = delete;
 
-private:
+  private:
     SystemCommands* previous_;
 };
 
 // For tests: records every command line and answers with given outputs.
 class FakeSystemCommands : public SystemCommands {
-public:
-    QStringList commandLines;              // program and arguments joined by blanks
-    QStringList missingPrograms;           // not available, their runs fail
-    QMap<QString, QString> outputs;        // program -> standard output
-    QStringList failingPrograms;           // run, but end with an error
+  public:
+    QStringList commandLines;        // program and arguments joined by blanks
+    QStringList missingPrograms;     // not available, their runs fail
+    QMap<QString, QString> outputs;  // program -> standard output
+    QStringList failingPrograms;     // run, but end with an error
 
     std::optional<QString> run(const QString& program, const QStringList& arguments) override;
     bool available(const QString& program) override;

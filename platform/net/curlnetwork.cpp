@@ -49,7 +49,7 @@ namespace {
 // One transfer of a handle whose protocol options are set; the options
 // every transfer shares are set here.
 class Transfer {
-public:
+  public:
     Transfer() : handle_(newHandle()) {
         CURL* h = handle_.get();
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -71,7 +71,7 @@ public:
         return body_;
     }
 
-private:
+  private:
     std::unique_ptr<CURL, EasyDeleter> handle_;
     QByteArray body_;
     char error_[CURL_ERROR_SIZE] = {};
@@ -153,10 +153,10 @@ void CurlNetwork::sendMail(const MailAccount& server, const MailMessage& message
     CURL* h = transfer.get();
     const QByteArray url = mailUrl("smtp", server);
     const QByteArray from = '<' + message.from.toUtf8() + '>';
-    std::unique_ptr<curl_slist, ListDeleter> recipients(curl_slist_append(nullptr, ('<' + message.to.toUtf8() + '>').constData()));
-    const auto headers = headerList({{"From", headerText(message.from)},
-                                     {"To", headerText(message.to)},
-                                     {"Subject", headerText(message.subject)}});
+    std::unique_ptr<curl_slist, ListDeleter> recipients(
+        curl_slist_append(nullptr, ('<' + message.to.toUtf8() + '>').constData()));
+    const auto headers = headerList(
+        {{"From", headerText(message.from)}, {"To", headerText(message.to)}, {"Subject", headerText(message.subject)}});
     const auto parts = mailParts(h, message);
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     useTlsWhereOffered(h);

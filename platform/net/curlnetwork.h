@@ -7,7 +7,7 @@
 namespace net {
 
 class CurlNetwork : public Network {
-public:
+  public:
     // Connecting may take 5 s, the whole request 10 s: the request blocks
     // the user interface while it runs.
     static constexpr long connectTimeoutMs = 5000;

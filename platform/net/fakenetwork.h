@@ -10,7 +10,7 @@
 namespace net {
 
 class FakeNetwork : public Network {
-public:
+  public:
     bool isOnline = false;
     // The body of every GET; nothing makes each GET fail with NetError.
     std::optional<QByteArray> body;

@@ -15,8 +15,8 @@ namespace net {
 namespace {
 
 class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) { }
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -24,7 +24,7 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -56,7 +56,8 @@ void sendIcmpEcho(const QString& host, const QByteArray& data, int waitMs) {
     Descriptor socket(::socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP));
     if (socket.get() < 0) return;
     const std::vector<char> packet = echoPacket(data);
-    if (::sendto(socket.get(), packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address) < 0)
+    if (::sendto(socket.get(), packet.data(), packet.size(), 0, reinterpret_cast<sockaddr*>(&address), sizeof address) <
+        0)
         return;
     pollfd wait{socket.get(), POLLIN, 0};
     if (::poll(&wait, 1, waitMs) > 0) {

@@ -10,7 +10,7 @@ Network* replacementInUse = nullptr;
 
 }  // namespace
 
-NetError::NetError(const QString& message) : std::runtime_error(message.toStdString()) { }
+NetError::NetError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 Network::~Network() = default;
 

@@ -15,7 +15,7 @@ namespace net {
 // A request that got no usable answer: no connection, a time-out, an HTTP
 // status of 400 or above. what() is a German text.
 class NetError : public std::runtime_error {
-public:
+  public:
     explicit NetError(const QString& message);
 };
 
@@ -39,7 +39,7 @@ struct MailMessage {
 };
 
 class Network {
-public:
+  public:
     virtual ~Network();
     // True when the PC has a way to the internet (a default route).
     virtual bool online() = 0;
@@ -64,13 +64,13 @@ void setNetwork(Network* replacement);
 
 // Replaces the network in use for the lifetime of the object.
 class ScopedNetwork {
-public:
+  public:
     explicit ScopedNetwork(Network& replacement);
     ~ScopedNetwork();
     ScopedNetwork(const ScopedNetwork&) = delete;
     ScopedNetwork& operator=(const ScopedNetwork&) = delete;
 
-private:
+  private:
     Network* previous_;
 };
 

@@ -9,8 +9,7 @@ namespace print {
 
 Printer::~Printer() = default;
 
-void Printer::setFont(const QString& name, int points, FontStyle style)
-{
+void Printer::setFont(const QString& name, int points, FontStyle style) {
     setFontName(name);
     setFontSize(points);
     setFontStyle(style);
@@ -20,57 +19,39 @@ namespace {
 
 Printer* replacementPrinter = nullptr;
 
-std::unique_ptr<QtPrinter>& realPrinterSlot()
-{
+std::unique_ptr<QtPrinter>& realPrinterSlot() {
     static std::unique_ptr<QtPrinter> real;
     return real;
 }
 
-void releaseRealPrinter()
-{
-    realPrinterSlot().reset();
-}
+void releaseRealPrinter() { realPrinterSlot().reset(); }
 
-Printer& realPrinter()
-{
+Printer& realPrinter() {
     // One printer while the application runs, as its font carries over
     // between jobs; it goes with the application, before the print system
     // it talks to is torn down.
     std::unique_ptr<QtPrinter>& real = realPrinterSlot();
     if (!real) {
         real = std::make_unique<QtPrinter>();
-        if (QCoreApplication::instance())
-            qAddPostRoutine(releaseRealPrinter);
+        if (QCoreApplication::instance()) qAddPostRoutine(releaseRealPrinter);
     }
     return *real;
 }
 
 }  // namespace
 
-Printer& printer()
-{
-    return replacementPrinter ? *replacementPrinter : realPrinter();
-}
+Printer& printer() { return replacementPrinter ? *replacementPrinter : realPrinter(); }
 
-void setPrinter(Printer* replacement)
-{
-    replacementPrinter = replacement;
-}
+void setPrinter(Printer* replacement) { replacementPrinter = replacement; }
 
-ScopedPrinter::ScopedPrinter(Printer& replacement) : previous_(replacementPrinter)
-{
+ScopedPrinter::ScopedPrinter(Printer& replacement) : previous_(replacementPrinter) {
     replacementPrinter = &replacement;
 }
 
-ScopedPrinter::~ScopedPrinter()
-{
-    replacementPrinter = previous_;
-}
+ScopedPrinter::~ScopedPrinter() { replacementPrinter = previous_; }
 
-JobGuard::~JobGuard()
-{
-    if (printer_.printing())
-        printer_.abortDoc();
+JobGuard::~JobGuard() {
+    if (printer_.printing()) printer_.abortDoc();
 }
 
 }  // namespace print

@@ -19,7 +19,7 @@ inline constexpr FontStyle bold{true, false};
 inline constexpr FontStyle boldUnderlined{true, true};
 
 class Printer {
-public:
+  public:
     virtual ~Printer();
 
     // Job.
@@ -63,26 +63,26 @@ Printer& printer();
 void setPrinter(Printer* replacement);
 
 class ScopedPrinter {
-public:
+  public:
     explicit ScopedPrinter(Printer& replacement);
     ~ScopedPrinter();
     ScopedPrinter(const ScopedPrinter&) = delete;
     ScopedPrinter& operator=(const ScopedPrinter&) = delete;
 
-private:
+  private:
     Printer* previous_;
 };
 
 // Ends a job that is still open when the scope is left by an exception, so
 // that a failed print never leaves a half-written job behind.
 class JobGuard {
-public:
+  public:
     explicit JobGuard(Printer& printer) : printer_(printer) {}
     ~JobGuard();
     JobGuard(const JobGuard&) = delete;
     JobGuard& operator=(const JobGuard&) = delete;
 
-private:
+  private:
     Printer& printer_;
 };
 

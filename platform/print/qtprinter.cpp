@@ -16,78 +16,57 @@ namespace print {
 
 namespace {
 
-bool runPrintDialog(QPrinter& printer)
-{
+bool runPrintDialog(QPrinter& printer) {
     QPrintDialog dialog(&printer);
     return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace
 
-QtPrinter::QtPrinter() : printer_(QPrinter::HighResolution), dialogRunner_(runPrintDialog)
-{
+QtPrinter::QtPrinter() : printer_(QPrinter::HighResolution), dialogRunner_(runPrintDialog) {
     printer_.setResolution(resolution);
     printer_.setFullPage(false);
 }
 
-QtPrinter::~QtPrinter()
-{
-    if (painter_.isActive())
-        painter_.end();
+QtPrinter::~QtPrinter() {
+    if (painter_.isActive()) painter_.end();
 }
 
-void QtPrinter::setPdfOutput(const QString& path)
-{
+void QtPrinter::setPdfOutput(const QString& path) {
     pdf_ = !path.isEmpty();
     printer_.setOutputFormat(pdf_ ? QPrinter::PdfFormat : QPrinter::NativeFormat);
     printer_.setOutputFileName(path);
     printer_.setResolution(resolution);
 }
 
-void QtPrinter::setDialogRunner(DialogRunner runner)
-{
+void QtPrinter::setDialogRunner(DialogRunner runner) {
     dialogRunner_ = runner ? std::move(runner) : DialogRunner(runPrintDialog);
 }
 
-void QtPrinter::setPortrait()
-{
-    printer_.setPageOrientation(QPageLayout::Portrait);
-}
+void QtPrinter::setPortrait() { printer_.setPageOrientation(QPageLayout::Portrait); }
 
-int QtPrinter::pageWidth() const
-{
-    return qRound(printer_.pageRect(QPrinter::DevicePixel).width());
-}
+int QtPrinter::pageWidth() const { return qRound(printer_.pageRect(QPrinter::DevicePixel).width()); }
 
-int QtPrinter::pageHeight() const
-{
-    return qRound(printer_.pageRect(QPrinter::DevicePixel).height());
-}
+int QtPrinter::pageHeight() const { return qRound(printer_.pageRect(QPrinter::DevicePixel).height()); }
 
-void QtPrinter::preselectDefaultPrinter()
-{
-    if (pdf_)
-        return;
+void QtPrinter::preselectDefaultPrinter() {
+    if (pdf_) return;
     const QString device = leseStandarddrucker();
-    if (device.isEmpty())
-        return;
+    if (device.isEmpty()) return;
     // A printer that is not installed (any more) would turn the job into a
     // file; the dialog then offers the system's choice instead.
     const QString queue = shell::printerQueueName(device);
-    if (!QPrinterInfo::printerInfo(queue).isNull())
-        printer_.setPrinterName(queue);
+    if (!QPrinterInfo::printerInfo(queue).isNull()) printer_.setPrinterName(queue);
 }
 
-void QtPrinter::offerPdfFile(const QString& folder, const QString& fileName)
-{
+void QtPrinter::offerPdfFile(const QString& folder, const QString& fileName) {
     const QString target = rememberedFolder_.isEmpty() ? folder : rememberedFolder_;
     // The file dialog behind the PDF choice starts in an existing folder.
     QDir().mkpath(target);
     offeredPdf_ = QDir(target).filePath(fileName);
 }
 
-bool QtPrinter::showPrintDialog()
-{
+bool QtPrinter::showPrintDialog() {
     preselectDefaultPrinter();
     if (!pdf_ && !offeredPdf_.isEmpty()) {
         // The dialog offers this name when the operator prints to a file;
@@ -100,11 +79,9 @@ bool QtPrinter::showPrintDialog()
     const bool accepted = dialogRunner_(printer_);
     if (!pdf_) {
         const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
-        if (accepted && toFile)
-            rememberedFolder_ = QFileInfo(printer_.outputFileName()).absolutePath();
+        if (accepted && toFile) rememberedFolder_ = QFileInfo(printer_.outputFileName()).absolutePath();
         // A job for a real printer never goes into the offered file.
-        if (!toFile && !printer_.outputFileName().isEmpty())
-            printer_.setOutputFileName(QString());
+        if (!toFile && !printer_.outputFileName().isEmpty()) printer_.setOutputFileName(QString());
     }
     offeredPdf_.clear();  // every print offers its own file
     // The dialog may pick another printer; our pixel grid stays at 600 dpi.
@@ -112,115 +89,78 @@ bool QtPrinter::showPrintDialog()
     return accepted;
 }
 
-void QtPrinter::beginDoc(const QString& title)
-{
-    if (painter_.isActive())
-        throw std::logic_error("Druckauftrag läuft bereits");
-    if (!title.isEmpty())
-        printer_.setDocName(title);
-    if (!painter_.begin(&printer_))
-        throw std::runtime_error("Der Drucker konnte den Druckauftrag nicht beginnen.");
+void QtPrinter::beginDoc(const QString& title) {
+    if (painter_.isActive()) throw std::logic_error("Druckauftrag läuft bereits");
+    if (!title.isEmpty()) printer_.setDocName(title);
+    if (!painter_.begin(&printer_)) throw std::runtime_error("Der Drucker konnte den Druckauftrag nicht beginnen.");
     penPosition_ = {};
 }
 
-void QtPrinter::requirePainting(const char* operation) const
-{
-    if (!painter_.isActive())
-        throw std::logic_error(std::string("Kein Druckauftrag offen: ") + operation);
+void QtPrinter::requirePainting(const char* operation) const {
+    if (!painter_.isActive()) throw std::logic_error(std::string("Kein Druckauftrag offen: ") + operation);
 }
 
-void QtPrinter::newPage()
-{
+void QtPrinter::newPage() {
     requirePainting("newPage");
-    if (!printer_.newPage())
-        throw std::runtime_error("Der Drucker konnte keine neue Seite beginnen.");
+    if (!printer_.newPage()) throw std::runtime_error("Der Drucker konnte keine neue Seite beginnen.");
 }
 
-void QtPrinter::endDoc()
-{
+void QtPrinter::endDoc() {
     requirePainting("endDoc");
-    if (!painter_.end())
-        throw std::runtime_error("Der Druckauftrag konnte nicht abgeschlossen werden.");
+    if (!painter_.end()) throw std::runtime_error("Der Druckauftrag konnte nicht abgeschlossen werden.");
 }
 
-void QtPrinter::abortDoc()
-{
-    if (!painter_.isActive())
-        return;
+void QtPrinter::abortDoc() {
+    if (!painter_.isActive()) return;
     printer_.abort();
     painter_.end();
 }
 
-bool QtPrinter::printing() const
-{
-    return painter_.isActive();
-}
+bool QtPrinter::printing() const { return painter_.isActive(); }
 
-void QtPrinter::setFontName(const QString& name)
-{
-    font_.setFamily(name);
-}
+void QtPrinter::setFontName(const QString& name) { font_.setFamily(name); }
 
-void QtPrinter::setFontSize(int points)
-{
-    font_.setPointSize(points);
-}
+void QtPrinter::setFontSize(int points) { font_.setPointSize(points); }
 
-void QtPrinter::setFontStyle(FontStyle style)
-{
+void QtPrinter::setFontStyle(FontStyle style) {
     font_.setBold(style.bold);
     font_.setUnderline(style.underline);
 }
 
-void QtPrinter::setPenWidth(int pixels)
-{
-    penWidth_ = pixels;
-}
+void QtPrinter::setPenWidth(int pixels) { penWidth_ = pixels; }
 
-void QtPrinter::moveTo(int x, int y)
-{
-    penPosition_ = {x, y};
-}
+void QtPrinter::moveTo(int x, int y) { penPosition_ = {x, y}; }
 
-void QtPrinter::lineTo(int x, int y)
-{
+void QtPrinter::lineTo(int x, int y) {
     requirePainting("lineTo");
     painter_.setPen(QPen(Qt::black, penWidth_, Qt::SolidLine, Qt::RoundCap));
     painter_.drawLine(penPosition_, QPoint(x, y));
     penPosition_ = {x, y};
 }
 
-void QtPrinter::textOut(int x, int y, const QString& text)
-{
+void QtPrinter::textOut(int x, int y, const QString& text) {
     requirePainting("textOut");
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
     painter_.drawText(x, y + QFontMetrics(font_, &printer_).ascent(), text);
 }
 
-int QtPrinter::textWidth(const QString& text)
-{
-    return QFontMetrics(font_, &printer_).horizontalAdvance(text);
-}
+int QtPrinter::textWidth(const QString& text) { return QFontMetrics(font_, &printer_).horizontalAdvance(text); }
 
-void QtPrinter::drawImage(const QRect& target, const QImage& image)
-{
+void QtPrinter::drawImage(const QRect& target, const QImage& image) {
     requirePainting("drawImage");
     painter_.drawImage(target, image);
 }
 
-BusyCursor::BusyCursor()
-{
+BusyCursor::BusyCursor() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         shown_ = true;
     }
 }
 
-BusyCursor::~BusyCursor()
-{
-    if (shown_)
-        QGuiApplication::restoreOverrideCursor();
+BusyCursor::~BusyCursor() {
+    if (shown_) QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace print

@@ -12,7 +12,7 @@
 namespace print {
 
 class QtPrinter : public Printer {
-public:
+  public:
     static constexpr int resolution = 600;
     // Shows the print dialog for the printer; true when it was accepted.
     using DialogRunner = std::function<bool(QPrinter&)>;
@@ -46,7 +46,7 @@ public:
     int textWidth(const QString& text) override;
     void drawImage(const QRect& target, const QImage& image) override;
 
-private:
+  private:
     void requirePainting(const char* operation) const;
     void preselectDefaultPrinter();
 
@@ -56,7 +56,7 @@ private:
     int penWidth_ = 1;
     QPoint penPosition_;
     bool pdf_ = false;
-    QString offeredPdf_;     // the file the next dialog offers
+    QString offeredPdf_;        // the file the next dialog offers
     QString rememberedFolder_;  // where the operator last printed a PDF
     DialogRunner dialogRunner_;
 };
@@ -64,13 +64,13 @@ private:
 // Shows the hourglass while a picture is prepared; nothing without a
 // graphical application.
 class BusyCursor {
-public:
+  public:
     BusyCursor();
     ~BusyCursor();
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 
-private:
+  private:
     bool shown_ = false;
 };
 

@@ -11,7 +11,7 @@
 namespace print {
 
 class RecordingPrinter : public Printer {
-public:
+  public:
     struct Text {
         int page;
         int x;
@@ -52,7 +52,7 @@ public:
     std::vector<Text> texts;
     std::vector<Line> lines;
     std::vector<Image> images;
-    int pages = 0;  // pages of the current or last job
+    int pages = 0;       // pages of the current or last job
     QString offeredPdf;  // folder and name of the last offered PDF file
 
     // The recorded texts equal to this, in order.
@@ -63,10 +63,7 @@ public:
     void setPortrait() override;
     int pageWidth() const override { return width; }
     int pageHeight() const override { return height; }
-    void offerPdfFile(const QString& folder, const QString& fileName) override
-    {
-        offeredPdf = folder + "/" + fileName;
-    }
+    void offerPdfFile(const QString& folder, const QString& fileName) override { offeredPdf = folder + "/" + fileName; }
     bool showPrintDialog() override;
     void beginDoc(const QString& title) override;
     void newPage() override;
@@ -88,7 +85,7 @@ public:
     int fontSize() const { return size_; }
     FontStyle fontStyle() const { return style_; }
 
-private:
+  private:
     void requirePrinting(const char* operation) const;
 
     bool printing_ = false;

@@ -18,9 +18,8 @@ bool openWithDesktop(const QUrl& url) {
 
 void openPath(const QString& path, const char* what) {
     if (path.isEmpty() || !QFileInfo::exists(path))
-        throw std::runtime_error(QStringLiteral("%1 \"%2\" ist nicht vorhanden.")
-                                     .arg(QString::fromUtf8(what), path)
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1 \"%2\" ist nicht vorhanden.").arg(QString::fromUtf8(what), path).toStdString());
     if (!openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
         throw std::runtime_error(QStringLiteral("%1 \"%2\" kann nicht geöffnet werden: kein Programm dafür gefunden.")
                                      .arg(QString::fromUtf8(what), path)

@@ -8,7 +8,7 @@ namespace ui {
 // event loop. Handlers of the kit are guarded already.
 class Application : public QApplication {
     Q_OBJECT
-public:
+  public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -7,7 +7,7 @@ namespace ui {
 // Push button whose OnClick runs guarded; with focus and key events.
 class Button : public QPushButton, public FocusEvents, public KeyEvents {
     Q_OBJECT
-public:
+  public:
     explicit Button(QWidget* parent = nullptr);
     explicit Button(const QString& caption, QWidget* parent = nullptr);
 

@@ -14,7 +14,7 @@ namespace ui {
 // nothing.
 class ComboBox : public Edit {
     Q_OBJECT
-public:
+  public:
     explicit ComboBox(QWidget* parent = nullptr);
 
     // An item chosen with Up or Down is in the field.
@@ -42,12 +42,12 @@ public:
     int SelStart() const;
     void setSelection(int start, int length);
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
-private:
+  private:
     void choose(int index);
 
     QStringList lines_;

@@ -12,20 +12,20 @@ Dialogs* replacementDialogs = nullptr;
 
 QString titleFor(MsgType type) {
     switch (type) {
-    case MsgType::Information: return QStringLiteral("Information");
-    case MsgType::Warning: return QStringLiteral("Warnung");
-    case MsgType::Error: return QStringLiteral("Fehler");
-    case MsgType::Confirmation: return QStringLiteral("Bestätigen");
+        case MsgType::Information: return QStringLiteral("Information");
+        case MsgType::Warning: return QStringLiteral("Warnung");
+        case MsgType::Error: return QStringLiteral("Fehler");
+        case MsgType::Confirmation: return QStringLiteral("Bestätigen");
     }
     return {};
 }
 
 QMessageBox::Icon iconFor(MsgType type) {
     switch (type) {
-    case MsgType::Information: return QMessageBox::Information;
-    case MsgType::Warning: return QMessageBox::Warning;
-    case MsgType::Error: return QMessageBox::Critical;
-    case MsgType::Confirmation: return QMessageBox::Question;
+        case MsgType::Information: return QMessageBox::Information;
+        case MsgType::Warning: return QMessageBox::Warning;
+        case MsgType::Error: return QMessageBox::Critical;
+        case MsgType::Confirmation: return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -42,11 +42,12 @@ QList<ButtonSpec> buttonsFor(Buttons buttons) {
     const ButtonSpec no{Answer::No, QStringLiteral("Nein"), QMessageBox::NoRole};
     const ButtonSpec cancel{Answer::Cancel, QStringLiteral("Abbrechen"), QMessageBox::RejectRole};
     switch (buttons) {
-    case Buttons::Ok: return {ok};
-    case Buttons::YesNo: case Buttons::YesNoDefaultNo: return {yes, no};
-    case Buttons::YesCancel: return {yes, cancel};
-    case Buttons::YesNoCancel: return {yes, no, cancel};
-    case Buttons::OkCancel: return {ok, cancel};
+        case Buttons::Ok: return {ok};
+        case Buttons::YesNo:
+        case Buttons::YesNoDefaultNo: return {yes, no};
+        case Buttons::YesCancel: return {yes, cancel};
+        case Buttons::YesNoCancel: return {yes, no, cancel};
+        case Buttons::OkCancel: return {ok, cancel};
     }
     return {ok};
 }
@@ -71,9 +72,7 @@ void Dialogs::information(const QString& text) { ask(MsgType::Information, text,
 void Dialogs::warning(const QString& text) { ask(MsgType::Warning, text, Buttons::Ok); }
 void Dialogs::error(const QString& text) { ask(MsgType::Error, text, Buttons::Ok); }
 
-bool Dialogs::yesNo(const QString& text, MsgType type) {
-    return ask(type, text, Buttons::YesNo) == Answer::Yes;
-}
+bool Dialogs::yesNo(const QString& text, MsgType type) { return ask(type, text, Buttons::YesNo) == Answer::Yes; }
 
 bool Dialogs::yesCancel(const QString& text, MsgType type) {
     return ask(type, text, Buttons::YesCancel) == Answer::Yes;
@@ -83,9 +82,7 @@ bool Dialogs::yesNoDefaultNo(const QString& text, MsgType type) {
     return ask(type, text, Buttons::YesNoDefaultNo) == Answer::Yes;
 }
 
-Answer Dialogs::yesNoCancel(const QString& text, MsgType type) {
-    return ask(type, text, Buttons::YesNoCancel);
-}
+Answer Dialogs::yesNoCancel(const QString& text, MsgType type) { return ask(type, text, Buttons::YesNoCancel); }
 
 Dialogs& dialogs() {
     static MessageBoxDialogs real;

@@ -13,7 +13,7 @@ enum class Answer { Ok, Yes, No, Cancel };
 // as line breaks. The first button (Yes or OK) is the default button,
 // except in YesNoDefaultNo.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs();
     virtual Answer ask(MsgType type, const QString& text, Buttons buttons) = 0;
     virtual void beep() = 0;
@@ -38,19 +38,20 @@ void setDialogs(Dialogs* replacement);
 
 // Replaces the dialogs in use for the lifetime of the object.
 class ScopedDialogs {
-public:
+  public:
     explicit ScopedDialogs(Dialogs& replacement);
     ~ScopedDialogs();
     ScopedDialogs(const ScopedDialogs&) = delete;
     ScopedDialogs& operator=(const ScopedDialogs&) = delete;
-private:
+
+  private:
     Dialogs* previous_;
 };
 
 // The real message boxes: QMessageBox with "Ja", "Nein", "OK", "Abbrechen",
 // modal over the active window.
 class MessageBoxDialogs : public Dialogs {
-public:
+  public:
     Answer ask(MsgType type, const QString& text, Buttons buttons) override;
     void beep() override;
 };

@@ -11,7 +11,7 @@ namespace {
 // The operator may not make the text longer than the maximum length, but
 // a longer text set by the program stays, and may be shortened.
 class LengthLimit : public QValidator {
-public:
+  public:
     LengthLimit(Edit& edit, const int& previousLength, const bool& settingText)
         : QValidator(&edit), edit_(edit), previousLength_(previousLength), settingText_(settingText) {}
 
@@ -22,7 +22,7 @@ public:
         return Acceptable;
     }
 
-private:
+  private:
     const Edit& edit_;
     const int& previousLength_;
     const bool& settingText_;
@@ -31,13 +31,12 @@ private:
 // The focus leaves the window (or opens a popup or menu) but stays the
 // window's own focus, to come back with the same reason.
 bool parksFocus(Qt::FocusReason reason) {
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-           reason == Qt::MenuBarFocusReason;
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
 }
 
 bool byKeyboardOrProgram(Qt::FocusReason reason) {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason ||
+           reason == Qt::OtherFocusReason;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace ui {
 // window) leaves text and selection as they were.
 class Edit : public QLineEdit, public FocusEvents, public KeyEvents {
     Q_OBJECT
-public:
+  public:
     explicit Edit(QWidget* parent = nullptr);
 
     NotifyEvent OnChange;
@@ -33,11 +33,11 @@ public:
     bool AutoSelect() const { return autoSelect_; }
     void setAutoSelect(bool on) { autoSelect_ = on; }
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     bool autoSelect_ = true;
     bool focusParked_ = false;  // had the focus when its window or a popup took it
     int maxLength_ = 0;

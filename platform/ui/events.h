@@ -25,7 +25,7 @@ using MouseMoveEvent = std::function<void(const QPoint& pos)>;
 // Leaving fires before entering; when OnExit moves the focus elsewhere, the
 // control it was going to is not entered.
 class FocusEvents {
-public:
+  public:
     virtual ~FocusEvents() = default;
     NotifyEvent OnEnter;
     NotifyEvent OnExit;
@@ -35,7 +35,7 @@ public:
 // character. With the window's key preview on, the window's handlers run
 // first at each stage (see Form).
 class KeyEvents {
-public:
+  public:
     virtual ~KeyEvents() = default;
     KeyEvent OnKeyDown;
     KeyPressEvent OnKeyPress;
@@ -44,7 +44,7 @@ public:
 // Mouse events of labels, panels and lists. OnMouseMove needs no button
 // pressed (mouse tracking is on).
 class MouseEvents {
-public:
+  public:
     virtual ~MouseEvents() = default;
     NotifyEvent OnClick;
     NotifyEvent OnDblClick;

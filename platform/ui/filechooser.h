@@ -6,7 +6,7 @@
 namespace ui {
 
 class FileChooser {
-public:
+  public:
     virtual ~FileChooser();
     // The chosen path, or an empty text when the dialog was cancelled. The
     // dialogs offer "Textdateien (*.txt)", add ".txt" to a bare name and
@@ -19,7 +19,7 @@ public:
 
 // Qt's file dialogs, over the active window.
 class DialogFileChooser : public FileChooser {
-public:
+  public:
     QString saveFile(const QString& title, const QString& fileName, const QString& folder = {}) override;
     QString openFile(const QString& title, const QString& fileName, const QString& folder = {}) override;
 };

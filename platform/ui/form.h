@@ -7,7 +7,14 @@ class QEventLoop;
 namespace ui {
 
 enum ModalResult : int {
-    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
 };
 
 // Standard keys of a window with key preview on.
@@ -31,7 +38,7 @@ enum PreviewKey : int {
 // (setPreviewKeys) act after the window's own handler.
 class Form : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;
 
@@ -76,11 +83,11 @@ public:
     virtual void FormKeyDown(int& key, Qt::KeyboardModifiers shift);
     virtual void FormKeyPress(QChar& key);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     friend class Screen;
     void makeActive();
     void placeBesideOpener();

@@ -5,9 +5,7 @@
 
 namespace ui {
 
-void zeigeFehler(const QString& message) {
-    dialogs().error(QStringLiteral("ERROR: ") + message);
-}
+void zeigeFehler(const QString& message) { dialogs().error(QStringLiteral("ERROR: ") + message); }
 
 QString currentExceptionMessage() {
     try {

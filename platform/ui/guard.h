@@ -19,9 +19,7 @@ QString currentExceptionMessage();
 // Wraps a callable so that every call runs guarded; for Qt connections.
 template <class F>
 auto guarded(F f) {
-    return [f = std::move(f)](auto&&... args) {
-        guard([&] { f(std::forward<decltype(args)>(args)...); });
-    };
+    return [f = std::move(f)](auto&&... args) { guard([&] { f(std::forward<decltype(args)>(args)...); }); };
 }
 
 }  // namespace ui

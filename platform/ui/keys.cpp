@@ -9,9 +9,9 @@ namespace ui {
 
 int handlerKey(const QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Enter: return Qt::Key_Return;
-    case Qt::Key_Backtab: return Qt::Key_Tab;
-    default: return event->key();
+        case Qt::Key_Enter: return Qt::Key_Return;
+        case Qt::Key_Backtab: return Qt::Key_Tab;
+        default: return event->key();
     }
 }
 
@@ -23,13 +23,13 @@ Qt::KeyboardModifiers handlerShift(const QKeyEvent* event) {
 
 QChar handlerChar(const QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QChar('\r');
-    case Qt::Key_Escape: return QChar(0x1b);
-    case Qt::Key_Backspace: return QChar('\b');
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return QChar(0);
-    default: break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return QChar('\r');
+        case Qt::Key_Escape: return QChar(0x1b);
+        case Qt::Key_Backspace: return QChar('\b');
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return QChar(0);
+        default: break;
     }
     const QString text = event->text();
     if (text.size() != 1) return QChar(0);
@@ -45,12 +45,12 @@ namespace {
 
 QString textFor(int key, Qt::KeyboardModifiers shift) {
     switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QStringLiteral("\r");
-    case Qt::Key_Escape: return QString(QChar(0x1b));
-    case Qt::Key_Backspace: return QStringLiteral("\b");
-    case Qt::Key_Tab: return QStringLiteral("\t");
-    default: break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return QStringLiteral("\r");
+        case Qt::Key_Escape: return QString(QChar(0x1b));
+        case Qt::Key_Backspace: return QStringLiteral("\b");
+        case Qt::Key_Tab: return QStringLiteral("\t");
+        default: break;
     }
     if (key >= 0x20 && key < 0x7f) {
         QChar c(key);

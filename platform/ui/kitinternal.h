@@ -12,7 +12,7 @@ void fire(const MouseMoveEvent& handler, const QPoint& pos);
 // A click is a press and a release on the same control; the release that
 // ends a double click is no click of its own.
 class ClickState {
-public:
+  public:
     void press() { pressed_ = true; }
     void doubleClick() { pressed_ = false; }
     // True when this release completes a click.
@@ -21,7 +21,8 @@ public:
         pressed_ = false;
         return click;
     }
-private:
+
+  private:
     bool pressed_ = false;
 };
 

@@ -10,7 +10,7 @@ namespace ui {
 // and text colour, click, double click and hover.
 class Label : public QLabel, public MouseEvents {
     Q_OBJECT
-public:
+  public:
     explicit Label(QWidget* parent = nullptr);
     explicit Label(const QString& caption, QWidget* parent = nullptr);
 
@@ -23,13 +23,13 @@ public:
     void setBold(bool bold);
     void setUnderline(bool underline);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     detail::ClickState clicks_;
     TColor color_ = clBtnFace;
 };

@@ -17,11 +17,10 @@ constexpr int textMargin = 2;
 
 // Draws each tab-separated piece of a line at its tab stop.
 class TabbedDelegate : public QStyledItemDelegate {
-public:
+  public:
     explicit TabbedDelegate(ListBox* box) : QStyledItemDelegate(box), box_(box) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem item(option);
         initStyleOption(&item, index);
         const QString line = item.text;
@@ -51,7 +50,7 @@ public:
         return QSize(2 * textMargin + offsets.last() + lastWidth, metrics.height() + 2);
     }
 
-private:
+  private:
     ListBox* box_;
 };
 
@@ -75,9 +74,7 @@ int ListItems::add(const QString& text) {
 
 void ListItems::addAll(const QStringList& texts) { box_.addItems(texts); }
 
-void ListItems::insert(int index, const QString& text) {
-    box_.insertItem(qBound(0, index, box_.count()), text);
-}
+void ListItems::insert(int index, const QString& text) { box_.insertItem(qBound(0, index, box_.count()), text); }
 
 void ListItems::remove(int index) {
     if (index < 0 || index >= box_.count()) return;

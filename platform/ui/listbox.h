@@ -9,12 +9,12 @@ class ListBox;
 
 // The lines of a list box, kept verbatim (tabs included).
 class ListItems {
-public:
+  public:
     explicit ListItems(ListBox& box) : box_(box) {}
     int count() const;
     QString text(int index) const;  // "" when out of range
     void setText(int index, const QString& text);
-    int add(const QString& text);  // returns the new line's index
+    int add(const QString& text);           // returns the new line's index
     void addAll(const QStringList& texts);  // behind the last line, as one change
     void insert(int index, const QString& text);
     // Deletes a line; when it was the selected one, nothing is selected after.
@@ -23,7 +23,7 @@ public:
     int indexOf(const QString& text) const;  // exact, -1 when absent
     QStringList all() const;
 
-private:
+  private:
     ListBox& box_;
 };
 
@@ -39,7 +39,7 @@ private:
 // first click).
 class ListBox : public QListWidget, public FocusEvents, public KeyEvents, public MouseEvents {
     Q_OBJECT
-public:
+  public:
     explicit ListBox(QWidget* parent = nullptr);
     ~ListBox() override;
 
@@ -68,7 +68,7 @@ public:
     void setFontColor(TColor color);
     TColor FontColor() const { return fontColor_; }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -76,7 +76,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     friend class ListItems;
     void fireClick();
     QList<int> tabStops_{2};

@@ -10,7 +10,7 @@ namespace ui {
 // other controls. Click, double click and hover.
 class Panel : public QFrame, public MouseEvents {
     Q_OBJECT
-public:
+  public:
     explicit Panel(QWidget* parent = nullptr);
 
     QString Caption() const { return caption_; }
@@ -19,14 +19,14 @@ public:
     TColor Color() const { return color_; }
     void setFontColor(TColor color);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     detail::ClickState clicks_;
     QString caption_;
     TColor color_ = clBtnFace;

@@ -143,9 +143,8 @@ void Screen::deliverDefault(QWidget* target, QKeyEvent* event, QChar replaced) {
         text = QString(replaced);
         key = replaced.toUpper().unicode();
     }
-    QKeyEvent copy(event->type(), key, event->modifiers(), event->nativeScanCode(),
-                   event->nativeVirtualKey(), event->nativeModifiers(), text,
-                   event->isAutoRepeat(), event->count());
+    QKeyEvent copy(event->type(), key, event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                   event->nativeModifiers(), text, event->isAutoRepeat(), event->count());
     const QKeyEvent* outer = passing_;
     passing_ = &copy;
     QApplication::sendEvent(target, &copy);

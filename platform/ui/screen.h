@@ -11,10 +11,9 @@ class QKeyEvent;
 
 namespace ui {
 
-
 class Screen : public QObject {
     Q_OBJECT
-public:
+  public:
     static Screen& instance();
 
     Form* activeForm() const { return activeForm_; }
@@ -22,10 +21,10 @@ public:
     void activate(Form* form);
     void forget(Form* form);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     Screen();
     void focusChanged(QWidget* old, QWidget* now);
     bool routeKey(QWidget* target, QKeyEvent* event);

@@ -8,11 +8,12 @@ namespace {
 
 bool offers(Buttons buttons, Answer answer) {
     switch (buttons) {
-    case Buttons::Ok: return answer == Answer::Ok;
-    case Buttons::YesNo: case Buttons::YesNoDefaultNo: return answer == Answer::Yes || answer == Answer::No;
-    case Buttons::YesCancel: return answer == Answer::Yes || answer == Answer::Cancel;
-    case Buttons::YesNoCancel: return answer != Answer::Ok;
-    case Buttons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;
+        case Buttons::Ok: return answer == Answer::Ok;
+        case Buttons::YesNo:
+        case Buttons::YesNoDefaultNo: return answer == Answer::Yes || answer == Answer::No;
+        case Buttons::YesCancel: return answer == Answer::Yes || answer == Answer::Cancel;
+        case Buttons::YesNoCancel: return answer != Answer::Ok;
+        case Buttons::OkCancel: return answer == Answer::Ok || answer == Answer::Cancel;
     }
     return false;
 }
@@ -31,8 +32,7 @@ Answer ScriptedDialogs::ask(MsgType type, const QString& text, Buttons buttons) 
     if (buttons != Buttons::Ok && !script_.empty()) {
         answer = script_.front();
         script_.pop_front();
-        if (!offers(buttons, answer))
-            throw std::logic_error("scripted answer is not a button of this box");
+        if (!offers(buttons, answer)) throw std::logic_error("scripted answer is not a button of this box");
     }
     boxes_.append(Box{type, text, buttons, answer});
     if (whileOpen) whileOpen(boxes_.last());

@@ -10,7 +10,7 @@ namespace ui {
 // without a scripted answer gets its default button (Yes or OK; No in
 // YesNoDefaultNo).
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Box {
         MsgType type;
         QString text;  // verbatim, line breaks as the program built them
@@ -21,7 +21,7 @@ public:
     Answer ask(MsgType type, const QString& text, Buttons buttons) override;
     void beep() override;
 
-    void answerNext(Answer answer);               // queued, used in order
+    void answerNext(Answer answer);  // queued, used in order
     const QList<Box>& boxes() const { return boxes_; }
     QStringList texts() const;
     int beeps() const { return beeps_; }
@@ -30,7 +30,7 @@ public:
     // Called while a box "is open", e.g. to look at the focus at that moment.
     std::function<void(const Box&)> whileOpen;
 
-private:
+  private:
     QList<Box> boxes_;
     std::deque<Answer> script_;
     int beeps_ = 0;

@@ -9,12 +9,12 @@ namespace ui {
 // passes clears it.) Hints still show over it while a menu is open.
 class StatusBar : public QStatusBar {
     Q_OBJECT
-public:
+  public:
     explicit StatusBar(QWidget* parent = nullptr);
     QString SimpleText() const { return text_->text(); }
     void setSimpleText(const QString& text) { text_->setText(text); }
 
-private:
+  private:
     QLabel* text_;
 };
 

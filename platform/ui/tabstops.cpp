@@ -6,15 +6,12 @@
 namespace ui {
 
 int averageCharWidth(const QFont& font) {
-    static const QString alphabet =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int width = QFontMetrics(font).horizontalAdvance(alphabet);
     return qMax(1, (width + 26) / 52);
 }
 
-int dialogUnitsToPixels(int units, int averageCharWidth) {
-    return qRound(units * averageCharWidth / 4.0);
-}
+int dialogUnitsToPixels(int units, int averageCharWidth) { return qRound(units * averageCharWidth / 4.0); }
 
 namespace {
 
@@ -30,8 +27,7 @@ int nextStop(int x, const QList<int>& stopsPx, int averageCharWidth) {
 
 }  // namespace
 
-QList<int> tabbedPieceOffsets(const QList<int>& pieceWidths, const QList<int>& stopsPx,
-                              int averageCharWidth) {
+QList<int> tabbedPieceOffsets(const QList<int>& pieceWidths, const QList<int>& stopsPx, int averageCharWidth) {
     QList<int> offsets;
     int x = 0;
     for (int i = 0; i < pieceWidths.size(); ++i) {

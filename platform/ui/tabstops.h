@@ -18,7 +18,6 @@ int dialogUnitsToPixels(int units, int averageCharWidth);
 // that many pixels, several mean those stops; a tab jumps to the first stop
 // to the right of the end of the text before it. A tab past the last of
 // several stops advances by one average character width.
-QList<int> tabbedPieceOffsets(const QList<int>& pieceWidths, const QList<int>& stopsPx,
-                              int averageCharWidth);
+QList<int> tabbedPieceOffsets(const QList<int>& pieceWidths, const QList<int>& stopsPx, int averageCharWidth);
 
 }  // namespace ui

@@ -10,7 +10,7 @@ namespace xls {
 // Every failure of the reader; what() is a German text for the operator
 // that names the file.
 class XlsError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

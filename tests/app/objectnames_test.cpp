@@ -27,8 +27,9 @@ QWidget* windowNamed(const QString& variable) {
 // A few names per window that a reader of its code looks for; the first is
 // a member of the window class, which proves its header was read.
 const std::map<QString, QStringList> knownNames = {
-    {"Form1", {"Edit1", "ListBox5", "Label9", "Panel22", "panel_name", "Timer9", "MainMenu1", "PopupMenu6",
-               "Tageswertunglschen1", "Mannschaft1", "StatusBar1"}},
+    {"Form1",
+     {"Edit1", "ListBox5", "Label9", "Panel22", "panel_name", "Timer9", "MainMenu1", "PopupMenu6",
+      "Tageswertunglschen1", "Mannschaft1", "StatusBar1"}},
     {"info", {"Label1", "Button1"}},
     {"Form12", {"ComboBox1", "Edit3", "PANX", "StringGrid1", "BitBtn1", "PopupMenu1"}},
     {"Form14", {"DBEdit1", "DBEdit10", "DBGrid2", "Fahrersuchen2"}},
@@ -73,7 +74,7 @@ bool mustBeNamed(const QObject* object, const QObject* window) {
 }
 
 class ObjectNames : public ::testing::Test {
-protected:
+  protected:
     mainfixture::MainWindow program{{}};
 };
 

@@ -11,11 +11,11 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
-TEST(GermanQtDialogs, StandardButtonsAndDialogTitlesAreGerman)
-{
+TEST(GermanQtDialogs, StandardButtonsAndDialogTitlesAreGerman) {
     ASSERT_TRUE(installGermanQtTranslation(*QCoreApplication::instance()));
 
-    QMessageBox overwrite(QMessageBox::Warning, "Datei", "vorhanden", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QMessageBox overwrite(QMessageBox::Warning, "Datei", "vorhanden",
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     EXPECT_EQ(overwrite.button(QMessageBox::Yes)->text(), "&Ja");
     EXPECT_EQ(overwrite.button(QMessageBox::No)->text(), "&Nein");
     EXPECT_EQ(overwrite.button(QMessageBox::Cancel)->text(), "Abbrechen");

@@ -46,7 +46,8 @@ void rewriteAsLevel7(const QString& path) {
     }
     header[newHeaderLength - 1] = 0x0D;
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + path.toStdString());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write " + path.toStdString());
     f.write(header);
     f.write(old.mid(headerLength));
 }

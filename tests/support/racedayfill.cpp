@@ -25,7 +25,8 @@ void fill(dbase::TDatabase& db, int scale, const QString& run2Condition) {
                  "insert into clubs (clubnummer, clubname, region) select i, 'Motorsportclub Nr. ' || i, i % 9 from n");
     exec(db, numbers.arg(size.drivers) +
                  "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
-                 "select i, i % " + QString::number(size.clubs) +
+                 "select i, i % " +
+                 QString::number(size.clubs) +
                  " + 1, substr('mw', i % 2 + 1, 1), 'Müller' || i, 'Jörg', '-', 'D', '12345', "
                  "'Köln', 'Motorsportclub', '-', 0 from n");
     exec(db, numbers.arg(size.participants) +
@@ -34,7 +35,8 @@ void fill(dbase::TDatabase& db, int scale, const QString& run2Condition) {
                  "select 1 + (i - 1) * 20, i, (i - 1) % 6 + 1, 0, 50, 0, 50, l1, 0, l1, l2, 0, l2, "
                  "case when l2 > 0 then l1 + l2 else 0 end, 0, case when l2 > 0 then min(l1, l2) else 0 end "
                  "from (select i, 40 + (i * 37 % 1000) / 100.0 as l1, "
-                 "case when " + run2Condition + " then 41 + (i * 53 % 1000) / 100.0 else 0 end as l2 from n)");
+                 "case when " +
+                 run2Condition + " then 41 + (i * 53 % 1000) / 100.0 else 0 end as l2 from n)");
 }
 
 }  // namespace racedayfill

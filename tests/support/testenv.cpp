@@ -57,8 +57,10 @@ int runTdbfTool(const QStringList& args, QString* out, QString* err) {
     p.waitForFinished(60000);
     if (out) *out += QString::fromUtf8(p.readAllStandardOutput());
     QString errText = QString::fromUtf8(p.readAllStandardError());
-    if (err) *err += errText;
-    else if (!errText.isEmpty()) fprintf(stderr, "%s", qPrintable(errText));
+    if (err)
+        *err += errText;
+    else if (!errText.isEmpty())
+        fprintf(stderr, "%s", qPrintable(errText));
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 

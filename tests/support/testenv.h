@@ -8,13 +8,13 @@ namespace testenv {
 // Points HOME, XDG_CONFIG_HOME and XDG_DATA_HOME at a fresh temporary folder
 // for the lifetime of the object, so that no test touches the operator's files.
 class IsolatedHome {
-public:
+  public:
     IsolatedHome();
     ~IsolatedHome();
     QString home() const { return dir_.path(); }
     QString configDir() const;  // $XDG_CONFIG_HOME/quirlbahn
     QString dataDir() const;    // $XDG_DATA_HOME/quirlbahn
-private:
+  private:
     QTemporaryDir dir_;
     QByteArray oldHome_, oldConfig_, oldData_;
 };

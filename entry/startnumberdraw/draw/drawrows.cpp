@@ -98,13 +98,9 @@ QString conflictText(int number, int klasse) {
     return QStringLiteral("Startnr. %1 erfasst in Klasse %2").arg(number).arg(klasse);
 }
 
-QString emptyFieldText() {
-    return QStringLiteral("Bitte Rückführungen von Nummern nur in leeres Feld");
-}
+QString emptyFieldText() { return QStringLiteral("Bitte Rückführungen von Nummern nur in leeres Feld"); }
 
-QString allNumbersNeededText() {
-    return QStringLiteral("Alle Startnummer müssen vergeben werden");
-}
+QString allNumbersNeededText() { return QStringLiteral("Alle Startnummer müssen vergeben werden"); }
 
 QString notWrittenText() {
     return QStringLiteral(
@@ -112,8 +108,9 @@ QString notWrittenText() {
 }
 
 QString duplicateNumberText(const QString& number) {
-    return QStringLiteral("Startnr. %1 wäre danach mehrfach vergeben. Bitte vergeben Sie die Nummern neu; "
-                          "es wurde nichts gespeichert.")
+    return QStringLiteral(
+               "Startnr. %1 wäre danach mehrfach vergeben. Bitte vergeben Sie die Nummern neu; "
+               "es wurde nichts gespeichert.")
         .arg(number);
 }
 

@@ -10,7 +10,7 @@
 namespace draw {
 
 class RuntimeRandom {
-public:
+  public:
     // An index in 0 .. range - 1.
     int next(int range);
     // Seeds from a time of day (UTC): milliseconds since midnight.
@@ -18,7 +18,7 @@ public:
     void setSeed(std::uint32_t seed) { seed_ = seed; }
     std::uint32_t seed() const { return seed_; }
 
-private:
+  private:
     std::uint32_t seed_ = 0;
 };
 

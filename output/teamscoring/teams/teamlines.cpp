@@ -8,15 +8,13 @@ namespace {
 
 const QString tab = QStringLiteral("\t");
 
-QString driverPoints(const TeamDriver& driver)
-{
+QString driverPoints(const TeamDriver& driver) {
     return driver.points == 0 ? QStringLiteral("-") : pointsText(driver.points);
 }
 
 }  // namespace
 
-QStringList statisticsLines(const StarterCounts& starters, bool withClassSix)
-{
+QStringList statisticsLines(const StarterCounts& starters, bool withClassSix) {
     QStringList lines;
     for (int k = 1; k <= 6; ++k) {
         const QString head = QStringLiteral("Klasse %1 \t").arg(k);
@@ -30,16 +28,13 @@ QStringList statisticsLines(const StarterCounts& starters, bool withClassSix)
     return lines;
 }
 
-QStringList clubStarterLines(const std::vector<Team>& teams)
-{
+QStringList clubStarterLines(const std::vector<Team>& teams) {
     QStringList lines;
-    for (const Team& team : teams)
-        lines << team.mannam.left(15) + tab + QString::number(team.starter);
+    for (const Team& team : teams) lines << team.mannam.left(15) + tab + QString::number(team.starter);
     return lines;
 }
 
-QStringList rankingLines(const std::vector<Team>& teams)
-{
+QStringList rankingLines(const std::vector<Team>& teams) {
     QStringList lines;
     int rank = 0;
     for (const Team& team : teams) {
@@ -48,8 +43,7 @@ QStringList rankingLines(const std::vector<Team>& teams)
                      pointsText(team.allpunk) + QStringLiteral("\t\t");
         for (int i = 0; i < 3; ++i) {
             const TeamDriver& driver = team.drivers[i];
-            if (i > 0 && driver.points == 0)
-                continue;
+            if (i > 0 && driver.points == 0) continue;
             lines << tab + driver.name + tab + pointsText(driver.points) + QStringLiteral("\t\t");
         }
         lines << QStringLiteral("\t\t\t\t");
@@ -57,8 +51,7 @@ QStringList rankingLines(const std::vector<Team>& teams)
     return lines;
 }
 
-QStringList csvLines(const std::vector<Team>& teams)
-{
+QStringList csvLines(const std::vector<Team>& teams) {
     QStringList lines;
     int place = 0;
     for (const Team& team : teams) {

@@ -15,8 +15,7 @@ const char* const fileQuestion =
     "Wollen Sie zusätzlich eine csv-Datei mit den \n\rWertungsdaten erstellen??? \n\r\n\rDiese Daten können Sie "
     "in externen Programmen \n\rverwenden: z.B. Word Serienbrief u.a.";
 
-void teamPageHead(print::Printer& printer)
-{
+void teamPageHead(print::Printer& printer) {
     printPageHeader(printer, listTitle);
     printer.setFont(fontName, listFontSize, print::bold);
     const auto head = [&](int column, const QString& text) { printer.textOut(columnX(column), pub_ypos, text); };
@@ -29,13 +28,11 @@ void teamPageHead(print::Printer& printer)
     nextLines(2);
 }
 
-QString driverText(const teams::TeamDriver& driver)
-{
+QString driverText(const teams::TeamDriver& driver) {
     return driver.name.left(15) + " (" + teams::pointsText(driver.points) + ")";
 }
 
-void printTeamRow(print::Printer& printer, int rank, const teams::Team& team)
-{
+void printTeamRow(print::Printer& printer, int rank, const teams::Team& team) {
     printer.setFontStyle(print::bold);
     printer.textOut(columnX(0), pub_ypos, QString::number(rank) + ".");
     printer.setFontSize(9);
@@ -48,8 +45,7 @@ void printTeamRow(print::Printer& printer, int rank, const teams::Team& team)
     printer.textOut(columnX(7), pub_ypos, d[2].points == 0 ? QStringLiteral("-") : driverText(d[2]));
 }
 
-void printClosing(print::Printer& printer, int teamCount)
-{
+void printClosing(print::Printer& printer, int teamCount) {
     nextLines();
     printer.setFontStyle(print::bold);
     printer.textOut(columnX(0), pub_ypos, QString::number(teamCount) + " Mannschaften gewertet. ");
@@ -64,13 +60,11 @@ void printClosing(print::Printer& printer, int teamCount)
 
 namespace teams {
 
-void printTeamRanking(print::Printer& printer, const std::vector<Team>& teams)
-{
+void printTeamRanking(print::Printer& printer, const std::vector<Team>& teams) {
     startFirstPage(printer, teamPageHead);
     int rank = 0;
     for (const Team& team : teams) {
-        if (pageFull(rowsPerPageLimit))
-            breakPage(printer, teamPageHead);
+        if (pageFull(rowsPerPageLimit)) breakPage(printer, teamPageHead);
         breakPageUnlessRoom(printer, teamPageHead, 1);
         printTeamRow(printer, ++rank, team);
         finishRow(true);
@@ -85,8 +79,7 @@ void printTeamRanking(print::Printer& printer, const std::vector<Team>& teams)
 
 namespace teams {
 
-void printTeamList(dbase::TQuery& query)
-{
+void printTeamList(dbase::TQuery& query) {
     print::Printer& printer = print::printer();
     offerPdfFile(printer, listTitle);
     if (startListPrint(printer, teamResultColumns, listTitle, listTitle)) {
@@ -95,14 +88,8 @@ void printTeamList(dbase::TQuery& query)
     }
 }
 
-QString teamFileQuestion()
-{
-    return QString::fromUtf8(fileQuestion);
-}
+QString teamFileQuestion() { return QString::fromUtf8(fileQuestion); }
 
-QStringList teamFileLines(dbase::TQuery& query)
-{
-    return csvLines(readTeams(query));
-}
+QStringList teamFileLines(dbase::TQuery& query) { return csvLines(readTeams(query)); }
 
 }  // namespace teams

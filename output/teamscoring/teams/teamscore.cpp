@@ -12,16 +12,13 @@ constexpr double outOfScoring = 9998;
 
 }  // namespace
 
-double teamPoints(int starters, int rank)
-{
-    if (starters <= 0)
-        return 0;
+double teamPoints(int starters, int rank) {
+    if (starters <= 0) return 0;
     const int product = (starters - rank) * 1000;
     return (std::nearbyint(product / double(starters)) + 100) / 100;
 }
 
-void offerDriver(ClubScore& score, const TeamDriver& driver)
-{
+void offerDriver(ClubScore& score, const TeamDriver& driver) {
     auto& best = score.best;
     if (driver.points > best[0].points) {
         best[2] = best[1];
@@ -36,34 +33,27 @@ void offerDriver(ClubScore& score, const TeamDriver& driver)
 }
 
 ClubScore scoreClub(const std::vector<ParticipantRow>& rows, int club, const StarterCounts& starters,
-                    bool withClassSix)
-{
+                    bool withClassSix) {
     const int lastClass = withClassSix ? 6 : 5;
     std::array<int, 7> ranks{};
     ClubScore score;
     for (const ParticipantRow& row : rows) {
         const int k = row.klasse;
-        if (k < 1 || k > lastClass)
-            continue;
+        if (k < 1 || k > lastClass) continue;
         const bool ofClub = row.clubnummer == club;
-        if (ofClub)
-            ++score.starter;
+        if (ofClub) ++score.starter;
         // Only a valid total takes a rank and earns points: not one still
         // to be driven (0), taken out of the scoring (9998) or excluded
         // (9999.99), as the class result shows them.
-        if (!(row.gesamt > 0 && row.gesamt < outOfScoring))
-            continue;
+        if (!(row.gesamt > 0 && row.gesamt < outOfScoring)) continue;
         ++ranks[k];
-        if (ofClub)
-            offerDriver(score, {row.pnmr, teamPoints(starters.perClass[k], ranks[k]), {}});
+        if (ofClub) offerDriver(score, {row.pnmr, teamPoints(starters.perClass[k], ranks[k]), {}});
     }
     return score;
 }
 
-QString pointsText(double value)
-{
-    if (value == 0)
-        return QStringLiteral("0");
+QString pointsText(double value) {
+    if (value == 0) return QStringLiteral("0");
     return decimalcomma::text(value);
 }
 

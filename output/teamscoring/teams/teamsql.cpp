@@ -9,23 +9,19 @@ namespace {
 const char* const clubsJoin =
     "from teilnehmer t left join fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = f.clnr ";
 
-int countOf(dbase::TQuery& query)
-{
+int countOf(dbase::TQuery& query) {
     query.Open();
     const int n = int(query.FieldByName("anzahl").AsInteger());
     query.Close();
     return n;
 }
 
-std::optional<int> optionalNumber(const dbase::TField& field)
-{
-    if (field.IsNull())
-        return std::nullopt;
+std::optional<int> optionalNumber(const dbase::TField& field) {
+    if (field.IsNull()) return std::nullopt;
     return int(field.AsInteger());
 }
 
-QString driverName(dbase::TQuery& query, int pnmr)
-{
+QString driverName(dbase::TQuery& query, int pnmr) {
     dbase::setSql(query, "select pnmr, name, vorname from fahrer where pnmr =:pnmr");
     query.ParamByName("pnmr").setAsInteger(pnmr);
     query.Open();
@@ -34,8 +30,7 @@ QString driverName(dbase::TQuery& query, int pnmr)
     return name;
 }
 
-std::vector<ClubEntry> clubRows(dbase::TQuery& query, int club)
-{
+std::vector<ClubEntry> clubRows(dbase::TQuery& query, int club) {
     dbase::setSql(query, "select clubnummer, clubname from clubs where clubnummer = :clunr order by clubnummer");
     query.ParamByName("clunr").setAsInteger(club);
     query.Open();
@@ -46,8 +41,7 @@ std::vector<ClubEntry> clubRows(dbase::TQuery& query, int club)
     return rows;
 }
 
-void insertTeam(dbase::TQuery& query, const ClubEntry& club, const ClubScore& score)
-{
+void insertTeam(dbase::TQuery& query, const ClubEntry& club, const ClubScore& score) {
     dbase::setSql(query,
                   "insert into manns(clubnr, mannam, fnmr1, fnmr2, fnmr3, punk1, punk2, punk3, allpunk, fanam1, "
                   "fanam2, fanam3, starter) values (:clubnr, :mannam, :fnmr1, :fnmr2, :fnmr3, :punk1, :punk2, "
@@ -66,15 +60,13 @@ void insertTeam(dbase::TQuery& query, const ClubEntry& club, const ClubScore& sc
     dbase::execute(query);
 }
 
-void nameDrivers(dbase::TQuery& query, ClubScore& score)
-{
+void nameDrivers(dbase::TQuery& query, ClubScore& score) {
     for (TeamDriver& driver : score.best) {
         driver.name = driver.points > 0 ? driverName(query, driver.pnmr) : QStringLiteral("-");
     }
 }
 
-TeamDriver driverOf(dbase::TQuery& query, int i)
-{
+TeamDriver driverOf(dbase::TQuery& query, int i) {
     const QString n = QString::number(i);
     return {int(query.FieldByName("fnmr" + n).AsInteger()), query.FieldByName("punk" + n).AsFloat(),
             query.FieldByName("fanam" + n).AsString()};
@@ -82,8 +74,7 @@ TeamDriver driverOf(dbase::TQuery& query, int i)
 
 }  // namespace
 
-StarterCounts countStarters(dbase::TQuery& query)
-{
+StarterCounts countStarters(dbase::TQuery& query) {
     StarterCounts counts;
     for (int k = 1; k <= 6; ++k) {
         dbase::setSql(query, "select count (klasse) as anzahl from teilnehmer where klasse =:zklasse");
@@ -95,10 +86,9 @@ StarterCounts countStarters(dbase::TQuery& query)
     return counts;
 }
 
-std::vector<ClubEntry> clubsOfTheDay(dbase::TQuery& query)
-{
-    dbase::setSql(query, QStringLiteral("select  c.clubnummer, c.clubname ") + clubsJoin +
-                             "group by clubnummer, clubname");
+std::vector<ClubEntry> clubsOfTheDay(dbase::TQuery& query) {
+    dbase::setSql(query,
+                  QStringLiteral("select  c.clubnummer, c.clubname ") + clubsJoin + "group by clubnummer, clubname");
     query.Open();
     std::vector<ClubEntry> clubs;
     for (; !query.Eof(); query.Next())
@@ -107,10 +97,9 @@ std::vector<ClubEntry> clubsOfTheDay(dbase::TQuery& query)
     return clubs;
 }
 
-std::vector<ParticipantRow> scoredParticipants(dbase::TQuery& query, bool withClassSix)
-{
-    dbase::setSql(query, QStringLiteral("select t.gesamt, t.zeitgleich, t.klasse, t.pnmr,  c.clubnummer ") +
-                             clubsJoin + (withClassSix ? "where t.klasse < 7 " : "where t.klasse < 6 ") +
+std::vector<ParticipantRow> scoredParticipants(dbase::TQuery& query, bool withClassSix) {
+    dbase::setSql(query, QStringLiteral("select t.gesamt, t.zeitgleich, t.klasse, t.pnmr,  c.clubnummer ") + clubsJoin +
+                             (withClassSix ? "where t.klasse < 7 " : "where t.klasse < 6 ") +
                              " order by gesamt, zeitgleich");
     query.Open();
     std::vector<ParticipantRow> rows;
@@ -121,46 +110,42 @@ std::vector<ParticipantRow> scoredParticipants(dbase::TQuery& query, bool withCl
     return rows;
 }
 
-void mannschaftenBerechnen(dbase::TQuery& query, const std::vector<ClubEntry>& clubs,
-                           const StarterCounts& starters, bool withClassSix)
-{
+void mannschaftenBerechnen(dbase::TQuery& query, const std::vector<ClubEntry>& clubs, const StarterCounts& starters,
+                           bool withClassSix) {
     dbase::setSql(query, "delete from manns");
     dbase::execute(query);
     const std::vector<ParticipantRow> rows = scoredParticipants(query, withClassSix);
     for (const ClubEntry& group : clubs) {
-        if (!group.clubnummer)
-            continue;
+        if (!group.clubnummer) continue;
         for (const ClubEntry& club : clubRows(query, *group.clubnummer)) {
             ClubScore score = scoreClub(rows, *club.clubnummer, starters, withClassSix);
-            if (score.sum() == 0)
-                continue;
+            if (score.sum() == 0) continue;
             nameDrivers(query, score);
             insertTeam(query, club, score);
         }
     }
 }
 
-std::vector<Team> readTeams(dbase::TQuery& query)
-{
+std::vector<Team> readTeams(dbase::TQuery& query) {
     dbase::setSql(query, "select * from manns order by allpunk desc");
     query.Open();
     std::vector<Team> teams;
     for (; !query.Eof(); query.Next()) {
-        teams.push_back({int(query.FieldByName("clubnr").AsInteger()), query.FieldByName("mannam").AsString(),
+        teams.push_back({int(query.FieldByName("clubnr").AsInteger()),
+                         query.FieldByName("mannam").AsString(),
                          {driverOf(query, 1), driverOf(query, 2), driverOf(query, 3)},
-                         query.FieldByName("allpunk").AsFloat(), int(query.FieldByName("starter").AsInteger())});
+                         query.FieldByName("allpunk").AsFloat(),
+                         int(query.FieldByName("starter").AsInteger())});
     }
     query.Close();
     return teams;
 }
 
-QStringList clubNumbersOfTheDay(dbase::TQuery& query)
-{
+QStringList clubNumbersOfTheDay(dbase::TQuery& query) {
     dbase::setSql(query, QStringLiteral("select  c.clubnummer ") + clubsJoin + "group by clubnummer");
     query.Open();
     QStringList numbers;
-    for (; !query.Eof(); query.Next())
-        numbers << query.FieldByName("clubnummer").AsString();
+    for (; !query.Eof(); query.Next()) numbers << query.FieldByName("clubnummer").AsString();
     query.Close();
     return numbers;
 }

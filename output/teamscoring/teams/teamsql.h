@@ -26,8 +26,8 @@ std::vector<ParticipantRow> scoredParticipants(dbase::TQuery& query, bool withCl
 
 // Empties manns and inserts one row for every club of the list that scored
 // points. A group without a club forms no team and is passed over.
-void mannschaftenBerechnen(dbase::TQuery& query, const std::vector<ClubEntry>& clubs,
-                           const StarterCounts& starters, bool withClassSix);
+void mannschaftenBerechnen(dbase::TQuery& query, const std::vector<ClubEntry>& clubs, const StarterCounts& starters,
+                           bool withClassSix);
 
 // The rows of manns, best sum first.
 std::vector<Team> readTeams(dbase::TQuery& query);

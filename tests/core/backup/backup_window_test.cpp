@@ -32,7 +32,8 @@ TEST_F(BackupWindow, AltSSwitchesTheBackupOnAndWritesTheFirstFileAtOnce) {
     const QByteArray content = readFile(backupFolder() + firstBackup);
     EXPECT_TRUE(content.startsWith(participant7)) << content.constData();
     EXPECT_EQ(content.count("\r\n"), 3);
-    EXPECT_TRUE(protocol().contains(backupFolder() + "14-05-00_autosave_MSC Quirl gesichert\r\n")) << protocol().toStdString();
+    EXPECT_TRUE(protocol().contains(backupFolder() + "14-05-00_autosave_MSC Quirl gesichert\r\n"))
+        << protocol().toStdString();
 }
 
 // A menu hint (the mouse passing a menu item) shows over the status text and
@@ -112,7 +113,8 @@ TEST_F(BackupWindow, AFailingFolderShowsOneBoxEvenWhenTheNextMinuteComesWhileItI
 TEST_F(BackupWindow, AFailedBackupIsLoggedAndTheNextMinutesGoOnWhileTheBoxIsOpen) {
     form.AutomatischeSicherung1->trigger();
     const auto blockMinute = [this](int minute) {
-        ASSERT_TRUE(QDir().mkpath(backupFolder() + QString("14-%1-00_autosave_MSC Quirl.txt").arg(minute, 2, 10, QChar('0'))));
+        ASSERT_TRUE(
+            QDir().mkpath(backupFolder() + QString("14-%1-00_autosave_MSC Quirl.txt").arg(minute, 2, 10, QChar('0'))));
     };
     blockMinute(6);
     blockMinute(8);
@@ -127,7 +129,8 @@ TEST_F(BackupWindow, AFailedBackupIsLoggedAndTheNextMinutesGoOnWhileTheBoxIsOpen
     form.Timer1Timer();
 
     ASSERT_EQ(window.dialogs().texts().size(), 1) << window.dialogs().texts().join("|").toStdString();
-    EXPECT_TRUE(window.dialogs().texts()[0].startsWith("Sicherung " + backupFolder() + "14-06-00_autosave_MSC Quirl nicht möglich"))
+    EXPECT_TRUE(window.dialogs().texts()[0].startsWith("Sicherung " + backupFolder() +
+                                                       "14-06-00_autosave_MSC Quirl nicht möglich"))
         << window.dialogs().texts()[0].toStdString();
     const QString log = protocol();
     for (const char* failed : {"14-06-00", "14-08-00"}) {
@@ -158,7 +161,8 @@ TEST_F(BackupWindow, ReadingADayFileReplacesTheParticipantsAndRefreshesTheRankin
     acceptFileDialog(dayFile);
     form.Dateiffnen1->trigger();
     EXPECT_EQ(startNumbers(), QStringList{"8"});
-    EXPECT_TRUE(form.ListBox3->Items().all().join("\n").contains("Berg")) << form.ListBox3->Items().all().join("\n").toStdString();
+    EXPECT_TRUE(form.ListBox3->Items().all().join("\n").contains("Berg"))
+        << form.ListBox3->Items().all().join("\n").toStdString();
 }
 
 TEST_F(BackupWindow, ADayFileThatCannotBeConvertedLeavesTheParticipantsAndSaysWhy) {

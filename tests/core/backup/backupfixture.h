@@ -17,7 +17,7 @@ inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << l
 // offered name with ".txt" in the offered folder (the current one when none
 // is offered), as the dialog does when the operator just presses Enter.
 class QueuedFileChooser : public ui::FileChooser {
-public:
+  public:
     QueuedFileChooser() { ui::setFileChooser(this); }
     ~QueuedFileChooser() override { ui::setFileChooser(nullptr); }
     QString saveFile(const QString& title, const QString& fileName, const QString& folder) override;
@@ -32,7 +32,7 @@ public:
 };
 
 class BackupWindow : public ::testing::Test {
-protected:
+  protected:
     BackupWindow();
     ~BackupWindow() override;
 
@@ -54,6 +54,6 @@ protected:
     mainfixture::MainWindow window;
     TForm1& form;
 
-private:
+  private:
     net::ScopedNetwork useNetwork_{network};
 };

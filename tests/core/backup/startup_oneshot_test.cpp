@@ -19,7 +19,7 @@ const QString updateMessage =
     "Ein aktulles update ist verfügbar\n\rBitte informieren Sie sich auf www.quirlbahn.example";
 
 class StartUpOneShot : public BackupWindow {
-protected:
+  protected:
     void SetUp() override {
         pub_version = "1500";
         form.Edit1->setText("77");
@@ -67,13 +67,14 @@ TEST_F(StartUpOneShot, TheSettingsFileNamesTheRealUpdateServer) {
     EXPECT_EQ(network.pingedHosts, QStringList{"updates.verein.test"});
     ASSERT_EQ(network.requests.size(), 1);
     EXPECT_EQ(network.requests[0].url, "http://updates.verein.test/quirlversion.txt");
-    EXPECT_EQ(window.dialogs().texts(),
-              QStringList{"Ein aktulles update ist verfügbar\n\rBitte informieren Sie sich auf www.verein.test/quirlbahn"});
+    EXPECT_EQ(
+        window.dialogs().texts(),
+        QStringList{"Ein aktulles update ist verfügbar\n\rBitte informieren Sie sich auf www.verein.test/quirlbahn"});
 }
 
 TEST_F(StartUpOneShot, OnlyAGreaterWholeNumberShowsTheUpdateMessage) {
     const std::vector<std::pair<std::optional<QByteArray>, bool>> cases{
-        {"1501", true}, {"1501\r\n", true}, {"1500", false}, {"1499", false}, {"2023a", false},
+        {"1501", true}, {"1501\r\n", true}, {"1500", false},      {"1499", false}, {"2023a", false},
         {"", false},    {"15.01", false},   {std::nullopt, false}};  // nothing: no answer or an HTTP error
     network.isOnline = true;
     for (const auto& [body, shown] : cases) {

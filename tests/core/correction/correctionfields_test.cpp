@@ -27,12 +27,12 @@ TEST_P(SplitShownTimeTest, GivesMinutesSecondsAndPenalty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SplitShownTimeTest,
-    ::testing::Values(SplitCase{"1:02,35 +2", "1", "02,35", "2"},      // as the main window shows a run
-                      SplitCase{"0:58,10", "0", "58,10", "0"},         // no penalty
-                      SplitCase{"12:05,00 +10", "12", "05,00", "10"},  // two-digit minutes and penalty
+    ::testing::Values(SplitCase{"1:02,35 +2", "1", "02,35", "2"},            // as the main window shows a run
+                      SplitCase{"0:58,10", "0", "58,10", "0"},               // no penalty
+                      SplitCase{"12:05,00 +10", "12", "05,00", "10"},        // two-digit minutes and penalty
                       SplitCase{"1:02,35 +1234567", "1", "02,35", "12345"},  // five characters of penalty at most
-                      SplitCase{"", "", "", "0"},                      // no participant shown
-                      SplitCase{"58,10", "", "58,10", "0"}));          // no colon: all of it is seconds
+                      SplitCase{"", "", "", "0"},                            // no participant shown
+                      SplitCase{"58,10", "", "58,10", "0"}));                // no colon: all of it is seconds
 
 struct KeyCase {
     correction::CorrectionField field;
@@ -48,19 +48,20 @@ TEST_P(AcceptedKeyTest, FollowsTheFieldsRules) {
 }
 
 using F = correction::CorrectionField;
-INSTANTIATE_TEST_SUITE_P(
-    Keys, AcceptedKeyTest,
-    ::testing::Values(KeyCase{F::Minutes, u'7', true}, KeyCase{F::Minutes, u'\b', true},
-                      KeyCase{F::Minutes, u'\x1b', true}, KeyCase{F::Minutes, u',', false},
-                      KeyCase{F::Minutes, u'a', false}, KeyCase{F::Seconds, u'0', true},
-                      KeyCase{F::Seconds, u',', true}, KeyCase{F::Seconds, u'.', false},
-                      KeyCase{F::Seconds, u'\x1b', false}, KeyCase{F::Penalty, u'9', true},
-                      KeyCase{F::Penalty, u'\b', true}, KeyCase{F::Penalty, u',', false},
-                      KeyCase{F::Penalty, u'x', false}, KeyCase{F::Penalty, u'\u0663', false}));
+INSTANTIATE_TEST_SUITE_P(Keys, AcceptedKeyTest,
+                         ::testing::Values(KeyCase{F::Minutes, u'7', true}, KeyCase{F::Minutes, u'\b', true},
+                                           KeyCase{F::Minutes, u'\x1b', true}, KeyCase{F::Minutes, u',', false},
+                                           KeyCase{F::Minutes, u'a', false}, KeyCase{F::Seconds, u'0', true},
+                                           KeyCase{F::Seconds, u',', true}, KeyCase{F::Seconds, u'.', false},
+                                           KeyCase{F::Seconds, u'\x1b', false}, KeyCase{F::Penalty, u'9', true},
+                                           KeyCase{F::Penalty, u'\b', true}, KeyCase{F::Penalty, u',', false},
+                                           KeyCase{F::Penalty, u'x', false}, KeyCase{F::Penalty, u'\u0663', false}));
 
 TEST(RefusedKeyMessage, NamesTheCharacter) {
-    EXPECT_EQ(correction::refusedKeyMessage(QChar(u'A')),
-              QStringLiteral("A ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist..."));
+    EXPECT_EQ(
+        correction::refusedKeyMessage(QChar(u'A')),
+        QStringLiteral(
+            "A ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist..."));
 }
 
 TEST(SecondsOnLeaving, EmptyBecomesZeroOtherwiseTheSecondsRules) {

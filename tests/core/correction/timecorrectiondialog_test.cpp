@@ -35,7 +35,7 @@ std::vector<Participant> raceDay() {
 }
 
 class CorrectionDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(main.showActive());
         form().Label5->setCaption("0:50,00");
@@ -220,9 +220,13 @@ TEST_F(CorrectionDialogTest, RefusedCharactersAreNamedAndNotTyped) {
     EXPECT_EQ(Form9->Edit3->Text(), "01,00");  // "1," brought into form on leaving
     EXPECT_EQ(Form9->Edit4->Text(), "0");
     EXPECT_EQ(Form9->Edit2->Text(), "5");
-    EXPECT_EQ(main.dialogs().texts(),
-              QStringList({QStringLiteral("a ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist..."),
-                           QStringLiteral(", ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist...")}));
+    EXPECT_EQ(
+        main.dialogs().texts(),
+        QStringList(
+            {QStringLiteral(
+                 "a ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist..."),
+             QStringLiteral(
+                 ", ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist...")}));
 }
 
 TEST_F(CorrectionDialogTest, LeavingTheFieldsFillsAndNormalises) {

@@ -30,8 +30,8 @@ void writeTable(const QString& folder, const coredata::TableLayout& layout, cons
                                "    t.append(row)\n"
                                "t.close()\n")
                                .arg(folder, layout.name, pythonFieldSpec(layout), pythonRows);
-    ASSERT_EQ(testenv::runPython(script), 0) << "python3-dbf konnte " << layout.name.toStdString()
-                                             << " nicht schreiben";
+    ASSERT_EQ(testenv::runPython(script), 0)
+        << "python3-dbf konnte " << layout.name.toStdString() << " nicht schreiben";
 }
 
 DbfContent readTable(const QString& path) {
@@ -44,8 +44,7 @@ DbfContent readTable(const QString& path) {
                                .arg(path);
     QString out;
     DbfContent content;
-    EXPECT_EQ(testenv::runPython(script, &out), 0) << "python3-dbfread konnte " << path.toStdString()
-                                                   << " nicht lesen";
+    EXPECT_EQ(testenv::runPython(script, &out), 0) << "python3-dbfread konnte " << path.toStdString() << " nicht lesen";
     QStringList lines = out.split('\n', Qt::SkipEmptyParts);
     if (lines.isEmpty()) return content;
     content.fields = lines.takeFirst().split('|');
@@ -65,9 +64,10 @@ void writeRaceDay(const QString& folder) {
                " {'pnmr': 6, 'clnr': 20, 'sex': 'm', 'name': 'Klein', 'vorname': 'Tim'},"
                " {'pnmr': 7, 'clnr': 10, 'sex': 'm', 'name': 'Weiß', 'vorname': 'Jan'}]");
     // Every field the entry writes is filled; the unused columns stay 0.
-    const QString zeros = "'mannum': 0, 'training': 0, 'straftr': 0, 'traing': 0, 'zeit1': 0, 'straf1': 0, "
-                          "'lauf_1': 0, 'zeit2': 0, 'straf2': 0, 'lauf_2': 0, 'gesamt': 0, 'geszeit': 0, "
-                          "'zeitgleich': 0";
+    const QString zeros =
+        "'mannum': 0, 'training': 0, 'straftr': 0, 'traing': 0, 'zeit1': 0, 'straf1': 0, "
+        "'lauf_1': 0, 'zeit2': 0, 'straf2': 0, 'lauf_2': 0, 'gesamt': 0, 'geszeit': 0, "
+        "'zeitgleich': 0";
     auto row = [&](const QString& values) { return QStringLiteral("dict({%1}, **{%2})").arg(zeros, values); };
     const QStringList rows = {
         row("'pnmr': 1, 'startnr': 7, 'klasse': 1, 'training': 62.35, 'straftr': 2, 'traing': 64.35, "

@@ -15,7 +15,7 @@ namespace {
 
 // Another instance of the program holding fahrer.dbf while it lives.
 class OtherHolder {
-public:
+  public:
     OtherHolder(const QString& folder, const char* mode) {
         process_.start(QStringLiteral(QB_BINARY_DIR "/tests/core/data/hold-table"),
                        {folder, "fahrer.dbf", QString::fromLatin1(mode)});
@@ -27,7 +27,7 @@ public:
     }
     bool ready() const { return ready_; }
 
-private:
+  private:
     QProcess process_;
     bool ready_ = false;
 };
@@ -73,15 +73,16 @@ TEST_P(PruefeExklusivTest, RaisesOnlyWhenHeldElsewhereAndRestoresTheFlags) {
     EXPECT_EQ(table.Exclusive(), c.before == Before::OpenExclusive);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PruefeExklusivTest,
-    ::testing::Values(ExclusiveCase{"FreeClosed", nullptr, Before::Closed, false},
-                      ExclusiveCase{"FreeOpenShared", nullptr, Before::OpenShared, false},
-                      ExclusiveCase{"FreeOpenExclusive", nullptr, Before::OpenExclusive, false},
-                      ExclusiveCase{"HeldSharedClosed", "shared", Before::Closed, true},
-                      ExclusiveCase{"HeldSharedOpenShared", "shared", Before::OpenShared, true},
-                      ExclusiveCase{"HeldExclusivelyClosed", "exclusive", Before::Closed, true}),
-    [](const ::testing::TestParamInfo<ExclusiveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PruefeExklusivTest,
+                         ::testing::Values(ExclusiveCase{"FreeClosed", nullptr, Before::Closed, false},
+                                           ExclusiveCase{"FreeOpenShared", nullptr, Before::OpenShared, false},
+                                           ExclusiveCase{"FreeOpenExclusive", nullptr, Before::OpenExclusive, false},
+                                           ExclusiveCase{"HeldSharedClosed", "shared", Before::Closed, true},
+                                           ExclusiveCase{"HeldSharedOpenShared", "shared", Before::OpenShared, true},
+                                           ExclusiveCase{"HeldExclusivelyClosed", "exclusive", Before::Closed, true}),
+                         [](const ::testing::TestParamInfo<ExclusiveCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(PruefeExklusiv, TableIsFreeAgainOnceTheOtherInstanceEnds) {
     QTemporaryDir dir;

@@ -22,8 +22,7 @@ int main(int argc, char* argv[]) {
         table.Open();
         std::cout << "bereit" << std::endl;
         std::string line;
-        while (std::getline(std::cin, line)) {
-        }
+        while (std::getline(std::cin, line)) {}
         return 0;
     } catch (const dbase::EDatabaseError& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -106,7 +106,7 @@ struct Statement {
 // The race day in both forms: dBase tables filled through the layer, and a
 // native copy with the indexes a database designer would give it.
 class RaceDay {
-public:
+  public:
     RaceDay(int scale, int level) : participants(racedayfill::sizeAt(scale).participants), scale_(scale) {
         if (!QDir().mkpath(dir_.path())) throw std::runtime_error("no folder");
         coredata::createMissingTables(dir_.path());
@@ -138,7 +138,7 @@ public:
     dbase::TDatabase dbf;
     sqlite3* native = nullptr;
 
-private:
+  private:
     // Participants are spread over the driver numbers and the six classes;
     // most have both runs, every seventh is still to drive.
     void fill() { racedayfill::fill(dbf, scale_, "i % 7 <> 0"); }
@@ -277,10 +277,18 @@ const int registered = [] {
             const std::string suffix = afterWrite ? "/after_write" : "/steady";
             benchmark::RegisterBenchmark((std::string(q.name) + suffix + "/dbase").c_str(),
                                          [&q, afterWrite](benchmark::State& s) { onDbaseTables(s, q, afterWrite); })
-                ->ArgNames({"scale", "level"})->ArgsProduct({{1, 5}, {4, 7}})->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+                ->ArgNames({"scale", "level"})
+                ->ArgsProduct({{1, 5}, {4, 7}})
+                ->UseManualTime()
+                ->Iterations(200)
+                ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark((std::string(q.name) + suffix + "/native").c_str(),
                                          [&q, afterWrite](benchmark::State& s) { onNativeTables(s, q, afterWrite); })
-                ->ArgNames({"scale", "level"})->ArgsProduct({{1, 5}, {4, 7}})->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+                ->ArgNames({"scale", "level"})
+                ->ArgsProduct({{1, 5}, {4, 7}})
+                ->UseManualTime()
+                ->Iterations(200)
+                ->Unit(benchmark::kMillisecond);
         }
     return 0;
 }();

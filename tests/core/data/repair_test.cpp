@@ -11,7 +11,7 @@
 namespace {
 
 class RepairTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         // Driver 1 is complete, driver 2 has only a name, the third row is

@@ -192,14 +192,14 @@ const std::vector<SqlCase> cases = {
 // clang-format on
 
 class CoreStatements : public ::testing::TestWithParam<SqlCase> {
-public:
+  public:
     static void SetUpTestSuite() {
         raceDay = std::make_unique<QTemporaryDir>();
         fixture::writeRaceDay(raceDay->path());
     }
     static void TearDownTestSuite() { raceDay.reset(); }
 
-protected:
+  protected:
     // Each case works on its own copy of the race day.
     void SetUp() override {
         const QDir source(raceDay->path());

@@ -12,7 +12,7 @@ namespace {
 const QByteArray finishLine = "0001 SZ     01:23.45   000012\r";
 
 class AlgeS4Input : public DeviceInputTest {
-protected:
+  protected:
     void SetUp() override {
         DeviceInputTest::SetUp();
         chooseAlgeS4();
@@ -54,9 +54,9 @@ TEST_F(AlgeS4Input, EveryLineIsLoggedButOnlyFinishesAreListed) {
     EXPECT_EQ(received(), QStringList{"01:23,45"});
     // A zero finish is not listed, but shown and logged as a time.
     EXPECT_EQ(Form6->Label4->Caption(), "00:00,00");
-    EXPECT_EQ(clockLog(), (QStringList{"0001 ST     01:25.00\r", " 001 SZ     01:26.00\r",
-                                       "0001 SZ     01:23.45   000012\r", "01:23,45", "0001 SZ     00:00.00\r",
-                                       "00:00,00", "\r"}));
+    EXPECT_EQ(clockLog(),
+              (QStringList{"0001 ST     01:25.00\r", " 001 SZ     01:26.00\r", "0001 SZ     01:23.45   000012\r",
+                           "01:23,45", "0001 SZ     00:00.00\r", "00:00,00", "\r"}));
     EXPECT_EQ(timeStripLog(), (QStringList{"0001 ST     01:25.00\r", " 001 SZ     01:26.00\r",
                                            "0001 SZ     01:23.45   000012\r", "0001 SZ     00:00.00\r", "\r"}));
     EXPECT_EQ(timeProtocolLog(),
@@ -106,7 +106,8 @@ TEST_F(AlgeS4Input, LogThatCannotBeWrittenIsReportedAndTheNextLineStillArrives) 
     pub_basisordner = blocker.fileName();
     device.send("0001 SZ     01:23.45\r");
     ASSERT_TRUE(settle([&] { return !window.dialogs().texts().isEmpty(); }));
-    EXPECT_TRUE(window.dialogs().texts().first().startsWith("ERROR: ")) << window.dialogs().texts().first().toStdString();
+    EXPECT_TRUE(window.dialogs().texts().first().startsWith("ERROR: "))
+        << window.dialogs().texts().first().toStdString();
     EXPECT_TRUE(pub_empfangspuffer.isEmpty());
 
     pub_basisordner = logFolder;

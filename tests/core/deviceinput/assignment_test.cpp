@@ -49,7 +49,7 @@ void blankRow(dbase::TDatabase& db) {
 }
 
 class Assignment : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (QTimer* t : {form.Timer2, form.Timer3, form.Timer4}) t->stop();
         devicelines::resetReceiveBuffer();

@@ -18,12 +18,10 @@
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '[' << list.join(" | ").toStdString() << ']';
-}
+inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << list.join(" | ").toStdString() << ']'; }
 
 class DeviceInputTest : public ::testing::Test {
-protected:
+  protected:
     DeviceInputTest() {
         for (QTimer* t : {form.Timer2, form.Timer3, form.Timer4}) t->stop();
         devicelines::resetReceiveBuffer();
@@ -75,7 +73,7 @@ protected:
     static QStringList timeStripLog() { return logged(logs::timeStripLogPath(), true); }
     static QStringList timeProtocolLog() { return logged(logs::timeProtocolLogPath(), true); }
 
-    mainfixture::MainWindow window{{{.startnr = 7, .name = "Adler", .vorname = "Anna"},
-                                    {.startnr = 8, .name = "Berg", .vorname = "Ben"}}};
+    mainfixture::MainWindow window{
+        {{.startnr = 7, .name = "Adler", .vorname = "Anna"}, {.startnr = 8, .name = "Berg", .vorname = "Ben"}}};
     TForm1& form = window.form();
 };

@@ -27,17 +27,21 @@ int DeviceSimulator::baud(serialport::TBaudRate rate) {
     }
 }
 
-void DeviceSimulator::send(const QByteArray& bytes) { writeWhileHandling([&] { pty_.writePaced(bytes, perCharacter_); }); }
+void DeviceSimulator::send(const QByteArray& bytes) {
+    writeWhileHandling([&] { pty_.writePaced(bytes, perCharacter_); });
+}
 
 void DeviceSimulator::flood(const QByteArray& bytes) {
     writeWhileHandling([&] { pty_.write(bytes); });
     // The port takes what the terminal holds at once (dropping what its
     // queue has no room for); the flood is over once the queue stays empty.
     int quiet = 0;
-    QTest::qWaitFor([&] {
-        quiet = port_.InputCount() == 0 ? quiet + 1 : 0;
-        return quiet >= 5;
-    }, 5000);
+    QTest::qWaitFor(
+        [&] {
+            quiet = port_.InputCount() == 0 ? quiet + 1 : 0;
+            return quiet >= 5;
+        },
+        5000);
 }
 
 void DeviceSimulator::writeWhileHandling(const std::function<void()>& write) {

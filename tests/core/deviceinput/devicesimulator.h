@@ -14,7 +14,7 @@ class TSerialPort;
 }
 
 class DeviceSimulator {
-public:
+  public:
     // Maps `comName` to the pseudo-terminal and opens `port` on it at the rate.
     DeviceSimulator(serialport::TSerialPort& port, serialport::TBaudRate rate, const QString& comName = "COM5");
     ~DeviceSimulator();
@@ -36,7 +36,7 @@ public:
     const testpty::PtyPair& pty() const { return pty_; }
     std::chrono::microseconds characterTime() const { return perCharacter_; }
 
-private:
+  private:
     void writeWhileHandling(const std::function<void()>& write);
 
     testpty::PtyPair pty_;

@@ -11,7 +11,7 @@
 namespace {
 
 class Heuer502Input : public DeviceInputTest {
-protected:
+  protected:
     void SetUp() override {
         DeviceInputTest::SetUp();
         chooseHeuer502();
@@ -58,7 +58,7 @@ TEST_F(Heuer502Input, LineSplitAtEveryByteIsDecodedOnce) {
 }
 
 class HeuerCp520Input : public DeviceInputTest {
-protected:
+  protected:
     void SetUp() override {
         DeviceInputTest::SetUp();
         chooseHeuerCp520();
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Panel, StartImpulse,
 // "Full Automatic": the time goes to the proposed start number by itself;
 // the operator only types the penalty.
 class FullAutomatic : public HeuerCp520Input {
-protected:
+  protected:
     void SetUp() override {
         HeuerCp520Input::SetUp();
         form.zeigeTagHeuerAnzeige();

@@ -36,15 +36,16 @@ enum Device { algeS4, heuerCp520 };
 // Spins reading the clock until stopped; the longest gap between two reads
 // is the longest stall the machine gave a runnable thread.
 class BusyLoop {
-public:
-    BusyLoop() : thread_([this] {
-        Clock::time_point last = Clock::now();
-        while (!stop_.load(std::memory_order_relaxed)) {
-            const Clock::time_point now = Clock::now();
-            worst_ = std::max(worst_, now - last);
-            last = now;
-        }
-    }) {}
+  public:
+    BusyLoop()
+        : thread_([this] {
+              Clock::time_point last = Clock::now();
+              while (!stop_.load(std::memory_order_relaxed)) {
+                  const Clock::time_point now = Clock::now();
+                  worst_ = std::max(worst_, now - last);
+                  last = now;
+              }
+          }) {}
     // The longest stall, in microseconds.
     double stop() {
         stop_ = true;
@@ -52,7 +53,7 @@ public:
         return std::chrono::duration<double, std::micro>(worst_).count();
     }
 
-private:
+  private:
     std::atomic<bool> stop_{false};
     Clock::duration worst_{};
     std::thread thread_;
@@ -79,8 +80,7 @@ void LineToReceivedTimes(benchmark::State& state) {
     DeviceSimulator simulator(*form.ComPort1, serialport::br9600);
 
     Clock::time_point listed;
-    QObject::connect(form.ListBox5->model(), &QAbstractItemModel::rowsInserted, &form,
-                     [&] { listed = Clock::now(); });
+    QObject::connect(form.ListBox5->model(), &QAbstractItemModel::rowsInserted, &form, [&] { listed = Clock::now(); });
     // The share of the handler itself in the call that completes the line.
     Clock::time_point handlerStart;
     form.ComPort1->OnRxChar = [&](QObject* sender, int count) {
@@ -110,7 +110,8 @@ void LineToReceivedTimes(benchmark::State& state) {
         }
         QCoreApplication::processEvents();
         const double us = std::max(
-            0.0, std::chrono::duration<double, std::micro>(listed - Clock::time_point(Clock::duration(lastByte))).count());
+            0.0,
+            std::chrono::duration<double, std::micro>(listed - Clock::time_point(Clock::duration(lastByte))).count());
         micros.push_back(us);
         handlerMicros.push_back(std::chrono::duration<double, std::micro>(listed - handlerStart).count());
         state.SetIterationTime(us / 1e6);

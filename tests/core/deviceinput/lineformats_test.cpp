@@ -26,23 +26,22 @@ TEST_P(AlgeS4, DecodesFinishAndTime) {
     EXPECT_EQ(line.listed, c.listed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, AlgeS4,
-    ::testing::Values(AlgeCase{"0001 SZ     01:23.45", true, "01:23,45", true},
-                      // minutes are not padded
-                      AlgeCase{"0001 SZ      1:23.45", true, "1:23,45", true},
-                      AlgeCase{"0001 SZ     00:00.00", true, "00:00,00", false},
-                      // the zero test looks at the untrimmed field
-                      AlgeCase{"0001 SZ      0:00.00", true, "0:00,00", true},
-                      AlgeCase{"0001 SZ     01:23.45   000012", true, "01:23,45", true},
-                      AlgeCase{" 001 SZ     01:23.45", false, "", false},
-                      AlgeCase{"0001 ST     01:23.45", false, "", false},
-                      // a line feed left over from CR LF shifts every position
-                      AlgeCase{"\n0001 SZ     01:23.45", false, "", false},
-                      // a finish without a time a run can take lists nothing
-                      AlgeCase{"0001 SZ", true, "", false},
-                      AlgeCase{"0001 SZ     99:99.99", true, "99:99,99", false},
-                      AlgeCase{"", false, "", false}));
+INSTANTIATE_TEST_SUITE_P(Lines, AlgeS4,
+                         ::testing::Values(AlgeCase{"0001 SZ     01:23.45", true, "01:23,45", true},
+                                           // minutes are not padded
+                                           AlgeCase{"0001 SZ      1:23.45", true, "1:23,45", true},
+                                           AlgeCase{"0001 SZ     00:00.00", true, "00:00,00", false},
+                                           // the zero test looks at the untrimmed field
+                                           AlgeCase{"0001 SZ      0:00.00", true, "0:00,00", true},
+                                           AlgeCase{"0001 SZ     01:23.45   000012", true, "01:23,45", true},
+                                           AlgeCase{" 001 SZ     01:23.45", false, "", false},
+                                           AlgeCase{"0001 ST     01:23.45", false, "", false},
+                                           // a line feed left over from CR LF shifts every position
+                                           AlgeCase{"\n0001 SZ     01:23.45", false, "", false},
+                                           // a finish without a time a run can take lists nothing
+                                           AlgeCase{"0001 SZ", true, "", false},
+                                           AlgeCase{"0001 SZ     99:99.99", true, "99:99,99", false},
+                                           AlgeCase{"", false, "", false}));
 
 struct Heuer502Case {
     const char* buffer;
@@ -107,9 +106,8 @@ TEST(HeuerCp520, TrimmedTextIsKeptForTheLogs) {
 
 TEST(HeuerCp520, NormalisesTheTimeField) {
     const std::pair<const char*, const char*> cases[] = {
-        {"5.23", "00:05,23"},      {"12.34", "00:12,34"},   {"1:23.45", "01:23,45"},
-        {"1:05.123", "1:05,12"},   {"0:00.00", "00:00,00"}, {"00:12.345", "00:12,34"},
-        {"12:34.56", "12:34,56"},
+        {"5.23", "00:05,23"},    {"12.34", "00:12,34"},     {"1:23.45", "01:23,45"},  {"1:05.123", "1:05,12"},
+        {"0:00.00", "00:00,00"}, {"00:12.345", "00:12,34"}, {"12:34.56", "12:34,56"},
     };
     for (const auto& [field, expected] : cases) EXPECT_EQ(normaliseCp520Time(field), QByteArray(expected)) << field;
 }
@@ -145,8 +143,7 @@ TEST(NoisyLines, TheLineIsDecodedFromItsOwnStart) {
         {"clean ALGE S4", splitAlgeS4, alge, ""},
         {"ALGE S4 after a stray byte", splitAlgeS4, "x" + alge, "x"},
         {"ALGE S4 after a NUL", splitAlgeS4, QByteArray(1, '\0') + alge, QByteArray(1, '\0')},
-        {"ALGE S4 after a long line", splitAlgeS4, QByteArray(100000, 'z') + alge,
-         QByteArray(100000, 'z')},
+        {"ALGE S4 after a long line", splitAlgeS4, QByteArray(100000, 'z') + alge, QByteArray(100000, 'z')},
         // a line that is no finish stays whole: nothing to decode it by
         {"ALGE S4 start line", splitAlgeS4, " 001 SA     00:00.00", ""},
         {"CP 520 other line", splitHeuerCp520, "xS0001 001 00 000    1:23.45\r", ""},
@@ -192,7 +189,8 @@ TEST(DeviceText, ReadsWholeNumbersLikeTheChannelField) {
     EXPECT_EQ(wholeNumber("0002"), 2);
     EXPECT_EQ(wholeNumber("  12"), 12);
     EXPECT_EQ(wholeNumber("-1"), -1);
-    for (const char* bad : {"", "  ", "12 ", "1a", "+", "99999999999"}) EXPECT_EQ(wholeNumber(bad), std::nullopt) << bad;
+    for (const char* bad : {"", "  ", "12 ", "1a", "+", "99999999999"})
+        EXPECT_EQ(wholeNumber(bad), std::nullopt) << bad;
 }
 
 TEST(ReceiveBuffer, FindsTheLineEndAndTheStartImpulse) {

@@ -36,7 +36,7 @@ struct Device {
 };
 
 class NoisyDevice : public DeviceInputTest, public ::testing::WithParamInterface<Device> {
-protected:
+  protected:
     void SetUp() override {
         DeviceInputTest::SetUp();
         chooseDevice(GetParam().name);
@@ -68,9 +68,7 @@ protected:
         const int events = Form33->ListBox1->count();
         device.flood(noise);
         device.send(GetParam().line);
-        ASSERT_TRUE(settle([&] {
-            return form.Panel8->Color() == ui::clLime || Form33->ListBox1->count() > events;
-        }));
+        ASSERT_TRUE(settle([&] { return form.Panel8->Color() == ui::clLime || Form33->ListBox1->count() > events; }));
     }
     DeviceSimulator device{*form.ComPort1, GetParam().rate};
 };
@@ -78,7 +76,8 @@ protected:
 TEST_P(NoisyDevice, AStrayByteBeforeALineDoesNotCostItsTime) {
     sendLineAfter("x");
     EXPECT_EQ(received(), QStringList{"01:23,45"});
-    EXPECT_TRUE(errorLog().contains("Zeitmessgerät: vor der Zeile verworfen, 1 Störzeichen: x")) << errorLog().toStdString();
+    EXPECT_TRUE(errorLog().contains("Zeitmessgerät: vor der Zeile verworfen, 1 Störzeichen: x"))
+        << errorLog().toStdString();
 }
 
 TEST_P(NoisyDevice, ALongRunWithoutLineEndDoesNotCostTheNextLine) {

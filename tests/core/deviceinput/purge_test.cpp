@@ -15,7 +15,7 @@ struct PurgeCase {
 };
 
 class PurgeAfterLine : public DeviceInputTest, public ::testing::WithParamInterface<PurgeCase> {
-protected:
+  protected:
     void SetUp() override {
         DeviceInputTest::SetUp();
         chooseDevice(GetParam().device);
@@ -41,11 +41,11 @@ TEST_P(PurgeAfterLine, OncePerCompleteLine) {
     EXPECT_EQ(received(), QStringList{c.listed});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Devices, PurgeAfterLine,
-    ::testing::Values(PurgeCase{"ALGE S4", "0001 SZ  ", "   01:23.45\r", "01:23,45"},
-                      PurgeCase{"HEUER 502", " 0002 ", " 012345\r", "01:23,45"},
-                      PurgeCase{"HEUER CP 520", "T0001 001 00", " 000    1:23.45\r\n", "01:23,45"}),
-    [](const auto& info) { return QString(info.param.device).remove(' ').toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Devices, PurgeAfterLine,
+                         ::testing::Values(PurgeCase{"ALGE S4", "0001 SZ  ", "   01:23.45\r", "01:23,45"},
+                                           PurgeCase{"HEUER 502", " 0002 ", " 012345\r", "01:23,45"},
+                                           PurgeCase{"HEUER CP 520", "T0001 001 00", " 000    1:23.45\r\n",
+                                                     "01:23,45"}),
+                         [](const auto& info) { return QString(info.param.device).remove(' ').toStdString(); });
 
 }  // namespace

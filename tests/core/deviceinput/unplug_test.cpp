@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 const QByteArray finishLine = "T0001 001 00 000    1:23.45\r\n";
 
 class UnpluggedDevice : public DeviceInputTest {
-protected:
+  protected:
     void SetUp() override {
         DeviceInputTest::SetUp();
         chooseHeuerCp520();

@@ -50,8 +50,8 @@ unsigned DeviceSetup::baudRateApplied() const { return fake->lastDcb().BaudRate;
 std::vector<bool> DeviceSetup::timingControlsShown() const {
     const TForm1& f = form();
     std::vector<bool> shown;
-    for (const QWidget* w : std::initializer_list<const QWidget*>{f.ListBox5, f.CheckBox1, f.Label52, f.Label51,
-                                                                  f.Button4, f.Button5})
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{f.ListBox5, f.CheckBox1, f.Label52, f.Label51, f.Button4, f.Button5})
         shown.push_back(!w->isHidden());
     return shown;
 }

@@ -16,7 +16,7 @@ class FakeComm;
 }
 
 class DeviceSetup : public ::testing::Test {
-protected:
+  protected:
     DeviceSetup();
 
     TForm1& form() const { return window.form(); }

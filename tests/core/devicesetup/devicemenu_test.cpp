@@ -19,7 +19,7 @@ namespace {
 
 struct BaudCase {
     const char* name;
-    std::vector<QAction* TForm1::*> items;  // chosen in this order
+    std::vector<QAction * TForm1::*> items;  // chosen in this order
     unsigned baudRate;
 };
 

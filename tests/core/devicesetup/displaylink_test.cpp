@@ -14,7 +14,7 @@ namespace {
 
 // Points the display link at a port of this test and back at 23 afterwards.
 class DisplayPort {
-public:
+  public:
     explicit DisplayPort(quint16 port) { devicesetup::setDisplayLinkPort(port); }
     ~DisplayPort() { devicesetup::setDisplayLinkPort(23); }
     DisplayPort(const DisplayPort&) = delete;

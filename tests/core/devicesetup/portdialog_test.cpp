@@ -33,14 +33,21 @@ TEST_F(PortDialog, SearchListsThePortsThatOpenOrRefuseWithTheirDevices) {
         QString port;
     };
     const Case cases[] = {
-        {{"COM2", "COM5", "COM16"}, {},
-         {"COM2  /dev/ttyS1", "COM5  /dev/ttyUSB0", "COM16  /dev/ttyACM3"}, "COM2", true, "COM16"},
+        {{"COM2", "COM5", "COM16"},
+         {},
+         {"COM2  /dev/ttyS1", "COM5  /dev/ttyUSB0", "COM16  /dev/ttyACM3"},
+         "COM2",
+         true,
+         "COM16"},
         // COM1 alone is listed once, not again as COM17 to COM50.
         {{"COM1"}, {}, {"COM1  /dev/ttyS0"}, "COM1", true, "COM1"},
         {{}, {}, {}, "-----", false, "COM16"},
-        {{"COM5"}, {"COM1", "COM6"},
-         {"COM1  /dev/ttyS0  (kein Zugriff)", "COM5  /dev/ttyUSB0", "COM6  /dev/ttyUSB1  (kein Zugriff)"}, "COM1",
-         true, "COM5"},
+        {{"COM5"},
+         {"COM1", "COM6"},
+         {"COM1  /dev/ttyS0  (kein Zugriff)", "COM5  /dev/ttyUSB0", "COM6  /dev/ttyUSB1  (kein Zugriff)"},
+         "COM1",
+         true,
+         "COM5"},
     };
     QStringList allPorts;
     for (int n = 1; n <= 16; ++n) allPorts.append(QStringLiteral("COM%1").arg(n));
@@ -65,8 +72,8 @@ TEST_F(PortDialog, SearchListsThePortsThatOpenOrRefuseWithTheirDevices) {
 
 TEST_F(PortDialog, ChoosingAListedPortConnectsIt) {
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"double click", [] { QTest::mouseDClick(form45->ListBox1->viewport(), Qt::LeftButton, {},
-                                                 lineCentre(form45->ListBox1, 1)); }},
+        {"double click",
+         [] { QTest::mouseDClick(form45->ListBox1->viewport(), Qt::LeftButton, {}, lineCentre(form45->ListBox1, 1)); }},
         {"Enter in the list",
          [] {
              QTest::keyClick(form45->ListBox1, Qt::Key_Down);

@@ -15,10 +15,18 @@ TEST(PortToApply, NamesOutsideCom1ToCom16AreRefusedInsteadOfOpeningCom1) {
         bool refused;
     };
     const Case cases[] = {
-        {"COM1", false}, {"COM16", false}, {"com5", false}, {"7", false},
-        {"COM17", true}, {"COM23", true},  {"COM50", true}, {"COM0", true}, {"0", true},
+        {"COM1", false},
+        {"COM16", false},
+        {"com5", false},
+        {"7", false},
+        {"COM17", true},
+        {"COM23", true},
+        {"COM50", true},
+        {"COM0", true},
+        {"0", true},
         // No number at all: the port's own number parser reports it.
-        {"-----", false}, {"COMX", false},
+        {"-----", false},
+        {"COMX", false},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromLatin1(c.text);

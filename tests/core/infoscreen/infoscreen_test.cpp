@@ -25,7 +25,7 @@ TEST(InfoClock, Text) {
 }
 
 class InfoScreen : public ::testing::Test {
-protected:
+  protected:
     static Participant finished(int startnr, const char* name, double gesamt) {
         Participant p;
         p.startnr = startnr;

@@ -48,8 +48,13 @@ std::vector<Participant> raceDay() {
     open.training = open.traing = 31;
     Participant lady = total(30, "Frau", 85.5, 42, "w");
     lady.klasse = 2;
-    return {total(11, "Anton", 80.1, 40.05), total(12, "Berta", 80.1, 40.0, "w"), total(13, "Cäsar", 81.0, 40.5),
-            out, total(15, "Emil", 9999.99, 41), open, lady};
+    return {total(11, "Anton", 80.1, 40.05),
+            total(12, "Berta", 80.1, 40.0, "w"),
+            total(13, "Cäsar", 81.0, 40.5),
+            out,
+            total(15, "Emil", 9999.99, 41),
+            open,
+            lady};
 }
 
 // The fields of a list line, the name column trimmed (its padding depends
@@ -69,7 +74,7 @@ QStringList column(const ui::ListBox* box, int index) {
 // A desktop whose own font is larger than the one the lists were laid out
 // for; set before the windows are created, as the desktop's is.
 class DesktopFont {
-public:
+  public:
     explicit DesktopFont(int points) : saved_(QApplication::font()) {
         QFont large = saved_;
         large.setPointSize(points);
@@ -79,12 +84,12 @@ public:
     DesktopFont(const DesktopFont&) = delete;
     DesktopFont& operator=(const DesktopFont&) = delete;
 
-private:
+  private:
     QFont saved_;
 };
 
 class ListsWindow : public ::testing::Test {
-protected:
+  protected:
     mainfixture::MainWindow window{raceDay()};
     TForm1& form = window.form();
 
@@ -130,7 +135,7 @@ PieceSpan pieceSpan(const ui::ListBox* box, int row, int piece) {
 }
 
 class ListsWindowOnALargeDesktopFont : private DesktopFont, public ListsWindow {
-protected:
+  protected:
     ListsWindowOnALargeDesktopFont() : DesktopFont(11) {}
 };
 

@@ -11,8 +11,7 @@ TEST(CommaNumber, DecimalCommaOnly) {
     EXPECT_EQ(lists::commaNumber(" 1 "), 1.0);
     EXPECT_EQ(lists::commaNumber(",5"), 0.5);
     EXPECT_EQ(lists::commaNumber("12,"), 12.0);
-    for (const char* bad : {"", "1.5", "1:00", "abc", "1,2,3", ","})
-        EXPECT_FALSE(lists::commaNumber(bad)) << bad;
+    for (const char* bad : {"", "1.5", "1:00", "abc", "1,2,3", ","}) EXPECT_FALSE(lists::commaNumber(bad)) << bad;
     EXPECT_THROW(lists::requireCommaNumber("-"), std::invalid_argument);
 }
 
@@ -22,12 +21,9 @@ TEST(ReceivedTime, SplitsIntoMinutesAndSeconds) {
         QString line, minutes, seconds;
     };
     const Case cases[] = {
-        {lists::assignedTime, "01:23,45", "01", "23,45"},
-        {lists::assignedTime, " 1:05,50 ", "1", "05,50"},
-        {lists::takenTime, "01:23,45", "01", "23,45"},
-        {lists::takenTime, "12:34,567", "12", "34,56"},
-        {lists::splitTimeText, "1:15,50", "1", "15,50"},
-        {lists::splitTimeText, "0:05,25", "0", "05,25"},
+        {lists::assignedTime, "01:23,45", "01", "23,45"}, {lists::assignedTime, " 1:05,50 ", "1", "05,50"},
+        {lists::takenTime, "01:23,45", "01", "23,45"},    {lists::takenTime, "12:34,567", "12", "34,56"},
+        {lists::splitTimeText, "1:15,50", "1", "15,50"},  {lists::splitTimeText, "0:05,25", "0", "05,25"},
     };
     for (const Case& c : cases) {
         const lists::MinutesSeconds ms = c.split(c.line);

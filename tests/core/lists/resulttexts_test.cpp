@@ -40,8 +40,8 @@ TEST(StartNumber, ComparesAsNumbers) {
         bool same;
     };
     const Case cases[] = {
-        {"7", "7", true},   {"07", "7", true}, {" 7 ", "7", true}, {"7", "17", false},
-        {"", "", false},    {"abc", "abc", false}, {"7,5", "7", false}, {"", "0", false},
+        {"7", "7", true}, {"07", "7", true},     {" 7 ", "7", true},  {"7", "17", false},
+        {"", "", false},  {"abc", "abc", false}, {"7,5", "7", false}, {"", "0", false},
     };
     for (const Case& c : cases) EXPECT_EQ(lists::sameStartNumber(c.a, c.b), c.same) << c.a << " / " << c.b;
     EXPECT_EQ(lists::startNumberValue("  12 "), 12);

@@ -79,10 +79,8 @@ TEST(StandingsPlaces, CodeRowsShowNoPlaceInEveryView) {
         QString lastField;
     };
     const Case cases[] = {
-        {StandingsView::Total, 9998, "--.", "nicht gew"},
-        {StandingsView::Total, 9999.99, "--.", "Ausschluss"},
-        {StandingsView::Run1, 9998, "--.", "0:40,00 +1"},
-        {StandingsView::Run1, 9999.99, "--.", "0:40,00 +1"},
+        {StandingsView::Total, 9998, "--.", "nicht gew"},    {StandingsView::Total, 9999.99, "--.", "Ausschluss"},
+        {StandingsView::Run1, 9998, "--.", "0:40,00 +1"},    {StandingsView::Run1, 9999.99, "--.", "0:40,00 +1"},
         {StandingsView::Training, 9998, "1.", "0:30,00 +2"},  // the training view tests the training time
     };
     for (const Case& c : cases) {

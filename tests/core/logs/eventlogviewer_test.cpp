@@ -21,7 +21,7 @@ namespace {
 
 // Stands in for the main window's time fields.
 class MainFields : public ui::Form {
-public:
+  public:
     MainFields() {
         auto* layout = new QVBoxLayout(client());
         for (QWidget* w : std::initializer_list<QWidget*>{startNumber, minutes, seconds, receivedTimes})
@@ -35,7 +35,7 @@ public:
 };
 
 class EventLogViewerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pub_basisordner = QFileInfo(home.dataDir()).path();
         logs::setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(9, 5, 3)); });

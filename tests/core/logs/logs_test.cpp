@@ -20,7 +20,7 @@ QByteArray readBytes(const QString& path) {
 }
 
 class LogsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // The base folder is the XDG data folder; the program's own folder lies below it.
         pub_basisordner = QFileInfo(home.dataDir()).path();
@@ -76,7 +76,8 @@ TEST_F(LogsTest, ALogMovedAwayMeanwhileIsStartedAgain) {
     schreibeZeitprotokoll(QStringLiteral("eins"));
     ASSERT_TRUE(QFile::rename(path, path + ".alt"));
     schreibeZeitprotokoll(QStringLiteral("zwei"));
-    EXPECT_EQ(readBytes(path + ".alt"), QByteArray("05.03.2024 09:05:03 Datei angelegt\r\n05.03.2024 09:05:03 eins\r\n"));
+    EXPECT_EQ(readBytes(path + ".alt"),
+              QByteArray("05.03.2024 09:05:03 Datei angelegt\r\n05.03.2024 09:05:03 eins\r\n"));
     EXPECT_EQ(readBytes(path), QByteArray("05.03.2024 09:05:03 Datei angelegt\r\n05.03.2024 09:05:03 zwei\r\n"));
 }
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 class MainWindowFixture : public ::testing::Test {
-protected:
+  protected:
     MainWindowFixture();
     ~MainWindowFixture() override;
 
@@ -29,7 +29,7 @@ protected:
     testenv::IsolatedHome home_;
     ui::ScriptedDialogs dialogs_;
 
-private:
+  private:
     ui::ScopedDialogs scopedDialogs_{dialogs_};
     std::unique_ptr<ProgramWindows> windows_;
     QString previousDirectory_;

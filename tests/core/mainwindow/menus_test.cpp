@@ -17,7 +17,7 @@
 namespace {
 
 class Menus : public MainWindowFixture {
-protected:
+  protected:
     void SetUp() override {
         start();
         Form1->Show();
@@ -58,9 +58,9 @@ TEST_F(Menus, EveryShortcutWinsOverTheEntryFields) {
                 QKeyEvent override(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
                 override.ignore();
                 QApplication::sendEvent(field, &override);
-                EXPECT_FALSE(override.isAccepted()) << action->text().toStdString() << " "
-                                                    << shortcut.toString().toStdString() << " in "
-                                                    << field->objectName().toStdString();
+                EXPECT_FALSE(override.isAccepted())
+                    << action->text().toStdString() << " " << shortcut.toString().toStdString() << " in "
+                    << field->objectName().toStdString();
                 ++checked;
             }
         }

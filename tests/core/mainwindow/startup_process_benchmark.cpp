@@ -69,9 +69,10 @@ std::unique_ptr<Installation> makeInstallation(int scale) {
 }
 
 class XConnection {
-public:
+  public:
     XConnection() : c_(xcb_connect(nullptr, nullptr)) {
-        if (const int e = xcb_connection_has_error(c_)) throw std::runtime_error("no X display (xcb error " + std::to_string(e) + ")");
+        if (const int e = xcb_connection_has_error(c_))
+            throw std::runtime_error("no X display (xcb error " + std::to_string(e) + ")");
         root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
         watch(root_);
         xcb_flush(c_);
@@ -98,7 +99,7 @@ public:
         }
     }
 
-private:
+  private:
     void watch(xcb_window_t window) {
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(c_, window, XCB_CW_EVENT_MASK, &mask);
@@ -121,7 +122,8 @@ private:
     bool isMainWindow(xcb_window_t window, pid_t pid) {
         const std::string title = property(window, atom("_NET_WM_NAME"), atom("UTF8_STRING"));
         const std::string tail(mainTitleEnd);
-        if (title.size() < tail.size() || title.compare(title.size() - tail.size(), tail.size(), tail) != 0) return false;
+        if (title.size() < tail.size() || title.compare(title.size() - tail.size(), tail.size(), tail) != 0)
+            return false;
         const std::string owner = property(window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
         return owner.size() == 4 && *reinterpret_cast<const uint32_t*>(owner.data()) == uint32_t(pid);
     }
@@ -184,7 +186,7 @@ void BM_ProgramStartToMainWindowMapped(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         kill(pid, SIGTERM);
         int status = 0;
-        rusage usage {};
+        rusage usage{};
         wait4(pid, &status, 0, &usage);
         maxRssKiB = std::max(maxRssKiB, usage.ru_maxrss);
     }

@@ -54,8 +54,9 @@ TEST_F(StartUp, PrintsCarryTheEventTitleFromTheSettingsFileRightAfterTheStart) {
 }
 
 TEST_F(StartUp, SettingsFileSetsMenuChecksAndWindowSize) {
-    writeSettings("[Print_Wohnort]\r\nOrtDrucken=0\r\n[TAGH520]\r\nTAGH-CP520-aktiv=0\r\n"
-                  "[FORM-Height]\r\nHeight=900\r\n[FORM-width]\r\nWidth=1200\r\n");
+    writeSettings(
+        "[Print_Wohnort]\r\nOrtDrucken=0\r\n[TAGH520]\r\nTAGH-CP520-aktiv=0\r\n"
+        "[FORM-Height]\r\nHeight=900\r\n[FORM-width]\r\nWidth=1200\r\n");
     start();
     EXPECT_FALSE(Form1->AusdruckmitWohnort1->isChecked());
     EXPECT_TRUE(Form1->AusdruckmitLizenz1->isChecked());
@@ -162,14 +163,30 @@ TEST_F(StartUp, EveryWindowIsCreatedWithItsCaption) {
         if (qobject_cast<ui::Form*>(w)) captions.append(w->windowTitle());
     captions.removeOne(Form1->Caption());
     captions.sort();
-    QStringList expected{"info", "Teilnehmer zur Tageswertung erfassen...", "Fahrer in Datenbank aufnehmen",
-                         "Startnummer ändern", "Grundeinstellungen", "Korrektur Laufzeit 1", "Clubverwaltung",
-                         "Club ändern", "Fahrer - Datenbank-Verwaltung", "Mannschafts-Wertung",
-                         "Neuen Club aufnehmen:", "Fahrerdaten ändern", "Neuer Club....", "Form35",
-                         "Netzwerk-Einrichtung", "Schreibfehler-Berichtigung bei Club...",
-                         "Teilnehmer einen anderen Club zuweisen...", "Klasse ändern", "Startnummern auslosen",
-                         "Ereignisprotokoll", "Fahrerdaten korrigieren", "Quirlbahn Infoschirm",
-                         "Comport eintragen:", "Teilnehmer nach Namen suchen...."};
+    QStringList expected{"info",
+                         "Teilnehmer zur Tageswertung erfassen...",
+                         "Fahrer in Datenbank aufnehmen",
+                         "Startnummer ändern",
+                         "Grundeinstellungen",
+                         "Korrektur Laufzeit 1",
+                         "Clubverwaltung",
+                         "Club ändern",
+                         "Fahrer - Datenbank-Verwaltung",
+                         "Mannschafts-Wertung",
+                         "Neuen Club aufnehmen:",
+                         "Fahrerdaten ändern",
+                         "Neuer Club....",
+                         "Form35",
+                         "Netzwerk-Einrichtung",
+                         "Schreibfehler-Berichtigung bei Club...",
+                         "Teilnehmer einen anderen Club zuweisen...",
+                         "Klasse ändern",
+                         "Startnummern auslosen",
+                         "Ereignisprotokoll",
+                         "Fahrerdaten korrigieren",
+                         "Quirlbahn Infoschirm",
+                         "Comport eintragen:",
+                         "Teilnehmer nach Namen suchen...."};
     expected.sort();
     EXPECT_EQ(captions, expected);
 }
@@ -212,7 +229,9 @@ TEST_P(DamagedTableAtStart, OperatorIsAskedDefaultNoAndOnlyYesRepairs) {
     ASSERT_FALSE(dialogs_.boxes().isEmpty());
     const ui::ScriptedDialogs::Box& box = dialogs_.boxes().first();
     EXPECT_EQ(box.buttons, ui::Buttons::YesNoDefaultNo);
-    EXPECT_NE(box.text.indexOf(QString::fromUtf8("Die Tabelle „teilnehmer.dbf“ ist beschädigt: ihr Kopf nennt 3 Datensätze")), -1)
+    EXPECT_NE(
+        box.text.indexOf(QString::fromUtf8("Die Tabelle „teilnehmer.dbf“ ist beschädigt: ihr Kopf nennt 3 Datensätze")),
+        -1)
         << box.text.toStdString();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray after = f.readAll();
@@ -226,4 +245,5 @@ TEST_P(DamagedTableAtStart, OperatorIsAskedDefaultNoAndOnlyYesRepairs) {
 }
 
 // Ok stands for "the operator just presses Return": the default answer.
-INSTANTIATE_TEST_SUITE_P(Answers, DamagedTableAtStart, ::testing::Values(ui::Answer::Ok, ui::Answer::No, ui::Answer::Yes));
+INSTANTIATE_TEST_SUITE_P(Answers, DamagedTableAtStart,
+                         ::testing::Values(ui::Answer::Ok, ui::Answer::No, ui::Answer::Yes));

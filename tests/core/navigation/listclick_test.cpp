@@ -16,12 +16,12 @@ TEST(ListClick, StandingsLines) {
         {"\t1.\t10\tMeier Hans        \t0:30,00\t0:40,00 +1\t0:40,10 +2\t1:23,10 (3)\t", StandingsPick{1, 10}},
         {"\t12.\t1234\tA b\t0:30,00\t\t\t\t", StandingsPick{12, 1234}},  // training view
         {"\t3.\t7\tWeiß Jörg\t0:30,00\t0:41,00\t\t\t", StandingsPick{3, 7}},
-        {" ", std::nullopt},                                                    // separator after five rows
+        {" ", std::nullopt},  // separator after five rows
         {"", std::nullopt},
         {"\t--.\t17\tOut Otto\t0:30,00\t0:41,00\t0:45,00\tnicht gew\t", std::nullopt},
         {"\t--.\t18\tAus Anna\t0:30,00\t0:41,00\t0:45,00\tAusschluss\t", std::nullopt},
-        {"\t.\t10\tA\t", std::nullopt},       // no place
-        {"\t1.\t\tA\t", std::nullopt},        // no start number
+        {"\t.\t10\tA\t", std::nullopt},  // no place
+        {"\t1.\t\tA\t", std::nullopt},   // no start number
         {"\t1.\tabc\tA\t", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -55,10 +55,10 @@ TEST(ListClick, OverallAndInterimLines) {
     const Case cases[] = {
         {"1.\t10\tMeier Hans\tMSC 1\t1\t1:20,10", 10},
         {"123.\t4567\tZ\tMSC 1\t3\t1:20,10", 4567},
-        {"--.\t17\tOut Otto\tMSC 1\t1\tn. gew (3)", 17},          // a code row still names its participant
-        {"1. \t10\tA a                 \t\t0:40,00 +1", 10},       // interim standings after run 1
-        {"Pl\tNr\tNAME\tCLUB\tKl.\tZEIT", std::nullopt},          // the heading line
-        {"1.\tMeier\tHans", std::nullopt},                        // no digits after the place
+        {"--.\t17\tOut Otto\tMSC 1\t1\tn. gew (3)", 17},      // a code row still names its participant
+        {"1. \t10\tA a                 \t\t0:40,00 +1", 10},  // interim standings after run 1
+        {"Pl\tNr\tNAME\tCLUB\tKl.\tZEIT", std::nullopt},      // the heading line
+        {"1.\tMeier\tHans", std::nullopt},                    // no digits after the place
         {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(listclick::rankingPick(QString::fromUtf8(c.line)), c.startnr) << c.line;

@@ -54,10 +54,20 @@ Participant fresh(int startnr, const char* name, int klasse = 1) {
 // participant taken out of the scoring ("--."); one still to drive.
 // Class 3: one with a total, one with training only.
 std::vector<Participant> raceDay() {
-    return {finished(11, "Adler", 80),  finished(12, "Bauer", 81),     finished(13, "Christ", 82),
-            finished(14, "Dorn", 83),   finished(15, "Ernst", 84),     finished(16, "Fuchs", 85),
-            finished(17, "Graf", 9998), fresh(18, "Haas"),             finished(31, "Igel", 90, 3),
-            [] { Participant p = fresh(32, "Jung", 3); p.training = p.traing = 33; return p; }()};
+    return {finished(11, "Adler", 80),
+            finished(12, "Bauer", 81),
+            finished(13, "Christ", 82),
+            finished(14, "Dorn", 83),
+            finished(15, "Ernst", 84),
+            finished(16, "Fuchs", 85),
+            finished(17, "Graf", 9998),
+            fresh(18, "Haas"),
+            finished(31, "Igel", 90, 3),
+            [] {
+                Participant p = fresh(32, "Jung", 3);
+                p.training = p.traing = 33;
+                return p;
+            }()};
 }
 
 // The participant shown on the main window and the current start number.
@@ -73,7 +83,7 @@ void PrintTo(const Shown& s, std::ostream* os) {
 }
 
 class Navigation : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(window.showActive());
         // The picture over the standings goes away under the mouse.
@@ -112,7 +122,7 @@ TEST_F(Navigation, ClickOnEachKindOfStandingsLine) {
         std::optional<Shown> loads;  // nothing: the click changes nothing and is logged
     };
     const Case cases[] = {
-        {0, loaded(11, "Adler", 1)}, {6, loaded(16, "Fuchs", 6)}, {5, std::nullopt},
+        {0, loaded(11, "Adler", 1)}, {6, loaded(16, "Fuchs", 6)},  {5, std::nullopt},
         {7, std::nullopt},           {2, loaded(13, "Christ", 3)},
     };
     const QString error = QStringLiteral("Fehler 301 - lb1klick - Auslesen der Startnr aus Klassenanzeige");

@@ -25,7 +25,7 @@ std::vector<mainfixture::Participant> fiveDrivers() {
 }
 
 class NextDriverWindow : public ::testing::Test {
-protected:
+  protected:
     NextDriverWindow() {
         for (QTimer* t : {form.Timer2, form.Timer3, form.Timer4}) t->stop();
     }
@@ -107,17 +107,16 @@ TEST_P(RunBlinkers, OnlyTheRowOfTheRunBeingDrivenBlinksWhileTheHeuerCpIsChosen) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, RunBlinkers,
-                         ::testing::Values(BlinkCase{true, true, "Trainingslauf", 5},
-                                           BlinkCase{true, true, "Lauf 1 ", 6},
-                                           BlinkCase{true, true, "Lauf 2        ", 7},
-                                           BlinkCase{true, true, "Fertig!", 0},
-                                           BlinkCase{false, true, "Lauf 1        ", 0},
-                                           BlinkCase{true, false, "Lauf 1        ", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    States, RunBlinkers,
+    ::testing::Values(BlinkCase{true, true, "Trainingslauf", 5}, BlinkCase{true, true, "Lauf 1 ", 6},
+                      BlinkCase{true, true, "Lauf 2        ", 7}, BlinkCase{true, true, "Fertig!", 0},
+                      BlinkCase{false, true, "Lauf 1        ", 0}, BlinkCase{true, false, "Lauf 1        ", 0}));
 
 TEST_F(NextDriverWindow, BlinkTicksAlternateWithTheButtonFace) {
-    const std::vector<std::pair<void (TForm1::*)(), ui::Panel*>> rows{
-        {&TForm1::Timer5Timer, form.Panel24}, {&TForm1::Timer6Timer, form.Panel25}, {&TForm1::Timer7Timer, form.Panel26}};
+    const std::vector<std::pair<void (TForm1::*)(), ui::Panel*>> rows{{&TForm1::Timer5Timer, form.Panel24},
+                                                                      {&TForm1::Timer6Timer, form.Panel25},
+                                                                      {&TForm1::Timer7Timer, form.Panel26}};
     for (const auto& [tick, panel] : rows) {
         panel->setColor(ui::clBtnFace);
         (form.*tick)();

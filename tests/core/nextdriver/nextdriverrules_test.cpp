@@ -45,7 +45,8 @@ QStringList driveAsProposed(std::vector<Driver> drivers) {
             order << QString::number(drivers.front().startnr) + " trg";
             continue;
         }
-        auto d = std::find_if(drivers.begin(), drivers.end(), [&](const Driver& x) { return QString::number(x.startnr) == p.startnr; });
+        auto d = std::find_if(drivers.begin(), drivers.end(),
+                              [&](const Driver& x) { return QString::number(x.startnr) == p.startnr; });
         if (d == drivers.end()) return order << "unknown " + p.startnr;
         if (!d->trained) {
             d->trained = true;
@@ -76,8 +77,8 @@ TEST(NextDriver, FiveDriversTrainAndRunOneInPairsThenRunTwoFromTheTop) {
 
 TEST(NextDriver, StartNumbersNeedNotBeConsecutive) {
     const QStringList order = driveAsProposed(newClass({3, 8, 12, 40}));
-    EXPECT_EQ(order, (QStringList{"3 trg", "8 trg", "3 lf1", "8 lf1", "12 trg", "40 trg", "12 lf1", "40 lf1",
-                                  "3 lf2", "8 lf2", "12 lf2", "40 lf2"}));
+    EXPECT_EQ(order, (QStringList{"3 trg", "8 trg", "3 lf1", "8 lf1", "12 trg", "40 trg", "12 lf1", "40 lf1", "3 lf2",
+                                  "8 lf2", "12 lf2", "40 lf2"}));
 }
 
 TEST(NextDriver, NobodyTrainedProposesNobody) {

@@ -26,7 +26,7 @@ struct TypedRun {
 };
 
 class EndToEndTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(window.showActive()); }
 
     void drive(const TypedRun& run) {
@@ -44,7 +44,8 @@ protected:
         ASSERT_EQ(focused(), form.Edit1) << run.startnr;
     }
 
-    mainfixture::MainWindow window{{raceday::fresh(1, "Adler"), raceday::fresh(2, "Bauer"), raceday::fresh(3, "Christ")}};
+    mainfixture::MainWindow window{
+        {raceday::fresh(1, "Adler"), raceday::fresh(2, "Bauer"), raceday::fresh(3, "Christ")}};
     TForm1& form = window.form();
 };
 
@@ -98,24 +99,32 @@ TEST_F(EndToEndTest, TrainingRun1AndRun2OfAClass) {
 
     for (const TypedRun& r : run2) drive(r);
     rows = window.folder().readTeilnehmer();
-    expectFields(rows[1], {{"zeit2", 41.5}, {"straf2", 1}, {"lauf_2", 42.5}, {"gesamt", 82.5}, {"zeitgleich", 40},
-                           {"training", 62.35}, {"lauf_1", 40}},
+    expectFields(rows[1],
+                 {{"zeit2", 41.5},
+                  {"straf2", 1},
+                  {"lauf_2", 42.5},
+                  {"gesamt", 82.5},
+                  {"zeitgleich", 40},
+                  {"training", 62.35},
+                  {"lauf_1", 40}},
                  1);
     expectFields(rows[2], {{"zeit2", 42.5}, {"straf2", 0}, {"lauf_2", 42.5}, {"gesamt", 82.5}, {"zeitgleich", 40}}, 2);
     expectFields(rows[3], {{"zeit2", 44}, {"lauf_2", 44}, {"gesamt", 89}, {"zeitgleich", 44}}, 3);
     for (int startnr : {1, 2, 3}) EXPECT_EQ(rows[startnr].value("geszeit"), "0.0") << startnr;
     EXPECT_TRUE(form.ListBox2->Items().all().isEmpty());
-    EXPECT_EQ(trimmedLines(form.ListBox1),
-              QList<QStringList>(
-                  {{"", "1.", "1", "Adler Jörg", "1:02,35 +2", "0:40,00", "0:41,50 +1", "1:22,50 (1)", ""},
-                   {"", "1.", "2", "Bauer Jörg", "0:55,00", "0:39,00 +1", "0:42,50", "1:22,50 (1)", ""},
-                   {"", "3.", "3", "Christ Jörg", "1:00,00", "0:45,00", "0:44,00", "1:29,00", ""}}));
+    EXPECT_EQ(
+        trimmedLines(form.ListBox1),
+        QList<QStringList>({{"", "1.", "1", "Adler Jörg", "1:02,35 +2", "0:40,00", "0:41,50 +1", "1:22,50 (1)", ""},
+                            {"", "1.", "2", "Bauer Jörg", "0:55,00", "0:39,00 +1", "0:42,50", "1:22,50 (1)", ""},
+                            {"", "3.", "3", "Christ Jörg", "1:00,00", "0:45,00", "0:44,00", "1:29,00", ""}}));
 
     const QStringList log = mainfixture::readLog(logs::timeProtocolLogPath()).split("\r\n", Qt::SkipEmptyParts);
     const QStringList trainingLines = log.filter("eingetragen");
     ASSERT_EQ(trainingLines.size(), 3);
-    EXPECT_TRUE(trainingLines[0].endsWith(" -- 1:02,35 / Punkte: 2  -- Stnr. 1  eingetragen")) << trainingLines[0].toStdString();
-    EXPECT_TRUE(trainingLines[1].endsWith(" -- 0:55,00 / Punkte: 0  -- Stnr. 2  eingetragen")) << trainingLines[1].toStdString();
+    EXPECT_TRUE(trainingLines[0].endsWith(" -- 1:02,35 / Punkte: 2  -- Stnr. 1  eingetragen"))
+        << trainingLines[0].toStdString();
+    EXPECT_TRUE(trainingLines[1].endsWith(" -- 0:55,00 / Punkte: 0  -- Stnr. 2  eingetragen"))
+        << trainingLines[1].toStdString();
     EXPECT_TRUE(window.dialogs().texts().isEmpty()) << window.dialogs().texts().join("|").toStdString();
 }
 

@@ -19,10 +19,8 @@ using keyboard::press;
 using keyboard::type;
 
 class EntryKeysTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(window.showActive());
-    }
+  protected:
+    void SetUp() override { ASSERT_TRUE(window.showActive()); }
     void TearDown() override { Form10->Hide(); }
     bool searchOpened() const { return Form10->isVisible(); }
     void enter(ui::Edit* field) {
@@ -38,7 +36,8 @@ TEST_F(EntryKeysTest, TabIsRefusedInEveryEntryField) {
         window.dialogs().clear();
         enter(field);
         press(Qt::Key_Tab);
-        EXPECT_EQ(window.dialogs().texts(), QStringList{"zur Zeit- und Datenerfassung bitte ausschließlich \n\rbenutzen!"});
+        EXPECT_EQ(window.dialogs().texts(),
+                  QStringList{"zur Zeit- und Datenerfassung bitte ausschließlich \n\rbenutzen!"});
         EXPECT_EQ(focused(), field);
     }
 }
@@ -48,9 +47,11 @@ TEST_F(EntryKeysTest, SecondsFieldRefusesOtherCharacters) {
     form.Edit3->setText("12");
     form.Edit3->end(false);
     type("a.");
-    EXPECT_EQ(window.dialogs().texts(),
-              QStringList({"a ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist...",
-                           ". ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist..."}));
+    EXPECT_EQ(
+        window.dialogs().texts(),
+        QStringList(
+            {"a ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist...",
+             ". ist ein nicht erlaubtes Eingabezeichen. Prüfen Sie, ob die Shift-Feststell-Taste gedrückt ist..."}));
     type("3,4");
     EXPECT_EQ(form.Edit3->Text(), "123,4");
     EXPECT_FALSE(searchOpened());

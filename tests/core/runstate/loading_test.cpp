@@ -14,7 +14,7 @@
 namespace {
 
 class LoadingTest : public ::testing::Test {
-protected:
+  protected:
     void load(const QString& startnr) {
         form.Edit1->setText(startnr);
         form.ergebnII();

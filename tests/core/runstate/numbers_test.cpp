@@ -12,10 +12,22 @@ struct FloatCase {
 
 TEST(CommaFloat, ReadsTheDecimalCommaOnly) {
     const FloatCase cases[] = {
-        {"12,34", 12.34}, {"05,23", 5.23}, {"1,200", 1.2}, {"5,", 5.0},    {",5", 0.5},
-        {"0", 0.0},       {" 2 ", 2.0},    {"-3,5", -3.5}, {"1,5e2", 150}, {"12.34", std::nullopt},
-        {"", std::nullopt}, {",", std::nullopt}, {"1,2,3", std::nullopt}, {"Fehler!", std::nullopt},
-        {"x", std::nullopt}, {"1 2", std::nullopt},
+        {"12,34", 12.34},
+        {"05,23", 5.23},
+        {"1,200", 1.2},
+        {"5,", 5.0},
+        {",5", 0.5},
+        {"0", 0.0},
+        {" 2 ", 2.0},
+        {"-3,5", -3.5},
+        {"1,5e2", 150},
+        {"12.34", std::nullopt},
+        {"", std::nullopt},
+        {",", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"Fehler!", std::nullopt},
+        {"x", std::nullopt},
+        {"1 2", std::nullopt},
     };
     for (const FloatCase& c : cases) {
         const std::optional<double> got = runlogic::commaFloat(QString::fromUtf8(c.text));
@@ -36,8 +48,15 @@ TEST(CommaFloat, IgnoresTheDesktopLocale) {
 
 TEST(WholeNumber, ReadsStartNumbersAsNumbers) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"7", 7},  {"07", 7}, {" 12", 12}, {"-1", -1}, {"0", 0},
-        {"", std::nullopt}, {"7 ", std::nullopt}, {"7,5", std::nullopt}, {"abc", std::nullopt},
+        {"7", 7},
+        {"07", 7},
+        {" 12", 12},
+        {"-1", -1},
+        {"0", 0},
+        {"", std::nullopt},
+        {"7 ", std::nullopt},
+        {"7,5", std::nullopt},
+        {"abc", std::nullopt},
         {"99999999999", std::nullopt},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(runlogic::wholeNumber(text), value) << text;

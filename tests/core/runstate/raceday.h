@@ -48,8 +48,8 @@ inline Participant finished(int startnr, const char* name, double gesamt = 135.5
 inline std::vector<Participant> everyStage() {
     Participant noDriver = fresh(6, "Niemand");
     noDriver.withDriver = false;
-    return {fresh(1, "Adler"), trained(2, "Bauer"), afterRun1(3, "Christ"), finished(4, "Dorn"),
-            finished(5, "Ernst", 9998), noDriver};
+    return {fresh(1, "Adler"),   trained(2, "Bauer"),        afterRun1(3, "Christ"),
+            finished(4, "Dorn"), finished(5, "Ernst", 9998), noDriver};
 }
 
 }  // namespace raceday

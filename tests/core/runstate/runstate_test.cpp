@@ -12,12 +12,13 @@ TEST(NextRun, FirstZeroResultDecides) {
         NextRun next;
     };
     const Case cases[] = {
-        {0, 0, 0, NextRun::Training},     {0, 50, 60, NextRun::Training}, {64.35, 0, 0, NextRun::Run1},
-        {64.35, 0, 60, NextRun::Run1},    {64.35, 70, 0, NextRun::Run2},  {64.35, 70, 65.5, NextRun::Finished},
+        {0, 0, 0, NextRun::Training},          {0, 50, 60, NextRun::Training}, {64.35, 0, 0, NextRun::Run1},
+        {64.35, 0, 60, NextRun::Run1},         {64.35, 70, 0, NextRun::Run2},  {64.35, 70, 65.5, NextRun::Finished},
         {0.01, 0.01, 0.01, NextRun::Finished},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(runlogic::nextRun(c.traing, c.lauf1, c.lauf2), c.next) << c.traing << " " << c.lauf1 << " " << c.lauf2;
+        EXPECT_EQ(runlogic::nextRun(c.traing, c.lauf1, c.lauf2), c.next)
+            << c.traing << " " << c.lauf1 << " " << c.lauf2;
 }
 
 TEST(RunStateView, EveryRowOfTheRunStateTable) {

@@ -14,11 +14,17 @@ using mainfixture::Participant;
 using runlogic::RunEntry;
 
 class RunStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Participant fresh{.startnr = 7, .name = "Müller", .vorname = "Jörg"};
-        Participant afterRun1{.startnr = 8, .name = "Groß", .vorname = "Anna", .training = 50, .traing = 50,
-                              .zeit1 = 68, .straf1 = 2, .lauf_1 = 70};
+        Participant afterRun1{.startnr = 8,
+                              .name = "Groß",
+                              .vorname = "Anna",
+                              .training = 50,
+                              .traing = 50,
+                              .zeit1 = 68,
+                              .straf1 = 2,
+                              .lauf_1 = 70};
         folder = std::make_unique<mainfixture::EventFolder>(dir.path(), std::vector{fresh, afterRun1});
         db.OpenFolder(dir.path());
     }

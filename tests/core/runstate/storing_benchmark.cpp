@@ -43,7 +43,7 @@ bool isLevel7(const QString& path) {
 }
 
 qint64 threadCpuNanoseconds() {
-    timespec t {};
+    timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }

@@ -16,11 +16,11 @@ using keyboard::focused;
 using keyboard::press;
 using keyboard::type;
 
-const QStringList resultFields = {"training", "straftr", "traing", "zeit1", "straf1", "lauf_1",
+const QStringList resultFields = {"training", "straftr", "traing", "zeit1",  "straf1",    "lauf_1",
                                   "zeit2",    "straf2",  "lauf_2", "gesamt", "zeitgleich"};
 
 class StoringTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(window.showActive()); }
 
     void load(int startnr) {

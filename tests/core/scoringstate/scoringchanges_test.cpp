@@ -23,7 +23,7 @@ Participant finished(int startnr, int klasse, double lauf1, double lauf2) {
 }
 
 class ScoringChangesTest : public ::testing::Test {
-protected:
+  protected:
     ScoringChangesTest() {
         Participant afterRun1{.startnr = 2, .name = "Dorn", .vorname = "Ben"};
         afterRun1.training = afterRun1.traing = 50;
@@ -85,7 +85,8 @@ TEST_F(ScoringChangesTest, ClearingAClassZeroesItsTimesAndKeepsTheTieBreak) {
     EXPECT_EQ(correction::clearClassTimes(query, 3), 2);
     const auto rows = folder->readTeilnehmer();
     for (int startnr : {3, 5}) {
-        for (const char* f : {"training", "straftr", "traing", "zeit1", "straf1", "lauf_1", "zeit2", "straf2", "lauf_2", "gesamt"})
+        for (const char* f :
+             {"training", "straftr", "traing", "zeit1", "straf1", "lauf_1", "zeit2", "straf2", "lauf_2", "gesamt"})
             EXPECT_EQ(rows.at(startnr).value(f).toDouble(), 0) << startnr << f;
         EXPECT_NE(rows.at(startnr).value("zeitgleich").toDouble(), 0) << startnr;
         EXPECT_DOUBLE_EQ(rows.at(startnr).value("klasse").toDouble(), 3);

@@ -44,7 +44,7 @@ std::vector<Participant> raceDay() {
 }
 
 class ScoringStateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(main.showActive());
         main.dialogs().clear();
@@ -65,15 +65,18 @@ struct TotalCase {
 };
 
 TEST_F(ScoringStateTest, TotalCodesAndBackIntoTheScoring) {
-    const std::map<QString, QAction*> entries = {
-        {"ausWertungnehmen1", form().ausWertungnehmen1}, {"ausWertung1", form().ausWertung1},
-        {"WertungsAusschluss1", form().WertungsAusschluss1}, {"inWertungzurck1", form().inWertungzurck1},
-        {"inWertung1", form().inWertung1}};
+    const std::map<QString, QAction*> entries = {{"ausWertungnehmen1", form().ausWertungnehmen1},
+                                                 {"ausWertung1", form().ausWertung1},
+                                                 {"WertungsAusschluss1", form().WertungsAusschluss1},
+                                                 {"inWertungzurck1", form().inWertungzurck1},
+                                                 {"inWertung1", form().inWertung1}};
     const TotalCase cases[] = {
-        {"ausWertungnehmen1", 1, 9998},    {"inWertungzurck1", 1, 127.5},  // back: run 1 + run 2
-        {"ausWertung1", 3, 9998},          {"inWertung1", 5, 130},
+        {"ausWertungnehmen1", 1, 9998},
+        {"inWertungzurck1", 1, 127.5},  // back: run 1 + run 2
+        {"ausWertung1", 3, 9998},
+        {"inWertung1", 5, 130},
         {"WertungsAusschluss1", 2, 9999.99},  // no run 2: he leaves the still-to-drive list
-        {"inWertungzurck1", 2, 0},         // back without run 2: on the list again
+        {"inWertungzurck1", 2, 0},            // back without run 2: on the list again
     };
     for (const TotalCase& c : cases) {
         SCOPED_TRACE(std::string(c.entry) + " " + std::to_string(c.startnr));
@@ -161,8 +164,9 @@ TEST_F(ScoringStateTest, DeletingTheShownParticipantAsksAndClearsHisTexts) {
 
     main.dialogs().answerNext(Answer::Yes);
     form().Teilnehmerlschen2->trigger();
-    EXPECT_EQ(boxes(), QStringList(2, QStringLiteral("Achtung!\n\rSie nehmen den Teilnehmer Anna Berg\n\raus der "
-                                                     "Tageswertung\n\r\n\rFahrer bleibt in der Fahrerdatenbank erhalten!")));
+    EXPECT_EQ(boxes(),
+              QStringList(2, QStringLiteral("Achtung!\n\rSie nehmen den Teilnehmer Anna Berg\n\raus der "
+                                            "Tageswertung\n\r\n\rFahrer bleibt in der Fahrerdatenbank erhalten!")));
     EXPECT_EQ(main.dialogs().boxes().value(1).type, ui::MsgType::Warning);
     EXPECT_EQ(rows().count(1), 0u);
     EXPECT_EQ(rows().size(), 4u);
@@ -210,7 +214,8 @@ TEST_F(ScoringStateTest, ClearingAClassShowsItAsksAndZeroesItsTimes) {
     EXPECT_EQ(boxes(), QStringList(2, QStringLiteral("Achtung! Sie löschen die Zeiten der Klasse 3 !! ")));
     const auto after = rows();
     for (int startnr : {3, 4})
-        for (const char* f : {"traing", "lauf_1", "lauf_2", "gesamt"}) EXPECT_EQ(after.at(startnr).value(f).toDouble(), 0);
+        for (const char* f : {"traing", "lauf_1", "lauf_2", "gesamt"})
+            EXPECT_EQ(after.at(startnr).value(f).toDouble(), 0);
     EXPECT_DOUBLE_EQ(after.at(3).value("zeitgleich").toDouble(), 60);
     EXPECT_DOUBLE_EQ(after.at(1).value("gesamt").toDouble(), 127.5);
     EXPECT_EQ(after.size(), 5u);
@@ -248,7 +253,8 @@ TEST_F(ScoringStateTest, DeletingTheDayRemovesEveryParticipantAndClearsTheEntry)
     form().Tageswertunglschen1->trigger();
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(form().Color(), ui::clBtnFace);
-    for (ui::Label* l : {form().Label1, form().Label4, form().Label8, form().Label38}) EXPECT_TRUE(l->Caption().isEmpty());
+    for (ui::Label* l : {form().Label1, form().Label4, form().Label8, form().Label38})
+        EXPECT_TRUE(l->Caption().isEmpty());
     EXPECT_EQ(form().Edit1->Text(), "0");
     EXPECT_EQ(form().Edit2->Text(), "0");
     EXPECT_EQ(form().Edit3->Text(), "00,00");
@@ -271,7 +277,8 @@ TEST_F(ScoringStateTest, DeletingTheDayWhileAnotherProgramHoldsTheTableDeletesNo
     other.waitForFinished(10000);
     EXPECT_EQ(rows().size(), 5u);
     ASSERT_EQ(boxes().size(), 2);
-    EXPECT_TRUE(boxes().at(1).startsWith("ERROR: Die Tageswertung wurde nicht gelöscht. ")) << boxes().at(1).toStdString();
+    EXPECT_TRUE(boxes().at(1).startsWith("ERROR: Die Tageswertung wurde nicht gelöscht. "))
+        << boxes().at(1).toStdString();
     EXPECT_EQ(form().Color(), ui::clBtnFace);
 }
 

@@ -18,7 +18,7 @@ QThread* mainThread() { return QCoreApplication::instance()->thread(); }
 
 // An open port on the recording device whose handlers write what they see.
 class Delivery : public ::testing::Test, public FakePort {
-protected:
+  protected:
     void SetUp() override {
         setHandlerErrorReporter([this](const QString& message) {
             reported << message;
@@ -69,8 +69,8 @@ TEST_F(Delivery, CaughtEventsAreHandledInTheFixedOrderReceiveFirst) {
     recordAll();
     fake->setModemStatus(comm::MS_CTS_ON);
     fake->addInput("x");
-    fake->raiseEvents(comm::EV_RX80FULL | comm::EV_ERR | comm::EV_RLSD | comm::EV_RXFLAG | comm::EV_DSR
-                      | comm::EV_CTS | comm::EV_RING | comm::EV_BREAK | comm::EV_TXEMPTY | comm::EV_RXCHAR);
+    fake->raiseEvents(comm::EV_RX80FULL | comm::EV_ERR | comm::EV_RLSD | comm::EV_RXFLAG | comm::EV_DSR | comm::EV_CTS |
+                      comm::EV_RING | comm::EV_BREAK | comm::EV_TXEMPTY | comm::EV_RXCHAR);
     ASSERT_TRUE(spinUntil([&] { return seen.size() == 10; }));
     EXPECT_EQ(seen, QStringList({"RxChar 1", "TxEmpty", "Break", "Ring", "CTS 1", "DSR 0", "RxFlag", "RLSD 0",
                                  "Error 0", "Rx80Full"}));
@@ -156,8 +156,8 @@ TEST_F(Delivery, WindowMethodRunsTheCallMethodOfItsFlag) {
     recordAll();
     fake->addInput("q");
     const std::pair<uintptr_t, const char*> cases[] = {
-        {1, "RxChar 1"}, {2, "RxFlag"}, {4, "TxEmpty"}, {8, "CTS 0"}, {16, "DSR 0"}, {32, "RLSD 0"},
-        {64, "Break"},   {128, "Error 0"}, {256, "Ring"}, {1024, "Rx80Full"}, {512, nullptr}, {3, nullptr}};
+        {1, "RxChar 1"}, {2, "RxFlag"},    {4, "TxEmpty"}, {8, "CTS 0"},       {16, "DSR 0"},  {32, "RLSD 0"},
+        {64, "Break"},   {128, "Error 0"}, {256, "Ring"},  {1024, "Rx80Full"}, {512, nullptr}, {3, nullptr}};
     for (auto [flag, expected] : cases) {
         seen.clear();
         EXPECT_EQ(port->WindowMethod(TCustomSerialPort::WM_SERIALEVENT, flag, 0), 0);

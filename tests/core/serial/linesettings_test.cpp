@@ -21,8 +21,8 @@ TEST(BuildDcb, DefaultsOfComPort1) {
 }
 
 TEST(BuildDcb, RatesFromTheTableOrTheCustomField) {
-    const std::pair<TBaudRate, uint32_t> cases[] = {{br110, 110},       {br2400, 2400},     {br14400, 14400},
-                                                    {br56000, 56000},   {br115200, 115200}, {br256000, 256000}};
+    const std::pair<TBaudRate, uint32_t> cases[] = {{br110, 110},     {br2400, 2400},     {br14400, 14400},
+                                                    {br56000, 56000}, {br115200, 115200}, {br256000, 256000}};
     for (auto [rate, value] : cases) {
         LineSettings s;
         s.BaudRate = rate;

@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 
 // ComPort1 as the main window sets it up, on a pseudo-terminal named COM2.
 class PortOnPty : public ::testing::Test {
-protected:
+  protected:
     PortOnPty() {
         pty.mapPort("COM2");
         auto posix = std::make_unique<comm::PosixComm>();
@@ -130,8 +130,9 @@ TEST(PortOnMissingDevice, OpenFailsWithCode1AndError2) {
         FAIL();
     } catch (const ESerialPort& e) {
         // The port's own message, and a second line naming port, device and cause.
-        EXPECT_EQ(e.message(), "Unable to open com port (win error code: 2)\n"
-                               "COM16 (/nonexistent/ttyQB): /nonexistent/ttyQB nicht vorhanden (Gerät angeschlossen?)");
+        EXPECT_EQ(e.message(),
+                  "Unable to open com port (win error code: 2)\n"
+                  "COM16 (/nonexistent/ttyQB): /nonexistent/ttyQB nicht vorhanden (Gerät angeschlossen?)");
     }
     EXPECT_FALSE(port.Connected());
 }

@@ -15,8 +15,8 @@ TEST_F(SerialPortOnFake, OpenCreatesConfiguresAndStartsTheEventThread) {
     port->Open();
     EXPECT_TRUE(port->Connected());
     const QStringList expected = {R"(CreateFile \\.\COM2)", "SetupComm 1024 1024", "SetCommState",
-                                  "SetCommTimeouts",       "SetCommMask 0x05FF",  "GetCommModemStatus",
-                                  "GetCommModemStatus",    "GetCommModemStatus"};
+                                  "SetCommTimeouts",        "SetCommMask 0x05FF",  "GetCommModemStatus",
+                                  "GetCommModemStatus",     "GetCommModemStatus"};
     EXPECT_EQ(callsWithoutWaits(), expected);
     const comm::COMMTIMEOUTS timeouts{comm::MAXDWORD, 0, 0, 100, 1000};
     EXPECT_EQ(fake->lastTimeouts(), timeouts);
@@ -33,7 +33,12 @@ TEST_F(SerialPortOnFake, DeviceControlBlockForSettings) {
     const Case cases[] = {
         {"defaults", [](TSerialPort&) {}, 9600, 0x0001, 256},
         {"br2400", [](TSerialPort& p) { p.SetBaudRate(br2400); }, 2400, 0x0001, 256},
-        {"brCustom 31250", [](TSerialPort& p) { p.SetCustomBaudRate(31250); p.SetBaudRate(brCustom); }, 31250, 0x0001, 256},
+        {"brCustom 31250",
+         [](TSerialPort& p) {
+             p.SetCustomBaudRate(31250);
+             p.SetBaudRate(brCustom);
+         },
+         31250, 0x0001, 256},
         {"fcHardware", [](TSerialPort& p) { p.FlowControl()->SetFlowControl(fcHardware); }, 9600, 0x2005, 256},
         {"InputSize 4097", [](TSerialPort& p) { p.Buffer()->SetInputSize(4097); }, 9600, 0x0001, 1024},
     };

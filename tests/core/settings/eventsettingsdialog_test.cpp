@@ -14,7 +14,7 @@
 namespace {
 
 class SettingsDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         coredata::resetMainState();
         pub_basisordner = QFileInfo(home.dataDir()).path();
@@ -29,9 +29,7 @@ protected:
         dialog.reset();
         coredata::resetMainState();
     }
-    static QString savedTitle() {
-        return settings::einstellungenLaden(settings::Settings{}).vatitel;
-    }
+    static QString savedTitle() { return settings::einstellungenLaden(settings::Settings{}).vatitel; }
     testenv::IsolatedHome home;
     ui::ScriptedDialogs boxes;
     ui::ScopedDialogs scoped{boxes};
@@ -47,7 +45,7 @@ TEST_F(SettingsDialogTest, FilledFromTheEventTextsAtCreation) {
 }
 
 TEST_F(SettingsDialogTest, EnterWalksTheFieldsInTabOrder) {
-    const QList<QWidget*> order = {dialog->Edit1, dialog->Edit5, dialog->Edit6, dialog->Edit2,
+    const QList<QWidget*> order = {dialog->Edit1, dialog->Edit5, dialog->Edit6,  dialog->Edit2,
                                    dialog->Edit3, dialog->Edit4, dialog->Button1};
     dialog->Edit1->setFocus();
     for (qsizetype i = 0; i + 1 < order.size(); ++i) {

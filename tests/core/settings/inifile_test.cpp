@@ -8,7 +8,7 @@
 namespace {
 
 class IniFileTest : public ::testing::Test {
-protected:
+  protected:
     QString path() const { return dir.filePath("test.ini"); }
     void put(const QByteArray& bytes) const {
         QFile f(path());

@@ -13,7 +13,7 @@
 namespace {
 
 class SettingsFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { pub_basisordner = QFileInfo(home.dataDir()).path(); }
     void TearDown() override { pub_basisordner.clear(); }
     static void put(const QByteArray& bytes) {
@@ -55,9 +55,11 @@ TEST_F(SettingsFileTest, AllFifteenKeysRoundTripByteExact) {
                                    "[VA-mail]\r\nVAmail=jugend@msc-m\xFCllheim.de\r\n"
                                    "[VA-web]\r\nVAweb=www.msc-m\xFCllheim.de\r\n"
                                    "[KL-Filter]\r\nKLFilter=4\r\n"
-                                   "[pub_vatitel]\r\nVATitel=Jugend-Kart-Slalom S\xFC" "d\r\n"
+                                   "[pub_vatitel]\r\nVATitel=Jugend-Kart-Slalom S\xFC"
+                                   "d\r\n"
                                    "[pub_vatitel2]\r\nVATitel2=L\xE4ufe zur Meisterschaft \x80\r\n"
-                                   "[pub_vatitel3]\r\nVATitel3=Gr\xF6\xDF" "e z\xE4hlt nicht\r\n"
+                                   "[pub_vatitel3]\r\nVATitel3=Gr\xF6\xDF"
+                                   "e z\xE4hlt nicht\r\n"
                                    "[Print_Wohnort]\r\nOrtDrucken=0\r\n"
                                    "[Print_lizenz]\r\nLizDrucken=1\r\n"
                                    "[ComportPort]\r\nport=COM5\r\n"
@@ -109,8 +111,9 @@ TEST_F(SettingsFileTest, SavingKeepsOrganiserAndForeignSections) {
     s.veranstalter = QStringLiteral("nicht gespeichert");
     s.vadatum = QStringLiteral("neu");
     ASSERT_TRUE(settings::einstellungenSpeichern(s));
-    EXPECT_TRUE(onDisk().startsWith("[Veranstalter]\r\nName=MSC M\xFCllheim e.V.\r\n[fremd]\r\nx=1\r\n"
-                                    "[va-datum]\r\ndatum=neu\r\n[VA-mail]\r\n"));
+    EXPECT_TRUE(
+        onDisk().startsWith("[Veranstalter]\r\nName=MSC M\xFCllheim e.V.\r\n[fremd]\r\nx=1\r\n"
+                            "[va-datum]\r\ndatum=neu\r\n[VA-mail]\r\n"));
 }
 
 // The file holds the error-log mail password: whoever wrote it before, it

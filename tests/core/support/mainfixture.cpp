@@ -34,18 +34,33 @@ void insertParticipant(dbase::TQuery& q, const Participant& p) {
          "lf1_ziel, lf1_numerg, lf2_start, lf2_ziel, lf2_numerg, region) values (:pnmr, :startnr, :klasse, :mannum, "
          ":training, :straftr, :traing, :zeit1, :straf1, :lauf_1, :zeit2, :straf2, :lauf_2, :gesamt, 0, "
          ":zeitgleich, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
-         {{"pnmr", p.driverNumber()}, {"startnr", p.startnr}, {"klasse", p.klasse}, {"mannum", p.clubnummer},
-          {"training", p.training}, {"straftr", p.straftr}, {"traing", p.traing}, {"zeit1", p.zeit1},
-          {"straf1", p.straf1}, {"lauf_1", p.lauf_1}, {"zeit2", p.zeit2}, {"straf2", p.straf2},
-          {"lauf_2", p.lauf_2}, {"gesamt", p.gesamt}, {"zeitgleich", p.zeitgleich}});
+         {{"pnmr", p.driverNumber()},
+          {"startnr", p.startnr},
+          {"klasse", p.klasse},
+          {"mannum", p.clubnummer},
+          {"training", p.training},
+          {"straftr", p.straftr},
+          {"traing", p.traing},
+          {"zeit1", p.zeit1},
+          {"straf1", p.straf1},
+          {"lauf_1", p.lauf_1},
+          {"zeit2", p.zeit2},
+          {"straf2", p.straf2},
+          {"lauf_2", p.lauf_2},
+          {"gesamt", p.gesamt},
+          {"zeitgleich", p.zeitgleich}});
 }
 
 void insertDriver(dbase::TQuery& q, const Participant& p) {
     exec(q,
          "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
          "values (:pnmr, :clnr, :sex, :name, :vorname, '-', 'D', '12345', 'Ort', :club, '-', 0)",
-         {{"pnmr", p.driverNumber()}, {"clnr", p.clubnummer}, {"sex", p.sex}, {"name", p.name},
-          {"vorname", p.vorname}, {"club", QString("MSC %1").arg(p.clubnummer)}});
+         {{"pnmr", p.driverNumber()},
+          {"clnr", p.clubnummer},
+          {"sex", p.sex},
+          {"name", p.name},
+          {"vorname", p.vorname},
+          {"club", QString("MSC %1").arg(p.clubnummer)}});
 }
 
 void insertClubIfMissing(dbase::TQuery& q, int clubnummer) {

@@ -55,7 +55,7 @@ using DbfRow = QMap<QString, QString>;
 // The four event tables in a folder, filled with participants through the
 // database layer.
 class EventFolder {
-public:
+  public:
     EventFolder(const QString& folder, const std::vector<Participant>& participants);
     QString path() const { return folder_; }
     void add(const std::vector<Participant>& participants);
@@ -65,12 +65,12 @@ public:
     // (fast; for the checks between the steps of a test).
     double value(int startnr, const QString& field) const;
 
-private:
+  private:
     QString folder_;
 };
 
 class MainWindow {
-public:
+  public:
     // moreRows, when given, adds rows of its own through a connection to the
     // event folder before the windows are created (large race days).
     using RowFiller = std::function<void(dbase::TDatabase& folder)>;
@@ -86,7 +86,7 @@ public:
     // Shows the main window and waits until it is the active window.
     bool showActive() const;
 
-private:
+  private:
     testenv::IsolatedHome home_;
     QString previousDirectory_;
     std::unique_ptr<EventFolder> folder_;

@@ -32,12 +32,11 @@ Participant registered(int startnr) {
 QByteArray deviceLine(const QString& time) {
     const QString minutes = QString::number(time.section(':', 0, 0).toInt());
     QString text = minutes + ':' + time.section(':', 1);
-    return QByteArray("T0001 001 00 000    ") + text.replace(',', '.').toLatin1() +
-           "\r\n";
+    return QByteArray("T0001 001 00 000    ") + text.replace(',', '.').toLatin1() + "\r\n";
 }
 
 class TimeAssign : public ::testing::Test {
-protected:
+  protected:
     mainfixture::MainWindow window{{registered(7), registered(8)}};
     TForm1& form = window.form();
     std::unique_ptr<DeviceSimulator> device;

@@ -30,8 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{65.3, "1:05,30"}, TimeCase{59.995, "0:59,99"}, TimeCase{59.999, "0:59,99"},
                       TimeCase{60, "1:00,00"}, TimeCase{599.99, "9:59,99"}, TimeCase{600, "10:00,00"},
                       TimeCase{3599.99, "59:59,99"}, TimeCase{3600, "1:00:00,00"}, TimeCase{3725.5, "1:02:05,50"},
-                      TimeCase{9998, "2:46:38,00"}, TimeCase{9999.99, "2:46:39,99"},
-                      TimeCase{36000, "10:00:00,00"},
+                      TimeCase{9998, "2:46:38,00"}, TimeCase{9999.99, "2:46:39,99"}, TimeCase{36000, "10:00:00,00"},
                       // The carry: whole milliseconds first, then minutes and seconds.
                       TimeCase{119.99999999999999, "2:00,00"}, TimeCase{3599.9999999, "1:00:00,00"},
                       // 2:09,45 - 0:09,45 in doubles, as the subtraction of two entries gives it.
@@ -111,8 +110,8 @@ TEST(PenaltyText, APenaltyReadsAsStoredWithADecimalComma) {
         const char* run;
     };
     const Case cases[] = {
-        {31.25, 0, "0:31,25"},         {31.25, 2, "0:31,25 +2"},  {31.25, 2.5, "0:31,25 +2,5"},
-        {31.25, 0.1, "0:31,25 +0,1"},  {31.25, -1, "0:31,25"},    {75.5, 10, "1:15,50 +10"},
+        {31.25, 0, "0:31,25"},        {31.25, 2, "0:31,25 +2"}, {31.25, 2.5, "0:31,25 +2,5"},
+        {31.25, 0.1, "0:31,25 +0,1"}, {31.25, -1, "0:31,25"},   {75.5, 10, "1:15,50 +10"},
     };
     for (const Case& c : cases) EXPECT_EQ(timetext::timeWithPenalty(c.zeit, c.straf), c.run) << c.straf;
     EXPECT_EQ(timetext::penaltySumSuffix(2.5, 0), " (2,5)");

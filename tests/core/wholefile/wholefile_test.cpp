@@ -19,7 +19,7 @@ QByteArray readFile(const QString& path) {
 }
 
 class WholeFile : public ::testing::Test {
-protected:
+  protected:
     QString path() const { return home.home() + "/tag.txt"; }
     QStringList files() const { return QDir(home.home()).entryList(QDir::Files | QDir::Hidden); }
     testenv::IsolatedHome home;
@@ -62,7 +62,8 @@ TEST_F(WholeFile, ATargetThatCannotBeReplacedOrAMissingFolderIsReported) {
 
 TEST_F(WholeFile, TheModeAskedForHoldsAlsoForAFileThatWasOpenBefore) {
     wholefile::writeWhole(path(), "Passwort=geheim");
-    ASSERT_TRUE(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup));
+    ASSERT_TRUE(
+        QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadGroup));
     wholefile::writeWhole(path(), "Passwort=geheim", 0600);
     struct stat st {};
     ASSERT_EQ(stat(QFile::encodeName(path()).constData(), &st), 0);

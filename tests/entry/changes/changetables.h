@@ -9,7 +9,7 @@
 namespace changetest {
 
 class ChangeTables : public ::testing::Test {
-protected:
+  protected:
     explicit ChangeTables(const std::vector<mainfixture::Participant>& participants);
 
     // One field of every row of a table that matches the condition, in

@@ -14,7 +14,7 @@ namespace {
 using changetest::participant;
 
 class ClassDialog : public changetest::DialogWindow {
-protected:
+  protected:
     // Class 3's numbers were cleared: two participants share the 0.
     ClassDialog() : DialogWindow({participant(12, 1), participant(0, 3, 2001), participant(0, 3, 2002)}) {}
 

@@ -7,12 +7,13 @@ namespace {
 using changetest::participant;
 
 class ClubChangeTest : public changetest::ChangeTables {
-protected:
+  protected:
     ClubChangeTest() : ChangeTables({participant(1, 1, 0, 1), participant(2, 1, 0, 1), participant(3, 2, 0, 2)}) {}
 };
 
 TEST_F(ClubChangeTest, CorrectedNameIsStoredWithoutSurroundingBlanks) {
-    const std::pair<const char*, const char*> cases[] = {{"  MSC Süd ", "MSC Süd"}, {"MSC\tNord", "MSC\tNord"}, {"   ", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"  MSC Süd ", "MSC Süd"}, {"MSC\tNord", "MSC\tNord"}, {"   ", ""}};
     for (const auto& [typed, stored] : cases) {
         changes::correctClubName(query, 1, typed);
         EXPECT_EQ(rows("clubs", "clubname", "clubnummer = 1"), QStringList{stored}) << typed;

@@ -17,7 +17,7 @@ namespace {
 using changetest::participant;
 
 class ClubDialogs : public changetest::DialogWindow {
-protected:
+  protected:
     ClubDialogs() : DialogWindow({participant(12, 1, 0, 1), participant(13, 1, 0, 1), participant(14, 2, 0, 2)}) {}
 
     void SetUp() override {

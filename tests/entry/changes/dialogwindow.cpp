@@ -38,7 +38,6 @@ void DialogWindow::clickLine(ui::ListBox* box, int row, bool twice) {
     if (twice) QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
 }
 
-
 QStringList DialogWindow::rows(const QString& table, const QString& field, const QString& where) {
     dbase::TDatabase db;
     db.OpenFolder(window.folder().path());

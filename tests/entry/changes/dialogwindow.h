@@ -14,7 +14,7 @@ class ListBox;
 namespace changetest {
 
 class DialogWindow : public ::testing::Test {
-protected:
+  protected:
     explicit DialogWindow(const std::vector<mainfixture::Participant>& participants);
 
     void SetUp() override;

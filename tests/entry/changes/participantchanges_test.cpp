@@ -32,7 +32,7 @@ std::vector<mainfixture::Participant> day() {
 }
 
 class StartNumberChangeTest : public changetest::ChangeTables {
-protected:
+  protected:
     StartNumberChangeTest() : ChangeTables(day()) {}
     QStringList numbers() { return rows("teilnehmer", "startnr"); }
 };
@@ -79,7 +79,7 @@ TEST_F(StartNumberChangeTest, TheSharedQueryStaysAsLiveAsItWas) {
 }
 
 class ClassChangeTest : public changetest::ChangeTables {
-protected:
+  protected:
     // Class 2's numbers were cleared: two participants share the 0.
     ClassChangeTest() : ChangeTables({participant(5, 1), participant(0, 2, 2001), participant(0, 2, 2002)}) {}
     QStringList classes() { return rows("teilnehmer", "klasse"); }

@@ -24,7 +24,7 @@ std::vector<mainfixture::Participant> day() {
 }
 
 class StartNumberDialog : public changetest::DialogWindow {
-protected:
+  protected:
     StartNumberDialog() : DialogWindow(day()) {}
 
     void SetUp() override {
@@ -127,8 +127,9 @@ namespace {
 
 // Class 2's numbers were cleared: two participants share the 0.
 class StartNumberDialogOnARepeat : public changetest::DialogWindow {
-protected:
-    StartNumberDialogOnARepeat() : DialogWindow({participant(12, 1), participant(0, 2, 2001), participant(0, 2, 2002)}) {}
+  protected:
+    StartNumberDialogOnARepeat()
+        : DialogWindow({participant(12, 1), participant(0, 2, 2001), participant(0, 2, 2002)}) {}
 };
 
 }  // namespace
@@ -144,5 +145,6 @@ TEST_F(StartNumberDialogOnARepeat, OnlyTheShownParticipantGetsTheNewNumber) {
     QTest::keyClick(Form15->Edit1, Qt::Key_Return);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(rows("teilnehmer", "pnmr", "startnr = 40"), QStringList{shown});
-    EXPECT_EQ(rows("teilnehmer", "startnr", "klasse = 2"), (QStringList{shown == "2001" ? "40" : "0", shown == "2001" ? "0" : "40"}));
+    EXPECT_EQ(rows("teilnehmer", "startnr", "klasse = 2"),
+              (QStringList{shown == "2001" ? "40" : "0", shown == "2001" ? "0" : "40"}));
 }

@@ -14,9 +14,7 @@ TEST_F(ClubTables, ProposedStartNumberFollowsTheClassOrTheFieldsOwnNumber) {
         p.klasse = klasse;
         folder->add({p});
     }
-    const struct {
-        int klasse, own, proposed;
-    } cases[] = {{2, 0, 10}, {3, 50, 31}, {1, 7, 8}, {4, 0, 1}};
+    const struct { int klasse, own, proposed; } cases[] = {{2, 0, 10}, {3, 50, 31}, {1, 7, 8}, {4, 0, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(adddriver::proposedStartNumber(*query, c.klasse, c.own), c.proposed) << c.klasse;
 }

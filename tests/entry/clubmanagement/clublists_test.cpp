@@ -7,7 +7,7 @@ namespace {
 using clubtest::ClubTables;
 
 class ClubLists : public ClubTables {
-protected:
+  protected:
     void SetUp() override {
         ClubTables::SetUp();
         addClub(4, "MSC Nord");
@@ -73,7 +73,8 @@ TEST_F(ClubLists, LocateTakesTheFirstClubBeginningWithTheTextIgnoringCase) {
         QString text;
         std::optional<int> number;
     } cases[] = {
-        {"MSC Nord", 4}, {"msc nordh", 5}, {"KART", 7}, {"amc süd", 2}, {"Nord", std::nullopt}, {"MSC Nordx", std::nullopt},
+        {"MSC Nord", 4}, {"msc nordh", 5},       {"KART", 7},
+        {"amc süd", 2},  {"Nord", std::nullopt}, {"MSC Nordx", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(clubs::locateClub(*query, c.text), c.number) << c.text.toStdString();
 }

@@ -43,7 +43,7 @@ bool hasNameField(Dialog& dialog) {
 // Clubs 4 "1. MSC-Nord" (drivers 11 and 12), 2 "AMC Süd" (driver 13),
 // 7 "Kart Team" and 1 "MSC 1" (driver 21, entered for the day).
 class ClubManagement : public tableforms::TableWindow {
-protected:
+  protected:
     void SetUp() override {
         TableWindow::SetUp();
         Form3->Show();
@@ -202,7 +202,8 @@ TEST_F(ClubManagement, DriverPopupRefusesADriverEnteredForTheDay) {
     Form3->ListBox2->setItemIndex(0);
     window.dialogs().answerNext(ui::Answer::Yes);
     trigger(Form3->PopupMenu1, "Fahrer löschen");
-    EXPECT_EQ(window.dialogs().texts().last(), "Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst ist");
+    EXPECT_EQ(window.dialogs().texts().last(),
+              "Löschvorgang nicht möglich, solange Fahrer zur Tageswertung erfasst ist");
     EXPECT_TRUE(driverNumbers().contains("21"));
 }
 
@@ -239,9 +240,10 @@ TEST_F(ClubManagement, SavingAndReadingClubsPointToTheMainWindow) {
     for (const QString item : {"Clubs speichern", "Clubs einlesen"}) {
         window.dialogs().clear();
         triggerMenu("Datei", item);
-        EXPECT_EQ(window.dialogs().texts(),
-                  QStringList({"Clubs und Fahrer können nur noch gemeinsam gesichert werden.\n"
-                               "Bitte benutzen Sie hierzu das Menü im Hauptfenster \"Datei > Fahrerdatenbank speichern."}));
+        EXPECT_EQ(
+            window.dialogs().texts(),
+            QStringList({"Clubs und Fahrer können nur noch gemeinsam gesichert werden.\n"
+                         "Bitte benutzen Sie hierzu das Menü im Hauptfenster \"Datei > Fahrerdatenbank speichern."}));
     }
 }
 

@@ -3,7 +3,8 @@
 namespace clubtest {
 
 void ClubTables::SetUp() {
-    folder = std::make_unique<mainfixture::EventFolder>(home.home() + "/daten", std::vector<mainfixture::Participant>{});
+    folder =
+        std::make_unique<mainfixture::EventFolder>(home.home() + "/daten", std::vector<mainfixture::Participant>{});
     db = std::make_unique<dbase::TDatabase>();
     db->OpenFolder(folder->path());
     query = std::make_unique<dbase::TQuery>(*db);
@@ -17,7 +18,8 @@ void ClubTables::addClub(const QVariant& number, const QVariant& name) {
 }
 
 void ClubTables::addDriver(const QVariant& pnmr, const QString& name, const QVariant& vorname, int clnr) {
-    dbase::setSql(*query, "insert into fahrer (pnmr, clnr, sex, name, vorname) values (:pnmr, :clnr, 'm', :name, :vorname)");
+    dbase::setSql(*query,
+                  "insert into fahrer (pnmr, clnr, sex, name, vorname) values (:pnmr, :clnr, 'm', :name, :vorname)");
     query->ParamByName("pnmr").setValue(pnmr);
     query->ParamByName("clnr").setAsInteger(clnr);
     query->ParamByName("name").setAsString(name);

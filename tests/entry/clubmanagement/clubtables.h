@@ -11,7 +11,7 @@
 namespace clubtest {
 
 class ClubTables : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     // An invalid QVariant writes NULL.
     void addClub(const QVariant& number, const QVariant& name);

@@ -111,9 +111,9 @@ TEST(DrawDrag, NumbersSwapOrMoveAndColumnZeroTakesOnlyIntoEmptyCells) {
     };
     using R = draw::DropResult;
     const Case cases[] = {
-        {0, 1, 1, 1, R::Moved, {"", "", "7"}, {"22", "21", ""}},         // swap two new numbers
-        {0, 1, 2, 1, R::Moved, {"", "", "7"}, {"", "22", "21"}},         // into an empty new cell
-        {0, 1, 0, 0, R::Moved, {"21", "", "7"}, {"", "22", ""}},         // back into an empty current cell
+        {0, 1, 1, 1, R::Moved, {"", "", "7"}, {"22", "21", ""}},        // swap two new numbers
+        {0, 1, 2, 1, R::Moved, {"", "", "7"}, {"", "22", "21"}},        // into an empty new cell
+        {0, 1, 0, 0, R::Moved, {"21", "", "7"}, {"", "22", ""}},        // back into an empty current cell
         {0, 1, 2, 0, R::TargetTaken, {"", "", "7"}, {"21", "22", ""}},  // current cell taken
         {0, 1, 1, 2, R::NotANumberCell, {"", "", "7"}, {"21", "22", ""}},
         {0, 3, 1, 1, R::NotANumberCell, {"", "", "7"}, {"21", "22", ""}},

@@ -43,7 +43,7 @@ std::vector<Participant> concat(std::initializer_list<std::vector<Participant>> 
 
 // Class 2 ends at 20; the drawn class is class 3.
 class DrawWindow : public ::testing::Test {
-protected:
+  protected:
     explicit DrawWindow(const std::vector<int>& class3 = {31, 32, 33, 34}, const std::vector<Participant>& more = {})
         : window(concat({numbered(2, {19, 20}), numbered(3, class3), more})) {}
     void SetUp() override {
@@ -70,9 +70,7 @@ protected:
     }
     QStringList candidates() { return Form2->ListBox1->Items().all(); }
     void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    QPoint cellCenter(int row, int column) {
-        return grid().visualRect(grid().model()->index(row, column)).center();
-    }
+    QPoint cellCenter(int row, int column) { return grid().visualRect(grid().model()->index(row, column)).center(); }
     void dragCell(int fromRow, int fromColumn, int toRow, int toColumn) {
         QTest::mousePress(grid().viewport(), Qt::LeftButton, {}, cellCenter(fromRow, fromColumn));
         QTest::mouseRelease(grid().viewport(), Qt::LeftButton, {}, cellCenter(toRow, toColumn));
@@ -196,7 +194,7 @@ TEST_F(DrawWindow, ClosingUnwrittenAsksAndWritesOnYes) {
 }
 
 class ConflictingDraw : public DrawWindow {
-protected:
+  protected:
     ConflictingDraw() : DrawWindow({31, 32, 33, 34}, numbered(5, {23})) {}
 };
 
@@ -212,7 +210,7 @@ TEST_F(ConflictingDraw, NumberOfAnotherClassShortensTheBlock) {
 // The rows the shortened block leaves out keep their numbers; when one of
 // them equals a drawn number nothing may be written.
 class RepeatingDraw : public DrawWindow {
-protected:
+  protected:
     RepeatingDraw() : DrawWindow({5, 6, 21, 30}, numbered(5, {23})) {}
 };
 
@@ -230,7 +228,7 @@ TEST_F(RepeatingDraw, KeptNumberEqualToADrawnOneIsNotWritten) {
 }
 
 class SingleParticipant : public DrawWindow {
-protected:
+  protected:
     SingleParticipant() : DrawWindow({31}) {}
 };
 

@@ -45,8 +45,9 @@ void exec(dbase::TDatabase& db, const QString& sql) {
 
 // Drivers of the database who do not drive today, and a third club.
 void moreDrivers(dbase::TDatabase& db) {
-    exec(db, "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz) values "
-             "(3, 2, 'm', 'Bauer', 'Anton', 'Gasse 3', 'D', '11111', 'Au', 'MSC 2', 'L3')");
+    exec(db,
+         "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz) values "
+         "(3, 2, 'm', 'Bauer', 'Anton', 'Gasse 3', 'D', '11111', 'Au', 'MSC 2', 'L3')");
     exec(db, "insert into fahrer (pnmr, clnr, sex, name, vorname) values (5, 3, 'm', 'Team 1001', 'Max 1002')");
     exec(db, "insert into clubs (clubnummer, clubname) values (3, 'AC Ost')");
 }
@@ -56,7 +57,7 @@ struct DriverRow {
 };
 
 class DriverDatabase : public ::testing::Test {
-protected:
+  protected:
     explicit DriverDatabase(const std::vector<Participant>& day = today()) : window(day, moreDrivers) {}
 
     void SetUp() override {
@@ -100,8 +101,8 @@ protected:
         std::vector<DriverRow> rows;
         const auto f = [&q](const char* name) { return q.FieldByName(name).AsString(); };
         for (; !q.Eof(); q.Next())
-            rows.push_back({f("clnr"), f("sex"), f("name"), f("vorname"), f("strasse"), f("plz"), f("ort"),
-                            f("club"), f("lizenz")});
+            rows.push_back({f("clnr"), f("sex"), f("name"), f("vorname"), f("strasse"), f("plz"), f("ort"), f("club"),
+                            f("lizenz")});
         return rows;
     }
     int rowCount(const QString& table) {
@@ -403,7 +404,7 @@ TEST_F(DriverDatabase, DeleteAllAnsweredNoOrWithParticipantsKeepsBothTables) {
 }
 
 class EmptyDay : public DriverDatabase {
-protected:
+  protected:
     EmptyDay() : DriverDatabase({}) {}
 };
 
@@ -430,8 +431,9 @@ TEST_F(DriverDatabase, RepeatedNumbersAreCleanedUpOnceAndReported) {
         exec(db, "insert into fahrer (pnmr, name, vorname) values (3, 'Bauer', 'Zweit')");
         exec(db, "insert into fahrer (pnmr, name, vorname) values (0, 'Null', 'Nummer')");
         // The start-up repair gave the first Anton region 0.
-        exec(db, "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
-                 "values (3, 2, 'm', 'Bauer', 'Anton', 'Gasse 3', 'D', '11111', 'Au', 'MSC 2', 'L3', 0)");
+        exec(db,
+             "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
+             "values (3, 2, 'm', 'Bauer', 'Anton', 'Gasse 3', 'D', '11111', 'Au', 'MSC 2', 'L3', 0)");
     }
     Form22->Timer1Timer();
     EXPECT_FALSE(Form22->Timer1->isActive());

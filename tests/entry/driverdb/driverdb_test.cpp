@@ -16,7 +16,7 @@ namespace {
 // the surname Bauer; "Baumann" sorts between them and "bauer" typed in
 // small letters.
 class DriverTables : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         fixture::writeTable(dir.path(), coredata::fahrerLayout(),
@@ -53,13 +53,13 @@ TEST_F(DriverTables, EmptyFieldsShowADashAndNoClubNumberIsZero) {
     ASSERT_TRUE(zander);
     EXPECT_EQ(zander->pnmr, 4);
     EXPECT_EQ(zander->clnr, 0);
-    for (const QString& field : {zander->sex, zander->vorname, zander->strasse, zander->nat, zander->plz, zander->ort,
-                                 zander->lizenz})
+    for (const QString& field :
+         {zander->sex, zander->vorname, zander->strasse, zander->nat, zander->plz, zander->ort, zander->lizenz})
         EXPECT_EQ(field, "-");
     const std::optional<driverdb::DriverRow> lena = driverdb::locateDriver(query, "Bauer", "Le");
     ASSERT_TRUE(lena);
-    EXPECT_EQ(QStringList({lena->sex, lena->name, lena->vorname, lena->strasse, lena->nat, lena->plz, lena->ort,
-                           lena->lizenz}),
+    EXPECT_EQ(QStringList(
+                  {lena->sex, lena->name, lena->vorname, lena->strasse, lena->nat, lena->plz, lena->ort, lena->lizenz}),
               QStringList({"w", "Bauer", "Lena", "Weg 1", "D", "12345", "Au", "L9"}));
     EXPECT_EQ(lena->clnr, 2);
 }
@@ -122,9 +122,7 @@ driverdb::DriverRow driver(int pnmr, int clnr) {
     return row;
 }
 
-driverdb::ClubRow club(int nr) {
-    return {nr, QStringLiteral("C%1").arg(nr), QStringLiteral("\t%1\tC%1").arg(nr)};
-}
+driverdb::ClubRow club(int nr) { return {nr, QStringLiteral("C%1").arg(nr), QStringLiteral("\t%1\tC%1").arg(nr)}; }
 
 TEST(DriverView, TheShownDriverBringsHisClub) {
     struct Case {
@@ -138,11 +136,11 @@ TEST(DriverView, TheShownDriverBringsHisClub) {
     const std::vector<driverdb::DriverRow> drivers = {driver(7, 20), driver(3, 10), driver(5, 0)};
     const std::vector<driverdb::ClubRow> clubs = {club(30), club(10), club(20)};
     const Case cases[] = {
-        {3, 30, 1, 3, 10, 1, 10},       // the driver's club replaces the window's
-        {7, 0, 0, 7, 20, 2, 20},        //
-        {5, 10, 2, 5, 0, 0, {}},        // a driver without club: the first club line
-        {99, 30, 0, {}, 30, 0, 30},     // no driver of that number: the window's club stays
-        {99, 99, 0, {}, 99, 0, {}},     //
+        {3, 30, 1, 3, 10, 1, 10},    // the driver's club replaces the window's
+        {7, 0, 0, 7, 20, 2, 20},     //
+        {5, 10, 2, 5, 0, 0, {}},     // a driver without club: the first club line
+        {99, 30, 0, {}, 30, 0, 30},  // no driver of that number: the window's club stays
+        {99, 99, 0, {}, 99, 0, {}},  //
     };
     for (const Case& c : cases) {
         const driverdb::View view = driverdb::buildView(drivers, clubs, c.aktPnmr, c.aktClnr);

@@ -20,10 +20,8 @@ TEST(ClubLine, NumberAndNameAreTakenBack) {
         qint64 number;
         QString name;
     } cases[] = {
-        {"\t12\tRG Süd", 12, "RG Süd"},
-        {"\t1234\tRacing Team", 1234, "Racing Team"},
-        {"\t123456\tMSC", 123456, "MSC"},
-        {"\t7\t", 7, ""},
+        {"\t12\tRG Süd", 12, "RG Süd"},         {"\t1234\tRacing Team", 1234, "Racing Team"},
+        {"\t123456\tMSC", 123456, "MSC"},       {"\t7\t", 7, ""},
         {"\t 8 \tMit Blanks", 8, "Mit Blanks"},
     };
     for (const auto& c : cases) {
@@ -41,7 +39,7 @@ TEST(ClubLine, LineWithoutNumberIsRefused) {
 // Drivers 1001 (participant 1) and 1002 (participants 2 and 3) of club 1;
 // clubs 1 "MSC 1", 12 "RG Süd" and 30 "rg nord".
 class ClubStatements : public ::testing::Test {
-protected:
+  protected:
     ClubStatements() : folder(home.home() + "/event", day()) {
         pub_basisordner = home.home();
         db.OpenFolder(folder.path());
@@ -94,11 +92,8 @@ TEST_F(ClubStatements, ClubIsFoundByTheStartOfItsNameIgnoringCase) {
         qint64 number;  // 0: none
         QString name;
     } cases[] = {
-        {"RG Süd", 12, "RG Süd"},
-        {"rg", 30, "rg nord"},  // the first in name order (case aside) of both RG clubs
-        {"RG N", 30, "rg nord"},
-        {"msc", 1, "MSC 1"},
-        {"Zebra", 0, ""},
+        {"RG Süd", 12, "RG Süd"}, {"rg", 30, "rg nord"},  // the first in name order (case aside) of both RG clubs
+        {"RG N", 30, "rg nord"},  {"msc", 1, "MSC 1"},   {"Zebra", 0, ""},
     };
     for (const auto& c : cases) {
         const std::optional<clubdialogs::FoundClub> club = clubdialogs::searchClub(query, c.typed);

@@ -37,8 +37,9 @@ void moreRows(dbase::TDatabase& db) {
         q.ParamByName("name").setAsString(name);
         dbase::execute(q);
     }
-    dbase::setSql(q, "insert into fahrer (pnmr, clnr, sex, name, vorname, club) "
-                     "values (999, 5, 'w', 'Neun', 'Nina', 'ADAC Kart')");
+    dbase::setSql(q,
+                  "insert into fahrer (pnmr, clnr, sex, name, vorname, club) "
+                  "values (999, 5, 'w', 'Neun', 'Nina', 'ADAC Kart')");
     dbase::execute(q);
 }
 

@@ -12,7 +12,7 @@
 namespace dialogtest {
 
 class DialogWindows : public ::testing::Test {
-protected:
+  protected:
     DialogWindows();
     void SetUp() override;
     void TearDown() override;

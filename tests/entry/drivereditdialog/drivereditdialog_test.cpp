@@ -15,7 +15,7 @@
 namespace {
 
 class DriverEditDialog : public dialogtest::DialogWindows {
-protected:
+  protected:
     // From the main window, as the operator opens the dialog; without a
     // window manager nothing becomes active when the dialog closes.
     void open(int startnr) {
@@ -40,10 +40,9 @@ protected:
 TEST_F(DriverEditDialog, OpensWithTheParticipantsDriverAndEveryClub) {
     open(1);
     EXPECT_EQ(Form27->Caption(), "Fahrerdaten ändern");
-    const std::pair<ui::Edit*, QString> fields[] = {{Form27->Edit1, "m"},     {Form27->Edit2, "Lang"},
-                                                    {Form27->Edit3, "Max"},   {Form27->Edit4, "-"},
-                                                    {Form27->Edit5, "D"},     {Form27->Edit6, "12345"},
-                                                    {Form27->Edit7, "Ort"},   {Form27->Edit9, "-"}};
+    const std::pair<ui::Edit*, QString> fields[] = {
+        {Form27->Edit1, "m"}, {Form27->Edit2, "Lang"},  {Form27->Edit3, "Max"}, {Form27->Edit4, "-"},
+        {Form27->Edit5, "D"}, {Form27->Edit6, "12345"}, {Form27->Edit7, "Ort"}, {Form27->Edit9, "-"}};
     for (const auto& [edit, text] : fields) EXPECT_EQ(edit->Text(), text);
     EXPECT_EQ(Form27->ComboBox1->Text(), "MSC 1");
     EXPECT_EQ(Form27->Label9->Caption(), "1001");
@@ -244,8 +243,8 @@ TEST_F(DriverEditDialog, MainWindowTakesTheCorrectionOnlyForTheDriverItShows) {
         QString label1;
     } cases[] = {{"1001", "Maxi Lang"}, {"1002", "Tim Kurz"}};
     for (const auto& c : cases) {
-        Form1->zeigeFahrer(c.shownPnmr == "1001" ? "Max Lang" : "Tim Kurz", "MSC 1",
-                           c.shownPnmr == "1001" ? "1" : "2", "Klasse 1", c.shownPnmr);
+        Form1->zeigeFahrer(c.shownPnmr == "1001" ? "Max Lang" : "Tim Kurz", "MSC 1", c.shownPnmr == "1001" ? "1" : "2",
+                           "Klasse 1", c.shownPnmr);
         open(1);
         Form27->Edit3->setText("Maxi");
         save();

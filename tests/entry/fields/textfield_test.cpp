@@ -23,9 +23,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HoleFeld,
                          ::testing::Values(FieldCase{"a#b#c", 1, "a"}, FieldCase{"a#b#c", 2, "b"},
                                            FieldCase{"a#b#c", 3, "c"}, FieldCase{"a#b#c", 4, ""},
                                            FieldCase{"a#b", 2, "b"}, FieldCase{"a# b#", 2, " b"},
-                                           FieldCase{"a#b#", 0, ""}, FieldCase{"a#b#", -1, ""},
-                                           FieldCase{"", 1, ""}, FieldCase{"", 3, ""},
-                                           FieldCase{"#x#", 1, ""}, FieldCase{"#x#", 2, "x"},
+                                           FieldCase{"a#b#", 0, ""}, FieldCase{"a#b#", -1, ""}, FieldCase{"", 1, ""},
+                                           FieldCase{"", 3, ""}, FieldCase{"#x#", 1, ""}, FieldCase{"#x#", 2, "x"},
                                            FieldCase{"Jäger# Lea#", 2, " Lea"}));
 
 TEST(HoleFeldSeparator, ALongerSeparatorSplitsLikeOneCharacter) {

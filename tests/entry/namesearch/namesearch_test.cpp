@@ -34,11 +34,11 @@ const QString question =
     "\nerfassen?  - (Abbruch auch mit ESC)";
 
 class NameSearchTest : public ::testing::Test {
-protected:
+  protected:
     explicit NameSearchTest(std::vector<Participant> participants = {entered(7, "Lang", "Max"),
-                                                                      entered(3, "Berger", "Eva", 2),
-                                                                      entered(12, "Bauer", "Tim"),
-                                                                      entered(5, "Berger", "Anna")})
+                                                                     entered(3, "Berger", "Eva", 2),
+                                                                     entered(12, "Bauer", "Tim"),
+                                                                     entered(5, "Berger", "Anna")})
         : window(participants) {}
     void SetUp() override {
         ASSERT_TRUE(window.showActive());
@@ -214,7 +214,7 @@ TEST_F(NameSearchTest, DoubleClickInTheListShowsThatParticipant) {
 }
 
 class EmptyDayTest : public NameSearchTest {
-protected:
+  protected:
     EmptyDayTest() : NameSearchTest({}) {}
 };
 

@@ -28,15 +28,13 @@ QStringList column(const std::vector<ClassListRow>& rows, QString ClassListRow::
 }
 
 class ClassList : public EntryTables {
-protected:
+  protected:
     void SetUp() override {
         EntryTables::SetUp();
         fill({entrant(2, 9, "Zander", 1, 3), entrant(2, 7, "Albers", 2, 2), entrant(2, 5, "Moser", 3, 1),
               entrant(2, 7, "Berg", 4, 4), entrant(3, 7, "Other", 5, 1)});
     }
-    std::vector<ClassListRow> list(const QString& sortfeld) {
-        return participant::classListRows(*query, 2, sortfeld);
-    }
+    std::vector<ClassListRow> list(const QString& sortfeld) { return participant::classListRows(*query, 2, sortfeld); }
     // Start numbers and driver numbers of a class, in driver-number order.
     QStringList classRows(int klasse) {
         dbase::setSql(*query, "select startnr, pnmr from teilnehmer where klasse = :k order by pnmr");

@@ -33,12 +33,12 @@ Participant entrant(int klasse, int startnr, const QString& name, int pnmr) {
 
 // Class 2 holds 5, 7, 7, 9; class 3 one participant with 7.
 std::vector<Participant> day() {
-    return {entrant(2, 9, "Albers", 1), entrant(2, 7, "Berg", 2), entrant(2, 5, "Zander", 3),
-            entrant(2, 7, "Moser", 4), entrant(3, 7, "Other", 5)};
+    return {entrant(2, 9, "Albers", 1), entrant(2, 7, "Berg", 2), entrant(2, 5, "Zander", 3), entrant(2, 7, "Moser", 4),
+            entrant(3, 7, "Other", 5)};
 }
 
 class ClassListWindow : public ::testing::Test {
-protected:
+  protected:
     ClassListWindow() : window(day()) {}
     void SetUp() override {
         ASSERT_TRUE(window.showActive());
@@ -76,7 +76,8 @@ protected:
         q.ParamByName("k").setAsInteger(klasse);
         q.Open();
         std::map<int, int> numbers;
-        for (; !q.Eof(); q.Next()) numbers[int(q.FieldByName("pnmr").AsInteger())] = int(q.FieldByName("startnr").AsInteger());
+        for (; !q.Eof(); q.Next())
+            numbers[int(q.FieldByName("pnmr").AsInteger())] = int(q.FieldByName("startnr").AsInteger());
         return numbers;
     }
 
@@ -124,7 +125,7 @@ TEST_F(ClassListWindow, EmptyClassLeavesBlankRows) {
 TEST_F(ClassListWindow, StartNumberTypedIntoTheGridIsWrittenOnEnter) {
     clickCell(1, 1);
     EXPECT_FALSE(Form12->KeyPreview());  // Enter belongs to the grid now
-    QTest::keyClick(&grid(), '4');  // opens the cell's editor
+    QTest::keyClick(&grid(), '4');       // opens the cell's editor
     QTest::keyClicks(QApplication::focusWidget(), "4");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();

@@ -7,7 +7,7 @@ namespace {
 using entrytest::EntryTables;
 
 class DriverLookupTest : public EntryTables {
-protected:
+  protected:
     void SetUp() override {
         EntryTables::SetUp();
         fill(numbered(1, 1, 1));  // club 1 exists; driver 1001 "Fahrer1 Max"
@@ -32,11 +32,10 @@ TEST_F(DriverLookupTest, SearchesArePartialAndIgnoreCase) {
         int pnmr;
     };
     const Case cases[] = {
-        {"bau", "", true, 22},      // two Bauers: the first in first-name order
-        {"Bauer", "le", true, 21},  // the first name picks the right one
-        {"ZAND", "t", true, 20},
-        {"", "", true, 22},         // an empty text begins every name
-        {"Bauer", "X", false, 22},  // a failed search keeps the row found last
+        {"bau", "", true, 22},                          // two Bauers: the first in first-name order
+        {"Bauer", "le", true, 21},                      // the first name picks the right one
+        {"ZAND", "t", true, 20},   {"", "", true, 22},  // an empty text begins every name
+        {"Bauer", "X", false, 22},                      // a failed search keeps the row found last
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lookup.locateName(c.name, c.vorname), c.found) << c.name.toStdString();
@@ -46,8 +45,7 @@ TEST_F(DriverLookupTest, SearchesArePartialAndIgnoreCase) {
 }
 
 TEST_F(DriverLookupTest, SurnamesKeepOnePerDriverAndFirstNamesFollowTheSurname) {
-    EXPECT_EQ(participant::surnames(*query),
-              QStringList({"Bauer", "Bauer", "Fahrer1", "Ohneclub", "Zander"}));
+    EXPECT_EQ(participant::surnames(*query), QStringList({"Bauer", "Bauer", "Fahrer1", "Ohneclub", "Zander"}));
     EXPECT_EQ(participant::firstNames(*query, "Bauer"), QStringList({"Anna", "Lena"}));
     EXPECT_TRUE(participant::firstNames(*query, "Bau").isEmpty());
 }
@@ -74,8 +72,9 @@ TEST_F(DriverLookupTest, AStartNumberOfTwoDriversNamesBoth) {
         participant::driverOfStartNumber(*query, 1);
         ADD_FAILURE() << "a repeated start number was taken";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()), "Die Startnummer 1 ist mehrfach vergeben (Fahrer-Nr. 20, 1001). "
-                                                    "Bitte den Teilnehmer in der Klassenliste wählen.");
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  "Die Startnummer 1 ist mehrfach vergeben (Fahrer-Nr. 20, 1001). "
+                  "Bitte den Teilnehmer in der Klassenliste wählen.");
     }
 }
 

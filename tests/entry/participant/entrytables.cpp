@@ -3,19 +3,19 @@
 namespace entrytest {
 
 void EntryTables::SetUp() {
-    folder = std::make_unique<mainfixture::EventFolder>(home.home() + "/daten", std::vector<mainfixture::Participant>{});
+    folder =
+        std::make_unique<mainfixture::EventFolder>(home.home() + "/daten", std::vector<mainfixture::Participant>{});
     db = std::make_unique<dbase::TDatabase>();
     db->OpenFolder(folder->path());
     query = std::make_unique<dbase::TQuery>(*db);
 }
 
-void EntryTables::fill(const std::vector<mainfixture::Participant>& participants) {
-    folder->add(participants);
-}
+void EntryTables::fill(const std::vector<mainfixture::Participant>& participants) { folder->add(participants); }
 
 void EntryTables::addDriver(int pnmr, const QString& name, const QString& vorname, int clnr) {
-    dbase::setSql(*query, "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, ort, lizenz) "
-                          "values (:pnmr, :clnr, 'm', :name, :vorname, 'Weg 1', 'Ort', 'L1')");
+    dbase::setSql(*query,
+                  "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, ort, lizenz) "
+                  "values (:pnmr, :clnr, 'm', :name, :vorname, 'Weg 1', 'Ort', 'L1')");
     query->ParamByName("pnmr").setAsInteger(pnmr);
     query->ParamByName("clnr").setAsInteger(clnr);
     query->ParamByName("name").setAsString(name);

@@ -9,7 +9,7 @@
 namespace entrytest {
 
 class EntryTables : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     // The event folder with these participants (and their drivers and clubs).
     void fill(const std::vector<mainfixture::Participant>& participants);

@@ -47,8 +47,9 @@ void newDrivers(dbase::TDatabase& db) {
     dbase::TQuery q(db);
     const QList<std::pair<int, QString>> drivers = {{21, "Lena"}, {22, "Anna"}};
     for (const auto& [pnmr, vorname] : drivers) {
-        dbase::setSql(q, "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, ort, lizenz) "
-                         "values (:pnmr, 1, 'w', 'Bauer', :vorname, 'Weg 1', 'Ort', 'L7')");
+        dbase::setSql(q,
+                      "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, ort, lizenz) "
+                      "values (:pnmr, 1, 'w', 'Bauer', :vorname, 'Weg 1', 'Ort', 'L7')");
         q.ParamByName("pnmr").setAsInteger(pnmr);
         q.ParamByName("vorname").setAsString(vorname);
         dbase::execute(q);
@@ -56,7 +57,7 @@ void newDrivers(dbase::TDatabase& db) {
 }
 
 class ParticipantEntry : public ::testing::Test {
-protected:
+  protected:
     explicit ParticipantEntry(const std::vector<Participant>& day = numbered(1, 1, 12)) : window(day, newDrivers) {}
 
     void SetUp() override {
@@ -299,7 +300,7 @@ TEST_F(ParticipantEntry, ClickOnTheDetailPanelOpensTheDriverEditDialog) {
 // that opens is read and answered with the next key of the script (Return
 // when the script is used up).
 class OperatorAtTheBoxes {
-public:
+  public:
     explicit OperatorAtTheBoxes(QList<int> keys) : keys_(std::move(keys)), useReal_(boxes_) {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] { answerOpenBox(); });
@@ -316,7 +317,7 @@ public:
         }
     }
 
-private:
+  private:
     void answerOpenBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || box == answered_) return;
@@ -371,7 +372,7 @@ TEST_F(ParticipantEntry, OneEnterStoresTheDriverOnceThoughABoxMovesTheFocus) {
 }
 
 class EnteredDriver : public ParticipantEntry {
-protected:
+  protected:
     EnteredDriver() : ParticipantEntry(concat(numbered(1, 1, 2), {trained(3, 44), trained(3, 45)})) {}
     static Participant trained(int klasse, int startnr) {
         Participant p = numbered(klasse, startnr, startnr).front();
@@ -467,7 +468,7 @@ TEST_F(ParticipantEntry, MainWindowOpensTheDriverEditDialogOnlyForAParticipant) 
 }
 
 class DriverRowMissing : public ParticipantEntry {
-protected:
+  protected:
     DriverRowMissing() : ParticipantEntry(withoutDriver()) {}
     static std::vector<Participant> withoutDriver() {
         std::vector<Participant> rows = numbered(1, 1, 2);
@@ -509,7 +510,7 @@ std::vector<Participant> withRepeatedNumber() {
 // Real message boxes under a window manager: the focus leaves the window
 // for each box and comes back when it closes.
 class EntryWithRealBoxes : public ParticipantEntry {
-protected:
+  protected:
     EntryWithRealBoxes() : ParticipantEntry(withRepeatedNumber()) {}
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs a window manager";

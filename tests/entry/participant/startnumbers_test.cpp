@@ -53,11 +53,12 @@ TEST_F(StartNumbers, NewParticipantHasEveryTimeAtZero) {
     EXPECT_EQ(row.value("pnmr").toDouble(), 77);
     EXPECT_EQ(row.value("klasse").toDouble(), 2);
     EXPECT_EQ(row.value("mannum").toDouble(), 9);
-    const QStringList zeros = {"traing", "training", "straftr", "lauf_1", "straf1", "zeit1", "lauf_2",
-                               "straf2", "zeit2", "geszeit", "gesamt", "t_start", "t_ziel", "t_numerg",
-                               "lf1_start", "lf1_ziel", "lf1_numerg", "lf2_start", "lf2_ziel", "lf2_numerg",
-                               "zeitgleich"};
-    for (const QString& field : zeros) EXPECT_EQ(row.value(field).toDouble(), 0.0) << field.toStdString() << "=" << row.value(field).toStdString();
+    const QStringList zeros = {"traing",   "training",   "straftr",   "lauf_1",   "straf1",     "zeit1",
+                               "lauf_2",   "straf2",     "zeit2",     "geszeit",  "gesamt",     "t_start",
+                               "t_ziel",   "t_numerg",   "lf1_start", "lf1_ziel", "lf1_numerg", "lf2_start",
+                               "lf2_ziel", "lf2_numerg", "zeitgleich"};
+    for (const QString& field : zeros)
+        EXPECT_EQ(row.value(field).toDouble(), 0.0) << field.toStdString() << "=" << row.value(field).toStdString();
     for (const QString& field : zeros) EXPECT_NE(row.value(field), "None") << field.toStdString();
 }
 

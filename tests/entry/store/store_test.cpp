@@ -17,7 +17,7 @@ namespace {
 // Driver 7 of club 3 drives today (two rows: start numbers 11 and 12);
 // driver 2 of club 5 does not.
 class StoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         fixture::writeTable(dir.path(), coredata::fahrerLayout(),
@@ -215,13 +215,14 @@ TEST(StoreQuestions, DeleteAllQuestionsEndWithABlank) {
 // Max is there twice, the second time as an exact copy; Moritz and Mia are
 // other drivers under Max's number; Null has none.
 class DuplicateCleanup : public StoreTest {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        fixture::writeTable(dir.path(), coredata::fahrerLayout(),
-                            "[{'pnmr': 3, 'name': 'Lang', 'vorname': 'Max'}, {'pnmr': 5, 'name': 'Eins'},"
-                            " {'pnmr': 3, 'name': 'Lang', 'vorname': 'Moritz'}, {'pnmr': 0, 'name': 'Null'},"
-                            " {'pnmr': 3, 'name': 'Lang', 'vorname': 'Mia'}, {'pnmr': 3, 'name': 'Lang', 'vorname': 'Max'}]");
+        fixture::writeTable(
+            dir.path(), coredata::fahrerLayout(),
+            "[{'pnmr': 3, 'name': 'Lang', 'vorname': 'Max'}, {'pnmr': 5, 'name': 'Eins'},"
+            " {'pnmr': 3, 'name': 'Lang', 'vorname': 'Moritz'}, {'pnmr': 0, 'name': 'Null'},"
+            " {'pnmr': 3, 'name': 'Lang', 'vorname': 'Mia'}, {'pnmr': 3, 'name': 'Lang', 'vorname': 'Max'}]");
         db.OpenFolder(dir.path());
     }
 };

@@ -18,7 +18,7 @@
 namespace {
 
 class AddDriverForm : public tableforms::TableWindow {
-protected:
+  protected:
     void SetUp() override {
         TableWindow::SetUp();
         pub_klasse = 1;
@@ -106,7 +106,8 @@ TEST_F(AddDriverForm, AbbrechenWithdrawsTheNewDriver) {
 TEST_F(AddDriverForm, UnknownClubAnsweredYesCreatesItUnderTheNextNumber) {
     window.dialogs().answerNext(ui::Answer::Yes);
     leave(Form14->DBEdit8, "RSC");
-    EXPECT_EQ(window.dialogs().texts(), QStringList({"Die Suche nach \"RSC\" war ergebnislos! Clubwerwaltung starten?"}));
+    EXPECT_EQ(window.dialogs().texts(),
+              QStringList({"Die Suche nach \"RSC\" war ergebnislos! Clubwerwaltung starten?"}));
     EXPECT_EQ(Form14->Caption(), "8");
     leave(Form14->DBEdit10, "RSC West");
     EXPECT_EQ(rows("select clubname from clubs where clubnummer = 8", "clubname"), QStringList({"RSC West"}));

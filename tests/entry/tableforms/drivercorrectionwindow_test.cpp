@@ -15,7 +15,7 @@
 namespace {
 
 class DriverCorrectionForm : public tableforms::TableWindow {
-protected:
+  protected:
     void SetUp() override {
         TableWindow::SetUp();
         pub_fanmr = 21;

@@ -17,8 +17,9 @@ void clubsAndDrivers(dbase::TDatabase& db) {
     const QList<std::pair<int, QString>> clubRows = {{4, "1. MSC-Nord"}, {2, "AMC Süd"}, {7, "Kart Team"}};
     for (const auto& [nr, name] : clubRows)
         exec(q, "insert into clubs (clubnummer, clubname) values (:nr, :name)", {{"nr", nr}, {"name", name}});
-    const QString driver = "insert into fahrer (pnmr, clnr, sex, name, vorname, club) "
-                           "values (:pnmr, :clnr, 'm', :name, :vorname, :club)";
+    const QString driver =
+        "insert into fahrer (pnmr, clnr, sex, name, vorname, club) "
+        "values (:pnmr, :clnr, 'm', :name, :vorname, :club)";
     exec(q, driver, {{"pnmr", 12}, {"clnr", 4}, {"name", "Zander"}, {"vorname", "Eva"}, {"club", "1. MSC-Nord"}});
     exec(q, driver, {{"pnmr", 11}, {"clnr", 4}, {"name", "Bauer"}, {"vorname", QVariant()}, {"club", "1. MSC-Nord"}});
     exec(q, driver, {{"pnmr", 13}, {"clnr", 2}, {"name", "Adam"}, {"vorname", "Max"}, {"club", "AMC Süd"}});

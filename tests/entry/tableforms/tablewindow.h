@@ -11,7 +11,7 @@
 namespace tableforms {
 
 class TableWindow : public ::testing::Test {
-protected:
+  protected:
     TableWindow();
     void SetUp() override;
 

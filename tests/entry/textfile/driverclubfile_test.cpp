@@ -19,10 +19,11 @@
 namespace {
 
 const QByteArray driverSeven =
-    "F$7# 3# m# Lang# Max# Hauptstra\xdf" "e 5# 12345# Musterstadt# MSC M\xe4nnerberg# L-123# D# 0#\r\n";
+    "F$7# 3# m# Lang# Max# Hauptstra\xdf"
+    "e 5# 12345# Musterstadt# MSC M\xe4nnerberg# L-123# D# 0#\r\n";
 
 class DriverClubFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         fixture::writeTable(dir.path(), coredata::fahrerLayout(),
@@ -65,7 +66,8 @@ TEST_F(DriverClubFileTest, DriversInNumberOrderThenClubsByteForByte) {
     EXPECT_EQ(bytesOf(path("Fahrer-DB.txt")), driverSeven +
                                                   "F$8# 3# w# Klein# Eva# # # # # # D# #\r\n"
                                                   "C$3# MSC M\xe4nnerberg# 0#\r\n"
-                                                  "C$4# RG S\xfc" "d# 2#\r\n");
+                                                  "C$4# RG S\xfc"
+                                                  "d# 2#\r\n");
     EXPECT_TRUE(boxes.texts().isEmpty());
     EXPECT_FALSE(q.Active());
 }
@@ -86,8 +88,7 @@ TEST_F(DriverClubFileTest, OnlyDriverAndClubLinesCountAndLfAloneEndsALine) {
     writeBytes(path("f.txt"), "\r\nKommentar# 1#\r\nf$9# 1# m# x# y# # # # # # D# 0#\r\n" + driverSeven +
                                   "C$ 5 #  AC Mitte  # #\nC$6# Ohne Schluss# 1");
     textfile::readDriverClubFile(db, path("f.txt"), wait);
-    EXPECT_EQ(rows("fahrer"),
-              QStringList{"7|3|m|Lang|Max|Hauptstraße 5|D|12345|Musterstadt|MSC Männerberg|L-123|0"});
+    EXPECT_EQ(rows("fahrer"), QStringList{"7|3|m|Lang|Max|Hauptstraße 5|D|12345|Musterstadt|MSC Männerberg|L-123|0"});
     EXPECT_EQ(rows("clubs"), (QStringList{"5|AC Mitte|0", "6|Ohne Schluss|1"}));
 }
 
@@ -98,8 +99,9 @@ TEST_F(DriverClubFileTest, ALineWithoutANumberLeavesBothTablesAsTheyWere) {
         textfile::readDriverClubFile(db, path("f.txt"), wait);
         FAIL() << "a bad line must stop the import";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()),
-                  QStringLiteral("Zeile 2 der Fahrer-Datei: \"x\" ist keine Zahl. Die Datenbank wurde nicht verändert."));
+        EXPECT_EQ(
+            QString::fromStdString(e.what()),
+            QStringLiteral("Zeile 2 der Fahrer-Datei: \"x\" ist keine Zahl. Die Datenbank wurde nicht verändert."));
     }
     EXPECT_EQ(rows("fahrer"), drivers);
     EXPECT_EQ(rows("clubs"), clubs);
@@ -110,8 +112,9 @@ TEST_F(DriverClubFileTest, ALineWithoutANumberLeavesBothTablesAsTheyWere) {
 // neither table changes, although the first line and the club were fine.
 TEST_F(DriverClubFileTest, AValueThatDoesNotFitItsFieldLeavesBothTablesAsTheyWere) {
     const QStringList drivers = rows("fahrer"), clubs = rows("clubs");
-    writeBytes(path("f.txt"), driverSeven + "F$9# 3# w# Breit# Ida# # # # # # D# 12345#\r\n"
-                                            "F$10# 3# m# Kurz# Tom# # # # # # D# 0#\r\nC$9# Neu# 0#\r\n");
+    writeBytes(path("f.txt"), driverSeven +
+                                  "F$9# 3# w# Breit# Ida# # # # # # D# 12345#\r\n"
+                                  "F$10# 3# m# Kurz# Tom# # # # # # D# 0#\r\nC$9# Neu# 0#\r\n");
     try {
         textfile::readDriverClubFile(db, path("f.txt"), wait);
         FAIL() << "a value too wide must stop the import";
@@ -179,12 +182,14 @@ TEST_F(DriverClubFileTest, AValueWithTheSeparatorIsWrittenAsItIsAndTheOperatorWa
 }
 
 class RecordingChooser : public ui::FileChooser {
-public:
+  public:
     QString saveFile(const QString& title, const QString& fileName, const QString& = {}) override {
         asked << title + "|" + fileName;
         return answer;
     }
-    QString openFile(const QString& title, const QString& fileName, const QString& = {}) override { return saveFile(title, fileName); }
+    QString openFile(const QString& title, const QString& fileName, const QString& = {}) override {
+        return saveFile(title, fileName);
+    }
     QString answer;
     QStringList asked;
 };

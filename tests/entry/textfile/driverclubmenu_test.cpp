@@ -14,13 +14,13 @@
 namespace {
 
 class ChosenFile : public ui::FileChooser {
-public:
+  public:
     explicit ChosenFile(QString path) : path_(std::move(path)) { ui::setFileChooser(this); }
     ~ChosenFile() override { ui::setFileChooser(nullptr); }
     QString saveFile(const QString&, const QString&, const QString&) override { return path_; }
     QString openFile(const QString&, const QString&, const QString&) override { return path_; }
 
-private:
+  private:
     QString path_;
 };
 

@@ -12,7 +12,7 @@
 namespace {
 
 class SearchFieldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         field->setLines({"Bauer", "Berger", "Brandt"});
         field->OnKeyPress = [this](QChar& key) { typeahead::suchfeldTaste(*field, key, actions); };

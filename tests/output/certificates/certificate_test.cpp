@@ -13,36 +13,33 @@ struct ArticleCase {
     const char* article;
 };
 
-TEST(CertificateArticle, VonDerOnlyForClubsBeginningWithCapitalRGOrVG)
-{
+TEST(CertificateArticle, VonDerOnlyForClubsBeginningWithCapitalRGOrVG) {
     const ArticleCase cases[] = {
-        {"RG Nord", "von der"}, {"VG Süd", "von der"}, {"RGx", "von der"},  {"Rg Nord", "vom"},
-        {"rg Nord", "vom"},     {"vG Süd", "vom"},     {"R", "vom"},        {"", "vom"},
-        {"MSC RG", "vom"},      {" RG Nord", "vom"},
+        {"RG Nord", "von der"}, {"VG Süd", "von der"}, {"RGx", "von der"}, {"Rg Nord", "vom"}, {"rg Nord", "vom"},
+        {"vG Süd", "vom"},      {"R", "vom"},          {"", "vom"},        {"MSC RG", "vom"},  {" RG Nord", "vom"},
     };
-    for (const ArticleCase& c : cases)
-        EXPECT_EQ(artikel(c.club), c.article) << c.club;
+    for (const ArticleCase& c : cases) EXPECT_EQ(artikel(c.club), c.article) << c.club;
 }
 
 class CertificatePage : public ::testing::Test {
-protected:
-    CertificatePage()
-    {
+  protected:
+    CertificatePage() {
         pub_veranstalter = "MSC Musterstadt";
         pub_vatitel_druck = "Jugend-Kart-Slalom";
         pub_vadatum = "12.06.2027";
         printer.beginDoc(QString());
     }
 
-    static int width(const QString& text, int points) { return text.size() * print::RecordingPrinter::charWidth(points, print::bold); }
+    static int width(const QString& text, int points) {
+        return text.size() * print::RecordingPrinter::charWidth(points, print::bold);
+    }
     int line() const { return printer.height / 75; }
     int centred(const QString& text, int points) const { return printer.width / 2 - width(text, points) / 2; }
 
     print::RecordingPrinter printer;
 };
 
-TEST_F(CertificatePage, LinesCentredOnTheirOwnWidthDownThePage)
-{
+TEST_F(CertificatePage, LinesCentredOnTheirOwnWidthDownThePage) {
     const certificates::CertificateText text{3, "Max Müller", "RG Rhein-Main-Taunus Kartsport e.V.", "Klasse 2"};
     urausdruck(printer, text);
 
@@ -73,8 +70,7 @@ TEST_F(CertificatePage, LinesCentredOnTheirOwnWidthDownThePage)
     EXPECT_EQ(printer.images[0].target.top(), 59 * line());
 }
 
-TEST_F(CertificatePage, OrganiserStandsAtColumnSeventyWhateverFontThePreviousJobLeft)
-{
+TEST_F(CertificatePage, OrganiserStandsAtColumnSeventyWhateverFontThePreviousJobLeft) {
     const int unit = print::RecordingPrinter::charWidth(8, print::normal);
     for (int leftSize : {20, 8}) {
         printer.texts.clear();

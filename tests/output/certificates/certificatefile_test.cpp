@@ -19,25 +19,22 @@ struct LineCase {
     const char* line;
 };
 
-TEST(CertificateFileLine, FiveFieldsEachFollowedByASemicolon)
-{
+TEST(CertificateFileLine, FiveFieldsEachFollowedByASemicolon) {
     const LineCase cases[] = {
         {1, "Müller", "Max", "MSC Musterstadt", "1;Müller;Max;vom;MSC Musterstadt;"},
         {2, "Huber", "Eva", "RG Nord", "2;Huber;Eva;von der;RG Nord;"},
         {3, "Kurz", "Tim", "", "3;Kurz;Tim;vom;;"},
     };
-    for (const LineCase& c : cases)
-        EXPECT_EQ(certificateFileLine(c.platz, c.name, c.vorname, c.club), c.line);
+    for (const LineCase& c : cases) EXPECT_EQ(certificateFileLine(c.platz, c.name, c.vorname, c.club), c.line);
 }
 
 // Answers the save dialog with a path of the test and keeps what it was asked.
 class ChosenFile : public ui::FileChooser {
-public:
+  public:
     QString path;
     QString title;
     QString fileName;
-    QString saveFile(const QString& t, const QString& name, const QString&) override
-    {
+    QString saveFile(const QString& t, const QString& name, const QString&) override {
         title = t;
         fileName = name;
         return path;
@@ -46,16 +43,14 @@ public:
 };
 
 class CertificateFile : public PrintTest {
-protected:
-    CertificateFile()
-    {
+  protected:
+    CertificateFile() {
         chooser.path = home.home() + "/urkunden.txt";
         ui::setFileChooser(&chooser);
     }
     ~CertificateFile() override { ui::setFileChooser(nullptr); }
 
-    void enterClassOne()
-    {
+    void enterClassOne() {
         Participant mueller{.startnr = 1, .klasse = 1, .name = "Müller", .vorname = "Jörg", .clubnummer = 1};
         mueller.gesamt = 64.0;
         Participant huber{.startnr = 2, .klasse = 1, .name = "Huber", .vorname = "Eva", .clubnummer = 2};
@@ -67,13 +62,11 @@ protected:
         run("update clubs set clubname = 'RG Nord' where clubnummer = 2");
     }
 
-    QByteArray fileContent() const
-    {
+    QByteArray fileContent() const {
         QFile file(chooser.path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
-    void writeOldFile() const
-    {
+    void writeOldFile() const {
         QFile file(chooser.path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("old");
@@ -82,8 +75,7 @@ protected:
     ChosenFile chooser;
 };
 
-TEST_F(CertificateFile, ScoredParticipantsInRankingOrderInTheWindowsCodePage)
-{
+TEST_F(CertificateFile, ScoredParticipantsInRankingOrderInTheWindowsCodePage) {
     enterClassOne();
     schreibeUrkundenDatei(query, "1", 1);
     EXPECT_EQ(chooser.title, "Urkunden-Datei Klasse 1 erzeugen..");
@@ -92,8 +84,7 @@ TEST_F(CertificateFile, ScoredParticipantsInRankingOrderInTheWindowsCodePage)
     EXPECT_TRUE(dialogs.boxes().isEmpty());
 }
 
-TEST_F(CertificateFile, AClassWithoutTotalsAndClassSixGiveAnEmptyFile)
-{
+TEST_F(CertificateFile, AClassWithoutTotalsAndClassSixGiveAnEmptyFile) {
     Participant six{.startnr = 9, .klasse = 6, .name = "Sechs", .vorname = "Kai"};
     six.gesamt = 60.0;
     enter({six});
@@ -104,16 +95,14 @@ TEST_F(CertificateFile, AClassWithoutTotalsAndClassSixGiveAnEmptyFile)
     }
 }
 
-TEST_F(CertificateFile, ACancelledDialogWritesNothing)
-{
+TEST_F(CertificateFile, ACancelledDialogWritesNothing) {
     enterClassOne();
     chooser.path.clear();
     schreibeUrkundenDatei(query, "1", 1);
     EXPECT_TRUE(QDir(home.home()).entryList({"*.txt"}).isEmpty());
 }
 
-TEST_F(CertificateFile, AnExistingFileIsReplacedOnlyWhenTheOperatorAgrees)
-{
+TEST_F(CertificateFile, AnExistingFileIsReplacedOnlyWhenTheOperatorAgrees) {
     enterClassOne();
     writeOldFile();
     dialogs.answerNext(ui::Answer::No);
@@ -129,14 +118,12 @@ TEST_F(CertificateFile, AnExistingFileIsReplacedOnlyWhenTheOperatorAgrees)
     EXPECT_EQ(dialogs.texts(), (QStringList{"Achtung! Datei vorhanden! Überschreiben??? ",
                                             "Vorhandene Datei wurde in Papierkorb verschoben..."}));
     QFile trashed(home.home() + "/.local/share/Trash/files/urkunden.txt");
-    if (!trashed.exists())
-        trashed.setFileName(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/urkunden.txt");
+    if (!trashed.exists()) trashed.setFileName(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/urkunden.txt");
     ASSERT_TRUE(trashed.open(QIODevice::ReadOnly));
     EXPECT_EQ(trashed.readAll(), "old");
 }
 
-TEST_F(CertificateFile, WhenTheTrashRefusesTheOldFileNothingIsWritten)
-{
+TEST_F(CertificateFile, WhenTheTrashRefusesTheOldFileNothingIsWritten) {
     enterClassOne();
     writeOldFile();
     // A data folder that is a plain file leaves the trash no place to go.

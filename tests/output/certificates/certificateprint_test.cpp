@@ -5,9 +5,8 @@
 namespace {
 
 class Certificates : public PrintTest {
-protected:
-    static Participant withTotal(int startnr, int klasse, double gesamt, double zeitgleich)
-    {
+  protected:
+    static Participant withTotal(int startnr, int klasse, double gesamt, double zeitgleich) {
         Participant p;
         p.startnr = startnr;
         p.klasse = klasse;
@@ -19,31 +18,24 @@ protected:
         return p;
     }
 
-    void enterClassTwo()
-    {
+    void enterClassTwo() {
         enter({withTotal(1, 2, 70.0, 35.0), withTotal(2, 2, 9998, 0), withTotal(3, 2, 64.0, 32.0),
                withTotal(4, 2, 64.0, 31.0), withTotal(5, 2, 0, 0), withTotal(6, 3, 50.0, 25.0),
                withTotal(7, 2, 9999.99, 0)});
         run("delete from clubs where clubnummer = 1");
     }
 
-    QStringList placeLines() const
-    {
+    QStringList placeLines() const {
         QStringList found;
-        for (const auto& t : textsStartingWith("den "))
-            found << QString("%1: %2").arg(t.page).arg(t.text);
+        for (const auto& t : textsStartingWith("den ")) found << QString("%1: %2").arg(t.page).arg(t.text);
         return found;
     }
 
     // The texts the main window shows; the start number names the row.
-    static certificates::CertificateText shown(int startnr)
-    {
-        return {0, "Kim Shown", "VG Süd", "Klasse 2", startnr};
-    }
+    static certificates::CertificateText shown(int startnr) { return {0, "Kim Shown", "VG Süd", "Klasse 2", startnr}; }
 };
 
-TEST_F(Certificates, OnlyValidTotalsOfTheClassInRankingOrder)
-{
+TEST_F(Certificates, OnlyValidTotalsOfTheClassInRankingOrder) {
     // Withdrawn (9998) and excluded (9999.99) participants hold no place.
     enterClassTwo();
     const auto texts = certificates::classCertificates(query, 2);
@@ -58,18 +50,16 @@ TEST_F(Certificates, OnlyValidTotalsOfTheClassInRankingOrder)
     EXPECT_EQ(texts[2].zclub, "");  // his club row is missing
 }
 
-TEST_F(Certificates, AClassIsOneJobWithAPagePerCertificate)
-{
+TEST_F(Certificates, AClassIsOneJobWithAPagePerCertificate) {
     enterClassTwo();
     druckeUrkunden(query, 2, shown(0));
     EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog", "begin ", "page", "page", "end"}));
-    EXPECT_EQ(placeLines(), (QStringList{"1: den 1. Platz erreicht.", "2: den 2. Platz erreicht.",
-                                         "3: den 3. Platz erreicht."}));
+    EXPECT_EQ(placeLines(),
+              (QStringList{"1: den 1. Platz erreicht.", "2: den 2. Platz erreicht.", "3: den 3. Platz erreicht."}));
     EXPECT_EQ(printer.textsEqualTo("vom ").size(), 1u);
 }
 
-TEST_F(Certificates, TheSingleCertificateStatesThePlaceTheParticipantHolds)
-{
+TEST_F(Certificates, TheSingleCertificateStatesThePlaceTheParticipantHolds) {
     enterClassTwo();
     EXPECT_EQ(druckeUrkunden(query, 6, shown(1)), std::nullopt);
     EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog", "begin ", "end"}));
@@ -80,8 +70,7 @@ TEST_F(Certificates, TheSingleCertificateStatesThePlaceTheParticipantHolds)
     EXPECT_TRUE(dialogs.boxes().isEmpty());
 }
 
-TEST_F(Certificates, WithoutAValidTotalTheSingleCertificateSaysWhyNothingIsPrinted)
-{
+TEST_F(Certificates, WithoutAValidTotalTheSingleCertificateSaysWhyNothingIsPrinted) {
     enterClassTwo();
     const std::pair<int, const char*> cases[] = {
         {2, "Keine Urkunde für Kim Shown: aus der Wertung genommen."},
@@ -97,8 +86,7 @@ TEST_F(Certificates, WithoutAValidTotalTheSingleCertificateSaysWhyNothingIsPrint
     EXPECT_TRUE(printer.texts.empty());
 }
 
-TEST_F(Certificates, NothingIsPrintedWhenCancelledOrWhenTheClassHasNoTotals)
-{
+TEST_F(Certificates, NothingIsPrintedWhenCancelledOrWhenTheClassHasNoTotals) {
     enter({withTotal(1, 1, 0, 0)});
     druckeUrkunden(query, 1, shown(0));
     EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog"}));
@@ -110,8 +98,7 @@ TEST_F(Certificates, NothingIsPrintedWhenCancelledOrWhenTheClassHasNoTotals)
     EXPECT_TRUE(printer.texts.empty());
 }
 
-TEST_F(Certificates, AFailingPageIsLoggedAndTheNextCertificateGetsAPageOfItsOwn)
-{
+TEST_F(Certificates, AFailingPageIsLoggedAndTheNextCertificateGetsAPageOfItsOwn) {
     enterClassTwo();
     printer.failOnText = "Eva Fahrer3";
     druckeUrkunden(query, 2, shown(0));

@@ -16,22 +16,20 @@ namespace {
 
 QString fixture() { return testenv::fixturesDir() + "/mw_punkte.xls"; }
 
-QString gridText(const QTableWidget& grid, int column, int row)
-{
+QString gridText(const QTableWidget& grid, int column, int row) {
     const QTableWidgetItem* item = grid.item(row, column);
     return item ? item->text() : QString();
 }
 
 class PointsImport : public ::testing::Test {
-protected:
+  protected:
     PointsImport() { coredata::resetMainState(); }
     QTableWidget grid;
 };
 
 }  // namespace
 
-TEST_F(PointsImport, TheSheetFillsTheGridCellForCell)
-{
+TEST_F(PointsImport, TheSheetFillsTheGridCellForCell) {
     EXPECT_TRUE(ladePunktetabelle(grid, fixture()));
     EXPECT_EQ(grid.rowCount(), 31);
     EXPECT_EQ(grid.columnCount(), 11);
@@ -48,8 +46,7 @@ TEST_F(PointsImport, TheSheetFillsTheGridCellForCell)
         EXPECT_EQ(gridText(grid, c.column, c.row), QString::fromUtf8(c.text)) << c.column << "," << c.row;
 }
 
-TEST_F(PointsImport, GridAndTableCarryTheSameCells)
-{
+TEST_F(PointsImport, GridAndTableCarryTheSameCells) {
     ladePunktetabelle(grid, fixture());
     const PointsTable fromGrid = tableFromGrid(grid);
     const PointsTable read = readPointsWorkbook(fixture());
@@ -60,8 +57,7 @@ TEST_F(PointsImport, GridAndTableCarryTheSameCells)
     EXPECT_EQ(fromGrid.cell(11, 1), "");
 }
 
-TEST_F(PointsImport, AnUnreadableWorkbookLeavesTheLastTableInPlace)
-{
+TEST_F(PointsImport, AnUnreadableWorkbookLeavesTheLastTableInPlace) {
     ladePunktetabelle(grid, fixture());
     QTemporaryDir dir;
     EXPECT_THROW(ladePunktetabelle(grid, workbookPath(dir.path())), xls::XlsError);
@@ -70,7 +66,6 @@ TEST_F(PointsImport, AnUnreadableWorkbookLeavesTheLastTableInPlace)
     EXPECT_EQ(pub_tabstarter, 30);
 }
 
-TEST_F(PointsImport, TheWorkbookLivesInTheDataFolder)
-{
+TEST_F(PointsImport, TheWorkbookLivesInTheDataFolder) {
     EXPECT_EQ(workbookPath("/daten/quirl"), "/daten/quirl/mw_punkte.xls");
 }

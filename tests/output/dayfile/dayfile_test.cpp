@@ -29,7 +29,7 @@ const DayRow participant17{17, 23, 2, 61.5, 0, 61.5, 62.45, 2, 64.45, 60.1, 0, 6
 const DayRow participant4{4, 8, 1, 0, 0, 0, 70, 0, 70, 0, 0, 0, 0, 9998, 0, 12};
 
 class DayFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = home.home() + "/event";
         QDir().mkpath(folder);
@@ -39,9 +39,10 @@ protected:
 
     void insert(const std::vector<DayRow>& rows) {
         dbase::TQuery q(db);
-        dbase::setSql(q, "insert into teilnehmer (pnmr, startnr, klasse, training, straftr, traing, zeit1, straf1, "
-                         "lauf_1, zeit2, straf2, lauf_2, geszeit, gesamt, zeitgleich, mannum) values (:a1, :a2, "
-                         ":a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16)");
+        dbase::setSql(q,
+                      "insert into teilnehmer (pnmr, startnr, klasse, training, straftr, traing, zeit1, straf1, "
+                      "lauf_1, zeit2, straf2, lauf_2, geszeit, gesamt, zeitgleich, mannum) values (:a1, :a2, "
+                      ":a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16)");
         for (const DayRow& row : rows) {
             for (int i = 0; i < 16; ++i)
                 q.ParamByName(QString("a%1").arg(i + 1)).setValue(row[i] ? QVariant(*row[i]) : QVariant());
@@ -57,7 +58,8 @@ protected:
         for (; !q.Eof(); q.Next()) {
             DayRow row{};
             for (int i = 0; i < 16; ++i)
-                if (!q.FieldByName(dayfile::fieldNames[i]).IsNull()) row[i] = q.FieldByName(dayfile::fieldNames[i]).AsFloat();
+                if (!q.FieldByName(dayfile::fieldNames[i]).IsNull())
+                    row[i] = q.FieldByName(dayfile::fieldNames[i]).AsFloat();
             result.push_back(row);
         }
         return result;
@@ -80,7 +82,8 @@ protected:
     // Rows that carry fields the day file does not hold.
     void insertWithFieldsOutsideTheDayFile(int count) {
         std::vector<DayRow> rows;
-        for (int i = 1; i <= count; ++i) rows.push_back(DayRow{1000.0 + i, double(i), 1, 50, 0, 50, 60, 0, 60, 61, 2, 63, 0, 113, 0, 3});
+        for (int i = 1; i <= count; ++i)
+            rows.push_back(DayRow{1000.0 + i, double(i), 1, 50, 0, 50, 60, 0, 60, 61, 2, 63, 0, 113, 0, 3});
         insert(rows);
         dbase::TQuery q(db);
         dbase::setSql(q, "update teilnehmer set gestraf = 2, t_start = 12.5, region = 4");
@@ -178,10 +181,12 @@ TEST_F(DayFile, AnImportThatFailsLeavesEveryFieldOfTheTable) {
     const std::vector<QVariantMap> before = allRows();
     ASSERT_EQ(before.at(0).value("region").toInt(), 4);
     QByteArray many;
-    for (int i = 1; i <= 2000; ++i) many += QByteArray::number(i) + "#" + QByteArray::number(i) + "#1#0#0#0#0#0#0#0#0#0#0#0#0#4#\r\n";
+    for (int i = 1; i <= 2000; ++i)
+        many += QByteArray::number(i) + "#" + QByteArray::number(i) + "#1#0#0#0#0#0#0#0#0#0#0#0#0#4#\r\n";
     // The second line converts but its driver number does not fit the table's field.
-    const QString tooWide = writeFile("1#2#3#0#0#0#0#0#0#0#0#0#0#0#0#4#\r\n"
-                                      "123456789012#2#3#0#0#0#0#0#0#0#0#0#0#0#0#4#\r\n");
+    const QString tooWide = writeFile(
+        "1#2#3#0#0#0#0#0#0#0#0#0#0#0#0#4#\r\n"
+        "123456789012#2#3#0#0#0#0#0#0#0#0#0#0#0#0#4#\r\n");
     EXPECT_THROW(dayfile::leseTageswertung(db, tooWide), dayfile::DayFileError);
     EXPECT_EQ(allRows(), before);
 

@@ -15,16 +15,14 @@
 
 namespace {
 
-QByteArray contents(const QString& path)
-{
+QByteArray contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class ResultSite : public ::testing::Test {
-protected:
-    ResultSite()
-    {
+  protected:
+    ResultSite() {
         pub_basisordner = home.home();
         pub_veranstalter = "MSC Süd";
         coredata::createMissingTables(dir.path());
@@ -33,21 +31,21 @@ protected:
         run("insert into clubs (clubnummer, clubname) values (1, 'MSC Süd')");
     }
 
-    void run(const QString& sql)
-    {
+    void run(const QString& sql) {
         dbase::setSql(*query, sql);
         dbase::execute(*query);
     }
 
-    void participant(int startnr, int klasse, double gesamt, double zeitgleich, const QString& name)
-    {
+    void participant(int startnr, int klasse, double gesamt, double zeitgleich, const QString& name) {
         run(QString("insert into teilnehmer (pnmr, startnr, klasse, zeit1, zeit2, gesamt, zeitgleich) values "
                     "(%1, %1, %2, %3, %3, %3 * 2, %4)")
                 .arg(startnr)
                 .arg(klasse)
                 .arg(gesamt / 2)
                 .arg(zeitgleich));
-        run(QString("insert into fahrer (pnmr, clnr, name, vorname) values (%1, 1, '%2', 'Jörg')").arg(startnr).arg(name));
+        run(QString("insert into fahrer (pnmr, clnr, name, vorname) values (%1, 1, '%2', 'Jörg')")
+                .arg(startnr)
+                .arg(name));
     }
 
     QString pagePath(const QString& name) const { return QDir(html::siteFolder()).filePath(name); }
@@ -58,22 +56,19 @@ protected:
     std::unique_ptr<dbase::TQuery> query;
 };
 
-TEST_F(ResultSite, PagesGoBelowTheApplicationDataFolder)
-{
+TEST_F(ResultSite, PagesGoBelowTheApplicationDataFolder) {
     EXPECT_EQ(html::siteFolder(), home.configDir() + "/int_ergebnis");
 }
 
-TEST_F(ResultSite, RowsOfAClassAndOfTheDayInRankingOrder)
-{
+TEST_F(ResultSite, RowsOfAClassAndOfTheDayInRankingOrder) {
     participant(1, 1, 62, 31, "Drei");
     participant(2, 1, 60, 30, "Eins");
     participant(3, 2, 61, 30, "Zwei");
-    participant(4, 1, 0, 0, "Ohne");  // no total yet: not on the pages
+    participant(4, 1, 0, 0, "Ohne");     // no total yet: not on the pages
     participant(5, 1, 60, 29, "Vorne");  // equal total, better run
     const auto names = [](const std::vector<html::ResultRow>& rows) {
         QStringList list;
-        for (const auto& r : rows)
-            list << r.name;
+        for (const auto& r : rows) list << r.name;
         return list;
     };
     EXPECT_EQ(names(html::resultRows(*query, 1)), (QStringList{"Vorne", "Eins", "Drei"}));
@@ -85,8 +80,7 @@ TEST_F(ResultSite, RowsOfAClassAndOfTheDayInRankingOrder)
     EXPECT_DOUBLE_EQ(first.gesamt, 61);
 }
 
-TEST_F(ResultSite, WritesTheOverallAndFiveClassPagesInTheWindowsCodePage)
-{
+TEST_F(ResultSite, WritesTheOverallAndFiveClassPagesInTheWindowsCodePage) {
     participant(1, 1, 62, 31, "Müller");
     html::writeResultSite(*query);
     QStringList written = QDir(html::siteFolder()).entryList(QDir::Files);
@@ -100,8 +94,7 @@ TEST_F(ResultSite, WritesTheOverallAndFiveClassPagesInTheWindowsCodePage)
     EXPECT_TRUE(contents(pagePath("gesamt.html")).contains("P 1"));
 }
 
-TEST_F(ResultSite, AFailingPageIsLoggedAndTheOthersAreWritten)
-{
+TEST_F(ResultSite, AFailingPageIsLoggedAndTheOthersAreWritten) {
     participant(1, 3, 62, 31, "Drei");
     // A folder in the place of the class 3 page makes writing it fail.
     ASSERT_TRUE(QDir().mkpath(pagePath("klas3.html")));
@@ -111,8 +104,7 @@ TEST_F(ResultSite, AFailingPageIsLoggedAndTheOthersAreWritten)
     EXPECT_TRUE(cp1252::decode(contents(logs::protocolLogPath())).contains("Fehler 110 Internet - inet1"));
 }
 
-TEST_F(ResultSite, AFolderThatCannotBeCreatedWritesNothing)
-{
+TEST_F(ResultSite, AFolderThatCannotBeCreatedWritesNothing) {
     // A file where the folder should be.
     QDir().mkpath(home.configDir());
     QFile blocker(home.configDir() + "/int_ergebnis");

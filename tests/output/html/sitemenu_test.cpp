@@ -11,10 +11,17 @@
 
 namespace {
 
-TEST(SiteMenu, WritesThePagesOfTheDay)
-{
-    mainfixture::MainWindow w({{.startnr = 4, .klasse = 2, .name = "Lang", .vorname = "Max", .zeit1 = 30,
-                                .lauf_1 = 30, .zeit2 = 31, .lauf_2 = 31, .gesamt = 61, .zeitgleich = 30}});
+TEST(SiteMenu, WritesThePagesOfTheDay) {
+    mainfixture::MainWindow w({{.startnr = 4,
+                                .klasse = 2,
+                                .name = "Lang",
+                                .vorname = "Max",
+                                .zeit1 = 30,
+                                .lauf_1 = 30,
+                                .zeit2 = 31,
+                                .lauf_2 = 31,
+                                .gesamt = 61,
+                                .zeitgleich = 30}});
     w.form().kompletteSite1Click();
     QFile page(QDir(html::siteFolder()).filePath("klas2.html"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
@@ -22,8 +29,7 @@ TEST(SiteMenu, WritesThePagesOfTheDay)
     EXPECT_TRUE(QFile::exists(QDir(html::siteFolder()).filePath("gesamt.html")));
 }
 
-TEST(SiteMenu, AFolderThatCannotBeCreatedIsLogged)
-{
+TEST(SiteMenu, AFolderThatCannotBeCreatedIsLogged) {
     mainfixture::MainWindow w({});
     QDir().mkpath(QFileInfo(html::siteFolder()).path());
     QFile blocker(html::siteFolder());

@@ -12,9 +12,8 @@
 #include <gtest/gtest.h>
 
 class LayoutTest : public ::testing::Test {
-protected:
-    LayoutTest()
-    {
+  protected:
+    LayoutTest() {
         pub_veranstalter = "MSC Musterstadt";
         pub_vatitel_druck = "Jugend-Kart-Slalom";
         pub_vatitel2.clear();
@@ -26,10 +25,8 @@ protected:
     static int unit() { return print::RecordingPrinter::charWidth(8, print::normal); }
     int line() const { return (printer.height - 130) / 75; }
 
-    bool startClassResultJob()
-    {
-        return printlayout::startListPrint(printer, printlayout::classResultColumns, "Klasse_3",
-                                           "Ergebnis Klasse ");
+    bool startClassResultJob() {
+        return printlayout::startListPrint(printer, printlayout::classResultColumns, "Klasse_3", "Ergebnis Klasse ");
     }
 
     testenv::IsolatedHome home;

@@ -9,24 +9,21 @@ using namespace printlayout;
 
 namespace {
 
-void classResultHead(print::Printer& p)
-{
+void classResultHead(print::Printer& p) {
     druckeSeitenkopf(p, 3);
     druckeSpaltenkoepfe(p, false, false);
 }
 
 }  // namespace
 
-TEST_F(LayoutTest, ACancelledDialogBeginsNoDocument)
-{
+TEST_F(LayoutTest, ACancelledDialogBeginsNoDocument) {
     printer.acceptDialog = false;
     EXPECT_FALSE(startClassResultJob());
     EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog"}));
     EXPECT_FALSE(printer.printing());
 }
 
-TEST_F(LayoutTest, StartingAListSetsItsColumnsCountersAndTitle)
-{
+TEST_F(LayoutTest, StartingAListSetsItsColumnsCountersAndTitle) {
     pub_zeilen = 3;
     pub_seitenzeilen = 17;
     pub_kopfbreite = 999;
@@ -41,8 +38,7 @@ TEST_F(LayoutTest, StartingAListSetsItsColumnsCountersAndTitle)
     EXPECT_EQ(pub_drucktitel, "Starterliste Klasse: ");
 }
 
-TEST_F(LayoutTest, APageBreakEndsThePageAndRepeatsItsHead)
-{
+TEST_F(LayoutTest, APageBreakEndsThePageAndRepeatsItsHead) {
     ASSERT_TRUE(startClassResultJob());
     startFirstPage(printer, classResultHead);
     EXPECT_EQ(printer.fontSize(), 8);
@@ -73,8 +69,7 @@ TEST_F(LayoutTest, APageBreakEndsThePageAndRepeatsItsHead)
     EXPECT_EQ(printer.textsEqualTo(banner.text).size(), 2u);
 }
 
-TEST_F(LayoutTest, TheEmptyLineAfterEveryFifthRowRunsOnAcrossPages)
-{
+TEST_F(LayoutTest, TheEmptyLineAfterEveryFifthRowRunsOnAcrossPages) {
     ASSERT_TRUE(startClassResultJob());
     startFirstPage(printer, classResultHead);
     QList<int> rowLines;  // line of each row on its page, from the first row line
@@ -93,32 +88,27 @@ TEST_F(LayoutTest, TheEmptyLineAfterEveryFifthRowRunsOnAcrossPages)
     EXPECT_EQ(page, 2);
 }
 
-TEST_F(LayoutTest, RowsNotGroupedInFivesHaveNoGaps)
-{
+TEST_F(LayoutTest, RowsNotGroupedInFivesHaveNoGaps) {
     ASSERT_TRUE(startClassResultJob());
     startFirstPage(printer, classResultHead);
     const int y = pub_ypos;
-    for (int row = 0; row < 7; ++row)
-        finishRow(false);
+    for (int row = 0; row < 7; ++row) finishRow(false);
     EXPECT_EQ(pub_ypos, y + 7 * line());
     EXPECT_EQ(pub_seitenzeilen, 7);
 }
 
-TEST_F(LayoutTest, AFailedPrintLeavesNoOpenJob)
-{
+TEST_F(LayoutTest, AFailedPrintLeavesNoOpenJob) {
     ASSERT_TRUE(startClassResultJob());
     try {
         print::JobGuard guard(printer);
         startFirstPage(printer, classResultHead);
         throw std::runtime_error("Datenbankfehler");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_FALSE(printer.printing());
     EXPECT_EQ(printer.steps.last(), "abort");
 }
 
-TEST_F(LayoutTest, APrintEndedNormallyIsNotAborted)
-{
+TEST_F(LayoutTest, APrintEndedNormallyIsNotAborted) {
     ASSERT_TRUE(startClassResultJob());
     {
         print::JobGuard guard(printer);
@@ -129,24 +119,21 @@ TEST_F(LayoutTest, APrintEndedNormallyIsNotAborted)
 }
 
 class PdfSwitchTest : public LayoutTest {
-protected:
-    PdfSwitchTest()
-    {
+  protected:
+    PdfSwitchTest() {
         shell::setPrinterCatalog([] {
             return QList<shell::PrinterEntry>{{"buero", "Laserdrucker Büro", true},
                                               {"FreePDF_XP", "FreePDF XP", false}};
         });
         shell::resetDefaultPrinterChoice();
     }
-    ~PdfSwitchTest() override
-    {
+    ~PdfSwitchTest() override {
         shell::resetDefaultPrinterChoice();
         shell::setPrinterCatalog({});
     }
 };
 
-TEST_F(PdfSwitchTest, ThePdfPrinterIsTheDefaultOnlyWhileThePrintRuns)
-{
+TEST_F(PdfSwitchTest, ThePdfPrinterIsTheDefaultOnlyWhileThePrintRuns) {
     setzeStandarddrucker("buero");
     {
         const PdfPrinterSwitch pdf(true);
@@ -155,18 +142,15 @@ TEST_F(PdfSwitchTest, ThePdfPrinterIsTheDefaultOnlyWhileThePrintRuns)
     EXPECT_EQ(leseStandarddrucker().section(',', 0, 0), "buero");
 }
 
-TEST_F(PdfSwitchTest, ThePreviousDefaultComesBackWhenThePrintFails)
-{
+TEST_F(PdfSwitchTest, ThePreviousDefaultComesBackWhenThePrintFails) {
     try {
         const PdfPrinterSwitch pdf(true);
         throw std::runtime_error("Druckerfehler");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(leseStandarddrucker().section(',', 0, 0), "buero");
 }
 
-TEST_F(PdfSwitchTest, WithoutThePdfPrinterTheDefaultStays)
-{
+TEST_F(PdfSwitchTest, WithoutThePdfPrinterTheDefaultStays) {
     setzeStandarddrucker("buero");
     {
         const PdfPrinterSwitch pdf(false);

@@ -7,33 +7,28 @@ using namespace printlayout;
 
 namespace {
 
-int widthOf(const QString& text, int points, print::FontStyle style)
-{
+int widthOf(const QString& text, int points, print::FontStyle style) {
     return int(text.size()) * print::RecordingPrinter::charWidth(points, style);
 }
 
 }  // namespace
 
 class HeaderTest : public LayoutTest {
-protected:
-    void printHeader()
-    {
+  protected:
+    void printHeader() {
         ASSERT_TRUE(startClassResultJob());
         beginListPage(printer);
         druckeSeitenkopf(printer, 3);
     }
     int lineOf(const QString& text) const { return printer.textsEqualTo(text).at(0).y / line(); }
-    print::RecordingPrinter::Line headerRule() const
-    {
+    print::RecordingPrinter::Line headerRule() const {
         for (const auto& rule : printer.lines)
-            if (rule.pen == 10)
-                return rule;
+            if (rule.pen == 10) return rule;
         throw std::runtime_error("no header rule");
     }
 };
 
-TEST_F(HeaderTest, WithoutTitleLinesTwoAndThreeTheHeaderHasThreeLinesOfText)
-{
+TEST_F(HeaderTest, WithoutTitleLinesTwoAndThreeTheHeaderHasThreeLinesOfText) {
     printHeader();
     EXPECT_EQ(lineOf("MSC Musterstadt"), 3);
     EXPECT_EQ(lineOf("Jugend-Kart-Slalom"), 5);
@@ -44,8 +39,7 @@ TEST_F(HeaderTest, WithoutTitleLinesTwoAndThreeTheHeaderHasThreeLinesOfText)
     EXPECT_EQ(printer.texts.size(), 4u);
 }
 
-TEST_F(HeaderTest, FontsOfTheHeaderTexts)
-{
+TEST_F(HeaderTest, FontsOfTheHeaderTexts) {
     printHeader();
     const auto organiser = printer.textsEqualTo("MSC Musterstadt").at(0);
     EXPECT_EQ(organiser.font, "arial");
@@ -57,12 +51,10 @@ TEST_F(HeaderTest, FontsOfTheHeaderTexts)
     EXPECT_EQ(listTitle.size, 12);
     EXPECT_EQ(listTitle.style, print::boldUnderlined);
     EXPECT_EQ(printer.fontStyle(), print::bold);
-    for (const auto& t : printer.texts)
-        EXPECT_EQ(t.x, pub_xrand) << t.text.toStdString();
+    for (const auto& t : printer.texts) EXPECT_EQ(t.x, pub_xrand) << t.text.toStdString();
 }
 
-TEST_F(HeaderTest, TheRuleIsAsLongAsTheWidestMeasuredText)
-{
+TEST_F(HeaderTest, TheRuleIsAsLongAsTheWidestMeasuredText) {
     struct Case {
         QString organiser, title2, title3;
         int expectedWidth;
@@ -89,8 +81,7 @@ TEST_F(HeaderTest, TheRuleIsAsLongAsTheWidestMeasuredText)
     }
 }
 
-TEST_F(HeaderTest, TitleLinesTwoAndThreeEachTakeALine)
-{
+TEST_F(HeaderTest, TitleLinesTwoAndThreeEachTakeALine) {
     pub_vatitel2 = "Zweiter Lauf zum Kreispokal";
     pub_vatitel3 = "Gaststarter willkommen";
     printHeader();
@@ -101,8 +92,7 @@ TEST_F(HeaderTest, TitleLinesTwoAndThreeEachTakeALine)
     EXPECT_EQ(pub_ypos, 14 * line());
 }
 
-TEST_F(HeaderTest, TheLogoSitsAtTheTopRightWhereverTheLineIs)
-{
+TEST_F(HeaderTest, TheLogoSitsAtTheTopRightWhereverTheLineIs) {
     printHeader();
     ASSERT_EQ(printer.images.size(), 1u);
     const QRect logo = printer.images[0].target;
@@ -112,8 +102,7 @@ TEST_F(HeaderTest, TheLogoSitsAtTheTopRightWhereverTheLineIs)
     EXPECT_EQ(logo.width(), qRound(printer.width * 0.12));
 }
 
-TEST_F(LayoutTest, ColumnHeadingsOfTheClassResultFollowTheOptions)
-{
+TEST_F(LayoutTest, ColumnHeadingsOfTheClassResultFollowTheOptions) {
     struct Case {
         bool licence, town;
         QStringList expected;
@@ -146,8 +135,7 @@ TEST_F(LayoutTest, ColumnHeadingsOfTheClassResultFollowTheOptions)
     }
 }
 
-TEST_F(LayoutTest, FooterDrawsTheRuleAndTheBanner)
-{
+TEST_F(LayoutTest, FooterDrawsTheRuleAndTheBanner) {
     ASSERT_TRUE(startClassResultJob());
     beginListPage(printer);
     printer.setFontStyle(print::bold);
@@ -165,8 +153,7 @@ TEST_F(LayoutTest, FooterDrawsTheRuleAndTheBanner)
     EXPECT_EQ(banner.x, pub_xrand);
 }
 
-TEST_F(LayoutTest, AFailingFooterIsReportedAndThePrintGoesOn)
-{
+TEST_F(LayoutTest, AFailingFooterIsReportedAndThePrintGoesOn) {
     ASSERT_TRUE(startClassResultJob());
     beginListPage(printer);
     printer.failOnText = "Quirlbahn7";
@@ -178,8 +165,7 @@ TEST_F(LayoutTest, AFailingFooterIsReportedAndThePrintGoesOn)
     EXPECT_EQ(printer.steps.last(), "end");
 }
 
-TEST(PictureRect, FitsThePictureToThePageThenScalesIt)
-{
+TEST(PictureRect, FitsThePictureToThePageThenScalesIt) {
     struct Case {
         QSize picture, page;
         int percent;
@@ -201,8 +187,7 @@ TEST(PictureRect, FitsThePictureToThePageThenScalesIt)
         {{400, 0}, {4960, 7016}, 12, QRect()},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height() << " "
-                                        << c.percent << "%");
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height() << " " << c.percent << "%");
         const QRect r = fittedPictureRect(c.picture, c.page, c.percent, 1000, 150);
         EXPECT_EQ(r.isEmpty(), c.expected.isEmpty());
         if (!c.expected.isEmpty()) {
@@ -211,8 +196,7 @@ TEST(PictureRect, FitsThePictureToThePageThenScalesIt)
     }
 }
 
-TEST_F(LayoutTest, AnEmptyPicturePrintsNothing)
-{
+TEST_F(LayoutTest, AnEmptyPicturePrintsNothing) {
     ASSERT_TRUE(startClassResultJob());
     druckeBild(printer, QImage(), 12, 1000, 150);
     druckeBild(printer, QImage(400, 200, QImage::Format_RGB32), 50, 3000, 400);

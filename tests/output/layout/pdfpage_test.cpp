@@ -11,25 +11,21 @@ using namespace printlayout;
 
 namespace {
 
-QString pdfToText(const QString& path)
-{
+QString pdfToText(const QString& path) {
     QProcess process;
     process.start("pdftotext", {"-layout", path, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        throw std::runtime_error("pdftotext failed");
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) throw std::runtime_error("pdftotext failed");
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void classResultHead(print::Printer& p)
-{
+void classResultHead(print::Printer& p) {
     druckeSeitenkopf(p, 2);
     druckeSpaltenkoepfe(p, true, false);
 }
 
 }  // namespace
 
-TEST_F(LayoutTest, AListOfTwoPagesOnThePdfPrinter)
-{
+TEST_F(LayoutTest, AListOfTwoPagesOnThePdfPrinter) {
     QTemporaryDir dir;
     print::QtPrinter pdf;
     pdf.setPdfOutput(dir.filePath("klasse2.pdf"));
@@ -48,8 +44,7 @@ TEST_F(LayoutTest, AListOfTwoPagesOnThePdfPrinter)
             pdf.textOut(columnX(4), pub_ypos, "MSC Musterstadt");
             pdf.textOut(columnX(7), pub_ypos, "0:31,25 +2");
             finishRow(true);
-            if (pageFull(47))
-                breakPage(pdf, classResultHead);
+            if (pageFull(47)) breakPage(pdf, classResultHead);
         }
         endListPrint(pdf);
     }

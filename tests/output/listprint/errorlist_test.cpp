@@ -7,13 +7,12 @@ namespace {
 constexpr int errorColumns[] = {0, 1, 7, 10, 33, 58, 78, 98, 118};
 
 class ErrorList : public PrintTest {
-protected:
+  protected:
     int col(int k) const { return columnX(errorColumns[k]); }
 
     // Horizontal rules across the row grid (columns 0 to 8) on a page; the
     // footer rule ends at the same place but lies at the foot.
-    std::vector<print::RecordingPrinter::Line> rowRules(int page) const
-    {
+    std::vector<print::RecordingPrinter::Line> rowRules(int page) const {
         std::vector<print::RecordingPrinter::Line> found;
         for (const auto& l : printer.lines)
             if (l.page == page && l.from.y() == l.to.y() && l.from.x() == col(0) && l.to.x() == col(8) &&
@@ -22,8 +21,7 @@ protected:
         return found;
     }
     // The vertical rule at a column on a page; fails when there is none.
-    print::RecordingPrinter::Line vertical(int page, int column) const
-    {
+    print::RecordingPrinter::Line vertical(int page, int column) const {
         for (const auto& l : printer.lines)
             if (l.page == page && l.from.x() == col(column) && l.to.x() == col(column) && l.from.y() != l.to.y())
                 return l;
@@ -32,8 +30,7 @@ protected:
     }
 };
 
-TEST_F(ErrorList, PostFieldBoxHeadingsAndOneBoxRowPerParticipant)
-{
+TEST_F(ErrorList, PostFieldBoxHeadingsAndOneBoxRowPerParticipant) {
     enter(classOf(12, 4, 40));
     druckeFehlerliste(query, 4);
 
@@ -86,14 +83,12 @@ TEST_F(ErrorList, PostFieldBoxHeadingsAndOneBoxRowPerParticipant)
     EXPECT_EQ(closing.y, (16 + 24 + 3) * line());
 }
 
-TEST_F(ErrorList, TwentyFiveRowsFillAPageAndTheClosingLineStandsOnTheNext)
-{
+TEST_F(ErrorList, TwentyFiveRowsFillAPageAndTheClosingLineStandsOnTheNext) {
     enter(classOf(25));
     druckeFehlerliste(query, 1);
 
     EXPECT_EQ(printer.pages, 2);
-    for (const auto& number : textsAt(col(1)))
-        EXPECT_EQ(number.page, 1);
+    for (const auto& number : textsAt(col(1))) EXPECT_EQ(number.page, 1);
     const auto posts = textsStartingWith("Posten-Nr.:");
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_EQ(posts[1].text, "Posten-Nr.: ______________");
@@ -110,8 +105,7 @@ TEST_F(ErrorList, TwentyFiveRowsFillAPageAndTheClosingLineStandsOnTheNext)
     EXPECT_EQ(closing.page, 2);
 }
 
-TEST_F(ErrorList, TheThickRuleUnderEveryFifthRowRunsOnAcrossPages)
-{
+TEST_F(ErrorList, TheThickRuleUnderEveryFifthRowRunsOnAcrossPages) {
     enter(classOf(31));
     druckeFehlerliste(query, 1);
 
@@ -121,15 +115,13 @@ TEST_F(ErrorList, TheThickRuleUnderEveryFifthRowRunsOnAcrossPages)
     EXPECT_EQ(numbers[25].y, 17 * line());
     const auto rules = rowRules(2);
     ASSERT_EQ(rules.size(), 7u);
-    for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ(rules[std::size_t(k)].pen, k == 5 ? 10 : 5) << "rule under row " << 25 + k;
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(rules[std::size_t(k)].pen, k == 5 ? 10 : 5) << "rule under row " << 25 + k;
     // The run boxes' verticals keep the first page's box top.
     EXPECT_EQ(vertical(2, 5).from.y(), 15 * line());
     EXPECT_EQ(vertical(2, 0).from.y(), 16 * line());
 }
 
-TEST_F(ErrorList, AnEmptyClassStillHasItsHeadingsAndCountsZero)
-{
+TEST_F(ErrorList, AnEmptyClassStillHasItsHeadingsAndCountsZero) {
     druckeFehlerliste(query, 5);
     EXPECT_EQ(printer.pages, 1);
     EXPECT_EQ(textsStartingWith("Posten-Nr.:").size(), 1u);

@@ -10,24 +10,20 @@
 
 namespace {
 
-QStringList pdfPages(const QString& path)
-{
+QStringList pdfPages(const QString& path) {
     QProcess process;
     process.start("pdftotext", {"-layout", path, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        throw std::runtime_error("pdftotext failed");
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) throw std::runtime_error("pdftotext failed");
     return QString::fromUtf8(process.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
 }
 
 class ListPdf : public PrintTest {
-protected:
-    ListPdf()
-    {
+  protected:
+    ListPdf() {
         pdf.setDialogRunner([](QPrinter&) { return true; });
     }
 
-    QString printTo(const QString& name, const std::function<void(print::Printer&)>& print)
-    {
+    QString printTo(const QString& name, const std::function<void(print::Printer&)>& print) {
         const QString path = dir.filePath(name);
         pdf.setPdfOutput(path);
         const print::ScopedPrinter usePdf(pdf);
@@ -39,8 +35,7 @@ protected:
     print::QtPrinter pdf;
 };
 
-TEST_F(ListPdf, StarterAndErrorListsOfTwentySixParticipants)
-{
+TEST_F(ListPdf, StarterAndErrorListsOfTwentySixParticipants) {
     auto day = classOf(26, 2, 1);
     day[0].name = "Müller";
     enter(day);
@@ -60,11 +55,13 @@ TEST_F(ListPdf, StarterAndErrorListsOfTwentySixParticipants)
         EXPECT_TRUE(page.contains("Fehlerliste Klasse: 2") && page.contains("Posten-Nr.:"));
 }
 
-TEST_F(ListPdf, OverallAndLadiesRankingOnOnePage)
-{
+TEST_F(ListPdf, OverallAndLadiesRankingOnOnePage) {
     std::vector<Participant> day;
     for (int n = 1; n <= 40; ++n) {
-        Participant p{.startnr = n, .klasse = 1 + n % 6, .name = QString("Fahrer%1").arg(n), .vorname = "Kim",
+        Participant p{.startnr = n,
+                      .klasse = 1 + n % 6,
+                      .name = QString("Fahrer%1").arg(n),
+                      .vorname = "Kim",
                       .sex = n % 2 ? "w" : "m"};
         p.zeit1 = p.lauf_1 = 30 + n * 0.1;
         p.zeit2 = p.lauf_2 = 31 + n * 0.1;

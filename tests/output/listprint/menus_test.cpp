@@ -17,10 +17,9 @@
 namespace {
 
 class PrintMenus : public ::testing::Test {
-protected:
+  protected:
     // One scored participant in each class.
-    static std::vector<mainfixture::Participant> oneInEachClass()
-    {
+    static std::vector<mainfixture::Participant> oneInEachClass() {
         std::vector<mainfixture::Participant> participants;
         for (int klasse = 1; klasse <= 6; ++klasse) {
             mainfixture::Participant p{.startnr = klasse, .klasse = klasse, .name = "Fahrer", .vorname = "Max"};
@@ -41,8 +40,7 @@ struct MenuCase {
     const char* title;
 };
 
-TEST_F(PrintMenus, StarterAndErrorListItemsPrintTheirClass)
-{
+TEST_F(PrintMenus, StarterAndErrorListItemsPrintTheirClass) {
     const MenuCase cases[] = {
         {&TForm1::P11, "Starterliste Klasse: 1"},           {&TForm1::P21, "Starterliste Klasse: 2"},
         {&TForm1::P31, "Starterliste Klasse: 3"},           {&TForm1::P41, "Starterliste Klasse: 4"},
@@ -60,15 +58,14 @@ TEST_F(PrintMenus, StarterAndErrorListItemsPrintTheirClass)
     EXPECT_TRUE(window.dialogs().boxes().isEmpty());
 }
 
-TEST_F(PrintMenus, CertificateItemsPrintTheClassOrTheParticipantShown)
-{
+TEST_F(PrintMenus, CertificateItemsPrintTheClassOrTheParticipantShown) {
     // The operator shows participant 4, the winner of class 4.
     ui::setFocus(form.Edit1);
     QTest::keyClicks(form.Edit1, "4");
     QTest::keyClick(form.Edit1, Qt::Key_Return);
     ASSERT_EQ(form.Label8->Caption(), "4");
     const QString shownName = form.Label1->Caption();
-    const std::pair<QAction* TForm1::*, QString> cases[] = {
+    const std::pair<QAction * TForm1::*, QString> cases[] = {
         {&TForm1::UrkundenKlasse11, "in der Klasse 1"}, {&TForm1::UrkundenKlasse21, "in der Klasse 2"},
         {&TForm1::UrkundenKlasse31, "in der Klasse 3"}, {&TForm1::UrkundenKlasse41, "in der Klasse 4"},
         {&TForm1::UrkundenKlasse51, "in der Klasse 5"}, {&TForm1::Ergebnisdruck1, shownName},
@@ -83,15 +80,13 @@ TEST_F(PrintMenus, CertificateItemsPrintTheClassOrTheParticipantShown)
     EXPECT_TRUE(window.dialogs().boxes().isEmpty());
 }
 
-TEST_F(PrintMenus, TheSingleCertificateWithoutAParticipantShownSaysWhy)
-{
+TEST_F(PrintMenus, TheSingleCertificateWithoutAParticipantShownSaysWhy) {
     form.Einzelurkunde1->trigger();
     EXPECT_EQ(window.dialogs().texts(), QStringList{"Keine Urkunde: Es ist kein Teilnehmer angezeigt."});
     EXPECT_TRUE(printer.steps.isEmpty());
 }
 
-TEST_F(PrintMenus, TheOverallPrintFollowsTheHomeTownOption)
-{
+TEST_F(PrintMenus, TheOverallPrintFollowsTheHomeTownOption) {
     form.AusdruckmitWohnort1->setChecked(true);
     form.GesamtundDamenwertung1->trigger();
     EXPECT_EQ(printer.textsEqualTo("Ort").size(), 6u);  // the town of every row
@@ -102,13 +97,14 @@ TEST_F(PrintMenus, TheOverallPrintFollowsTheHomeTownOption)
     EXPECT_EQ(printer.textsEqualTo("6 Teilnehmer gestartet und gewertet. ").size(), 1u);
 }
 
-TEST_F(PrintMenus, APdfFileIsOfferedUnderTheDocumentsNameAndTheDayInTheEventsPrintFolder)
-{
+TEST_F(PrintMenus, APdfFileIsOfferedUnderTheDocumentsNameAndTheDayInTheEventsPrintFolder) {
     const QString day = pub_vadatum.isEmpty() ? QDate::currentDate().toString("dd.MM.yyyy") : pub_vadatum;
     const QString folder = dbase::aliasFolder("quirl15") + "/Ausdrucke";
-    const std::pair<QAction* TForm1::*, QString> cases[] = {
-        {&TForm1::Klasse11, "Ergebnis Klasse 1"},           {&TForm1::Klasse62, "Ergebnis Klasse 6"},
-        {&TForm1::P21, "Starterliste Klasse 2"},            {&TForm1::FehlerlisteP22, "Fehlerliste Klasse 3"},
+    const std::pair<QAction * TForm1::*, QString> cases[] = {
+        {&TForm1::Klasse11, "Ergebnis Klasse 1"},
+        {&TForm1::Klasse62, "Ergebnis Klasse 6"},
+        {&TForm1::P21, "Starterliste Klasse 2"},
+        {&TForm1::FehlerlisteP22, "Fehlerliste Klasse 3"},
         {&TForm1::GesamtundDamenwertung1, "Gesamt- und Damenwertung"},
         {&TForm1::UrkundenKlasse41, "Urkunden Klasse 4"},
     };
@@ -118,8 +114,7 @@ TEST_F(PrintMenus, APdfFileIsOfferedUnderTheDocumentsNameAndTheDayInTheEventsPri
     }
 }
 
-TEST(PdfFileName, NamesTheDocumentAndTheDayWithCharactersAFileNameCanCarry)
-{
+TEST(PdfFileName, NamesTheDocumentAndTheDayWithCharactersAFileNameCanCarry) {
     EXPECT_EQ(printlayout::pdfFileName("Ergebnis Klasse 3", "12.12.2026"), "Ergebnis Klasse 3 12.12.2026.pdf");
     EXPECT_EQ(printlayout::pdfFileName("Urkunde Kim Berg", "12/12/2026"), "Urkunde Kim Berg 12-12-2026.pdf");
     EXPECT_EQ(printlayout::pdfFileName("Urkunde A:B*C?", " 1.5.2027 "), "Urkunde A-B-C- 1.5.2027.pdf");
@@ -127,8 +122,7 @@ TEST(PdfFileName, NamesTheDocumentAndTheDayWithCharactersAFileNameCanCarry)
               "Gesamtwertung " + QDate::currentDate().toString("dd.MM.yyyy") + ".pdf");
 }
 
-TEST(OneResult, APenaltyOfTwoAndAHalfSecondsReadsTheSameInEveryListAndPrint)
-{
+TEST(OneResult, APenaltyOfTwoAndAHalfSecondsReadsTheSameInEveryListAndPrint) {
     mainfixture::Participant p{.startnr = 1, .klasse = 1, .name = "Berg", .vorname = "Ida", .sex = "w"};
     p.zeit1 = 60;
     p.straf1 = 2.5;
@@ -155,8 +149,7 @@ TEST(OneResult, APenaltyOfTwoAndAHalfSecondsReadsTheSameInEveryListAndPrint)
     // the ladies' ranking.
     const QString lines[] = {form.ListBox1->Items().all().join("\n"), form.ListBox3->Items().all().join("\n"),
                              form.ListBox4->Items().all().join("\n")};
-    for (const QString& list : lines)
-        EXPECT_TRUE(list.contains("(2,5)")) << list.toStdString();
+    for (const QString& list : lines) EXPECT_TRUE(list.contains("(2,5)")) << list.toStdString();
     EXPECT_TRUE(lines[0].contains(run1)) << lines[0].toStdString();
 
     form.Klasse11->trigger();

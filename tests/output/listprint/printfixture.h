@@ -14,11 +14,10 @@
 #include <vector>
 
 class PrintTest : public ::testing::Test {
-protected:
+  protected:
     using Participant = mainfixture::Participant;
 
-    PrintTest()
-    {
+    PrintTest() {
         coredata::resetMainState();
         pub_veranstalter = "MSC Musterstadt";
         pub_vatitel_druck = "Jugend-Kart-Slalom";
@@ -26,22 +25,19 @@ protected:
         pub_basisordner = home.home();
     }
 
-    void enter(const std::vector<Participant>& participants)
-    {
+    void enter(const std::vector<Participant>& participants) {
         folder.add(participants);
         db.refreshTables();
     }
 
-    void run(const QString& sql)
-    {
+    void run(const QString& sql) {
         dbase::TQuery q(db);
         dbase::setSql(q, sql);
         q.ExecSQL();
     }
 
     // Participants 1..n of a class with start numbers from first on.
-    static std::vector<Participant> classOf(int n, int klasse = 1, int first = 1)
-    {
+    static std::vector<Participant> classOf(int n, int klasse = 1, int first = 1) {
         std::vector<Participant> result;
         for (int i = 0; i < n; ++i) {
             Participant p;
@@ -59,20 +55,16 @@ protected:
     int columnX(int units) const { return (units + 8) * unit(); }
 
     // The texts at the given x, in the order printed.
-    std::vector<print::RecordingPrinter::Text> textsAt(int x) const
-    {
+    std::vector<print::RecordingPrinter::Text> textsAt(int x) const {
         std::vector<print::RecordingPrinter::Text> found;
         for (const auto& t : printer.texts)
-            if (t.x == x)
-                found.push_back(t);
+            if (t.x == x) found.push_back(t);
         return found;
     }
-    std::vector<print::RecordingPrinter::Text> textsStartingWith(const QString& prefix) const
-    {
+    std::vector<print::RecordingPrinter::Text> textsStartingWith(const QString& prefix) const {
         std::vector<print::RecordingPrinter::Text> found;
         for (const auto& t : printer.texts)
-            if (t.text.startsWith(prefix))
-                found.push_back(t);
+            if (t.text.startsWith(prefix)) found.push_back(t);
         return found;
     }
 

@@ -7,11 +7,10 @@ namespace {
 constexpr int rankingColumns[] = {0, 6, 12, 18, 36, 60, 71, 83, 94, 106, 116};
 
 class RankingPrint : public PrintTest {
-protected:
+  protected:
     int col(int k) const { return columnX(rankingColumns[k]); }
 
-    static Participant scored(int startnr, double gesamt, double zeitgleich, const QString& sex = "m")
-    {
+    static Participant scored(int startnr, double gesamt, double zeitgleich, const QString& sex = "m") {
         Participant p;
         p.startnr = startnr;
         p.klasse = 1 + startnr % 6;
@@ -26,25 +25,21 @@ protected:
     }
 
     // The texts of column k below the given list title, in order.
-    QStringList column(int k, const QString& below, const QString& above = {}) const
-    {
+    QStringList column(int k, const QString& below, const QString& above = {}) const {
         const int top = printer.firstTextStartingWith(below).y;
         const int bottom = above.isEmpty() ? 1 << 30 : printer.firstTextStartingWith(above).y;
         QStringList found;
         for (const auto& t : textsAt(col(k)))
-            if (t.y > top + 2 * line() && t.y < bottom)
-                found << t.text;
+            if (t.y > top + 2 * line() && t.y < bottom) found << t.text;
         return found;
     }
     QStringList overall(int k) const { return column(k, "Gesamtwertung ", "Damenwertung "); }
     QStringList ladies(int k) const { return column(k, "Damenwertung ", "es werden maximal"); }
 };
 
-TEST_F(RankingPrint, TheBestTenOfAllClassesAndTheCountOfStartedAndScored)
-{
+TEST_F(RankingPrint, TheBestTenOfAllClassesAndTheCountOfStartedAndScored) {
     std::vector<Participant> day;
-    for (int n = 1; n <= 12; ++n)
-        day.push_back(scored(n, 100.0 - n, 40));
+    for (int n = 1; n <= 12; ++n) day.push_back(scored(n, 100.0 - n, 40));
     for (int n = 13; n <= 15; ++n) {
         Participant waiting = scored(n, 0, 0);
         day.push_back(waiting);
@@ -74,8 +69,7 @@ TEST_F(RankingPrint, TheBestTenOfAllClassesAndTheCountOfStartedAndScored)
     EXPECT_EQ(printer.textsEqualTo("es werden maximal die ersten 30 Teilnehmerinnen gedruckt...").size(), 1u);
 }
 
-TEST_F(RankingPrint, ATakenOutTotalUsesARowWithoutPlaceOrTime)
-{
+TEST_F(RankingPrint, ATakenOutTotalUsesARowWithoutPlaceOrTime) {
     Participant out = scored(4, 9998, 0);
     enter({scored(1, 64.0, 31), scored(2, 66.0, 32), out, scored(3, 70.0, 34)});
     druckeGesamtUndDamenwertung(query, false);
@@ -83,19 +77,16 @@ TEST_F(RankingPrint, ATakenOutTotalUsesARowWithoutPlaceOrTime)
     EXPECT_EQ(overall(9).last(), "nicht gew");
 }
 
-TEST_F(RankingPrint, EqualTotalsGoByTheBetterRunWithConsecutivePlaces)
-{
+TEST_F(RankingPrint, EqualTotalsGoByTheBetterRunWithConsecutivePlaces) {
     enter({scored(8, 64.0, 32.5), scored(9, 64.0, 31.0), scored(7, 65.0, 30.0)});
     druckeGesamtUndDamenwertung(query, false);
     EXPECT_EQ(overall(1), (QStringList{"9", "8", "7"}));
     EXPECT_EQ(overall(0).mid(0, 3), (QStringList{"1.", "2.", "3."}));
 }
 
-TEST_F(RankingPrint, ThirtyLadiesAtMostAndTheRemarkAlways)
-{
+TEST_F(RankingPrint, ThirtyLadiesAtMostAndTheRemarkAlways) {
     std::vector<Participant> day;
-    for (int n = 1; n <= 35; ++n)
-        day.push_back(scored(n, 60.0 + n, 30, "w"));
+    for (int n = 1; n <= 35; ++n) day.push_back(scored(n, 60.0 + n, 30, "w"));
     day.push_back(scored(50, 61.5, 30, "m"));
     enter(day);
     druckeGesamtUndDamenwertung(query, false);
@@ -110,8 +101,7 @@ TEST_F(RankingPrint, ThirtyLadiesAtMostAndTheRemarkAlways)
     EXPECT_EQ(printer.pages, 1);
 }
 
-TEST_F(RankingPrint, PenaltiesAndTheTrainingOrTheHomeTown)
-{
+TEST_F(RankingPrint, PenaltiesAndTheTrainingOrTheHomeTown) {
     Participant penalised = scored(3, 68.5, 33, "w");
     penalised.training = 40.0;
     penalised.straftr = 2;
@@ -123,8 +113,7 @@ TEST_F(RankingPrint, PenaltiesAndTheTrainingOrTheHomeTown)
     run("update fahrer set ort = 'Neustadt' where pnmr = 1003");
 
     druckeGesamtUndDamenwertung(query, false);
-    for (const QStringList& list : {overall(6), ladies(6)})
-        EXPECT_EQ(list.first(), "0:40,00 +2");
+    for (const QStringList& list : {overall(6), ladies(6)}) EXPECT_EQ(list.first(), "0:40,00 +2");
     EXPECT_EQ(overall(7).first(), "0:33,00 +2");
     EXPECT_EQ(overall(8).first(), "0:33,50");
     EXPECT_EQ(ladies(9).first(), "1:08,50 (2)");
@@ -137,14 +126,12 @@ TEST_F(RankingPrint, PenaltiesAndTheTrainingOrTheHomeTown)
     EXPECT_EQ(overall(6).first(), "Neustadt");
 }
 
-TEST_F(RankingPrint, AnEmptyDayCountsZeroStartedAndScored)
-{
+TEST_F(RankingPrint, AnEmptyDayCountsZeroStartedAndScored) {
     druckeGesamtUndDamenwertung(query, false);
     EXPECT_EQ(overall(0), (QStringList{"0 Teilnehmer gestartet und gewertet. "}));
 }
 
-TEST_F(RankingPrint, AFailureIsLoggedAsError606ShowsNothingAndDropsTheJob)
-{
+TEST_F(RankingPrint, AFailureIsLoggedAsError606ShowsNothingAndDropsTheJob) {
     enter({scored(1, 64.0, 31), scored(2, 65.0, 31)});
     printer.failOnText = "Fahrer2";
     druckeGesamtUndDamenwertung(query, false);
@@ -155,8 +142,7 @@ TEST_F(RankingPrint, AFailureIsLoggedAsError606ShowsNothingAndDropsTheJob)
     EXPECT_TRUE(printer.textsEqualTo("es werden maximal die ersten 30 Teilnehmerinnen gedruckt...").empty());
 }
 
-TEST_F(RankingPrint, ACancelledDialogPrintsNothing)
-{
+TEST_F(RankingPrint, ACancelledDialogPrintsNothing) {
     printer.acceptDialog = false;
     druckeGesamtUndDamenwertung(query, false);
     EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog"}));

@@ -8,8 +8,7 @@ namespace {
 
 class StarterList : public PrintTest {};
 
-TEST_F(StarterList, RowsInStartNumberOrderWithTheirColumnsAndStyles)
-{
+TEST_F(StarterList, RowsInStartNumberOrderWithTheirColumnsAndStyles) {
     Participant huber{.startnr = 7, .klasse = 2, .name = "Huber", .vorname = "Anna", .sex = "w", .clubnummer = 3};
     Participant meier{.startnr = 3, .klasse = 2, .name = "Meier", .vorname = "Jörg", .clubnummer = 4};
     Participant alone{.startnr = 12, .klasse = 2, .name = "Ohneclub", .vorname = "Tim", .clubnummer = 9};
@@ -54,8 +53,7 @@ struct ClassSize {
     int rowsOnFirstPage;
 };
 
-TEST_F(StarterList, FiftyRowsAPageWithAnEmptyLineAfterEveryFifth)
-{
+TEST_F(StarterList, FiftyRowsAPageWithAnEmptyLineAfterEveryFifth) {
     const ClassSize cases[] = {{0, 1, 0}, {7, 1, 7}, {50, 2, 50}, {51, 2, 50}};
     int klasse = 0;
     for (const ClassSize& c : cases) {
@@ -79,8 +77,7 @@ TEST_F(StarterList, FiftyRowsAPageWithAnEmptyLineAfterEveryFifth)
     }
 }
 
-TEST_F(StarterList, ACancelledDialogPrintsNothing)
-{
+TEST_F(StarterList, ACancelledDialogPrintsNothing) {
     enter(classOf(3));
     printer.acceptDialog = false;
     druckeStarterliste(query, 1);
@@ -88,8 +85,7 @@ TEST_F(StarterList, ACancelledDialogPrintsNothing)
     EXPECT_TRUE(printer.texts.empty());
 }
 
-TEST_F(StarterList, AFailureHalfWayDropsTheJobAndReachesTheCaller)
-{
+TEST_F(StarterList, AFailureHalfWayDropsTheJobAndReachesTheCaller) {
     enter(classOf(4));
     printer.failOnText = "Fahrer3";
     EXPECT_THROW(druckeStarterliste(query, 1), std::exception);
@@ -97,8 +93,7 @@ TEST_F(StarterList, AFailureHalfWayDropsTheJobAndReachesTheCaller)
     EXPECT_FALSE(printer.printing());
 }
 
-TEST_F(StarterList, ALongClubNameIsPrintedWholeHereAndCutOnTheErrorList)
-{
+TEST_F(StarterList, ALongClubNameIsPrintedWholeHereAndCutOnTheErrorList) {
     const QString club = "Motorsportclub Oberes Musterstadttal e.V.";
     enter(classOf(1));
     run("update clubs set clubname = '" + club + "' where clubnummer = 1");

@@ -19,15 +19,13 @@ using print::RecordingPrinter;
 
 // What a page shows between its footer rule and its bottom, besides the
 // footer itself; each entry names the page and the item.
-QStringList footerIntrusions(const RecordingPrinter& printer)
-{
+QStringList footerIntrusions(const RecordingPrinter& printer) {
     const int ruleY = printer.height - 130 - 190;
     const int ruleTop = ruleY - printlayout::footerRulePen / 2;
     const QString banner = printlayout::bannerLine();
     QStringList found;
     for (const auto& t : printer.texts) {
-        if (t.text == banner && t.y == printer.height - 130 - 60)
-            continue;
+        if (t.text == banner && t.y == printer.height - 130 - 60) continue;
         if (t.y + RecordingPrinter::textHeight(t.size) > ruleTop)
             found << QString("page %1: text \"%2\" at y %3").arg(t.page).arg(t.text).arg(t.y);
     }
@@ -43,11 +41,10 @@ QStringList footerIntrusions(const RecordingPrinter& printer)
 }
 
 class PageBounds : public PrintTest {
-protected:
+  protected:
     // Participants 1..n of class 1, every second one a lady, with totals
     // in start-number order.
-    static std::vector<Participant> finishers(int n)
-    {
+    static std::vector<Participant> finishers(int n) {
         std::vector<Participant> day = classOf(n);
         for (Participant& p : day) {
             p.sex = p.startnr % 2 ? "w" : "m";
@@ -58,15 +55,14 @@ protected:
 
     // Participants 1..n stay finishers of class 1; the others move out
     // of the class and lose their totals.
-    void keep(int n)
-    {
+    void keep(int n) {
         run(QString("update teilnehmer set klasse = 2, gesamt = 0, zeitgleich = 0 where startnr > %1").arg(n));
         run(QString("update teilnehmer set klasse = 1, gesamt = 60 + startnr, zeitgleich = 60 + startnr "
-                    "where startnr <= %1").arg(n));
+                    "where startnr <= %1")
+                .arg(n));
     }
 
-    static void setTitles(bool withLines2And3)
-    {
+    static void setTitles(bool withLines2And3) {
         pub_vatitel2 = withLines2And3 ? "Landesmeisterschaft Jugend-Kart-Slalom" : "";
         pub_vatitel3 = withLines2And3 ? "Wertungslauf 3 zum Bezirkspokal" : "";
     }
@@ -75,8 +71,7 @@ protected:
     // names every item that reaches the footer area and every count whose
     // row `lastRow` printed does not carry.
     void check(const QString& print, const std::vector<int>& counts, const std::function<void(int)>& printCount,
-               const std::function<QString(int)>& lastRow)
-    {
+               const std::function<QString(int)>& lastRow) {
         for (int n : counts) {
             keep(n);
             for (bool titles : {false, true}) {
@@ -96,8 +91,7 @@ protected:
     static QString placeText(int n) { return QString::number(n) + "."; }
 };
 
-TEST_F(PageBounds, ClassResultInEveryPointsVariant)
-{
+TEST_F(PageBounds, ClassResultInEveryPointsVariant) {
     enter(finishers(146));
     resultprint::ClassResultOptions table;
     table.punktemodus = 3;
@@ -105,57 +99,58 @@ TEST_F(PageBounds, ClassResultInEveryPointsVariant)
     table.table = cuppoints::PointsTable{2, 2, {"Platz", "1", "1", "10"}};
     resultprint::ClassResultOptions thousand;
     thousand.punktemodus = 4;
-    for (const auto& [variant, options] :
-         {std::pair{"default points", resultprint::ClassResultOptions{}}, std::pair{"points table", table},
-          std::pair{"thousand points", thousand}}) {
-        check(QString("class result, %1").arg(variant), {46, 47, 48, 49, 50, 93, 94, 95, 96, 97, 98, 141, 142, 143, 144, 145, 146},
-              [&](int) { resultprint::druckeKlassenergebnis(printer, query, 1, options, false); }, placeText);
+    for (const auto& [variant, options] : {std::pair{"default points", resultprint::ClassResultOptions{}},
+                                           std::pair{"points table", table}, std::pair{"thousand points", thousand}}) {
+        check(
+            QString("class result, %1").arg(variant),
+            {46, 47, 48, 49, 50, 93, 94, 95, 96, 97, 98, 141, 142, 143, 144, 145, 146},
+            [&](int) { resultprint::druckeKlassenergebnis(printer, query, 1, options, false); }, placeText);
     }
 }
 
-TEST_F(PageBounds, StarterAndErrorLists)
-{
+TEST_F(PageBounds, StarterAndErrorLists) {
     enter(finishers(102));
     const auto startNumber = [](int n) { return QString::number(n); };
-    check("starter list", {48, 49, 50, 51, 52, 97, 98, 99, 100, 101, 102},
-          [&](int) { druckeStarterliste(query, 1); }, startNumber);
-    check("error list", {23, 24, 25, 26, 27, 49, 50, 51, 74, 75, 76},
-          [&](int) { druckeFehlerliste(query, 1); }, startNumber);
+    check(
+        "starter list", {48, 49, 50, 51, 52, 97, 98, 99, 100, 101, 102}, [&](int) { druckeStarterliste(query, 1); },
+        startNumber);
+    check(
+        "error list", {23, 24, 25, 26, 27, 49, 50, 51, 74, 75, 76}, [&](int) { druckeFehlerliste(query, 1); },
+        startNumber);
 }
 
-TEST_F(PageBounds, OverallAndLadiesRanking)
-{
+TEST_F(PageBounds, OverallAndLadiesRanking) {
     enter(finishers(64));
     // 64 participants: 10 overall and 30 of the 32 ladies are printed; fewer
     // participants shorten the ladies' list.
-    check("overall and ladies", {17, 18, 19, 20, 21, 57, 58, 59, 60, 61, 62, 63, 64},
-          [&](int) { druckeGesamtUndDamenwertung(query, false); }, nullptr);
+    check(
+        "overall and ladies", {17, 18, 19, 20, 21, 57, 58, 59, 60, 61, 62, 63, 64},
+        [&](int) { druckeGesamtUndDamenwertung(query, false); }, nullptr);
 }
 
-TEST_F(PageBounds, Certificates)
-{
+TEST_F(PageBounds, Certificates) {
     enter(finishers(3));
-    check("certificates", {1, 2, 3}, [&](int) { druckeUrkunden(query, 1, {}); }, nullptr);
+    check(
+        "certificates", {1, 2, 3}, [&](int) { druckeUrkunden(query, 1, {}); }, nullptr);
 }
 
-TEST_F(PageBounds, TeamPrint)
-{
+TEST_F(PageBounds, TeamPrint) {
     std::vector<teams::Team> all;
     for (int i = 1; i <= 146; ++i) {
         teams::Team team;
         team.mannam = QString("MSC %1").arg(i);
         team.allpunk = 30 - i / 10.0;
-        for (auto& driver : team.drivers)
-            driver = {i, 10, QString("Fahrer %1").arg(i)};
+        for (auto& driver : team.drivers) driver = {i, 10, QString("Fahrer %1").arg(i)};
         all.push_back(team);
     }
-    check("team print", {46, 47, 48, 49, 50, 93, 94, 95, 96, 97, 98, 141, 142, 143, 144, 145, 146},
-          [&](int n) {
-              ASSERT_TRUE(printlayout::startListPrint(printer, printlayout::teamResultColumns, "Mannschaftswertung",
-                                                      "Mannschaftswertung"));
-              teams::printTeamRanking(printer, {all.begin(), all.begin() + n});
-          },
-          placeText);
+    check(
+        "team print", {46, 47, 48, 49, 50, 93, 94, 95, 96, 97, 98, 141, 142, 143, 144, 145, 146},
+        [&](int n) {
+            ASSERT_TRUE(printlayout::startListPrint(printer, printlayout::teamResultColumns, "Mannschaftswertung",
+                                                    "Mannschaftswertung"));
+            teams::printTeamRanking(printer, {all.begin(), all.begin() + n});
+        },
+        placeText);
 }
 
 }  // namespace

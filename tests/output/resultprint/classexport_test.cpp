@@ -11,33 +11,29 @@ using resulttest::finisher;
 
 namespace {
 
-QByteArray readBytes(const QString& path)
-{
+QByteArray readBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
+void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
 class ClassExport : public resulttest::ResultTest {
-protected:
+  protected:
     QString target() const { return dir.path() + "/Datenexport_Klasse_1.txt"; }
     resulttest::ChosenFile chooser;
 };
 
 }  // namespace
 
-TEST_F(ClassExport, OneLinePerTotalInRankingOrderWithTheDefaultPoints)
-{
+TEST_F(ClassExport, OneLinePerTotalInRankingOrderWithTheDefaultPoints) {
     auto withoutClub = finisher(4, 9999.99);
     withoutClub.clubnummer = 9;
-    openDay({finisher(1, 62), finisher(2, 0), finisher(3, 60), withoutClub, finisher(5, 9998),
-             finisher(6, 50, 2)});
+    openDay({finisher(1, 62), finisher(2, 0), finisher(3, 60), withoutClub, finisher(5, 9998), finisher(6, 50, 2)});
     setDriverText(3, "name", "Müller");
     setDriverText(3, "lizenz", "A-1234");
     dbase::setSql(*query, "delete from clubs where clubnummer = 9");
@@ -51,8 +47,7 @@ TEST_F(ClassExport, OneLinePerTotalInRankingOrderWithTheDefaultPoints)
                                            }));
 }
 
-TEST_F(ClassExport, ThreeTotalsGiveTheirPointsAndNoneGiveAnEmptyFile)
-{
+TEST_F(ClassExport, ThreeTotalsGiveTheirPointsAndNoneGiveAnEmptyFile) {
     openDay({finisher(1, 60), finisher(2, 61), finisher(3, 62), finisher(4, 0, 2)});
     const struct {
         int klasse;
@@ -73,8 +68,7 @@ TEST_F(ClassExport, ThreeTotalsGiveTheirPointsAndNoneGiveAnEmptyFile)
     EXPECT_TRUE(dialogs.boxes().isEmpty());
 }
 
-TEST_F(ClassExport, TextIsWrittenInTheWindowsCodePage)
-{
+TEST_F(ClassExport, TextIsWrittenInTheWindowsCodePage) {
     openDay({finisher(1, 60)});
     setDriverText(1, "name", "Weiß");
     chooser.path = target();
@@ -82,15 +76,13 @@ TEST_F(ClassExport, TextIsWrittenInTheWindowsCodePage)
     EXPECT_EQ(readBytes(target()), cp1252::encode("Weiß Vor1;-;MSC 1;1,00") + "\r\n");
 }
 
-TEST_F(ClassExport, ACancelledDialogWritesNothing)
-{
+TEST_F(ClassExport, ACancelledDialogWritesNothing) {
     openDay({finisher(1, 60)});
     datenexport(*query, 1);
     EXPECT_TRUE(QDir(dir.path()).entryList({"*.txt"}).isEmpty());
 }
 
-TEST_F(ClassExport, AnExistingFileIsReplacedOnlyAfterYesAndGoesToTheTrash)
-{
+TEST_F(ClassExport, AnExistingFileIsReplacedOnlyAfterYesAndGoesToTheTrash) {
     openDay({finisher(1, 60)});
     chooser.path = target();
     const QByteArray old = "alte Punkte\r\n";
@@ -101,7 +93,8 @@ TEST_F(ClassExport, AnExistingFileIsReplacedOnlyAfterYesAndGoesToTheTrash)
         QStringList texts;
     } cases[] = {
         {ui::Answer::No, old, {"Achtung! Datei vorhanden! Überschreiben??? "}},
-        {ui::Answer::Yes, fresh,
+        {ui::Answer::Yes,
+         fresh,
          {"Achtung! Datei vorhanden! Überschreiben??? ", "Vorhandene Datei wurde in Papierkorb verschoben..."}},
     };
     for (const auto& c : cases) {
@@ -116,8 +109,7 @@ TEST_F(ClassExport, AnExistingFileIsReplacedOnlyAfterYesAndGoesToTheTrash)
     EXPECT_EQ(trashed.size(), 1);
 }
 
-TEST_F(ClassExport, AFileThatCannotBeWrittenIsAnError)
-{
+TEST_F(ClassExport, AFileThatCannotBeWrittenIsAnError) {
     openDay({finisher(1, 60)});
     chooser.path = dir.path() + "/fehlt/Datenexport_Klasse_1.txt";
     EXPECT_THROW(datenexport(*query, 1), std::runtime_error);

@@ -9,8 +9,7 @@ using resulttest::finisher;
 
 namespace {
 
-ClassResultRow row(double gesamt)
-{
+ClassResultRow row(double gesamt) {
     ClassResultRow r;
     r.startnr = 7;
     r.name = "Müller";
@@ -28,20 +27,16 @@ ClassResultRow row(double gesamt)
 
 // Printed rows: the texts of every line that has a place in column 0, by
 // column, with the page they are on (column 10 holds the page).
-std::vector<QStringList> printedRows(const print::RecordingPrinter& printer)
-{
+std::vector<QStringList> printedRows(const print::RecordingPrinter& printer) {
     static const QRegularExpression placeText("^(\\d+|--)\\.$");
     std::vector<QStringList> rows;
     for (const auto& place : printer.texts) {
-        if (place.x != printlayout::columnX(0) || !placeText.match(place.text).hasMatch())
-            continue;
+        if (place.x != printlayout::columnX(0) || !placeText.match(place.text).hasMatch()) continue;
         QStringList columns(11);
         for (const auto& t : printer.texts) {
-            if (t.page != place.page || t.y != place.y)
-                continue;
+            if (t.page != place.page || t.y != place.y) continue;
             for (int k = 0; k < 10; ++k)
-                if (t.x == printlayout::columnX(k))
-                    columns[k] = t.text;
+                if (t.x == printlayout::columnX(k)) columns[k] = t.text;
         }
         columns[10] = QString::number(place.page);
         rows.push_back(columns);
@@ -51,8 +46,7 @@ std::vector<QStringList> printedRows(const print::RecordingPrinter& printer)
 
 }  // namespace
 
-TEST(ClassResultRowTexts, TimesPenaltiesAndCodedTotals)
-{
+TEST(ClassResultRowTexts, TimesPenaltiesAndCodedTotals) {
     const ClassResultOptions options;
     const struct {
         double gesamt;
@@ -60,14 +54,10 @@ TEST(ClassResultRowTexts, TimesPenaltiesAndCodedTotals)
         const char* points;
         const char* total;
     } cases[] = {
-        {124.55, "4.", "6,25", "2:04,55 (2)"},
-        {899.99, "4.", "6,25", "14:59,99 (2)"},
-        {900, "4.", "1,00", "nicht gew"},
-        {9979.99, "4.", "1,00", "nicht gew"},
-        {9980, "--.", "1,00", "nicht gew"},
-        {9998, "--.", "1,00", "nicht gew"},
-        {9999, "--.", "0,00", "Ausschluss"},
-        {9999.99, "--.", "0,00", "Ausschluss"},
+        {124.55, "4.", "6,25", "2:04,55 (2)"}, {899.99, "4.", "6,25", "14:59,99 (2)"},
+        {900, "4.", "1,00", "nicht gew"},      {9979.99, "4.", "1,00", "nicht gew"},
+        {9980, "--.", "1,00", "nicht gew"},    {9998, "--.", "1,00", "nicht gew"},
+        {9999, "--.", "0,00", "Ausschluss"},   {9999.99, "--.", "0,00", "Ausschluss"},
     };
     for (const auto& c : cases) {
         const RowTexts t = rowTexts(row(c.gesamt), 4, "6,25", options);
@@ -84,8 +74,7 @@ TEST(ClassResultRowTexts, TimesPenaltiesAndCodedTotals)
     EXPECT_EQ(t.run2, "1:00,10");
 }
 
-TEST(ClassResultRowTexts, PenaltiesAreShownAsStoredOnlyWhenThereAreAny)
-{
+TEST(ClassResultRowTexts, PenaltiesAreShownAsStoredOnlyWhenThereAreAny) {
     const struct {
         double straftr, straf1, straf2;
         const char* training;
@@ -112,8 +101,7 @@ TEST(ClassResultRowTexts, PenaltiesAreShownAsStoredOnlyWhenThereAreAny)
     }
 }
 
-TEST(ClassResultRowTexts, LicenceAndHomeTownOptions)
-{
+TEST(ClassResultRowTexts, LicenceAndHomeTownOptions) {
     ClassResultOptions options;
     options.withLicence = true;
     RowTexts t = rowTexts(row(124.55), 1, "10,00", options);
@@ -127,8 +115,7 @@ TEST(ClassResultRowTexts, LicenceAndHomeTownOptions)
     EXPECT_EQ(t.column6, "Landshut");
 }
 
-TEST(ClassResultRowTexts, ClosingLineAndTitle)
-{
+TEST(ClassResultRowTexts, ClosingLineAndTitle) {
     EXPECT_EQ(closingLine(0, 0), "0 Teilnehmer gestartet und gewertet. ");
     EXPECT_EQ(closingLine(12, 12), "12 Teilnehmer gestartet und gewertet. ");
     EXPECT_EQ(closingLine(5, 3), "5 Teilnehmer gestartet; davon 3 gewertet. ");
@@ -140,14 +127,13 @@ TEST(ClassResultRowTexts, ClosingLineAndTitle)
 
 using ClassResultPrint = resulttest::ResultTest;
 
-TEST_F(ClassResultPrint, RowsInTotalOrderWithRunningPlacesAndPointsOverEveryTotal)
-{
+TEST_F(ClassResultPrint, RowsInTotalOrderWithRunningPlacesAndPointsOverEveryTotal) {
     auto late = finisher(2, 61.5);
     late.zeitgleich = 30.2;  // the same total, the better single run first
     auto early = finisher(5, 61.5);
     early.zeitgleich = 30.1;
-    openDay({finisher(1, 9998), late, finisher(3, 60), finisher(4, 0), early, finisher(6, 9999.99),
-             finisher(7, 59, 2)});
+    openDay(
+        {finisher(1, 9998), late, finisher(3, 60), finisher(4, 0), early, finisher(6, 9999.99), finisher(7, 59, 2)});
     druckeKlassenergebnis(printer, *query, 1, {}, false);
     EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog", "begin Klasse_1", "end"}));
     const auto rows = printedRows(printer);
@@ -158,7 +144,7 @@ TEST_F(ClassResultPrint, RowsInTotalOrderWithRunningPlacesAndPointsOverEveryTota
         const char* points;
         const char* total;
     } expected[] = {
-        {"1.", "3", "9,00", "1:00,00"},      {"2.", "5", "7,00", "1:01,50"},  {"3.", "2", "5,00", "1:01,50"},
+        {"1.", "3", "9,00", "1:00,00"},    {"2.", "5", "7,00", "1:01,50"},     {"3.", "2", "5,00", "1:01,50"},
         {"--.", "1", "1,00", "nicht gew"}, {"--.", "6", "0,00", "Ausschluss"},
     };
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -174,15 +160,18 @@ TEST_F(ClassResultPrint, RowsInTotalOrderWithRunningPlacesAndPointsOverEveryTota
     EXPECT_EQ(printer.textsEqualTo("6 Teilnehmer gestartet; davon 3 gewertet. ").size(), 1u);
 }
 
-TEST_F(ClassResultPrint, FontsOfARow)
-{
+TEST_F(ClassResultPrint, FontsOfARow) {
     openDay({finisher(1, 60)});
     druckeKlassenergebnis(printer, *query, 1, {}, false);
     const struct {
         const char* text;
         print::FontStyle style;
-    } cases[] = {{"1.", print::bold}, {"1", print::normal}, {"1,00", print::normal}, {"Name1 Vor1", print::bold},
-                 {"MSC 1", print::bold}, {"1:00,00", print::bold},
+    } cases[] = {{"1.", print::bold},
+                 {"1", print::normal},
+                 {"1,00", print::normal},
+                 {"Name1 Vor1", print::bold},
+                 {"MSC 1", print::bold},
+                 {"1:00,00", print::bold},
                  {"1 Teilnehmer gestartet und gewertet. ", print::bold}};
     for (const auto& c : cases) {
         const auto found = printer.textsEqualTo(c.text);
@@ -192,8 +181,7 @@ TEST_F(ClassResultPrint, FontsOfARow)
     }
 }
 
-TEST_F(ClassResultPrint, AnEmptyClassPrintsHeadHeadingsAndClosingLine)
-{
+TEST_F(ClassResultPrint, AnEmptyClassPrintsHeadHeadingsAndClosingLine) {
     openDay({finisher(1, 60, 2)});
     druckeKlassenergebnis(printer, *query, 3, {}, false);
     EXPECT_TRUE(printedRows(printer).empty());
@@ -202,16 +190,14 @@ TEST_F(ClassResultPrint, AnEmptyClassPrintsHeadHeadingsAndClosingLine)
     EXPECT_EQ(printer.steps.last(), "end");
 }
 
-TEST_F(ClassResultPrint, StartersWithoutTotalsPrintNoRows)
-{
+TEST_F(ClassResultPrint, StartersWithoutTotalsPrintNoRows) {
     openDay({finisher(1, 0), finisher(2, 0)});
     druckeKlassenergebnis(printer, *query, 1, {}, false);
     EXPECT_TRUE(printedRows(printer).empty());
     EXPECT_EQ(printer.textsEqualTo("2 Teilnehmer gestartet; davon 0 gewertet. ").size(), 1u);
 }
 
-TEST_F(ClassResultPrint, ACancelledDialogPrintsNothing)
-{
+TEST_F(ClassResultPrint, ACancelledDialogPrintsNothing) {
     openDay({finisher(1, 60)});
     printer.acceptDialog = false;
     druckeKlassenergebnis(printer, *query, 1, {}, false);
@@ -219,11 +205,9 @@ TEST_F(ClassResultPrint, ACancelledDialogPrintsNothing)
     EXPECT_TRUE(printer.texts.empty());
 }
 
-TEST_F(ClassResultPrint, FortyEightRowsAPageAndTheBlankLineRhythmRunsOn)
-{
+TEST_F(ClassResultPrint, FortyEightRowsAPageAndTheBlankLineRhythmRunsOn) {
     std::vector<mainfixture::Participant> day;
-    for (int i = 1; i <= 49; ++i)
-        day.push_back(finisher(i, 60 + i));
+    for (int i = 1; i <= 49; ++i) day.push_back(finisher(i, 60 + i));
     openDay(day);
     druckeKlassenergebnis(printer, *query, 1, {}, false);
     const auto rows = printedRows(printer);
@@ -239,8 +223,7 @@ TEST_F(ClassResultPrint, FortyEightRowsAPageAndTheBlankLineRhythmRunsOn)
     const int line = pub_zeilenhoehe;
     const auto yOf = [&](int row) {
         for (const auto& t : printer.texts)
-            if (t.x == printlayout::columnX(0) && t.text == QString::number(row) + ".")
-                return t.y;
+            if (t.x == printlayout::columnX(0) && t.text == QString::number(row) + ".") return t.y;
         return -1;
     };
     EXPECT_EQ(yOf(6) - yOf(5), 2 * line);
@@ -248,8 +231,7 @@ TEST_F(ClassResultPrint, FortyEightRowsAPageAndTheBlankLineRhythmRunsOn)
     EXPECT_EQ(yOf(49), yOf(1));
 }
 
-TEST_F(ClassResultPrint, LicenceAndHomeTownColumns)
-{
+TEST_F(ClassResultPrint, LicenceAndHomeTownColumns) {
     openDay({finisher(1, 60)});
     setDriverText(1, "lizenz", "A-77");
     ClassResultOptions options;
@@ -260,16 +242,13 @@ TEST_F(ClassResultPrint, LicenceAndHomeTownColumns)
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][5], "A-77");
     EXPECT_EQ(rows[0][6], "Ort");
-    for (const char* heading : {"Lizenz", "Wohnort"})
-        EXPECT_EQ(printer.textsEqualTo(heading).size(), 1u) << heading;
+    for (const char* heading : {"Lizenz", "Wohnort"}) EXPECT_EQ(printer.textsEqualTo(heading).size(), 1u) << heading;
     EXPECT_TRUE(printer.textsEqualTo("Training").empty());
 }
 
-TEST_F(ClassResultPrint, ThousandPointVariant)
-{
+TEST_F(ClassResultPrint, ThousandPointVariant) {
     std::vector<mainfixture::Participant> day;
-    for (int i = 1; i <= 8; ++i)
-        day.push_back(finisher(i, 60 + i));
+    for (int i = 1; i <= 8; ++i) day.push_back(finisher(i, 60 + i));
     openDay(day);
     ClassResultOptions options;
     options.punktemodus = 4;
@@ -280,16 +259,17 @@ TEST_F(ClassResultPrint, ThousandPointVariant)
     EXPECT_EQ(rows[7][2], "62");
 }
 
-TEST_F(ClassResultPrint, TableVariantShowsWhereTheTableEndsAndLeavesThosePointsEmpty)
-{
+TEST_F(ClassResultPrint, TableVariantShowsWhereTheTableEndsAndLeavesThosePointsEmpty) {
     openDay({finisher(1, 60), finisher(2, 61), finisher(3, 62)});
     ClassResultOptions options;
     options.punktemodus = 3;
     options.tabstarter = 2;
     // Three scored: column 3 holds places 1 and 2 only.
-    options.table = cuppoints::PointsTable{3, 4, {"Platz", "1", "2", "3",  //
-                                                  "1", "10", "20", "30",   //
-                                                  "2", "", "15", "25,5"}};
+    options.table = cuppoints::PointsTable{3,
+                                           4,
+                                           {"Platz", "1", "2", "3",  //
+                                            "1", "10", "20", "30",   //
+                                            "2", "", "15", "25,5"}};
     druckeKlassenergebnis(printer, *query, 1, options, false);
     const auto rows = printedRows(printer);
     ASSERT_EQ(rows.size(), 3u);

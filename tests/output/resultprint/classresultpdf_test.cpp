@@ -10,12 +10,10 @@ using resulttest::finisher;
 
 namespace {
 
-QString pdfToText(const QString& path)
-{
+QString pdfToText(const QString& path) {
     QProcess process;
     process.start("pdftotext", {"-layout", path, "-"});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        throw std::runtime_error("pdftotext failed");
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) throw std::runtime_error("pdftotext failed");
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -23,8 +21,7 @@ QString pdfToText(const QString& path)
 
 using ClassResultPdf = resulttest::ResultTest;
 
-TEST_F(ClassResultPdf, FortyNineRowsOnTwoPagesWithTheClosingLineOnTheSecond)
-{
+TEST_F(ClassResultPdf, FortyNineRowsOnTwoPagesWithTheClosingLineOnTheSecond) {
     std::vector<mainfixture::Participant> day;
     for (int i = 1; i <= 49; ++i) {
         auto p = finisher(i, 60 + i);

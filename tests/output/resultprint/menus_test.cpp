@@ -20,18 +20,15 @@ using resulttest::finisher;
 
 namespace {
 
-std::vector<mainfixture::Participant> threeFinishers(int klasse)
-{
+std::vector<mainfixture::Participant> threeFinishers(int klasse) {
     return {finisher(1, 60, klasse), finisher(2, 61, klasse), finisher(3, 62, klasse)};
 }
 
 // The points printed in column 2, row by row.
-QStringList printedPoints(const print::RecordingPrinter& printer)
-{
+QStringList printedPoints(const print::RecordingPrinter& printer) {
     QStringList points;
     for (const auto& t : printer.texts)
-        if (t.x == printlayout::columnX(2) && t.text != "Pkt.")
-            points.append(t.text);
+        if (t.x == printlayout::columnX(2) && t.text != "Pkt.") points.append(t.text);
     return points;
 }
 
@@ -40,24 +37,20 @@ struct CupMarks {
     bool operator==(const CupMarks&) const = default;
 };
 
-CupMarks cupMarks(const TForm1& f)
-{
+CupMarks cupMarks(const TForm1& f) {
     return {f.ADACNiedersachsen1->isChecked(), f.niederbayerMeisterschaften1->isChecked(),
             f.MittelWeserPokal1->isChecked()};
 }
 
-void copyWorkbookTo(const QString& folder)
-{
+void copyWorkbookTo(const QString& folder) {
     ASSERT_TRUE(QFile::copy(testenv::fixturesDir() + "/mw_punkte.xls", folder + "/mw_punkte.xls"));
 }
 
 }  // namespace
 
-TEST(ResultPrintMenus, EachClassItemPrintsItsClass)
-{
+TEST(ResultPrintMenus, EachClassItemPrintsItsClass) {
     std::vector<mainfixture::Participant> day;
-    for (int klasse = 1; klasse <= 6; ++klasse)
-        day.push_back(finisher(klasse, 60 + klasse, klasse));
+    for (int klasse = 1; klasse <= 6; ++klasse) day.push_back(finisher(klasse, 60 + klasse, klasse));
     MainWindow w(day);
     TForm1& f = w.form();
     QAction* items[] = {f.Klasse11, f.Klasse21, f.Klasse31, f.Klasse41, f.Klasse51, f.Klasse62};
@@ -72,8 +65,7 @@ TEST(ResultPrintMenus, EachClassItemPrintsItsClass)
     EXPECT_TRUE(w.dialogs().boxes().isEmpty());
 }
 
-TEST(ResultPrintMenus, TheOptionItemsToggleTheirMarkOnceAndThePrintFollowsThem)
-{
+TEST(ResultPrintMenus, TheOptionItemsToggleTheirMarkOnceAndThePrintFollowsThem) {
     MainWindow w(threeFinishers(1));
     TForm1& f = w.form();
     for (QAction* item : {f.AusdruckmitLizenz1, f.AusdruckmitWohnort1}) {
@@ -88,16 +80,13 @@ TEST(ResultPrintMenus, TheOptionItemsToggleTheirMarkOnceAndThePrintFollowsThem)
     print::RecordingPrinter printer;
     const print::ScopedPrinter use(printer);
     f.Klasse11->trigger();
-    for (const char* heading : {"Lizenz", "Wohnort"})
-        EXPECT_EQ(printer.textsEqualTo(heading).size(), 1u) << heading;
+    for (const char* heading : {"Lizenz", "Wohnort"}) EXPECT_EQ(printer.textsEqualTo(heading).size(), 1u) << heading;
     EXPECT_EQ(printer.textsEqualTo("Ort").size(), 3u);
 }
 
-TEST(ResultPrintMenus, TheExportItemsWriteTheirClass)
-{
+TEST(ResultPrintMenus, TheExportItemsWriteTheirClass) {
     std::vector<mainfixture::Participant> day;
-    for (int klasse = 1; klasse <= 5; ++klasse)
-        day.push_back(finisher(klasse, 60 + klasse, klasse));
+    for (int klasse = 1; klasse <= 5; ++klasse) day.push_back(finisher(klasse, 60 + klasse, klasse));
     MainWindow w(day);
     TForm1& f = w.form();
     resulttest::ChosenFile chooser;
@@ -112,8 +101,7 @@ TEST(ResultPrintMenus, TheExportItemsWriteTheirClass)
     }
 }
 
-TEST(ResultPrintMenus, TheTableVariantReadsTheWorkbookAndThePrintTakesItsPoints)
-{
+TEST(ResultPrintMenus, TheTableVariantReadsTheWorkbookAndThePrintTakesItsPoints) {
     MainWindow w(threeFinishers(2));
     TForm1& f = w.form();
     copyWorkbookTo(w.folder().path());
@@ -144,15 +132,13 @@ TEST(ResultPrintMenus, TheTableVariantReadsTheWorkbookAndThePrintTakesItsPoints)
 
 // A print tells the operator while its job is built (a points table too
 // short for a place): the main window shows it from its start on.
-TEST(ResultPrintMenus, APrintsNoticeIsShownByTheMainWindow)
-{
+TEST(ResultPrintMenus, APrintsNoticeIsShownByTheMainWindow) {
     MainWindow w(threeFinishers(1));
     printlayout::tellOperator("Tabelle reicht nur bis Platz 2");
     EXPECT_EQ(w.dialogs().texts(), QStringList{"Tabelle reicht nur bis Platz 2"});
 }
 
-TEST(ResultPrintMenus, AMissingWorkbookKeepsTheVariantAndItsMark)
-{
+TEST(ResultPrintMenus, AMissingWorkbookKeepsTheVariantAndItsMark) {
     MainWindow w(threeFinishers(1));
     TForm1& f = w.form();
     f.MittelWeserPokal1->setEnabled(true);
@@ -169,8 +155,7 @@ TEST(ResultPrintMenus, AMissingWorkbookKeepsTheVariantAndItsMark)
     EXPECT_EQ(w.dialogs().texts().size(), 1);
 }
 
-TEST(ResultPrintMenus, TheThousandPointVariant)
-{
+TEST(ResultPrintMenus, TheThousandPointVariant) {
     MainWindow w(threeFinishers(1));
     TForm1& f = w.form();
     EXPECT_FALSE(f.ADACNiedersachsen1->isEnabled());

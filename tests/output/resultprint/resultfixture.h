@@ -19,18 +19,20 @@ namespace resulttest {
 using mainfixture::Participant;
 
 // A participant of class 1 with his total (and the total as tie value).
-inline Participant finisher(int startnr, double gesamt, int klasse = 1)
-{
-    return Participant{.startnr = startnr, .klasse = klasse, .name = QString("Name%1").arg(startnr),
-                       .vorname = QString("Vor%1").arg(startnr), .gesamt = gesamt, .zeitgleich = gesamt};
+inline Participant finisher(int startnr, double gesamt, int klasse = 1) {
+    return Participant{.startnr = startnr,
+                       .klasse = klasse,
+                       .name = QString("Name%1").arg(startnr),
+                       .vorname = QString("Vor%1").arg(startnr),
+                       .gesamt = gesamt,
+                       .zeitgleich = gesamt};
 }
 
 class ChosenFile : public ui::FileChooser {
-public:
+  public:
     ChosenFile() { ui::setFileChooser(this); }
     ~ChosenFile() override { ui::setFileChooser(nullptr); }
-    QString saveFile(const QString& t, const QString& name, const QString&) override
-    {
+    QString saveFile(const QString& t, const QString& name, const QString&) override {
         title = t;
         fileName = name;
         return path;
@@ -43,25 +45,22 @@ public:
 };
 
 class ResultTest : public ::testing::Test {
-protected:
-    ResultTest()
-    {
+  protected:
+    ResultTest() {
         coredata::resetMainState();
         pub_veranstalter = "MSC Musterstadt";
         pub_vatitel_druck = "Jugend-Kart-Slalom";
         pub_vadatum = "12.06.2027";
     }
 
-    void openDay(const std::vector<Participant>& participants)
-    {
+    void openDay(const std::vector<Participant>& participants) {
         folder = std::make_unique<mainfixture::EventFolder>(dir.path() + "/event", participants);
         db.OpenFolder(folder->path());
         query = std::make_unique<dbase::TQuery>(db);
     }
 
     // Sets a text field of a participant's driver row.
-    void setDriverText(int startnr, const QString& field, const QString& value)
-    {
+    void setDriverText(int startnr, const QString& field, const QString& value) {
         dbase::setSql(*query, "update fahrer set " + field + " = :v where pnmr = :p");
         query->ParamByName("v").setAsString(value);
         query->ParamByName("p").setAsInteger(1000 + startnr);

@@ -12,7 +12,7 @@
 namespace {
 
 class ErrorMailTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pub_basisordner = home.home();
         pub_veranstalter = QStringLiteral("MSC Süd");
@@ -46,8 +46,9 @@ TEST_F(ErrorMailTest, TheMakersAccountComesFromTheSettingsFile) {
     QDir().mkpath(home.configDir());
     QFile ini(home.configDir() + QStringLiteral("/qbeinstellungen.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Fehlerbericht]\r\nPOP3=pop.example.test\r\nSMTP=smtp.example.test\r\nKonto=kart\r\nPasswort=s3cret\r\n"
-              "Absender=von@example.test\r\nEmpfaenger=an@example.test\r\n");
+    ini.write(
+        "[Fehlerbericht]\r\nPOP3=pop.example.test\r\nSMTP=smtp.example.test\r\nKonto=kart\r\nPasswort=s3cret\r\n"
+        "Absender=von@example.test\r\nEmpfaenger=an@example.test\r\n");
     ini.close();
     services::sendeFehlerprotokoll();
     ASSERT_EQ(network.mails.size(), 1);

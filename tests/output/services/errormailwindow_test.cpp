@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(ErrorMailWindow, SendingTheLogTellsTheOperatorHowItWent)
-{
+TEST(ErrorMailWindow, SendingTheLogTellsTheOperatorHowItWent) {
     net::FakeNetwork network;
     const net::ScopedNetwork useNetwork(network);
     mainfixture::MainWindow w({});

@@ -12,7 +12,7 @@
 namespace {
 
 class NetworkSetupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { pub_basisordner = home.home(); }
     QString errorLog() const {
         QFile file(home.home() + QStringLiteral("/quirlbahn/Fehlerprotokoll/proto.txt"));
@@ -27,8 +27,7 @@ TEST_F(NetworkSetupTest, ListsTheWiredConnectionsWithTheirNamesUnescaped) {
     commands.outputs["nmcli"] =
         "Kabelgebundene Verbindung 1:802-3-ethernet\nWLAN Halle:802-11-wireless\nLAN\\:Zeitnahme:802-3-ethernet\n"
         "lo:loopback\n";
-    EXPECT_EQ(services::netzwerkverbindungen(),
-              (QStringList{"Kabelgebundene Verbindung 1", "LAN:Zeitnahme"}));
+    EXPECT_EQ(services::netzwerkverbindungen(), (QStringList{"Kabelgebundene Verbindung 1", "LAN:Zeitnahme"}));
     EXPECT_EQ(commands.commandLines, QStringList{"nmcli -t -f NAME,TYPE connection show"});
 
     commands.missingPrograms << "nmcli";

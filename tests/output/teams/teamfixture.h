@@ -32,22 +32,24 @@ struct Participant {
 
 // Club 1 "MSC 1": starters 1, 3, 5; club 2 "MSC 2": starters 2, 4. Class 1
 // finishes 1, 2, 3; class 2 finishes 4, 5.
-inline std::vector<Participant> twoClubs()
-{
+inline std::vector<Participant> twoClubs() {
     const auto p = [](int startnr, int klasse, int club, double gesamt) {
-        return Participant{.startnr = startnr, .klasse = klasse, .name = QString("Name%1").arg(startnr),
-                           .vorname = QString("Vor%1").arg(startnr), .clubnummer = club, .gesamt = gesamt,
+        return Participant{.startnr = startnr,
+                           .klasse = klasse,
+                           .name = QString("Name%1").arg(startnr),
+                           .vorname = QString("Vor%1").arg(startnr),
+                           .clubnummer = club,
+                           .gesamt = gesamt,
                            .zeitgleich = gesamt};
     };
     return {p(1, 1, 1, 60), p(2, 1, 2, 61), p(3, 1, 1, 62), p(4, 2, 2, 70), p(5, 2, 1, 71)};
 }
 
 class ChosenFile : public ui::FileChooser {
-public:
+  public:
     ChosenFile() { ui::setFileChooser(this); }
     ~ChosenFile() override { ui::setFileChooser(nullptr); }
-    QString saveFile(const QString& t, const QString& name, const QString&) override
-    {
+    QString saveFile(const QString& t, const QString& name, const QString&) override {
         title = t;
         fileName = name;
         ++asked;
@@ -62,28 +64,25 @@ public:
 };
 
 class TeamTest : public ::testing::Test {
-protected:
-    void openDay(const std::vector<Participant>& participants)
-    {
+  protected:
+    void openDay(const std::vector<Participant>& participants) {
         coredata::createMissingTables(dir.path());
         db.OpenFolder(dir.path());
         query = std::make_unique<dbase::TQuery>(db);
-        for (const Participant& p : participants)
-            add(p);
+        for (const Participant& p : participants) add(p);
     }
 
-    void add(const Participant& p)
-    {
-        dbase::setSql(*query, "insert into teilnehmer (pnmr, startnr, klasse, gesamt, zeitgleich) "
-                              "values (:pnmr, :startnr, :klasse, :gesamt, :zeitgleich)");
+    void add(const Participant& p) {
+        dbase::setSql(*query,
+                      "insert into teilnehmer (pnmr, startnr, klasse, gesamt, zeitgleich) "
+                      "values (:pnmr, :startnr, :klasse, :gesamt, :zeitgleich)");
         query->ParamByName("pnmr").setAsInteger(p.driverNumber());
         query->ParamByName("startnr").setAsInteger(p.startnr);
         query->ParamByName("klasse").setAsInteger(p.klasse);
         query->ParamByName("gesamt").setAsFloat(p.gesamt);
         query->ParamByName("zeitgleich").setAsFloat(p.zeitgleich);
         dbase::execute(*query);
-        if (!p.withDriver)
-            return;
+        if (!p.withDriver) return;
         dbase::setSql(*query, "insert into fahrer (pnmr, clnr, name, vorname) values (:pnmr, :clnr, :name, :vorname)");
         query->ParamByName("pnmr").setAsInteger(p.driverNumber());
         query->ParamByName("clnr").setAsInteger(p.clubnummer);
@@ -94,15 +93,13 @@ protected:
         run(QString("insert into clubs (clubnummer, clubname) values (%1, 'MSC %1')").arg(p.clubnummer));
     }
 
-    void run(const QString& sql)
-    {
+    void run(const QString& sql) {
         dbase::setSql(*query, sql);
         dbase::execute(*query);
     }
 
     // Puts teams into manns as the computation would.
-    void storeTeams(const std::vector<teams::Team>& list)
-    {
+    void storeTeams(const std::vector<teams::Team>& list) {
         run("delete from manns");
         for (const teams::Team& t : list) {
             dbase::setSql(*query,
@@ -123,8 +120,7 @@ protected:
         }
     }
 
-    static teams::Team team(int clubnr, const QString& name, std::vector<std::pair<QString, double>> drivers)
-    {
+    static teams::Team team(int clubnr, const QString& name, std::vector<std::pair<QString, double>> drivers) {
         teams::Team t;
         t.clubnr = clubnr;
         t.mannam = name;

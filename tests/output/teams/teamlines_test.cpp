@@ -7,8 +7,7 @@ using namespace teams;
 
 namespace {
 
-Team team(const QString& name, std::vector<std::pair<QString, double>> drivers, int starter = 3)
-{
+Team team(const QString& name, std::vector<std::pair<QString, double>> drivers, int starter = 3) {
     Team t;
     t.mannam = name;
     t.starter = starter;
@@ -24,8 +23,7 @@ const std::vector<Team> twoTeams{
     team("Kart-Club Talstadt e.V.", {{"Dorn Eva", 6}}, 1),
 };
 
-TEST(TeamLines, StatisticsPerClassWithAndWithoutClassSix)
-{
+TEST(TeamLines, StatisticsPerClassWithAndWithoutClassSix) {
     StarterCounts counts;
     counts.perClass = {0, 4, 0, 7, 1, 2, 3};
     counts.gesamt = 17;
@@ -37,13 +35,11 @@ TEST(TeamLines, StatisticsPerClassWithAndWithoutClassSix)
               common + QStringList({"Klasse 6 \tkeine Wertung", " \t ", "Gesamt \t17 Starter"}));
 }
 
-TEST(TeamLines, ClubStartersCutTheNameTo15Characters)
-{
+TEST(TeamLines, ClubStartersCutTheNameTo15Characters) {
     EXPECT_EQ(clubStarterLines(twoTeams), (QStringList{"MSC Berg\t3", "Kart-Club Talst\t1"}));
 }
 
-TEST(TeamLines, RankingShowsOnlyTheDriversAClubHas)
-{
+TEST(TeamLines, RankingShowsOnlyTheDriversAClubHas) {
     EXPECT_EQ(rankingLines(twoTeams), (QStringList{
                                           "1.\tMSC Berg\t\t21,67\t\t",
                                           "\tAdam Leo\t10\t\t",
@@ -56,16 +52,14 @@ TEST(TeamLines, RankingShowsOnlyTheDriversAClubHas)
                                       }));
 }
 
-TEST(TeamLines, RanksRunOnForEqualSums)
-{
+TEST(TeamLines, RanksRunOnForEqualSums) {
     const std::vector<Team> equal{team("A", {{"a", 5}}), team("B", {{"b", 5}})};
     const QStringList lines = rankingLines(equal);
     EXPECT_TRUE(lines[0].startsWith("1.\tA"));
     EXPECT_TRUE(lines[3].startsWith("2.\tB"));
 }
 
-TEST(TeamLines, FileLinesNumberThePlacesAndRoundTheSum)
-{
+TEST(TeamLines, FileLinesNumberThePlacesAndRoundTheSum) {
     EXPECT_EQ(csvLines(twoTeams), (QStringList{
                                       "1;MSC Berg;22;Adam Leo;10;Berg Ida;7,67;Cox Tim;4;",
                                       "2;Kart-Club Talstadt e.V.;6;Dorn Eva;6;-;-;-;-;",
@@ -73,11 +67,9 @@ TEST(TeamLines, FileLinesNumberThePlacesAndRoundTheSum)
     EXPECT_TRUE(csvLines({}).isEmpty());
 }
 
-TEST(TeamLines, FileSumRoundsHalfToEven)
-{
+TEST(TeamLines, FileSumRoundsHalfToEven) {
     const std::pair<double, const char*> cases[] = {{12.5, ";12;"}, {13.5, ";14;"}, {9.49, ";9;"}, {9.67, ";10;"}};
-    for (const auto& [sum, field] : cases)
-        EXPECT_TRUE(csvLines({team("X", {{"x", sum}})})[0].contains(field)) << sum;
+    for (const auto& [sum, field] : cases) EXPECT_TRUE(csvLines({team("X", {{"x", sum}})})[0].contains(field)) << sum;
 }
 
 }  // namespace

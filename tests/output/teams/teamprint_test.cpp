@@ -16,16 +16,14 @@ const QString fileQuestion = QString::fromUtf8(
     "Wollen Sie zusätzlich eine csv-Datei mit den \n\rWertungsdaten erstellen??? \n\r\n\rDiese Daten können Sie "
     "in externen Programmen \n\rverwenden: z.B. Word Serienbrief u.a.");
 
-QByteArray contents(const QString& path)
-{
+QByteArray contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class TeamPrint : public teamtest::TeamTest {
-protected:
-    TeamPrint()
-    {
+  protected:
+    TeamPrint() {
         pub_veranstalter = "MSC Musterstadt";
         pub_vatitel_druck = "Jugend-Kart-Slalom";
         pub_vadatum = "12.06.2027";
@@ -33,8 +31,7 @@ protected:
     }
 
     // Prints and declines the file.
-    void printOnly()
-    {
+    void printOnly() {
         dialogs.answerNext(ui::Answer::Cancel);
         druckeMannschaftswertung(*query, "J");
     }
@@ -42,8 +39,7 @@ protected:
     int unit() const { return print::RecordingPrinter::charWidth(8, print::normal); }
     int columnX(int k) const { return printlayout::teamResultColumns[k] * unit() + 8 * unit(); }
     // The one text printed with these words.
-    print::RecordingPrinter::Text only(const QString& text) const
-    {
+    print::RecordingPrinter::Text only(const QString& text) const {
         const auto found = printer.textsEqualTo(text);
         EXPECT_EQ(found.size(), 1u) << text.toStdString();
         return found.empty() ? print::RecordingPrinter::Text{} : found.front();
@@ -54,11 +50,10 @@ protected:
     ChosenFile chosen;
 };
 
-TEST_F(TeamPrint, RowsShowRankTeamSumAndDriversInTheirColumns)
-{
-    storeTeams({team(1, "Motorsportclub Bergheim", {{"Müller-Lüdenscheidt Anna", 7.67}, {"Berg Ida", 10},
-                                                     {"Cox Tim", 4}}),
-                team(2, "MSC 2", {{"Dorn Eva", 6}})});
+TEST_F(TeamPrint, RowsShowRankTeamSumAndDriversInTheirColumns) {
+    storeTeams(
+        {team(1, "Motorsportclub Bergheim", {{"Müller-Lüdenscheidt Anna", 7.67}, {"Berg Ida", 10}, {"Cox Tim", 4}}),
+         team(2, "MSC 2", {{"Dorn Eva", 6}})});
     printOnly();
     EXPECT_EQ(printer.steps.first(), "portrait");
     EXPECT_TRUE(printer.steps.contains("begin Mannschaftswertung"));
@@ -94,8 +89,7 @@ TEST_F(TeamPrint, RowsShowRankTeamSumAndDriversInTheirColumns)
     EXPECT_EQ(only("2 Mannschaften gewertet. ").y, second.y + 2 * pub_zeilenhoehe);
 }
 
-TEST_F(TeamPrint, AnEmptyRankingPrintsHeadHeadingsAndClosingLine)
-{
+TEST_F(TeamPrint, AnEmptyRankingPrintsHeadHeadingsAndClosingLine) {
     printOnly();
     for (const char* text : {"MSC Musterstadt", "Jugend-Kart-Slalom", "am 12.06.2027", "Mannschaftswertung", "Pl.",
                              "Mannschaft ", "Punkte", "1. Fahrer", "2. Fahrer", "3. Fahrer"})
@@ -109,17 +103,14 @@ TEST_F(TeamPrint, AnEmptyRankingPrintsHeadHeadingsAndClosingLine)
     const int footerY = int(pub_seitenunten) - 190;
     std::vector<int> rulesAtFooter;
     for (const auto& line : printer.lines)
-        if (line.from.y() == footerY)
-            rulesAtFooter.push_back(line.to.x());
+        if (line.from.y() == footerY) rulesAtFooter.push_back(line.to.x());
     EXPECT_EQ(rulesAtFooter, (std::vector<int>{printer.width, 126 * unit()}));
     EXPECT_EQ(printer.pages, 1);
 }
 
-TEST_F(TeamPrint, EveryFifthTeamIsFollowedByAnEmptyLine)
-{
+TEST_F(TeamPrint, EveryFifthTeamIsFollowedByAnEmptyLine) {
     std::vector<teams::Team> list;
-    for (int i = 1; i <= 7; ++i)
-        list.push_back(team(i, QString("Club %1").arg(i), {{"Fahrer", 20.0 - i}}));
+    for (int i = 1; i <= 7; ++i) list.push_back(team(i, QString("Club %1").arg(i), {{"Fahrer", 20.0 - i}}));
     storeTeams(list);
     printOnly();
     const int line = pub_zeilenhoehe;
@@ -128,11 +119,9 @@ TEST_F(TeamPrint, EveryFifthTeamIsFollowedByAnEmptyLine)
     EXPECT_EQ(only("7.").y, only("6.").y + line);
 }
 
-TEST_F(TeamPrint, ALongRankingBreaksToANewPageBeforeTheFooter)
-{
+TEST_F(TeamPrint, ALongRankingBreaksToANewPageBeforeTheFooter) {
     std::vector<teams::Team> list;
-    for (int i = 1; i <= 60; ++i)
-        list.push_back(team(i, QString("Club %1").arg(i), {{"Fahrer", 30.0 - i * 0.25}}));
+    for (int i = 1; i <= 60; ++i) list.push_back(team(i, QString("Club %1").arg(i), {{"Fahrer", 30.0 - i * 0.25}}));
     storeTeams(list);
     pub_vatitel2 = "Kreismeisterschaft";
     pub_vatitel3 = "Lauf 3";
@@ -152,8 +141,7 @@ TEST_F(TeamPrint, ALongRankingBreaksToANewPageBeforeTheFooter)
     EXPECT_EQ(only("60 Mannschaften gewertet. ").page, 2);
 }
 
-TEST_F(TeamPrint, ACancelledPrintStillOffersTheFile)
-{
+TEST_F(TeamPrint, ACancelledPrintStillOffersTheFile) {
     printer.acceptDialog = false;
     printOnly();
     EXPECT_FALSE(printer.steps.contains("begin Mannschaftswertung"));
@@ -163,8 +151,7 @@ TEST_F(TeamPrint, ACancelledPrintStillOffersTheFile)
     EXPECT_EQ(chosen.asked, 0);
 }
 
-TEST_F(TeamPrint, TheFileHoldsTheRankingInTheWindowsCodePage)
-{
+TEST_F(TeamPrint, TheFileHoldsTheRankingInTheWindowsCodePage) {
     storeTeams({team(1, "MSC Bergheim", {{"Müller Anna", 10}, {"Berg Ida", 7.67}, {"Cox Tim", 4}}),
                 team(2, "MSC 2", {{"Dorn Eva", 6}})});
     chosen.path = dir.path() + "/Mannschaftwertung .txt";
@@ -177,8 +164,7 @@ TEST_F(TeamPrint, TheFileHoldsTheRankingInTheWindowsCodePage)
                                                "2;MSC 2;6;Dorn Eva;6;-;-;-;-;\r\n")));
 }
 
-TEST_F(TeamPrint, AnEmptyRankingWritesAnEmptyFile)
-{
+TEST_F(TeamPrint, AnEmptyRankingWritesAnEmptyFile) {
     chosen.path = dir.path() + "/leer.txt";
     dialogs.answerNext(ui::Answer::Yes);
     druckeMannschaftswertung(*query, "J");
@@ -186,8 +172,7 @@ TEST_F(TeamPrint, AnEmptyRankingWritesAnEmptyFile)
     EXPECT_TRUE(contents(chosen.path).isEmpty());
 }
 
-TEST_F(TeamPrint, ACancelledSaveDialogWritesNothing)
-{
+TEST_F(TeamPrint, ACancelledSaveDialogWritesNothing) {
     storeTeams({team(1, "MSC 1", {{"A B", 5}})});
     dialogs.answerNext(ui::Answer::Yes);
     druckeMannschaftswertung(*query, "J");
@@ -202,8 +187,7 @@ struct OverwriteCase {
     QStringList boxesAfterQuestion;
 };
 
-TEST_F(TeamPrint, AnExistingFileIsReplacedOnlyWhenTheOperatorAgrees)
-{
+TEST_F(TeamPrint, AnExistingFileIsReplacedOnlyWhenTheOperatorAgrees) {
     storeTeams({team(1, "MSC 1", {{"A B", 5}})});
     const OverwriteCase cases[] = {
         {"declined", ui::Answer::No, false, {QString::fromUtf8("Achtung! Datei vorhanden! Überschreiben??? ")}},
@@ -224,9 +208,9 @@ TEST_F(TeamPrint, AnExistingFileIsReplacedOnlyWhenTheOperatorAgrees)
         dialogs.answerNext(c.answer);
         druckeMannschaftswertung(*query, "J");
         EXPECT_EQ(dialogs.texts().mid(1), c.boxesAfterQuestion) << c.what;
-        EXPECT_EQ(contents(chosen.path), c.replaced ? QByteArray("1;MSC 1;5;A B;5;-;-;-;-;\r\n") : "alt\r\n")
-            << c.what;
-        const QString trashed = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("Trash/files/" + QString(c.what) + ".txt");
+        EXPECT_EQ(contents(chosen.path), c.replaced ? QByteArray("1;MSC 1;5;A B;5;-;-;-;-;\r\n") : "alt\r\n") << c.what;
+        const QString trashed =
+            QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("Trash/files/" + QString(c.what) + ".txt");
         EXPECT_EQ(QFile::exists(trashed), c.replaced) << c.what;
     }
 }

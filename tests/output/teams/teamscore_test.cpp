@@ -14,11 +14,18 @@ struct PointsCase {
     double points;
 };
 
-TEST(TeamPoints, FirstToLastOfAClass)
-{
+TEST(TeamPoints, FirstToLastOfAClass) {
     const PointsCase cases[] = {
-        {10, 1, 10.0}, {10, 2, 9.0},  {10, 10, 1.0}, {3, 1, 7.67},  {3, 2, 4.33}, {3, 3, 1.0},
-        {8, 1, 9.75},  {1, 1, 1.0},   {7, 1, 9.57},  {6, 1, 9.33},
+        {10, 1, 10.0},
+        {10, 2, 9.0},
+        {10, 10, 1.0},
+        {3, 1, 7.67},
+        {3, 2, 4.33},
+        {3, 3, 1.0},
+        {8, 1, 9.75},
+        {1, 1, 1.0},
+        {7, 1, 9.57},
+        {6, 1, 9.33},
         // 62.5 goes to the even neighbour 62, not up to 63.
         {16, 15, 1.62},
         // 937.5 goes to 938.
@@ -28,10 +35,7 @@ TEST(TeamPoints, FirstToLastOfAClass)
         EXPECT_DOUBLE_EQ(teamPoints(c.starters, c.rank), c.points) << c.starters << " starters, rank " << c.rank;
 }
 
-TEST(TeamPoints, AClassWithoutStartersGivesNothing)
-{
-    EXPECT_EQ(teamPoints(0, 1), 0.0);
-}
+TEST(TeamPoints, AClassWithoutStartersGivesNothing) { EXPECT_EQ(teamPoints(0, 1), 0.0); }
 
 struct OfferCase {
     const char* what;
@@ -39,8 +43,7 @@ struct OfferCase {
     std::array<int, 3> kept;                      // driver numbers, best first
 };
 
-TEST(BestThree, KeepsTheThreeBestInOrder)
-{
+TEST(BestThree, KeepsTheThreeBestInOrder) {
     const OfferCase cases[] = {
         {"one driver", {{1, 5}}, {1, 0, 0}},
         {"better ones push the others down", {{1, 2}, {2, 5}, {3, 9}}, {3, 2, 1}},
@@ -51,15 +54,12 @@ TEST(BestThree, KeepsTheThreeBestInOrder)
     };
     for (const OfferCase& c : cases) {
         ClubScore score;
-        for (const auto& [pnmr, points] : c.offered)
-            offerDriver(score, {pnmr, points, "x"});
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(score.best[i].pnmr, c.kept[i]) << c.what << ", place " << i + 1;
+        for (const auto& [pnmr, points] : c.offered) offerDriver(score, {pnmr, points, "x"});
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(score.best[i].pnmr, c.kept[i]) << c.what << ", place " << i + 1;
     }
 }
 
-TEST(BestThree, PointsAndNameMoveWithTheDriver)
-{
+TEST(BestThree, PointsAndNameMoveWithTheDriver) {
     ClubScore score;
     offerDriver(score, {1, 4.33, "Berg Ida"});
     offerDriver(score, {2, 7.67, "Adam Leo"});
@@ -72,25 +72,20 @@ TEST(BestThree, PointsAndNameMoveWithTheDriver)
 }
 
 class ClubScoreTest : public ::testing::Test {
-protected:
+  protected:
     // Class 1: A 60, B 61, A 62; class 2: B 70, A 71 (already in ranking order).
     std::vector<ParticipantRow> rows{{60, 1, 1, 1}, {61, 1, 2, 2}, {62, 1, 3, 1}, {70, 2, 4, 2}, {71, 2, 5, 1}};
     StarterCounts starters;
 
-    ClubScoreTest()
-    {
+    ClubScoreTest() {
         starters.perClass[1] = 3;
         starters.perClass[2] = 2;
     }
 
-    static std::vector<int> drivers(const ClubScore& s)
-    {
-        return {s.best[0].pnmr, s.best[1].pnmr, s.best[2].pnmr};
-    }
+    static std::vector<int> drivers(const ClubScore& s) { return {s.best[0].pnmr, s.best[1].pnmr, s.best[2].pnmr}; }
 };
 
-TEST_F(ClubScoreTest, EachClubTakesItsBestDriversOverAllClasses)
-{
+TEST_F(ClubScoreTest, EachClubTakesItsBestDriversOverAllClasses) {
     const ClubScore a = scoreClub(rows, 1, starters, true);
     EXPECT_EQ(drivers(a), (std::vector<int>{1, 3, 5}));
     EXPECT_DOUBLE_EQ(a.sum(), 7.67 + 1 + 1);
@@ -101,8 +96,7 @@ TEST_F(ClubScoreTest, EachClubTakesItsBestDriversOverAllClasses)
     EXPECT_EQ(b.starter, 2);
 }
 
-TEST_F(ClubScoreTest, AParticipantStillToDriveTakesNoRankButCountsAsStarter)
-{
+TEST_F(ClubScoreTest, AParticipantStillToDriveTakesNoRankButCountsAsStarter) {
     // Without a total he sorts first; he must not push the finishers down.
     rows.insert(rows.begin(), {0, 1, 6, 2});
     starters.perClass[1] = 4;
@@ -113,8 +107,7 @@ TEST_F(ClubScoreTest, AParticipantStillToDriveTakesNoRankButCountsAsStarter)
     EXPECT_DOUBLE_EQ(scoreClub(rows, 1, starters, true).best[0].points, 8.5);  // rank 1 of 4
 }
 
-TEST_F(ClubScoreTest, WithdrawnAndExcludedDriversEarnNothingButCountAsStarters)
-{
+TEST_F(ClubScoreTest, WithdrawnAndExcludedDriversEarnNothingButCountAsStarters) {
     rows.push_back({9998, 1, 7, 2});
     rows.push_back({9999.99, 1, 8, 2});
     starters.perClass[1] = 5;
@@ -124,8 +117,7 @@ TEST_F(ClubScoreTest, WithdrawnAndExcludedDriversEarnNothingButCountAsStarters)
     EXPECT_EQ(b.starter, 4);
 }
 
-TEST_F(ClubScoreTest, ClassSixCountsOnlyWhenScored)
-{
+TEST_F(ClubScoreTest, ClassSixCountsOnlyWhenScored) {
     rows.push_back({50, 6, 8, 2});
     starters.perClass[6] = 1;
     const ClubScore with = scoreClub(rows, 2, starters, true);
@@ -136,27 +128,23 @@ TEST_F(ClubScoreTest, ClassSixCountsOnlyWhenScored)
     EXPECT_EQ(without.starter, 2);
 }
 
-TEST_F(ClubScoreTest, ParticipantsWithoutAClubStillTakeTheirRank)
-{
+TEST_F(ClubScoreTest, ParticipantsWithoutAClubStillTakeTheirRank) {
     rows.insert(rows.begin(), {59, 1, 9, std::nullopt});
     starters.perClass[1] = 4;
     const ClubScore a = scoreClub(rows, 1, starters, true);
     EXPECT_DOUBLE_EQ(a.best[0].points, 6.0);  // rank 2 of 4
 }
 
-TEST_F(ClubScoreTest, AClubWithoutParticipantsScoresNothing)
-{
+TEST_F(ClubScoreTest, AClubWithoutParticipantsScoresNothing) {
     const ClubScore none = scoreClub(rows, 77, starters, true);
     EXPECT_EQ(none.sum(), 0.0);
     EXPECT_EQ(none.starter, 0);
 }
 
-TEST(PointsText, ShortestWithDecimalComma)
-{
-    const std::pair<double, const char*> cases[] = {
-        {7.67, "7,67"}, {10, "10"}, {0, "0"}, {1.5, "1,5"}, {7.67 + 1 + 1, "9,67"}, {21.67, "21,67"}};
-    for (const auto& [value, text] : cases)
-        EXPECT_EQ(pointsText(value), text) << value;
+TEST(PointsText, ShortestWithDecimalComma) {
+    const std::pair<double, const char*> cases[] = {{7.67, "7,67"},         {10, "10"},      {0, "0"}, {1.5, "1,5"},
+                                                    {7.67 + 1 + 1, "9,67"}, {21.67, "21,67"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(pointsText(value), text) << value;
 }
 
 }  // namespace

@@ -15,22 +15,23 @@ namespace {
 
 using mainfixture::Participant;
 
-Participant finisher(int startnr, int klasse, int club, double gesamt)
-{
-    return {.startnr = startnr, .klasse = klasse, .name = QString("Name%1").arg(startnr),
-            .vorname = QString("Vor%1").arg(startnr), .clubnummer = club, .gesamt = gesamt, .zeitgleich = gesamt};
+Participant finisher(int startnr, int klasse, int club, double gesamt) {
+    return {.startnr = startnr,
+            .klasse = klasse,
+            .name = QString("Name%1").arg(startnr),
+            .vorname = QString("Vor%1").arg(startnr),
+            .clubnummer = club,
+            .gesamt = gesamt,
+            .zeitgleich = gesamt};
 }
 
 class TeamWindow : public ::testing::Test {
-protected:
+  protected:
     TeamWindow()
         : w({finisher(1, 1, 1, 60), finisher(2, 1, 2, 61), finisher(3, 1, 1, 62), finisher(4, 2, 2, 70),
-             finisher(5, 2, 1, 71), finisher(6, 6, 2, 50)})
-    {
-    }
+             finisher(5, 2, 1, 71), finisher(6, 6, 2, 50)}) {}
 
-    void open()
-    {
+    void open() {
         w.form().Mannschaftswertungerstellen1->trigger();
         ASSERT_TRUE(Form24->isVisible());
     }
@@ -40,8 +41,7 @@ protected:
     mainfixture::MainWindow w;
 };
 
-TEST_F(TeamWindow, OpensFromTheMenuWithEmptyListsAndNoPrint)
-{
+TEST_F(TeamWindow, OpensFromTheMenuWithEmptyListsAndNoPrint) {
     open();
     EXPECT_EQ(Form24->Caption(), "Mannschafts-Wertung");
     EXPECT_TRUE(lines(Form24->ListBox1).isEmpty());
@@ -56,8 +56,7 @@ TEST_F(TeamWindow, OpensFromTheMenuWithEmptyListsAndNoPrint)
 
 // At its default size the ranking shows each team's points, the last
 // column of its line.
-TEST_F(TeamWindow, RankingShowsThePointsAtTheDefaultSize)
-{
+TEST_F(TeamWindow, RankingShowsThePointsAtTheDefaultSize) {
     open();
     click(Form24->Button1);
     ui::ListBox& ranking = *Form24->ListBox2;
@@ -73,14 +72,13 @@ TEST_F(TeamWindow, RankingShowsThePointsAtTheDefaultSize)
     }
 }
 
-TEST_F(TeamWindow, ComputingShowsStatisticsRankingAndClubs)
-{
+TEST_F(TeamWindow, ComputingShowsStatisticsRankingAndClubs) {
     open();
     click(Form24->Button1);
-    EXPECT_EQ(lines(Form24->ListBox1),
-              (QStringList{"Klasse 1 \t3 Starter", "Klasse 2 \t2 Starter", "Klasse 3 \t0 Starter",
-                           "Klasse 4 \t0 Starter", "Klasse 5 \t0 Starter", "Klasse 6 \t1 Starter", " \t ",
-                           "Gesamt \t6 Starter"}));
+    EXPECT_EQ(
+        lines(Form24->ListBox1),
+        (QStringList{"Klasse 1 \t3 Starter", "Klasse 2 \t2 Starter", "Klasse 3 \t0 Starter", "Klasse 4 \t0 Starter",
+                     "Klasse 5 \t0 Starter", "Klasse 6 \t1 Starter", " \t ", "Gesamt \t6 Starter"}));
     EXPECT_EQ(lines(Form24->ListBox2), (QStringList{
                                            "1.\tMSC 2\t\t11,33\t\t",
                                            "\tName4 Vor4\t6\t\t",
@@ -102,8 +100,7 @@ TEST_F(TeamWindow, ComputingShowsStatisticsRankingAndClubs)
     EXPECT_EQ(Form24->ListBox2->tabStops(), (QList<int>{20, 140, 190, 160}));
 }
 
-TEST_F(TeamWindow, WithoutClassSixItsDriversDropOutOfTheTeams)
-{
+TEST_F(TeamWindow, WithoutClassSixItsDriversDropOutOfTheTeams) {
     open();
     click(Form24->CheckBox6);
     ASSERT_FALSE(Form24->CheckBox6->isChecked());
@@ -114,20 +111,17 @@ TEST_F(TeamWindow, WithoutClassSixItsDriversDropOutOfTheTeams)
     EXPECT_EQ(lines(Form24->ListBox3), (QStringList{"MSC 2\t2", "MSC 1\t3"}));
 }
 
-TEST(TeamScoring, WithdrawnAndExcludedDriversEarnNoPoints)
-{
+TEST(TeamScoring, WithdrawnAndExcludedDriversEarnNoPoints) {
     // Club 3 has only a driver taken out of the scoring and an excluded one.
-    mainfixture::MainWindow w({finisher(1, 1, 1, 60), finisher(2, 1, 2, 61), finisher(3, 1, 3, 9998),
-                               finisher(4, 1, 3, 9999.99)});
+    mainfixture::MainWindow w(
+        {finisher(1, 1, 1, 60), finisher(2, 1, 2, 61), finisher(3, 1, 3, 9998), finisher(4, 1, 3, 9999.99)});
     w.form().Mannschaftswertungerstellen1->trigger();
     QTest::mouseClick(Form24->Button1, Qt::LeftButton);
-    EXPECT_EQ(Form24->ListBox2->Items().all(),
-              (QStringList{"1.\tMSC 1\t\t8,5\t\t", "\tName1 Vor1\t8,5\t\t", "\t\t\t\t",
-                           "2.\tMSC 2\t\t6\t\t", "\tName2 Vor2\t6\t\t", "\t\t\t\t"}));
+    EXPECT_EQ(Form24->ListBox2->Items().all(), (QStringList{"1.\tMSC 1\t\t8,5\t\t", "\tName1 Vor1\t8,5\t\t", "\t\t\t\t",
+                                                            "2.\tMSC 2\t\t6\t\t", "\tName2 Vor2\t6\t\t", "\t\t\t\t"}));
 }
 
-TEST_F(TeamWindow, ComputingTwiceGivesTheSameRanking)
-{
+TEST_F(TeamWindow, ComputingTwiceGivesTheSameRanking) {
     open();
     click(Form24->Button1);
     const QStringList first = lines(Form24->ListBox2);
@@ -137,8 +131,7 @@ TEST_F(TeamWindow, ComputingTwiceGivesTheSameRanking)
     EXPECT_EQ(Form24->ListBox4->Items().count(), 2);
 }
 
-TEST_F(TeamWindow, ShowingAgainClearsTheListsAndDisablesThePrint)
-{
+TEST_F(TeamWindow, ShowingAgainClearsTheListsAndDisablesThePrint) {
     open();
     click(Form24->Button1);
     Form24->Hide();
@@ -148,15 +141,13 @@ TEST_F(TeamWindow, ShowingAgainClearsTheListsAndDisablesThePrint)
     EXPECT_FALSE(Form24->Button2->isEnabled());
 }
 
-TEST_F(TeamWindow, EscClosesTheWindow)
-{
+TEST_F(TeamWindow, EscClosesTheWindow) {
     open();
     QTest::keyClick(Form24->ListBox2, Qt::Key_Escape);
     EXPECT_FALSE(Form24->isVisible());
 }
 
-TEST_F(TeamWindow, PrintPrintsTheComputedRankingAndOffersTheFile)
-{
+TEST_F(TeamWindow, PrintPrintsTheComputedRankingAndOffersTheFile) {
     print::RecordingPrinter printer;
     const print::ScopedPrinter usePrinter(printer);
     open();

@@ -10,22 +10,19 @@ using teamtest::twoClubs;
 namespace {
 
 class TeamSql : public teamtest::TeamTest {
-protected:
-    std::vector<Team> compute(bool withClassSix = true)
-    {
+  protected:
+    std::vector<Team> compute(bool withClassSix = true) {
         const StarterCounts starters = countStarters(*query);
         mannschaftenBerechnen(*query, clubsOfTheDay(*query), starters, withClassSix);
         return readTeams(*query);
     }
 
-    static std::vector<int> driverNumbers(const Team& t)
-    {
+    static std::vector<int> driverNumbers(const Team& t) {
         return {t.drivers[0].pnmr, t.drivers[1].pnmr, t.drivers[2].pnmr};
     }
 };
 
-TEST_F(TeamSql, StartersAreCountedPerClassAndForTheDay)
-{
+TEST_F(TeamSql, StartersAreCountedPerClassAndForTheDay) {
     std::vector<Participant> day = twoClubs();
     day.push_back({.startnr = 9, .klasse = 6, .name = "Sechs", .vorname = "Eva"});
     openDay(day);
@@ -34,8 +31,7 @@ TEST_F(TeamSql, StartersAreCountedPerClassAndForTheDay)
     EXPECT_EQ(counts.gesamt, 6);
 }
 
-TEST_F(TeamSql, TeamsAreTheBestThreeOfEachClubRankedBySum)
-{
+TEST_F(TeamSql, TeamsAreTheBestThreeOfEachClubRankedBySum) {
     openDay(twoClubs());
     const std::vector<Team> teams = compute();
     ASSERT_EQ(teams.size(), 2u);
@@ -58,8 +54,7 @@ TEST_F(TeamSql, TeamsAreTheBestThreeOfEachClubRankedBySum)
     EXPECT_EQ(teams[1].starter, 3);
 }
 
-TEST_F(TeamSql, EveryRunReplacesTheTeamsOfTheRunBefore)
-{
+TEST_F(TeamSql, EveryRunReplacesTheTeamsOfTheRunBefore) {
     openDay(twoClubs());
     compute();
     // Club 2's drivers move to club 1: club 2 has no team any more.
@@ -70,15 +65,24 @@ TEST_F(TeamSql, EveryRunReplacesTheTeamsOfTheRunBefore)
     EXPECT_EQ(teams[0].starter, 5);
 }
 
-TEST_F(TeamSql, ParticipantsWithoutAKnownClubFormNoTeamAndStopNothing)
-{
+TEST_F(TeamSql, ParticipantsWithoutAKnownClubFormNoTeamAndStopNothing) {
     // One without a driver row, one whose club number names no club; both
     // finish ahead of everybody else in class 1.
     std::vector<Participant> day = twoClubs();
-    day.push_back({.startnr = 7, .klasse = 1, .name = "Ohne", .vorname = "Fahrer", .withDriver = false,
-                   .gesamt = 50, .zeitgleich = 50});
-    day.push_back({.startnr = 8, .klasse = 1, .name = "Fremd", .vorname = "Club", .clubnummer = 99,
-                   .gesamt = 51, .zeitgleich = 51});
+    day.push_back({.startnr = 7,
+                   .klasse = 1,
+                   .name = "Ohne",
+                   .vorname = "Fahrer",
+                   .withDriver = false,
+                   .gesamt = 50,
+                   .zeitgleich = 50});
+    day.push_back({.startnr = 8,
+                   .klasse = 1,
+                   .name = "Fremd",
+                   .vorname = "Club",
+                   .clubnummer = 99,
+                   .gesamt = 51,
+                   .zeitgleich = 51});
     openDay(day);
     run("delete from clubs where clubnummer = 99");
     const std::vector<ClubEntry> clubs = clubsOfTheDay(*query);
@@ -91,8 +95,7 @@ TEST_F(TeamSql, ParticipantsWithoutAKnownClubFormNoTeamAndStopNothing)
     EXPECT_DOUBLE_EQ(teams[1].drivers[0].points, 5);
 }
 
-TEST_F(TeamSql, AClubWhoseDriversHaveNoTotalYetHasNoTeam)
-{
+TEST_F(TeamSql, AClubWhoseDriversHaveNoTotalYetHasNoTeam) {
     std::vector<Participant> day = twoClubs();
     day.push_back({.startnr = 6, .klasse = 1, .name = "Noch", .vorname = "Nicht", .clubnummer = 3});
     openDay(day);
@@ -101,10 +104,14 @@ TEST_F(TeamSql, AClubWhoseDriversHaveNoTotalYetHasNoTeam)
     EXPECT_TRUE(std::none_of(teams.begin(), teams.end(), [](const Team& t) { return t.clubnr == 3; }));
 }
 
-TEST_F(TeamSql, ClassSixCountsOnlyWhenScored)
-{
+TEST_F(TeamSql, ClassSixCountsOnlyWhenScored) {
     std::vector<Participant> day = twoClubs();
-    day.push_back({.startnr = 9, .klasse = 6, .name = "Sechs", .vorname = "Eva", .clubnummer = 2, .gesamt = 40,
+    day.push_back({.startnr = 9,
+                   .klasse = 6,
+                   .name = "Sechs",
+                   .vorname = "Eva",
+                   .clubnummer = 2,
+                   .gesamt = 40,
                    .zeitgleich = 40});
     openDay(day);
     const std::vector<Team> with = compute(true);
@@ -115,8 +122,7 @@ TEST_F(TeamSql, ClassSixCountsOnlyWhenScored)
     EXPECT_EQ(without[0].starter, 2);
 }
 
-TEST_F(TeamSql, ClubNumbersOfTheDayOneGroupEach)
-{
+TEST_F(TeamSql, ClubNumbersOfTheDayOneGroupEach) {
     openDay(twoClubs());
     QStringList numbers = clubNumbersOfTheDay(*query);
     numbers.sort();

@@ -9,15 +9,20 @@
 namespace {
 
 TEST(PortMap, DefaultDevicesCoverCom1To16) {
-    const std::pair<int, const char*> cases[] = {
-        {1, "/dev/ttyS0"},    {4, "/dev/ttyS3"},    {5, "/dev/ttyUSB0"}, {12, "/dev/ttyUSB7"},
-        {13, "/dev/ttyACM0"}, {16, "/dev/ttyACM3"}, {0, ""},             {17, ""}};
+    const std::pair<int, const char*> cases[] = {{1, "/dev/ttyS0"},
+                                                 {4, "/dev/ttyS3"},
+                                                 {5, "/dev/ttyUSB0"},
+                                                 {12, "/dev/ttyUSB7"},
+                                                 {13, "/dev/ttyACM0"},
+                                                 {16, "/dev/ttyACM3"},
+                                                 {0, ""},
+                                                 {17, ""}};
     for (auto [number, path] : cases) EXPECT_EQ(comm::defaultDevicePath(number), QString(path)) << number;
 }
 
 TEST(PortMap, ComNumbersFromTheNamesTheComponentUses) {
-    const std::pair<const char*, int> cases[] = {{"COM2", 2},  {R"(\\.\COM16)", 16}, {"com5", 5},
-                                                 {"COM", 0},   {"LPT1", 0},          {"/dev/ttyS0", 0}};
+    const std::pair<const char*, int> cases[] = {{"COM2", 2}, {R"(\\.\COM16)", 16}, {"com5", 5},
+                                                 {"COM", 0},  {"LPT1", 0},          {"/dev/ttyS0", 0}};
     for (auto [name, number] : cases) EXPECT_EQ(comm::comPortNumber(name), number) << name;
 }
 

@@ -33,7 +33,7 @@ comm::DCB dcbAt(uint32_t rate) {
 
 // An open device on a pseudo-terminal mapped to COM7.
 class PtyDevice : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pty.mapPort("COM7");
         ASSERT_EQ(device.createFile(kCom7), comm::ERROR_SUCCESS);
@@ -204,7 +204,7 @@ TEST(PosixComm, MissingDeviceIsFileNotFound) {
 }
 
 TEST(ErrnoMap, WindowsCodesAndOperatorHints) {
-    const std::pair<int, int> cases[] = {{ENOENT, 2}, {ENODEV, 2}, {ENXIO, 2}, {EACCES, 5},
+    const std::pair<int, int> cases[] = {{ENOENT, 2}, {ENODEV, 2}, {ENXIO, 2},       {EACCES, 5},
                                          {EPERM, 5},  {EBUSY, 5},  {EWOULDBLOCK, 5}, {EMFILE, 31}};
     for (auto [err, code] : cases) EXPECT_EQ(comm::winCodeFromErrno(err), code) << err;
     EXPECT_EQ(comm::openFailureHint(EACCES, "COM2", "/dev/nonexistent-tty"),

@@ -9,7 +9,7 @@ namespace testpty {
 // A pseudo-terminal standing in for a timing device: the test writes to
 // the master side, the program opens the slave through a COM port name.
 class PtyPair {
-public:
+  public:
     PtyPair();
     ~PtyPair();
     PtyPair(const PtyPair&) = delete;
@@ -24,7 +24,7 @@ public:
     // Hangs the line up, as unplugging the device does.
     void closeMaster();
 
-private:
+  private:
     int master_ = -1;
     QString slavePath_;
 };

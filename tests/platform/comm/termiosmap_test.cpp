@@ -71,7 +71,10 @@ TEST(TermiosMap, BlocksWindowsRefusesAreRefused) {
         +[](comm::DCB& d) { d.Parity = 5; },
         +[](comm::DCB& d) { d.StopBits = comm::ONE5STOPBITS; },  // only beside 5 data bits
         +[](comm::DCB& d) { d.StopBits = 3; },
-        +[](comm::DCB& d) { d.Flags |= comm::fInX; d.XoffChar = d.XonChar; },
+        +[](comm::DCB& d) {
+            d.Flags |= comm::fInX;
+            d.XoffChar = d.XonChar;
+        },
     };
     for (auto tweak : tweaks) {
         auto dcb = defaultDcb();
@@ -82,9 +85,9 @@ TEST(TermiosMap, BlocksWindowsRefusesAreRefused) {
 
 TEST(TermiosMap, FlowControlAndModemLines) {
     auto dcb = defaultDcb();
-    dcb.Flags |= comm::fOutxCtsFlow | (comm::RTS_CONTROL_HANDSHAKE << comm::fRtsControlShift)
-        | (comm::DTR_CONTROL_ENABLE << comm::fDtrControlShift) | comm::fOutX | comm::fInX | comm::fParity
-        | comm::fNull;
+    dcb.Flags |= comm::fOutxCtsFlow | (comm::RTS_CONTROL_HANDSHAKE << comm::fRtsControlShift) |
+                 (comm::DTR_CONTROL_ENABLE << comm::fDtrControlShift) | comm::fOutX | comm::fInX | comm::fParity |
+                 comm::fNull;
     const auto p = plan(dcb);
     EXPECT_TRUE(p.tio.c_cflag & CRTSCTS);
     EXPECT_EQ(p.tio.c_iflag & (IXON | IXOFF | INPCK), tcflag_t(IXON | IXOFF | INPCK));
@@ -95,7 +98,8 @@ TEST(TermiosMap, FlowControlAndModemLines) {
 }
 
 TEST(TermiosMap, RatesWithoutTermiosConstantGoThroughTheCustomRate) {
-    const std::pair<uint32_t, uint32_t> cases[] = {{2400, 0}, {115200, 0}, {14400, 14400}, {31250, 31250}, {256000, 256000}};
+    const std::pair<uint32_t, uint32_t> cases[] = {
+        {2400, 0}, {115200, 0}, {14400, 14400}, {31250, 31250}, {256000, 256000}};
     for (auto [rate, custom] : cases) {
         auto dcb = defaultDcb();
         dcb.BaudRate = rate;

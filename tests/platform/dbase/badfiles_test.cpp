@@ -91,34 +91,56 @@ TEST_P(BadFiles, GiveTheirReasonInGermanAndChangeNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFiles,
-    ::testing::Values(
-        BadFile{"HeaderCut", [](const QString& f) { writeTable(f); edit(f, [](QByteArray& b) { b.truncate(50); }); },
-                "kürzer als ihr Kopf", false},
-        BadFile{"CutMidRecord",
-                [](const QString& f) { writeTable(f); edit(f, [](QByteArray& b) { b.truncate(kHeader + 2 * kRecord + 7); }); },
-                "nennt 3 Datensätze, die Datei enthält aber nur 2 vollständige", true},
-        BadFile{"CountTooHigh", [](const QString& f) { writeTable(f); edit(f, [](QByteArray& b) { setCount(b, 5); }); },
-                "nennt 5 Datensätze, die Datei enthält aber nur 3 vollständige", true},
-        BadFile{"CountTooLow", [](const QString& f) { writeTable(f); edit(f, [](QByteArray& b) { setCount(b, 1); }); },
-                "nennt 1 Datensätze, die Datei enthält aber 3", true},
-        BadFile{"CountHuge", [](const QString& f) { writeTable(f); edit(f, [](QByteArray& b) { setCount(b, 0xFFFFFF00u); }); },
-                "enthält aber nur 3 vollständige", true},
-        BadFile{"UnknownLevel", [](const QString& f) { writeTable(f); edit(f, [](QByteArray& b) { b[0] = 0x05; }); },
-                "unbekannte dBase-Version 0x05", false},
-        BadFile{"FieldNameTwice",
-                [](const QString& f) {
-                    writeTable(f, "3", "NAME:C:10,ZEIT:N:8:2");
-                    edit(f, [](QByteArray& b) { b.replace(64, 4, "NAME"); });
-                },
-                "der Feldname „NAME“ kommt zweimal vor", false},
-        BadFile{"MemoFileMissing",
-                [](const QString& f) {
-                    dbtest::tdbf({"create", f, "4", "NAME:C:10,ZEIT:N:8:2,NOTIZ:M:10", "Eins|1.5|"});
-                    QDir dir = QFileInfo(f).dir();
-                    for (const QString& memo : dir.entryList({"kaputt.*"}, QDir::Files))
-                        if (!memo.endsWith(".dbf")) QFile::remove(dir.filePath(memo));
-                },
-                "die Memodatei kaputt.dbt zum Feld „NOTIZ“ fehlt", false}),
+    ::testing::Values(BadFile{"HeaderCut",
+                              [](const QString& f) {
+                                  writeTable(f);
+                                  edit(f, [](QByteArray& b) { b.truncate(50); });
+                              },
+                              "kürzer als ihr Kopf", false},
+                      BadFile{"CutMidRecord",
+                              [](const QString& f) {
+                                  writeTable(f);
+                                  edit(f, [](QByteArray& b) { b.truncate(kHeader + 2 * kRecord + 7); });
+                              },
+                              "nennt 3 Datensätze, die Datei enthält aber nur 2 vollständige", true},
+                      BadFile{"CountTooHigh",
+                              [](const QString& f) {
+                                  writeTable(f);
+                                  edit(f, [](QByteArray& b) { setCount(b, 5); });
+                              },
+                              "nennt 5 Datensätze, die Datei enthält aber nur 3 vollständige", true},
+                      BadFile{"CountTooLow",
+                              [](const QString& f) {
+                                  writeTable(f);
+                                  edit(f, [](QByteArray& b) { setCount(b, 1); });
+                              },
+                              "nennt 1 Datensätze, die Datei enthält aber 3", true},
+                      BadFile{"CountHuge",
+                              [](const QString& f) {
+                                  writeTable(f);
+                                  edit(f, [](QByteArray& b) { setCount(b, 0xFFFFFF00u); });
+                              },
+                              "enthält aber nur 3 vollständige", true},
+                      BadFile{"UnknownLevel",
+                              [](const QString& f) {
+                                  writeTable(f);
+                                  edit(f, [](QByteArray& b) { b[0] = 0x05; });
+                              },
+                              "unbekannte dBase-Version 0x05", false},
+                      BadFile{"FieldNameTwice",
+                              [](const QString& f) {
+                                  writeTable(f, "3", "NAME:C:10,ZEIT:N:8:2");
+                                  edit(f, [](QByteArray& b) { b.replace(64, 4, "NAME"); });
+                              },
+                              "der Feldname „NAME“ kommt zweimal vor", false},
+                      BadFile{"MemoFileMissing",
+                              [](const QString& f) {
+                                  dbtest::tdbf({"create", f, "4", "NAME:C:10,ZEIT:N:8:2,NOTIZ:M:10", "Eins|1.5|"});
+                                  QDir dir = QFileInfo(f).dir();
+                                  for (const QString& memo : dir.entryList({"kaputt.*"}, QDir::Files))
+                                      if (!memo.endsWith(".dbf")) QFile::remove(dir.filePath(memo));
+                              },
+                              "die Memodatei kaputt.dbt zum Feld „NOTIZ“ fehlt", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BadFiles, GarbageInANumberFieldIsReportedOnceReadsBlankAndStaysAsItIsWhenAnotherFieldChanges) {
@@ -162,8 +184,10 @@ namespace {
 
 // A small tmpfs of its own (the tests run as root); unmounted at the end.
 class SmallDisk {
-public:
-    SmallDisk() { mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, "size=64k") == 0; }
+  public:
+    SmallDisk() {
+        mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, "size=64k") == 0;
+    }
     ~SmallDisk() {
         if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
     }
@@ -171,10 +195,11 @@ public:
     QString path(const QString& file) const { return dir_.path() + "/" + file; }
     QString folder() const { return dir_.path(); }
     bool remountReadOnly() {
-        return ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+        return ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                       "size=64k") == 0;
     }
 
-private:
+  private:
     QTemporaryDir dir_;
     bool mounted_ = false;
 };
@@ -193,8 +218,10 @@ TEST(BadFiles, FullDiskAndReadOnlyDiskRefuseTheWriteWithTheirCauseAndKeepTheTabl
         SmallDisk disk;
         ASSERT_TRUE(disk.mounted()) << "mount -t tmpfs needs root";
         writeTable(disk.path("teilnehmer.dbf"));
-        if (readOnly) ASSERT_TRUE(disk.remountReadOnly());
-        else fillUp(disk.path("fueller"));
+        if (readOnly)
+            ASSERT_TRUE(disk.remountReadOnly());
+        else
+            fillUp(disk.path("fueller"));
         const QByteArray before = dbtest::readBytes(disk.path("teilnehmer.dbf"));
         {
             dbase::TDatabase db;

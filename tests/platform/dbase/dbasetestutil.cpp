@@ -67,7 +67,8 @@ QString python(const QString& cwd, const QString& body) {
 
 QJsonArray readWithDbfread(const QString& file) {
     QString out = python(".", QString("t = dbfread.DBF(r'''%1''', encoding='cp1252')\n"
-                                      "print(json.dumps([dict(r) for r in t], default=str))").arg(file));
+                                      "print(json.dumps([dict(r) for r in t], default=str))")
+                                  .arg(file));
     return QJsonDocument::fromJson(out.toUtf8()).array();
 }
 
@@ -86,8 +87,12 @@ QJsonArray dumpWithTdbf(const QString& file) {
 }
 
 void createParticipants(const QString& file) {
-    dbase::createTable(file, {{"PNMR", 'N', 5, 0}, {"STARTNR", 'N', 4, 0}, {"NAME", 'C', 20, 0},
-                              {"GESAMT", 'N', 8, 2}, {"AKTIV", 'L', 1, 0}, {"DATUM", 'D', 8, 0}});
+    dbase::createTable(file, {{"PNMR", 'N', 5, 0},
+                              {"STARTNR", 'N', 4, 0},
+                              {"NAME", 'C', 20, 0},
+                              {"GESAMT", 'N', 8, 2},
+                              {"AKTIV", 'L', 1, 0},
+                              {"DATUM", 'D', 8, 0}});
 }
 
 namespace {
@@ -102,12 +107,20 @@ void writeLevel7(const QString& file, const std::vector<Level7Row>& rows) {
     const int fields = 3, headerLength = 68 + 48 * fields + 1, recordLength = 1 + 4 + 10 + 7;
     QByteArray b(headerLength, '\0');
     b[0] = 0x04;
-    b[1] = 124; b[2] = 1; b[3] = 1;
+    b[1] = 124;
+    b[2] = 1;
+    b[3] = 1;
     put32(b, 4, quint32(rows.size()));
-    b[8] = char(headerLength & 0xFF); b[9] = char(headerLength >> 8);
+    b[8] = char(headerLength & 0xFF);
+    b[9] = char(headerLength >> 8);
     b[10] = char(recordLength);
     b[29] = 0x57;
-    struct F { const char* name; char type; int len; int dec; } defs[] = {{"NR", 'I', 4, 0}, {"NAME", 'C', 10, 0}, {"ZEIT", 'N', 7, 2}};
+    struct F {
+        const char* name;
+        char type;
+        int len;
+        int dec;
+    } defs[] = {{"NR", 'I', 4, 0}, {"NAME", 'C', 10, 0}, {"ZEIT", 'N', 7, 2}};
     for (int i = 0; i < fields; ++i) {
         int pos = 68 + 48 * i;
         memcpy(b.data() + pos, defs[i].name, strlen(defs[i].name));

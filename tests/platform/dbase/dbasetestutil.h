@@ -12,13 +12,13 @@ namespace dbtest {
 
 // A fresh data folder and a connection to it.
 class Folder {
-public:
+  public:
     Folder();
     QString path(const QString& file = QString()) const;
     dbase::TDatabase& db();  // connects on first use
     void reconnect();
 
-private:
+  private:
     QTemporaryDir dir_;
     dbase::TDatabase db_;
 };
@@ -26,13 +26,13 @@ private:
 // A child process that connects to the folder (and so holds every table
 // shared) and opens teilnehmer through a table component, until the object goes.
 class HoldingChild {
-public:
+  public:
     HoldingChild(const QString& folderPath, bool exclusive);
     ~HoldingChild();
     HoldingChild(const HoldingChild&) = delete;
     HoldingChild& operator=(const HoldingChild&) = delete;
 
-private:
+  private:
     int pid_ = -1;
     int release_ = -1;
 };

@@ -76,12 +76,10 @@ QByteArray runAndKill(const QString& mode, const QString& folder, int steps, std
         if (n > 0) output.append(buf, n);
         return n;
     };
-    while (output.count('\n') < 1 + steps && readSome() > 0) {
-    }
+    while (output.count('\n') < 1 + steps && readSome() > 0) {}
     std::this_thread::sleep_for(delay);
     kill(pid, SIGKILL);
-    while (readSome() > 0) {
-    }
+    while (readSome() > 0) {}
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -107,24 +105,27 @@ void expectCountMatchesSize(const QString& file) {
 }
 
 class FaultInjection : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         // One prepared folder, copied for every kill.
         coredata::createMissingTables(templ.path());
         dbase::TDatabase db;
         db.OpenFolder(templ.path());
-        dbtest::exec(db, QString("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
-                                 "insert into teilnehmer (pnmr, startnr, klasse, training, straftr, traing, zeit1, straf1, "
-                                 "lauf_1, zeit2, straf2, lauf_2, geszeit, gesamt, zeitgleich, mannum, gestraf) "
-                                 "select i, i, (i - 1) % 6 + 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 "
-                                 "from n").arg(kParticipants));
+        dbtest::exec(db,
+                     QString("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+                             "insert into teilnehmer (pnmr, startnr, klasse, training, straftr, traing, zeit1, straf1, "
+                             "lauf_1, zeit2, straf2, lauf_2, geszeit, gesamt, zeitgleich, mannum, gestraf) "
+                             "select i, i, (i - 1) % 6 + 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 "
+                             "from n")
+                         .arg(kParticipants));
         dbtest::exec(db, "insert into clubs (clubnummer, clubname, region) values (1, 'MSC Quirl', 0)");
         dbtest::exec(db, "insert into fahrer (pnmr, clnr, name, vorname) values (1, 1, 'Müller', 'Jörg')");
     }
     QString copyOfTemplate(const QString& name) {
         const QString dir = work.path() + "/" + name;
         QDir().mkpath(dir + "/backup");
-        for (const QString& f : QDir(templ.path()).entryList(QDir::Files)) QFile::copy(templ.path() + "/" + f, dir + "/" + f);
+        for (const QString& f : QDir(templ.path()).entryList(QDir::Files))
+            QFile::copy(templ.path() + "/" + f, dir + "/" + f);
         return dir;
     }
 
@@ -154,7 +155,8 @@ void expectReportedWorkThere(const std::map<int, double>& runs, const Reported& 
     // A row is deleted after the next one was inserted: until its deletion
     // is reported, the one before the last inserted may be either way.
     for (int added : r.inserted)
-        if (!r.inserted.count(added + 1)) EXPECT_TRUE(runs.count(added)) << who << ": inserted row " << added << " lost";
+        if (!r.inserted.count(added + 1))
+            EXPECT_TRUE(runs.count(added)) << who << ": inserted row " << added << " lost";
     for (int gone : r.deleted) EXPECT_FALSE(runs.count(gone)) << who << ": deleted row " << gone << " is back";
 }
 
@@ -175,14 +177,18 @@ TEST_P(FaultInjection, EverythingReportedBeforeTheKillIsThereAndEveryTableReads)
         // The state the kill left, for the other readers below.
         const QString raw = folder + "-raw";
         QDir().mkpath(raw);
-        for (const QString& f : QDir(folder).entryList({"*.dbf"}, QDir::Files)) QFile::copy(folder + "/" + f, raw + "/" + f);
-        const std::string who = QString("%1 run %2, killed %3 us after step %4").arg(mode).arg(i).arg(delay).arg(steps).toStdString();
+        for (const QString& f : QDir(folder).entryList({"*.dbf"}, QDir::Files))
+            QFile::copy(folder + "/" + f, raw + "/" + f);
+        const std::string who =
+            QString("%1 run %2, killed %3 us after step %4").arg(mode).arg(i).arg(delay).arg(steps).toStdString();
 
         expectReportedWorkThere(readRuns(folder), r, who);
-        for (const QString& f : QDir(folder).entryList({"*.dbf"}, QDir::Files)) expectCountMatchesSize(folder + "/" + f);
+        for (const QString& f : QDir(folder).entryList({"*.dbf"}, QDir::Files))
+            expectCountMatchesSize(folder + "/" + f);
         if (mode == "backup" && QFile::exists(folder + "/backup/sicherung.txt")) {
             std::map<int, double> saved;
-            for (const dayfile::DayRow& row : dayfile::parseDayFile(dbtest::readBytes(folder + "/backup/sicherung.txt")))
+            for (const dayfile::DayRow& row :
+                 dayfile::parseDayFile(dbtest::readBytes(folder + "/backup/sicherung.txt")))
                 saved[int(row[1].value_or(0))] = row[8].value_or(0);
             EXPECT_EQ(saved.size(), size_t(kParticipants)) << who;
             for (int startnr = 1; startnr <= r.storedAtLastBackup; ++startnr)
@@ -207,7 +213,8 @@ for d in [%1]:
             tables[name] = len(rows)
     result[d] = tables
 print(json.dumps(result))
-)").arg(dirs.join(", ")));
+)")
+                                                .arg(dirs.join(", ")));
     const QJsonObject all = QJsonDocument::fromJson(out.toUtf8()).object();
     for (const auto& [raw, r] : killed) {
         const QJsonObject tables = all[raw].toObject();
@@ -221,7 +228,8 @@ print(json.dumps(result))
         // Free Pascal's TDbf reads them too.
         for (const char* table : {"fahrer.dbf", "clubs.dbf", "manns.dbf"}) {
             int live = 0;
-            for (const QJsonValue& rec : dbtest::dumpWithTdbf(raw + "/" + table)) live += !rec.toObject()["_deleted"].toBool();
+            for (const QJsonValue& rec : dbtest::dumpWithTdbf(raw + "/" + table))
+                live += !rec.toObject()["_deleted"].toBool();
             EXPECT_EQ(live, QString(table) == "manns.dbf" ? 0 : 1) << raw.toStdString() << " " << table;
         }
         std::map<int, double> tdbfRuns;

@@ -31,16 +31,20 @@ Cell decode(const DbfField& f, const QByteArray& bytes, bool level7 = false) {
 }  // namespace
 
 TEST(FieldCodec, NumbersAreWrittenRightAlignedAndRoundedToTheDecimals) {
-    struct Case { int length, decimals; Cell value; const char* stored; } cases[] = {
-        {7, 2, Cell::real(12.345), "  12.35"},     // 12.345 is 12.3449… in binary: counts as typed
+    struct Case {
+        int length, decimals;
+        Cell value;
+        const char* stored;
+    } cases[] = {
+        {7, 2, Cell::real(12.345), "  12.35"},  // 12.345 is 12.3449… in binary: counts as typed
         {7, 2, Cell::real(2.675), "   2.68"},
-        {7, 2, Cell::real(-1.005), "  -1.01"},     // half away from zero
+        {7, 2, Cell::real(-1.005), "  -1.01"},  // half away from zero
         {7, 2, Cell::integer(5), "   5.00"},
         {7, 2, Cell::real(9999.99), "9999.99"},
         {5, 0, Cell::real(2.5), "    3"},
         {5, 0, Cell::integer(-42), "  -42"},
         {5, 0, Cell::text("17"), "   17"},
-        {7, 2, Cell::text("12,5"), "  12.50"},   // a decimal comma from an entry field
+        {7, 2, Cell::text("12,5"), "  12.50"},  // a decimal comma from an entry field
         {7, 2, Cell(), "       "},
         {8, 3, Cell::real(0.0005), "   0.001"},
     };
@@ -51,29 +55,34 @@ TEST(FieldCodec, NumbersAreWrittenRightAlignedAndRoundedToTheDecimals) {
 }
 
 TEST(FieldCodec, NumbersTooWideForTheFieldRaiseInsteadOfWritingGarbage) {
-    struct Case { int length, decimals; Cell value; } cases[] = {
-        {5, 0, Cell::integer(123456)},
-        {6, 2, Cell::real(1000.0)},
-        {4, 2, Cell::real(-9.99)},
-        {7, 2, Cell::real(99999.995)},  // rounding makes it one digit wider
+    struct Case {
+        int length, decimals;
+        Cell value;
+    } cases[] = {
+        {5, 0, Cell::integer(123456)}, {6, 2, Cell::real(1000.0)},
+        {4, 2, Cell::real(-9.99)},     {7, 2, Cell::real(99999.995)},  // rounding makes it one digit wider
         {5, 0, Cell::text("abc")},
     };
     for (const Case& c : cases) {
         QByteArray out(c.length, 'x');
-        EXPECT_THROW(dbase::encodeField(field('N', c.length, c.decimals), false, c.value, out.data()), dbase::EDatabaseError);
+        EXPECT_THROW(dbase::encodeField(field('N', c.length, c.decimals), false, c.value, out.data()),
+                     dbase::EDatabaseError);
     }
 }
 
 TEST(FieldCodec, ReadingNumbers) {
-    struct Case { char type; int decimals; const char* stored; Cell::Kind kind; double value; } cases[] = {
-        {'N', 0, "   42", Cell::Integer, 42},
-        {'N', 0, "  -42", Cell::Integer, -42},
-        {'N', 2, "  12.35", Cell::Real, 12.35},
-        {'N', 2, "   5.00", Cell::Real, 5.0},
-        {'F', 0, "    7", Cell::Real, 7},
-        {'N', 0, "     ", Cell::Null, 0},
-        {'N', 0, "*****", Cell::Null, 0},   // dBase's overflow mark
-        {'N', 0, "  2.5", Cell::Real, 2.5}, // written by someone else: not cut
+    struct Case {
+        char type;
+        int decimals;
+        const char* stored;
+        Cell::Kind kind;
+        double value;
+    } cases[] = {
+        {'N', 0, "   42", Cell::Integer, 42},   {'N', 0, "  -42", Cell::Integer, -42},
+        {'N', 2, "  12.35", Cell::Real, 12.35}, {'N', 2, "   5.00", Cell::Real, 5.0},
+        {'F', 0, "    7", Cell::Real, 7},       {'N', 0, "     ", Cell::Null, 0},
+        {'N', 0, "*****", Cell::Null, 0},    // dBase's overflow mark
+        {'N', 0, "  2.5", Cell::Real, 2.5},  // written by someone else: not cut
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -94,7 +103,8 @@ TEST(FieldCodec, TextIsWindows1252RightTrimmedAndBlankIsNull) {
     EXPECT_EQ(decode(f, QByteArray("M\xFCller \x80  ")).bytes, QByteArray("Müller €"));
     EXPECT_EQ(decode(f, QByteArray("  links   ")).bytes, QByteArray("  links"));
     EXPECT_EQ(decode(f, QByteArray(10, ' ')).kind, Cell::Null);
-    EXPECT_EQ(encode(f, Cell::text("Łódź")), QByteArray("?\xF3""d?      "));
+    EXPECT_EQ(encode(f, Cell::text("Łódź")), QByteArray("?\xF3"
+                                                        "d?      "));
     EXPECT_EQ(encode(f, Cell::text("abcdefghijklm")), QByteArray("abcdefghij"));
     EXPECT_EQ(encode(f, Cell()), QByteArray(10, ' '));
 }
@@ -125,4 +135,3 @@ TEST(FieldCodec, Level7LongIsBigEndianWithTheSignBitInverted) {
     EXPECT_EQ(decode(f, QByteArray(4, '\0'), true).kind, Cell::Null);
     EXPECT_THROW(encode(f, Cell::real(3e9), true), dbase::EDatabaseError);
 }
-

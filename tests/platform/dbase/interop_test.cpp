@@ -49,7 +49,8 @@ TEST_P(PythonWritten, TablesAreReadWithTheirTypesUmlautsBlanksAndWithoutDeletedR
     q.Next();
     EXPECT_EQ(q.FieldByName("pnmr").AsInteger(), 3);
     EXPECT_EQ(q.FieldByName("name").AsString(), QString::fromUtf8("Straße"));
-    for (const char* blank : {"vorname", "zeit", "f1", "aktiv", "geb"}) EXPECT_TRUE(q.FieldByName(blank).IsNull()) << blank;
+    for (const char* blank : {"vorname", "zeit", "f1", "aktiv", "geb"})
+        EXPECT_TRUE(q.FieldByName(blank).IsNull()) << blank;
     EXPECT_EQ(q.FieldByName("vorname").AsString(), "");
     EXPECT_EQ(q.FieldByName("zeit").AsFloat(), 0.0);
 }
@@ -59,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, PythonWritten, ::testing::Values(char(0x03), ch
 TEST(Interop, TablesWrittenByUsAreReadByDbfread) {
     Folder folder;
     dbtest::createParticipants(folder.path("teilnehmer.dbf"));
-    dbtest::exec(folder.db(), "insert into teilnehmer (pnmr, startnr, name, gesamt, aktiv, datum) values (7, 1, 'Jürgen Groß', 62.456, 1, '2024-05-01')");
+    dbtest::exec(
+        folder.db(),
+        "insert into teilnehmer (pnmr, startnr, name, gesamt, aktiv, datum) values (7, 1, 'Jürgen Groß', 62.456, 1, '2024-05-01')");
     dbtest::exec(folder.db(), "insert into teilnehmer (pnmr, startnr) values (8, 2)");
 
     QJsonArray rows = dbtest::readWithDbfread(folder.path("teilnehmer.dbf"));
@@ -80,14 +83,16 @@ TEST(Interop, UpdateInsertDeleteAndPackAreSeenByDbfread) {
     Folder folder;
     dbtest::createParticipants(folder.path("teilnehmer.dbf"));
     auto& db = folder.db();
-    for (int i = 1; i <= 4; ++i) dbtest::exec(db, QString("insert into teilnehmer (pnmr, startnr, gesamt) values (%1, %1, 0)").arg(i));
+    for (int i = 1; i <= 4; ++i)
+        dbtest::exec(db, QString("insert into teilnehmer (pnmr, startnr, gesamt) values (%1, %1, 0)").arg(i));
     dbtest::exec(db, "update teilnehmer set gesamt = 61.5 where startnr = 2");
     dbtest::exec(db, "delete from teilnehmer.dbf where startnr = 3");
 
     auto startnrs = [&] {
         QStringList s;
         for (const QJsonValue& r : dbtest::readWithDbfread(folder.path("teilnehmer.dbf")))
-            s << QString::number(r.toObject()["STARTNR"].toInt()) + "=" + QString::number(r.toObject()["GESAMT"].toDouble());
+            s << QString::number(r.toObject()["STARTNR"].toInt()) + "=" +
+                     QString::number(r.toObject()["GESAMT"].toDouble());
         return s.join(' ');
     };
     EXPECT_EQ(startnrs(), "1=0 2=61.5 4=0");

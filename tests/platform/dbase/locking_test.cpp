@@ -15,10 +15,11 @@ using dbtest::HoldingChild;
 namespace {
 
 class LockingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dbtest::createParticipants(folder.path("teilnehmer.dbf"));
-        for (int i = 1; i <= 3; ++i) dbtest::exec(folder.db(), QString("insert into teilnehmer (pnmr, startnr) values (%1, %1)").arg(i));
+        for (int i = 1; i <= 3; ++i)
+            dbtest::exec(folder.db(), QString("insert into teilnehmer (pnmr, startnr) values (%1, %1)").arg(i));
     }
     std::unique_ptr<TTable> table(bool exclusive) {
         auto t = std::make_unique<TTable>(folder.db());
@@ -69,7 +70,8 @@ TEST_F(LockingTest, AnExclusiveHolderKeepsStatementsAndOtherOpensOut) {
             dbtest::exec(folder.db(), "update teilnehmer set startnr = 9 where pnmr = 1");  // a store
             ADD_FAILURE() << "the store went through";
         } catch (const EDatabaseError& e) {
-            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains("exklusiv geöffnet")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains("exklusiv geöffnet"))
+                << e.message().toStdString();
         }
         EXPECT_THROW(startnrs(), EDatabaseError);
     }
@@ -164,7 +166,8 @@ TEST_F(LockingTest, AnotherConnectedInstanceKeepsExclusiveUsePackAndReplaceOut) 
         table(true)->Open();
         ADD_FAILURE() << "exclusive open succeeded";
     } catch (const EDatabaseError& e) {
-        EXPECT_TRUE(e.message().contains("teilnehmer.DBF") && e.message().contains("anderen Programm")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("teilnehmer.DBF") && e.message().contains("anderen Programm"))
+            << e.message().toStdString();
     }
     EXPECT_THROW(dbase::replaceTableRows(folder.db(), "teilnehmer", {}), EDatabaseError);
     EXPECT_EQ(startnrs(), "1|2|3");
@@ -213,15 +216,18 @@ TEST_F(LockingTest, ALiveEditWritesNothingWhenItsRecordChangedUnderIt) {
         t->Pack();
         t->Close();
         for (int i = 1; i <= 3; ++i)
-            dbtest::exec(folder.db(), QString("insert into teilnehmer (pnmr, startnr, name) values (%1, %1, 'Name %1')").arg(i));
+            dbtest::exec(folder.db(),
+                         QString("insert into teilnehmer (pnmr, startnr, name) values (%1, %1, 'Name %1')").arg(i));
         auto q = pendingEdit(folder.db(), 2);
-        dbtest::python(folder.path(), QString("t = dbf.Table('teilnehmer.dbf')\nt.open(dbf.READ_WRITE)\n") + change + "t.close()\n");
+        dbtest::python(folder.path(),
+                       QString("t = dbf.Table('teilnehmer.dbf')\nt.open(dbf.READ_WRITE)\n") + change + "t.close()\n");
         const QByteArray before = dbtest::readBytes(folder.path("teilnehmer.dbf"));
         try {
             q->Post();
             ADD_FAILURE() << "the edit was written";
         } catch (const EDatabaseError& e) {
-            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains("geändert")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains("geändert"))
+                << e.message().toStdString();
         }
         EXPECT_EQ(dbtest::readBytes(folder.path("teilnehmer.dbf")), before);
         q->Cancel();

@@ -16,16 +16,24 @@ namespace {
 // teilnehmer (file spelled TEILNEHMER.dbf) and fahrer, with a participant
 // whose driver row is missing.
 class QueryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dbase::createTable(folder.path("TEILNEHMER.dbf"), {{"PNMR", 'N', 5, 0}, {"STARTNR", 'N', 4, 0}, {"KLASSE", 'N', 1, 0},
-                                                           {"GESAMT", 'N', 8, 2}, {"ZEITGLEICH", 'N', 8, 2}});
+        dbase::createTable(folder.path("TEILNEHMER.dbf"), {{"PNMR", 'N', 5, 0},
+                                                           {"STARTNR", 'N', 4, 0},
+                                                           {"KLASSE", 'N', 1, 0},
+                                                           {"GESAMT", 'N', 8, 2},
+                                                           {"ZEITGLEICH", 'N', 8, 2}});
         dbase::createTable(folder.path("fahrer.DBF"), {{"PNMR", 'N', 5, 0}, {"NAME", 'C', 20, 0}, {"CLNR", 'N', 4, 0}});
         // startnr, pnmr, klasse, gesamt, zeitgleich: 12 and 10 tie completely, 11 ties on gesamt only.
-        for (auto [st, pnmr, kl, ges, zg] : {std::tuple{12, 1, 1, 60.0, 30.0}, {10, 2, 1, 60.0, 30.0}, {11, 3, 2, 60.0, 29.0},
-                                             {13, 99, 1, 0.0, 0.0}})
-            exec(QString("insert into teilnehmer (startnr, pnmr, klasse, gesamt, zeitgleich) values (%1, %2, %3, %4, %5)")
-                     .arg(st).arg(pnmr).arg(kl).arg(ges).arg(zg));
+        for (auto [st, pnmr, kl, ges, zg] :
+             {std::tuple{12, 1, 1, 60.0, 30.0}, {10, 2, 1, 60.0, 30.0}, {11, 3, 2, 60.0, 29.0}, {13, 99, 1, 0.0, 0.0}})
+            exec(QString(
+                     "insert into teilnehmer (startnr, pnmr, klasse, gesamt, zeitgleich) values (%1, %2, %3, %4, %5)")
+                     .arg(st)
+                     .arg(pnmr)
+                     .arg(kl)
+                     .arg(ges)
+                     .arg(zg));
         for (auto [pnmr, name] : {std::pair{1, "Alpha"}, {2, "Beta"}, {3, "Gamma"}})
             exec(QString("insert into fahrer (pnmr, name) values (%1, '%2')").arg(pnmr).arg(name));
     }
@@ -44,7 +52,9 @@ TEST_F(QueryTest, TableFilesAreFoundWithoutRegardToCase) {
 
 TEST_F(QueryTest, EqualSortKeysKeepTheTablesOrder) {
     EXPECT_EQ(column("select t.startnr from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr "
-                     "where gesamt > 0 order by t.gesamt, t.zeitgleich", "startnr"), "11|12|10");
+                     "where gesamt > 0 order by t.gesamt, t.zeitgleich",
+                     "startnr"),
+              "11|12|10");
     EXPECT_EQ(column("select startnr from teilnehmer order by gesamt desc", "startnr"), "12|10|11|13");
 }
 
@@ -219,8 +229,11 @@ TEST_F(QueryTest, StatementsOfTheProcedures) {
     q.ParamByName("sustnum").setAsFloat(13);
     q.ExecSQL();
     EXPECT_EQ(q.RowsAffected(), 1);
-    EXPECT_EQ(column("select count (klasse) as anzahl from teilnehmer where gesamt > 0 and gesamt < 9998 ", "anzahl"), "4");
-    EXPECT_EQ(column("select t.klasse, count (*) as anzahl from teilnehmer t group by t.klasse order by t.klasse desc", "anzahl"), "1|3");
+    EXPECT_EQ(column("select count (klasse) as anzahl from teilnehmer where gesamt > 0 and gesamt < 9998 ", "anzahl"),
+              "4");
+    EXPECT_EQ(column("select t.klasse, count (*) as anzahl from teilnehmer t group by t.klasse order by t.klasse desc",
+                     "anzahl"),
+              "1|3");
     exec("delete from teilnehmer");
     EXPECT_EQ(column("select * from teilnehmer ", "startnr"), "");
 }
@@ -246,21 +259,19 @@ namespace {
 
 // One cursor walk: the moves after Open, then where the cursor stands.
 struct CursorCase {
-    int rows;            // the result holds start numbers 1..rows
-    const char* moves;   // F = First, N = Next, L = Last, in this order
+    int rows;           // the result holds start numbers 1..rows
+    const char* moves;  // F = First, N = Next, L = Last, in this order
     bool bof, eof;
-    int current;         // start number of the current row, 0 for none
+    int current;  // start number of the current row, 0 for none
 };
 
 const CursorCase cursorCases[] = {
-    {0, "", true, true, 0},   {0, "F", true, true, 0},   {0, "N", true, true, 0},   {0, "L", true, true, 0},
-    {0, "LF", true, true, 0},
-    {1, "", true, false, 1},  {1, "F", true, false, 1},  {1, "N", false, true, 1},  {1, "NN", false, true, 1},
-    {1, "L", false, true, 1}, {1, "LF", true, false, 1}, {1, "LN", false, true, 1},
-    {2, "", true, false, 1},  {2, "N", false, false, 2}, {2, "NN", false, true, 2}, {2, "L", false, true, 2},
-    {2, "LF", true, false, 1},
-    {5, "", true, false, 1},  {5, "NN", false, false, 3}, {5, "NNNNN", false, true, 5}, {5, "L", false, true, 5},
-    {5, "LF", true, false, 1}, {5, "NNF", true, false, 1}, {5, "LN", false, true, 5},
+    {0, "", true, true, 0},    {0, "F", true, true, 0},   {0, "N", true, true, 0},    {0, "L", true, true, 0},
+    {0, "LF", true, true, 0},  {1, "", true, false, 1},   {1, "F", true, false, 1},   {1, "N", false, true, 1},
+    {1, "NN", false, true, 1}, {1, "L", false, true, 1},  {1, "LF", true, false, 1},  {1, "LN", false, true, 1},
+    {2, "", true, false, 1},   {2, "N", false, false, 2}, {2, "NN", false, true, 2},  {2, "L", false, true, 2},
+    {2, "LF", true, false, 1}, {5, "", true, false, 1},   {5, "NN", false, false, 3}, {5, "NNNNN", false, true, 5},
+    {5, "L", false, true, 5},  {5, "LF", true, false, 1}, {5, "NNF", true, false, 1}, {5, "LN", false, true, 5},
 };
 
 }  // namespace
@@ -271,7 +282,8 @@ TEST(QueryCursor, BofAndEofAfterFirstNextAndLast) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows, moves \"" << c.moves << '"');
         Folder folder;
         dbase::createTable(folder.path("liste.dbf"), {{"STARTNR", 'N', 4, 0}});
-        for (int i = 1; i <= c.rows; ++i) dbtest::exec(folder.db(), QString("insert into liste (startnr) values (%1)").arg(i));
+        for (int i = 1; i <= c.rows; ++i)
+            dbtest::exec(folder.db(), QString("insert into liste (startnr) values (%1)").arg(i));
         TQuery q(folder.db());
         q.SQL << "select startnr from liste order by startnr";
         q.Open();
@@ -290,10 +302,11 @@ TEST(QueryCursor, BofAndEofAfterFirstNextAndLast) {
 TEST(TextOrder, NamesSortTheGermanWayAndOnlyIdenticalTextsAreEqual) {
     Folder folder;
     dbase::createTable(folder.path("fahrer.dbf"), {{"PNMR", 'N', 5, 0}, {"NAME", 'C', 20, 0}});
-    const QStringList names{"Weiß", "Özdemir", "Zander", "Ähring", "adler", "Müller", "Muller",
-                            "Mahler", "Weiss", "Weis", "Éclair", "müller"};
+    const QStringList names{"Weiß",   "Özdemir", "Zander", "Ähring", "adler",  "Müller",
+                            "Muller", "Mahler",  "Weiss",  "Weis",   "Éclair", "müller"};
     for (int i = 0; i < names.size(); ++i)
-        dbtest::exec(folder.db(), QString("insert into fahrer (pnmr, name) values (%1, '%2')").arg(i + 1).arg(names[i]));
+        dbtest::exec(folder.db(),
+                     QString("insert into fahrer (pnmr, name) values (%1, '%2')").arg(i + 1).arg(names[i]));
     EXPECT_EQ(dbtest::column(folder.db(), "select name from fahrer order by name", "name"),
               "adler|Ähring|Éclair|Mahler|Muller|Müller|müller|Özdemir|Weis|Weiss|Weiß|Zander");
     EXPECT_EQ(dbtest::column(folder.db(), "select name from fahrer order by name desc", "name"),

@@ -11,18 +11,23 @@ using dbtest::Folder;
 namespace {
 
 class ReadCacheTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dbtest::createParticipants(folder.path("teilnehmer.dbf"));
         for (auto [pnmr, st, name] : {std::tuple{1, 10, "Alpha"}, {2, 11, "Beta"}, {3, 12, "Gamma"}})
-            exec(QString("insert into teilnehmer (pnmr, startnr, name, gesamt) values (%1, %2, '%3', 0)").arg(pnmr).arg(st).arg(name));
+            exec(QString("insert into teilnehmer (pnmr, startnr, name, gesamt) values (%1, %2, '%3', 0)")
+                     .arg(pnmr)
+                     .arg(st)
+                     .arg(name));
         // Lookups by start number and by name build their per-column keys.
         EXPECT_EQ(byStartnr(11), "Beta");
         EXPECT_EQ(column("select name from teilnehmer where name = 'Gamma'", "name"), "Gamma");
     }
     void exec(const QString& sql) { dbtest::exec(folder.db(), sql); }
     QString column(const QString& sql, const QString& field) { return dbtest::column(folder.db(), sql, field); }
-    QString byStartnr(int st) { return column(QString("select name from teilnehmer where startnr = %1").arg(st), "name"); }
+    QString byStartnr(int st) {
+        return column(QString("select name from teilnehmer where startnr = %1").arg(st), "name");
+    }
 
     Folder folder;
 };
@@ -37,7 +42,8 @@ TEST_F(ReadCacheTest, LookupsFollowOurOwnChangesOfTheirColumnAndOfOthers) {
         {"update teilnehmer set gesamt = 55.5 where startnr = 11", {{10, "Alpha"}, {11, "Beta"}, {12, "Gamma"}}},
         {"update teilnehmer set startnr = 21 where startnr = 11", {{11, ""}, {21, "Beta"}, {10, "Alpha"}}},
         {"update teilnehmer set name = 'Delta' where startnr = 12", {{12, "Delta"}, {10, "Alpha"}}},
-        {"insert into teilnehmer (pnmr, startnr, name) values (4, 10, 'Epsilon')", {{10, "Alpha|Epsilon"}, {21, "Beta"}}},
+        {"insert into teilnehmer (pnmr, startnr, name) values (4, 10, 'Epsilon')",
+         {{10, "Alpha|Epsilon"}, {21, "Beta"}}},
         {"delete from teilnehmer where name = 'Alpha'", {{10, "Epsilon"}, {21, "Beta"}, {12, "Delta"}}},
     };
     for (const auto& c : cases) {

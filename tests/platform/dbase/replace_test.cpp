@@ -18,11 +18,12 @@ using dbtest::Folder;
 namespace {
 
 class ReplaceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dbtest::createParticipants(folder.path("teilnehmer.dbf"));
         for (int i = 1; i <= 3; ++i)
-            dbtest::exec(folder.db(), QString("insert into teilnehmer (pnmr, startnr, name) values (%1, %1, 'Alt %1')").arg(i));
+            dbtest::exec(folder.db(),
+                         QString("insert into teilnehmer (pnmr, startnr, name) values (%1, %1, 'Alt %1')").arg(i));
         dbtest::exec(folder.db(), "delete from teilnehmer where pnmr = 2");
     }
     QString names() { return dbtest::column(folder.db(), "select name from teilnehmer", "name"); }
@@ -35,7 +36,11 @@ protected:
 TEST_F(ReplaceTest, NewRowsReplaceTheOldOnesWithTheTablesOwnFields) {
     names();  // the connection has read the old rows
     dbase::replaceTableRows(folder.db(), "Teilnehmer.dbf",
-                            {{{"pnmr", 7}, {"NAME", QString("Jörg Größ")}, {"Gesamt", 12.345}, {"aktiv", true}, {"datum", QDate(2024, 5, 1)}},
+                            {{{"pnmr", 7},
+                              {"NAME", QString("Jörg Größ")},
+                              {"Gesamt", 12.345},
+                              {"aktiv", true},
+                              {"datum", QDate(2024, 5, 1)}},
                              {{"PNMR", 8}},
                              {}});
     QJsonArray rows = dbtest::readWithDbfread(folder.path("teilnehmer.dbf"));
@@ -51,7 +56,8 @@ TEST_F(ReplaceTest, NewRowsReplaceTheOldOnesWithTheTablesOwnFields) {
     EXPECT_TRUE(rows[2].toObject()["PNMR"].isNull());
     // The header's count matches the file, and the connection sees the new rows.
     QByteArray bytes = dbtest::readBytes(folder.path("teilnehmer.dbf"));
-    const int headerLength = quint8(bytes[8]) | quint8(bytes[9]) << 8, recordLength = quint8(bytes[10]) | quint8(bytes[11]) << 8;
+    const int headerLength = quint8(bytes[8]) | quint8(bytes[9]) << 8,
+              recordLength = quint8(bytes[10]) | quint8(bytes[11]) << 8;
     EXPECT_EQ(bytes.size(), headerLength + 3 * recordLength + 1);
     EXPECT_EQ(dbtest::column(folder.db(), "select pnmr from teilnehmer", "pnmr"), "7|8|");
     dbtest::exec(folder.db(), "insert into teilnehmer (pnmr) values (9)");
@@ -82,14 +88,16 @@ TEST_F(ReplaceTest, AValueThatDoesNotFitRaisesAndLeavesTheFileAsItWas) {
         } catch (const EFieldValueError& e) {
             EXPECT_EQ(e.row(), 2);
             EXPECT_EQ(e.field().toLower(), QString(c.field));
-            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains(c.reason, Qt::CaseInsensitive)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains(c.reason, Qt::CaseInsensitive))
+                << e.message().toStdString();
         }
         try {
             dbase::checkFieldValue(folder.db(), "teilnehmer", c.field, c.value);
             ADD_FAILURE() << "no error";
         } catch (const EFieldValueError& e) {
             EXPECT_EQ(e.row(), 0);
-            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains(c.reason, Qt::CaseInsensitive)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains(c.reason, Qt::CaseInsensitive))
+                << e.message().toStdString();
         }
     }
     EXPECT_EQ(dbtest::readBytes(folder.path("teilnehmer.dbf")), before);
@@ -109,7 +117,8 @@ TEST_F(ReplaceTest, ATableHeldByAnotherProcessIsLeftAsItWas) {
             dbase::replaceTableRows(folder.db(), "teilnehmer", {{{"pnmr", 1}}});
             ADD_FAILURE() << "no error";
         } catch (const EDatabaseError& e) {
-            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains("anderen Programm")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("teilnehmer") && e.message().contains("anderen Programm"))
+                << e.message().toStdString();
         }
     }
     EXPECT_EQ(dbtest::readBytes(folder.path("teilnehmer.dbf")), before);
@@ -126,11 +135,13 @@ TEST_F(ReplaceTest, AWriteThatFailsHalfWayLeavesTheTableAsItWas) {
     if (pid == 0) {
         // The file system refuses to let any file grow past 4 KiB, as a full disk does.
         signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit {4096, 4096};
+        struct rlimit limit {
+            4096, 4096
+        };
         setrlimit(RLIMIT_FSIZE, &limit);
         dbase::TDatabase db;
         db.OpenFolder(folder.path());
-        std::vector<QVariantMap> rows(200, QVariantMap {{"pnmr", 5}, {"name", QString("Neu")}});
+        std::vector<QVariantMap> rows(200, QVariantMap{{"pnmr", 5}, {"name", QString("Neu")}});
         QByteArray message = "no error";
         try {
             dbase::replaceTableRows(db, "teilnehmer", rows);

@@ -88,12 +88,14 @@ TEST(TdbfTables, AutoincrementCannotBeSetAndATableWithAFieldTypeWeCannotWriteIsR
         }
     }
     EXPECT_EQ(dbtest::column(db, "select name from bytes", "name"), "Eins");
-    for (const char* sql : {"update bytes set name = 'Zwei'", "insert into bytes (name) values ('Drei')", "delete from bytes"}) {
+    for (const char* sql :
+         {"update bytes set name = 'Zwei'", "insert into bytes (name) values ('Drei')", "delete from bytes"}) {
         try {
             dbtest::exec(db, sql);
             ADD_FAILURE() << sql;
         } catch (const dbase::EDatabaseError& e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8("Die Tabelle „bytes.dbf“ kann nur gelesen werden: das Feld „WERT“ hat den Typ Y")))
+            EXPECT_TRUE(e.message().contains(
+                QString::fromUtf8("Die Tabelle „bytes.dbf“ kann nur gelesen werden: das Feld „WERT“ hat den Typ Y")))
                 << e.message().toStdString();
         }
     }
@@ -105,7 +107,10 @@ TEST(TdbfTables, TextTheFieldWouldStoreOtherwiseIsRefusedBeforeTheRowIsWritten) 
     const QString file = folder.path("fahrer.dbf");
     dbtest::tdbf({"create", file, "4", "NAME:C:6,ZEIT:N:8:2", "Eins|1"});
     auto& db = folder.db();
-    struct Case { const char* sql; const char* reason; } cases[] = {
+    struct Case {
+        const char* sql;
+        const char* reason;
+    } cases[] = {
         {"insert into fahrer (name) values ('Łukasz')", "Zeichen, die die Tabelle nicht speichern kann: Ł"},
         {"update fahrer set name = 'Siebenx'", "ist 7 Zeichen lang, das Feld fasst 6"},
         {"insert into fahrer (name) values ('€uro')", nullptr},  // in Windows-1252
@@ -117,7 +122,8 @@ TEST(TdbfTables, TextTheFieldWouldStoreOtherwiseIsRefusedBeforeTheRowIsWritten) 
         } catch (const dbase::EFieldValueError& e) {
             ASSERT_NE(c.reason, nullptr) << e.message().toStdString();
             EXPECT_EQ(e.field(), "NAME");
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8("Tabelle „fahrer.dbf“, Feld „NAME“"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8("Tabelle „fahrer.dbf“, Feld „NAME“")))
+                << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.reason))) << e.message().toStdString();
         }
     }

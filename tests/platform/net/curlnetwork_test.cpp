@@ -12,15 +12,13 @@ QByteArray response(const char* status, const QByteArray& body) {
            "\r\nConnection: close\r\n\r\n" + body;
 }
 
-QString url(const LoopbackServer& server) {
-    return QString("http://127.0.0.1:%1/quirlversion.txt").arg(server.port());
-}
+QString url(const LoopbackServer& server) { return QString("http://127.0.0.1:%1/quirlversion.txt").arg(server.port()); }
 
 TEST(CurlNetwork, GetSendsThePathAndTheHeadersAndReturnsTheBody) {
     LoopbackServer server(response("200 OK", "2041\r\n"));
     net::CurlNetwork network;
-    const QByteArray body = network.httpGet(url(server), {{"Accept", "text/html, */*"},
-                                                          {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}});
+    const QByteArray body = network.httpGet(
+        url(server), {{"Accept", "text/html, */*"}, {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}});
     EXPECT_EQ(body, "2041\r\n");
     const QByteArray request = server.request();
     EXPECT_TRUE(request.startsWith("GET /quirlversion.txt HTTP/1.1\r\n")) << request.constData();

@@ -8,7 +8,7 @@
 #include <thread>
 
 class DialogueServer {
-public:
+  public:
     // The responder gets each line (without CR LF) and returns the reply
     // (with its CR LF), or nothing to stay silent.
     using Responder = std::function<QByteArray(const QByteArray& line)>;
@@ -21,7 +21,7 @@ public:
     // What the client sent; call after the client has finished.
     QByteArray received();
 
-private:
+  private:
     void serve();
     int listener_ = -1;
     int port_ = 0;

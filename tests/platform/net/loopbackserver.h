@@ -6,7 +6,7 @@
 #include <thread>
 
 class LoopbackServer {
-public:
+  public:
     explicit LoopbackServer(QByteArray response);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
@@ -16,7 +16,7 @@ public:
     // The request as received; call after the client has finished.
     QByteArray request();
 
-private:
+  private:
     void serve();
     int listener_ = -1;
     int port_ = 0;

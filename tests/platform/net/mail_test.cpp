@@ -36,7 +36,9 @@ QByteArray pop3Reply(const QByteArray& line, const QByteArray& password) {
     return "+OK\r\n";
 }
 
-net::MailAccount account(int port) { return {QStringLiteral("127.0.0.1"), port, QStringLiteral("kunde"), QStringLiteral("geheim")}; }
+net::MailAccount account(int port) {
+    return {QStringLiteral("127.0.0.1"), port, QStringLiteral("kunde"), QStringLiteral("geheim")};
+}
 
 TEST(MailTest, PopLogonSendsUserAndPasswordAndLogsOff) {
     DialogueServer server("+OK ready\r\n", [](const QByteArray& line) { return pop3Reply(line, "geheim"); });
@@ -86,13 +88,15 @@ TEST(MailTest, MailCarriesAddressesSubjectBodyAndTheAttachedFile) {
     log.write("12.12.2026 10:00:00 Fehler 1\r\n");
     log.close();
     DialogueServer server("220 mail.test\r\n", smtpServer());
-    net::CurlNetwork().sendMail(account(server.port()),
-                                {"a@quirl.test", "b@quirl.test", QStringLiteral("Fehlerprotokoll MSC Süd"),
-                                 QStringLiteral("Fehlerprotokoll Slalom vom 12.12.2026 in der Anlage."), log.fileName()});
+    net::CurlNetwork().sendMail(
+        account(server.port()),
+        {"a@quirl.test", "b@quirl.test", QStringLiteral("Fehlerprotokoll MSC Süd"),
+         QStringLiteral("Fehlerprotokoll Slalom vom 12.12.2026 in der Anlage."), log.fileName()});
     const QByteArray dialogue = server.received();
     EXPECT_TRUE(dialogue.contains("MAIL FROM:<a@quirl.test>")) << dialogue.constData();
     EXPECT_TRUE(dialogue.contains("RCPT TO:<b@quirl.test>")) << dialogue.constData();
-    EXPECT_TRUE(dialogue.contains("Subject: =?UTF-8?B?" + QStringLiteral("Fehlerprotokoll MSC Süd").toUtf8().toBase64()))
+    EXPECT_TRUE(
+        dialogue.contains("Subject: =?UTF-8?B?" + QStringLiteral("Fehlerprotokoll MSC Süd").toUtf8().toBase64()))
         << dialogue.constData();
     EXPECT_TRUE(dialogue.contains("charset=us-ascii")) << dialogue.constData();
     EXPECT_TRUE(dialogue.contains("Fehlerprotokoll Slalom vom 12.12.2026 in der Anlage.")) << dialogue.constData();
@@ -101,8 +105,9 @@ TEST(MailTest, MailCarriesAddressesSubjectBodyAndTheAttachedFile) {
 
 TEST(MailTest, AMissingAttachmentOrARefusedConnectionRaises) {
     DialogueServer server("220 mail.test\r\n", smtpServer());
-    EXPECT_THROW(net::CurlNetwork().sendMail(account(server.port()), {"a@x.test", "b@x.test", "s", "b", "/nirgends/proto.txt"}),
-                 net::NetError);
+    EXPECT_THROW(
+        net::CurlNetwork().sendMail(account(server.port()), {"a@x.test", "b@x.test", "s", "b", "/nirgends/proto.txt"}),
+        net::NetError);
     int closedPort = 0;
     {
         DialogueServer gone("220 x\r\n", smtpServer());

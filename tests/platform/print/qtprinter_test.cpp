@@ -12,8 +12,7 @@
 
 namespace {
 
-QString runTool(const QString& program, const QStringList& arguments)
-{
+QString runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
@@ -22,9 +21,8 @@ QString runTool(const QString& program, const QStringList& arguments)
 }
 
 class PdfPrinterTest : public ::testing::Test {
-protected:
-    PdfPrinterTest()
-    {
+  protected:
+    PdfPrinterTest() {
         printer.setPdfOutput(pdfPath());
         printer.setDialogRunner([this](QPrinter&) {
             ++dialogs;
@@ -32,20 +30,17 @@ protected:
         });
     }
     QString pdfPath() const { return dir.filePath("liste.pdf"); }
-    int pdfPages() const
-    {
+    int pdfPages() const {
         const QString info = runTool("pdfinfo", {pdfPath()});
         return QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
     }
     QString pdfText() const { return runTool("pdftotext", {"-layout", pdfPath(), "-"}); }
     // Top of the first word equal to word, in printer pixels.
-    double wordTop(const QString& word) const
-    {
+    double wordTop(const QString& word) const {
         const QString html = runTool("pdftotext", {"-bbox", pdfPath(), "-"});
         const QRegularExpression re("yMin=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(word) + "<");
         const auto match = re.match(html);
-        if (!match.hasMatch())
-            throw std::runtime_error(("word not found: " + word).toStdString());
+        if (!match.hasMatch()) throw std::runtime_error(("word not found: " + word).toStdString());
         return match.captured(1).toDouble() * print::QtPrinter::resolution / 72.0;
     }
 
@@ -56,8 +51,7 @@ protected:
     int dialogs = 0;
 };
 
-TEST_F(PdfPrinterTest, APortraitA4PageHasItsSizeIn600DpiPixels)
-{
+TEST_F(PdfPrinterTest, APortraitA4PageHasItsSizeIn600DpiPixels) {
     printer.setPortrait();
     // A4 is 4961 × 7016 pixels at 600 dpi; the printable area lies within.
     EXPECT_GT(printer.pageWidth(), 4500);
@@ -67,8 +61,7 @@ TEST_F(PdfPrinterTest, APortraitA4PageHasItsSizeIn600DpiPixels)
     EXPECT_GT(printer.pageHeight(), printer.pageWidth());
 }
 
-TEST_F(PdfPrinterTest, TextsLinesAndPicturesLandOnTheirPages)
-{
+TEST_F(PdfPrinterTest, TextsLinesAndPicturesLandOnTheirPages) {
     printer.setPortrait();
     ASSERT_TRUE(printer.showPrintDialog());
     printer.beginDoc("Klasse_3");
@@ -93,8 +86,7 @@ TEST_F(PdfPrinterTest, TextsLinesAndPicturesLandOnTheirPages)
     EXPECT_TRUE(runTool("pdfinfo", {pdfPath()}).contains("Klasse_3"));
 }
 
-TEST_F(PdfPrinterTest, TheTextPositionIsTheTopOfTheTextCell)
-{
+TEST_F(PdfPrinterTest, TheTextPositionIsTheTopOfTheTextCell) {
     printer.setPortrait();
     printer.beginDoc("");
     printer.setFont("arial", 8, print::normal);
@@ -109,8 +101,7 @@ TEST_F(PdfPrinterTest, TheTextPositionIsTheTopOfTheTextCell)
     EXPECT_NEAR(wordTop("Tiefer") - wordTop("Gross"), 2000, 2);
 }
 
-TEST_F(PdfPrinterTest, TextWidthGrowsWithSizeBoldAndLength)
-{
+TEST_F(PdfPrinterTest, TextWidthGrowsWithSizeBoldAndLength) {
     printer.setFont("arial", 8, print::normal);
     const int one = printer.textWidth("1");
     // Arial's digits are 0,556 em wide: 8 pt at 600 dpi is about 37 pixels.
@@ -124,8 +115,7 @@ TEST_F(PdfPrinterTest, TextWidthGrowsWithSizeBoldAndLength)
     EXPECT_GT(printer.textWidth("Mannschaftswertung"), normal);
 }
 
-TEST_F(PdfPrinterTest, TheFontCarriesOverToTheNextJob)
-{
+TEST_F(PdfPrinterTest, TheFontCarriesOverToTheNextJob) {
     printer.beginDoc("");
     printer.setFont("arial", 8, print::normal);
     const int unit = printer.textWidth("1");
@@ -135,16 +125,14 @@ TEST_F(PdfPrinterTest, TheFontCarriesOverToTheNextJob)
     printer.endDoc();
 }
 
-TEST_F(PdfPrinterTest, ACancelledDialogIsReported)
-{
+TEST_F(PdfPrinterTest, ACancelledDialogIsReported) {
     acceptDialog = false;
     EXPECT_FALSE(printer.showPrintDialog());
     EXPECT_FALSE(printer.printing());
     EXPECT_FALSE(QFile::exists(pdfPath()));
 }
 
-TEST_F(PdfPrinterTest, AJobThatCannotBeginThrowsAGermanMessage)
-{
+TEST_F(PdfPrinterTest, AJobThatCannotBeginThrowsAGermanMessage) {
     printer.setPdfOutput(dir.filePath("fehlt/liste.pdf"));
     try {
         printer.beginDoc("");
@@ -155,15 +143,13 @@ TEST_F(PdfPrinterTest, AJobThatCannotBeginThrowsAGermanMessage)
     EXPECT_FALSE(printer.printing());
 }
 
-TEST_F(PdfPrinterTest, DrawingWithoutAJobIsRefused)
-{
+TEST_F(PdfPrinterTest, DrawingWithoutAJobIsRefused) {
     EXPECT_THROW(printer.textOut(0, 0, "x"), std::logic_error);
     EXPECT_THROW(printer.newPage(), std::logic_error);
     EXPECT_THROW(printer.endDoc(), std::logic_error);
 }
 
-TEST_F(PdfPrinterTest, AnAbortedJobEndsAndTheNextOneRuns)
-{
+TEST_F(PdfPrinterTest, AnAbortedJobEndsAndTheNextOneRuns) {
     {
         printer.beginDoc("");
         print::JobGuard guard(printer);
@@ -178,8 +164,7 @@ TEST_F(PdfPrinterTest, AnAbortedJobEndsAndTheNextOneRuns)
     EXPECT_TRUE(pdfText().contains("neu"));
 }
 
-TEST(PrinterInUse, ATestPrinterReplacesTheRealOneForItsScope)
-{
+TEST(PrinterInUse, ATestPrinterReplacesTheRealOneForItsScope) {
     print::QtPrinter replacement;
     print::Printer& real = print::printer();
     {
@@ -196,13 +181,11 @@ namespace {
 // The print dialog as the operator answers it: it sees the file name the
 // dialog offers and prints into it or into a file of his choice.
 class OfferedPdfTest : public ::testing::Test {
-protected:
-    OfferedPdfTest()
-    {
+  protected:
+    OfferedPdfTest() {
         printer.setDialogRunner([this](QPrinter& qprinter) {
             offered = qprinter.outputFileName();
-            if (!choice.isEmpty())
-                qprinter.setOutputFileName(choice);
+            if (!choice.isEmpty()) qprinter.setOutputFileName(choice);
             return true;
         });
     }
@@ -214,8 +197,7 @@ protected:
     QString offered;
 };
 
-TEST_F(OfferedPdfTest, TheDialogOffersTheDocumentsFileAndThenTheFolderLastPrintedInto)
-{
+TEST_F(OfferedPdfTest, TheDialogOffersTheDocumentsFileAndThenTheFolderLastPrintedInto) {
     printer.offerPdfFile(dir.filePath("Ausdrucke"), "Ergebnis Klasse 1 12.12.2026.pdf");
     choice = dir.filePath("Ablage/Ergebnis Klasse 1 12.12.2026.pdf");
     ASSERT_TRUE(printer.showPrintDialog());

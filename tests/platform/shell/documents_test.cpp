@@ -8,7 +8,7 @@
 namespace {
 
 class DocumentFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         shell::setUrlOpener([this](const QUrl& url) {
             opened.append(url);

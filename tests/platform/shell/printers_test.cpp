@@ -5,7 +5,7 @@
 namespace {
 
 class PrinterFixture : public ::testing::Test {
-protected:
+  protected:
     void useCatalog(QList<shell::PrinterEntry> entries) {
         shell::setPrinterCatalog([entries] { return entries; });
     }

@@ -27,7 +27,8 @@ TEST(Cp1252, UndefinedBytesAreTheControlCharactersOfTheSameNumber) {
 }
 
 TEST(Cp1252, GermanAndTypographicCharacters) {
-    EXPECT_EQ(cp1252::encode(QStringLiteral("äöüÄÖÜß€„“–")), QByteArray("\xE4\xF6\xFC\xC4\xD6\xDC\xDF\x80\x84\x93\x96"));
+    EXPECT_EQ(cp1252::encode(QStringLiteral("äöüÄÖÜß€„“–")),
+              QByteArray("\xE4\xF6\xFC\xC4\xD6\xDC\xDF\x80\x84\x93\x96"));
     EXPECT_EQ(cp1252::decode("Gr\xFC\xDF \x80"), QStringLiteral("Grüß €"));
     EXPECT_EQ(cp1252::decode("\x80\x84\x93\xDF", 4), QStringLiteral("€„“ß"));
 }

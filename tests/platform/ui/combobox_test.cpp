@@ -10,7 +10,7 @@ namespace {
 using kittest::add;
 
 class ComboBoxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         combo = add<ui::ComboBox>(form);
         other = add<ui::Edit>(form);

@@ -73,8 +73,6 @@ TEST(Guard, ExceptionEndsInErrorBoxAndTheProgramGoesOn) {
     EXPECT_TRUE(ui::guard([] {}));
 }
 
-TEST(DisplayText, ProgramLineBreaksBecomeLineFeeds) {
-    EXPECT_EQ(ui::displayText("a\n\rb\r\nc\rd"), "a\nb\nc\nd");
-}
+TEST(DisplayText, ProgramLineBreaksBecomeLineFeeds) { EXPECT_EQ(ui::displayText("a\n\rb\r\nc\rd"), "a\nb\nc\nd"); }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 using kittest::add;
 
 class EditTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         edit1 = add<ui::Edit>(form);
         edit2 = add<ui::Edit>(form);
@@ -28,15 +28,16 @@ TEST_F(EditTest, KeyDownComesBeforeKeyPressAndBothSeeTheKey) {
     edit1->OnKeyPress = [&](QChar& key) { log << QString("press ") + key; };
     QTest::keyClick(edit1, Qt::Key_7);
     QTest::keyClick(edit1, Qt::Key_Left);  // no character: no key press
-    EXPECT_EQ(log, QStringList({QString("down %1").arg(Qt::Key_7), "press 7",
-                                QString("down %1").arg(Qt::Key_Left)}));
+    EXPECT_EQ(log, QStringList({QString("down %1").arg(Qt::Key_7), "press 7", QString("down %1").arg(Qt::Key_Left)}));
     EXPECT_EQ(edit1->Text(), "7");
 }
 
 TEST_F(EditTest, KeyPressHandlerSwallowsOrReplacesCharacters) {
     edit1->OnKeyPress = [](QChar& key) {
-        if (key == 'x') key = QChar(0);
-        else if (key.isLower()) key = key.toUpper();
+        if (key == 'x')
+            key = QChar(0);
+        else if (key.isLower())
+            key = key.toUpper();
     };
     QTest::keyClicks(edit1, "1x2a");
     EXPECT_EQ(edit1->Text(), "12A");
@@ -54,7 +55,10 @@ TEST_F(EditTest, KeyDownSwallowingAKeyKeepsTheControlFromIt) {
 
 TEST_F(EditTest, EnterAndEscapeArriveAsCharactersToo) {
     QList<ushort> chars;
-    edit1->OnKeyPress = [&](QChar& key) { chars << key.unicode(); key = QChar(0); };
+    edit1->OnKeyPress = [&](QChar& key) {
+        chars << key.unicode();
+        key = QChar(0);
+    };
     QTest::keyClick(edit1, Qt::Key_Return);
     QTest::keyClick(edit1, Qt::Key_Enter);  // the keypad's Enter is the same key
     QTest::keyClick(edit1, Qt::Key_Escape);

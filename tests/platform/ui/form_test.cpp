@@ -13,7 +13,7 @@ namespace {
 using kittest::add;
 
 class ActivationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         main.name = "main";
         second.name = "second";
@@ -46,8 +46,7 @@ TEST_F(ActivationTest, SwitchingBetweenOurWindowsActivatesEachOnce) {
     ASSERT_TRUE(kittest::showActive(second));
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    EXPECT_EQ(log, QStringList({"main:show", "main:activate", "second:show", "second:activate",
-                                "main:activate"}));
+    EXPECT_EQ(log, QStringList({"main:show", "main:activate", "second:show", "second:activate", "main:activate"}));
 }
 
 TEST_F(ActivationTest, ComingBackFromAnotherProgramOrAMessageBoxActivatesNothing) {
@@ -90,7 +89,7 @@ TEST_F(ActivationTest, FocusingAControlOfAnotherWindowActivatesIt) {
 
 // A secondary window with key preview: Enter moves on, Esc closes.
 class PreviewForm : public kittest::RecordingForm {
-public:
+  public:
     QStringList* keys = nullptr;
     void FormKeyDown(int& key, Qt::KeyboardModifiers) override {
         keys->append(QString("form down %1").arg(key));
@@ -100,7 +99,7 @@ public:
 };
 
 class KeyPreviewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         form.keys = &keys;
         form.log = &log;

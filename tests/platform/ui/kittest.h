@@ -12,7 +12,7 @@ namespace kittest {
 
 // A window that counts what happens to it, in order.
 class RecordingForm : public ui::Form {
-public:
+  public:
     QStringList* log = nullptr;
     QString name = "Form";
     void FormShow() override { note("show"); }

@@ -22,8 +22,7 @@ TEST(TabbedPieceOffsets, PiecesStartAtTheNextStopRightOfTheTextBefore) {
         {"past the last stop one average char", {0, 10, 5}, {4, 8}, {0, 4, 20}},
         {"no tabs", {33}, {4, 8}, {0}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ui::tabbedPieceOffsets(c.widths, c.stops, 6), c.offsets) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(ui::tabbedPieceOffsets(c.widths, c.stops, 6), c.offsets) << c.what;
 }
 
 TEST(DialogUnits, AQuarterOfTheAverageCharacterWidth) {
@@ -33,7 +32,7 @@ TEST(DialogUnits, AQuarterOfTheAverageCharacterWidth) {
 }
 
 class ListBoxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         box = add<ui::ListBox>(form);
         form.resize(400, 300);
@@ -103,7 +102,7 @@ TEST_F(ListBoxTest, MouseClicksAndKeyboardMovesFireOnClick) {
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, lineCentre(1));
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, lineCentre(1));  // again on the same line
     QTest::keyClick(box, Qt::Key_Down);
-    QTest::keyClick(box, Qt::Key_Down);  // already on the last line: no move
+    QTest::keyClick(box, Qt::Key_Down);                                       // already on the last line: no move
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(10, 280));  // below the lines
     EXPECT_EQ(log, QStringList({"click 1", "click 1", "click 2"}));
     EXPECT_EQ(box->ItemIndex(), 2);

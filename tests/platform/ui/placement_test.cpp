@@ -41,7 +41,8 @@ TEST(Placement, WindowNearTheScreenEdgeOpensWhole) {
     kittest::RecordingForm dialog;
     dialog.resize(300, 200);
     ASSERT_TRUE(kittest::showActive(dialog));
-    EXPECT_TRUE(area.contains(dialog.frameGeometry())) << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
+    EXPECT_TRUE(area.contains(dialog.frameGeometry()))
+        << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
 }
 
 TEST(Placement, WindowLargerThanTheScreenIsShrunkOntoIt) {

@@ -19,48 +19,41 @@ QString fixture() { return testenv::fixturesDir() + "/mw_punkte.xls"; }
 
 }  // namespace
 
-TEST(XlsReader, ReadsTheFirstSheetFromA1ToItsLastUsedCell)
-{
+TEST(XlsReader, ReadsTheFirstSheetFromA1ToItsLastUsedCell) {
     const xls::Sheet sheet = xls::readFirstSheet(fixture());
     EXPECT_EQ(sheet.rows, 31);
     EXPECT_EQ(sheet.columns, 11);
     EXPECT_EQ(sheet.cells.size(), 31 * 11);
 }
 
-TEST(XlsReader, GivesEveryCellAsText)
-{
+TEST(XlsReader, GivesEveryCellAsText) {
     const xls::Sheet sheet = xls::readFirstSheet(fixture());
     const struct {
         int row, column;
         const char* text;
     } cases[] = {
-        {0, 0, "Platz"}, {0, 1, "1"},  {0, 10, "10"}, {1, 0, "1"},    {30, 0, "30"},
-        {1, 1, "2"},     {1, 10, "20"}, {2, 2, "2,5"}, {1, 4, "acht"}, {3, 5, ""},
-        {2, 1, ""},      {30, 10, "0"}, {10, 10, "2"},
+        {0, 0, "Platz"}, {0, 1, "1"},    {0, 10, "10"}, {1, 0, "1"}, {30, 0, "30"}, {1, 1, "2"},   {1, 10, "20"},
+        {2, 2, "2,5"},   {1, 4, "acht"}, {3, 5, ""},    {2, 1, ""},  {30, 10, "0"}, {10, 10, "2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(sheet.cell(c.row, c.column), QString::fromUtf8(c.text)) << c.row << "," << c.column;
 }
 
-TEST(XlsReader, ACellOutsideTheSheetIsEmpty)
-{
+TEST(XlsReader, ACellOutsideTheSheetIsEmpty) {
     const xls::Sheet sheet = xls::readFirstSheet(fixture());
     for (auto [row, column] : {std::pair{31, 0}, {0, 11}, {-1, 0}, {0, -1}})
         EXPECT_EQ(sheet.cell(row, column), QString()) << row << "," << column;
 }
 
-TEST(XlsReader, NumbersTakeTheirShortestCommaText)
-{
+TEST(XlsReader, NumbersTakeTheirShortestCommaText) {
     const struct {
         double value;
         const char* text;
     } cases[] = {{25, "25"}, {12.5, "12,5"}, {0.1, "0,1"}, {-3.25, "-3,25"}, {1.0 / 3, "0,333333333333333"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(xls::numberText(c.value), QString::fromLatin1(c.text)) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(xls::numberText(c.value), QString::fromLatin1(c.text)) << c.value;
 }
 
-TEST(XlsReader, AMissingOrBrokenFileIsAnErrorNamingIt)
-{
+TEST(XlsReader, AMissingOrBrokenFileIsAnErrorNamingIt) {
     QTemporaryDir dir;
     const QString missing = dir.filePath("fehlt.xls");
     const QString broken = dir.filePath("kaputt.xls");
