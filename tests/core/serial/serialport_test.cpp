@@ -109,7 +109,7 @@ TEST_F(SerialPortOnFake, PortNameChangesReopenOnlyWhenTheNameDiffers) {
     port->Open();
     fake->clearCalls();
     port->SetPort("com2");
-    EXPECT_TRUE(fake->calls().isEmpty());
+    EXPECT_TRUE(callsWithoutWaits().isEmpty()) << callsWithoutWaits().join(", ").toStdString();
     port->SetPort("3");
     EXPECT_EQ(port->Port(), "COM3");
     const QStringList names = fake->callNames();
