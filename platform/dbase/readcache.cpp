@@ -175,7 +175,7 @@ bool Snapshot::stillCurrent(const TableFile& file) const {
     struct stat st = file.status();
     if (!sameIdentity(st, identity_)) return false;
     if (!tooRecent(st, verifiedAt_, racySeconds_)) return true;
-    if (file.readAll() != raw_) return false;
+    if (!file.holdsExactly(raw_)) return false;
     verifiedAt_ = checkedAt;
     return true;
 }

@@ -4,10 +4,12 @@
 
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace dbase {
@@ -156,7 +158,7 @@ DbfHeader TableFile::readHeader() const {
 }
 
 QByteArray TableFile::readAll() const {
-    QByteArray out(status().st_size, '\0');
+    QByteArray out(status().st_size, Qt::Uninitialized);
     qsizetype done = 0;
     while (done < out.size()) {
         ssize_t r = ::pread(fd_, out.data() + done, out.size() - done, done);
@@ -167,6 +169,22 @@ QByteArray TableFile::readAll() const {
     }
     out.truncate(done);
     return out;
+}
+
+bool TableFile::holdsExactly(const QByteArray& bytes) const {
+    constexpr qsizetype kPiece = 64 * 1024;
+    thread_local std::vector<char> piece(size_t(kPiece) + 1);
+    qsizetype done = 0;
+    for (;;) {
+        // One byte more than is left: a file that grew is told apart too.
+        const qsizetype want = std::min(kPiece, bytes.size() - done) + 1;
+        ssize_t r = ::pread(fd_, piece.data(), size_t(want), done);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) throw ioError(QStringLiteral("Lesen"));
+        if (r == 0) return done == bytes.size();
+        if (done + r > bytes.size() || memcmp(piece.data(), bytes.constData() + done, size_t(r)) != 0) return false;
+        done += r;
+    }
 }
 
 QByteArray TableFile::readRecord(const DbfHeader& h, std::uint32_t recno) const {

@@ -33,6 +33,9 @@ class TableFile {
 
     DbfHeader readHeader() const;
     QByteArray readAll() const;
+    // Whether the file holds exactly these bytes; reads it piece by piece
+    // and stops at the first difference.
+    bool holdsExactly(const QByteArray& bytes) const;
     // The raw record, or an empty array when the number is past the end.
     QByteArray readRecord(const DbfHeader& h, std::uint32_t recno) const;
 

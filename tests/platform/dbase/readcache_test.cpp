@@ -3,6 +3,7 @@
 // equality lookups the cache keeps per column.
 
 #include "dbasetestutil.h"
+#include "platform/dbase/keyindex.h"
 
 #include <gtest/gtest.h>
 
@@ -76,4 +77,31 @@ TEST_F(ReadCacheTest, TextsKeptByAggregatesOutliveTheirRowsAndAWriteInTheSameSta
     exec("update teilnehmer set name = (select max(name) from teilnehmer) || 'x' where startnr = 10");
     exec("update teilnehmer set name = (select min(name) from teilnehmer where startnr > 10) where startnr = 12");
     EXPECT_EQ(column("select name from teilnehmer order by startnr", "name"), "Gammax|Beta|Beta");
+}
+
+// The per-column lookup alone: short keys (kept in the table itself) and long
+// ones (confirmed against a row), a value held once and several times, keys
+// that agree in their first bytes, and keys no row holds.
+TEST(KeyIndexTest, FindsEveryRowOfAKeyAndNothingForOthers) {
+    const std::vector<std::string> keys{"n1",
+                                        "tKlasse 1",
+                                        "n1",
+                                        "",
+                                        "tein sehr langer Vereinsname A",
+                                        "tein sehr langer Vereinsname B",
+                                        "tein sehr langer Vereinsname A",
+                                        "n2"};
+    const auto keyOfRow = [&](size_t row) { return keys[row]; };
+    const dbase::KeyIndex index(keys.size(), keyOfRow);
+    const auto rowsOf = [&](const std::string& key) {
+        const dbase::RowSpan span = index.find(key, keyOfRow);
+        return std::vector<int>(span.rows, span.rows + span.count);
+    };
+    EXPECT_EQ(rowsOf("n1"), (std::vector<int>{0, 2}));
+    EXPECT_EQ(rowsOf("n2"), (std::vector<int>{7}));
+    EXPECT_EQ(rowsOf("tKlasse 1"), (std::vector<int>{1}));
+    EXPECT_EQ(rowsOf("tein sehr langer Vereinsname A"), (std::vector<int>{4, 6}));
+    EXPECT_EQ(rowsOf("tein sehr langer Vereinsname B"), (std::vector<int>{5}));
+    for (const char* absent : {"n3", "tKlasse 2", "tein sehr langer Vereinsname C", "tein sehr langer", "t"})
+        EXPECT_TRUE(rowsOf(absent).empty()) << absent;
 }
