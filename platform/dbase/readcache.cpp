@@ -134,16 +134,18 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
             block = previous->blocks_[blockNumber];
         } else {
             auto fresh = std::make_shared<Block>();
-            fresh->reserve(size_t(last - first + 1) * s->columns_);
+            fresh->cells.reserve(size_t(last - first + 1) * s->columns_);
             for (std::uint32_t n = first; n <= last; ++n) {
                 const char* rec = raw + h.recordPos(n);
                 if (*rec == layout::kDeleted) continue;
                 for (const DbfField& f : h.fields) {
-                    fresh->push_back(decodeField(f, h.level7, rec + f.offset));
-                    if (fresh->back().kind == Cell::Null && s->unreadable_.isEmpty() && notANumber(f, rec + f.offset))
+                    fresh->cells.push_back(decodeField(f, h.level7, rec + f.offset));
+                    if (fresh->cells.back().kind == Cell::Null && s->unreadable_.isEmpty() &&
+                        notANumber(f, rec + f.offset))
                         s->unreadable_ = unreadableText(file, f, n, rec);
                 }
             }
+            fresh->gatherTexts();
             block = std::move(fresh);
         }
         const bool wasThere = reuse && previous->present_ >= first;
@@ -158,6 +160,18 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
     }
     if (reuse && s->recnos_ == previous->recnos_) s->keepIndexes(*previous, decodedAgain);
     return s;
+}
+
+void Snapshot::Block::gatherTexts() {
+    qsizetype total = 0;
+    for (const Cell& c : cells) total += c.bytes.size();
+    texts.reserve(total);
+    for (Cell& c : cells) {
+        if (c.bytes.isEmpty()) continue;
+        const qsizetype at = texts.size();
+        texts.append(c.bytes.constData(), c.bytes.size());
+        c.bytes = QByteArray::fromRawData(texts.constData() + at, c.bytes.size());
+    }
 }
 
 void Snapshot::keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows) {

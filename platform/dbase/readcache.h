@@ -48,7 +48,14 @@ class Snapshot {
     // block whose bytes are as they were is shared with the next snapshot,
     // so that after a store only the stored record's block is decoded and
     // copied again, not the whole day.
-    using Block = std::vector<Cell>;
+    // Its texts sit one after another in one buffer, so that the texts of
+    // a record share a cache line or two when a join reads them.
+    struct Block {
+        std::vector<Cell> cells;
+        QByteArray texts;
+        const Cell* data() const { return cells.data(); }
+        void gatherTexts();
+    };
     std::vector<std::shared_ptr<const Block>> blocks_;
     std::vector<const Cell*> rowCells_;  // each row's cells, in its block
     // An index stays with the next snapshot when the records are the same
