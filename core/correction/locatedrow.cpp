@@ -9,9 +9,7 @@ namespace correction {
 
 bool changeLocatedRow(dbase::TQuery& query, const QString& sql, int startnr,
                       const std::function<void(dbase::TQuery&)>& change) {
-    query.Close();
-    query.SQL.clear();
-    query.SQL.append(sql);
+    dbase::setSql(query, sql);
     // However the change ends, the query is closed and has its live
     // setting back.
     const dbase::ScopedLive live(query);

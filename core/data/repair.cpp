@@ -60,9 +60,7 @@ void fillBlankFields(dbase::TQuery& Query1, const QString& table, const std::vec
     // sync at the end, not one per repaired row.
     dbase::WriteBatch batch(Query1.database());
     int next = nextNumber(Query1);
-    Query1.Close();
-    Query1.SQL.clear();
-    Query1.SQL << rowsWithBlanks(table, defaults);
+    dbase::setSql(Query1, rowsWithBlanks(table, defaults));
     Query1.Open();
     while (!Query1.Eof()) {
         bool editing = false;

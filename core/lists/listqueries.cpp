@@ -72,15 +72,13 @@ QString standingsSql(StandingsView view) {
 }
 
 void open(dbase::TQuery& query, const QString& sql) {
-    query.Close();
-    query.SQL = QStringList{sql};
+    dbase::setSql(query, sql);
     query.Open();
     query.First();
 }
 
 void openForClass(dbase::TQuery& query, const QString& sql, int klasse) {
-    query.Close();
-    query.SQL = QStringList{sql};
+    dbase::setSql(query, sql);
     query.ParamByName(QStringLiteral("kl_filter")).setAsInteger(klasse);
     query.Open();
     query.First();

@@ -15,9 +15,7 @@ const QString loadParticipantSql = QStringLiteral(
 }  // namespace
 
 void openParticipant(dbase::TQuery& query, int startnr) {
-    query.Close();
-    query.SQL.clear();
-    query.SQL.append(loadParticipantSql);
+    dbase::setSql(query, loadParticipantSql);
     query.ParamByName(QStringLiteral("startnr")).setAsInteger(startnr);
     query.Open();
 }
