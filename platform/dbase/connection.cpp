@@ -106,11 +106,7 @@ std::vector<TDatabase::Damage> TDatabase::damagedTables() const {
 }
 
 void TDatabase::repairTable(const QString& table) {
-    if (!d->db) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
-    const QString path = findTableFile(d->folder, table);
-    if (path.isEmpty())
-        throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ gibt es im Ordner %2 nicht.").arg(table, d->folder));
-    TableFile(path, table, LockKind::Shared).repairRecordCount();
+    TableFile(existingTablePath(*this, table), table, LockKind::Shared).repairRecordCount();
 }
 
 QString TDatabase::tableProblem(const QString& table) const { return d->problems.value(tableNameOf(table).toLower()); }

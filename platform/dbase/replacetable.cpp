@@ -13,14 +13,6 @@ namespace dbase {
 
 namespace {
 
-QString tablePath(TDatabase& db, const QString& table) {
-    if (!db.Connected()) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
-    const QString path = findTableFile(db.folder(), table);
-    if (path.isEmpty())
-        throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ gibt es im Ordner %2 nicht.").arg(table, db.folder()));
-    return path;
-}
-
 // A value as a statement would bind it.
 Cell cellOf(const QVariant& v) {
     if (v.isNull()) return {};
@@ -106,7 +98,7 @@ const DbfField& fieldNamed(const DbfHeader& h, const QString& name, const QStrin
 }  // namespace
 
 void checkFieldValue(TDatabase& db, const QString& table, const QString& field, const QVariant& value) {
-    const QString path = tablePath(db, table);
+    const QString path = existingTablePath(db, table);
     const DbfHeader h = TableFile(path, table, LockKind::Shared).readHeader();
     const DbfField& f = fieldNamed(h, field, table, 0);
     QByteArray scratch(f.length, ' ');
@@ -114,7 +106,7 @@ void checkFieldValue(TDatabase& db, const QString& table, const QString& field, 
 }
 
 void replaceTableRows(TDatabase& db, const QString& table, const std::vector<QVariantMap>& rows) {
-    const QString path = tablePath(db, table);
+    const QString path = existingTablePath(db, table);
     TableLocks::Exclusive lock(db.tableLocks(), path, table);
     TableFile& file = lock.file();
     const DbfHeader h = file.readHeader();

@@ -46,11 +46,7 @@ bool TTable::Exclusive() const { return d->exclusive; }
 
 void TTable::Open() {
     if (d->open()) return;
-    if (!d->db.Connected()) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
-    const QString path = findTableFile(d->db.folder(), d->tableName);
-    if (path.isEmpty())
-        throw EDatabaseError(
-            QStringLiteral("Die Tabelle „%1“ gibt es im Ordner %2 nicht.").arg(d->tableName, d->db.folder()));
+    const QString path = existingTablePath(d->db, d->tableName);
     if (d->exclusive) {
         auto file = std::make_unique<TableLocks::Exclusive>(d->db.tableLocks(), path, d->tableName);
         file->file().readHeader();  // only a readable table counts as open

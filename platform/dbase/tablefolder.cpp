@@ -1,5 +1,7 @@
 #include "platform/dbase/tablefolder.h"
 
+#include "platform/dbase/database.h"
+
 #include <QDir>
 
 namespace dbase {
@@ -29,6 +31,14 @@ QString findTableFile(const QString& folder, const QString& name) {
         if (found.isEmpty() || file == file.toLower()) found = file;
     }
     return found.isEmpty() ? QString() : QDir(folder).filePath(found);
+}
+
+QString existingTablePath(const TDatabase& db, const QString& table) {
+    if (!db.Connected()) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
+    const QString path = findTableFile(db.folder(), table);
+    if (path.isEmpty())
+        throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ gibt es im Ordner %2 nicht.").arg(table, db.folder()));
+    return path;
 }
 
 }  // namespace dbase
