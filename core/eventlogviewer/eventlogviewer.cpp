@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTimer>
+#include <utility>
 #include <stdexcept>
 
 #include "core/logs/logs.h"
@@ -46,6 +48,12 @@ void TForm33::buildLayout() {
     grid->setColumnStretch(3, 1);
     resize(640, 520);
 
+    // Long enough for the main window to show the received time first.
+    pendingTimer_ = new QTimer(this);
+    pendingTimer_->setSingleShot(true);
+    pendingTimer_->setInterval(20);
+    connect(pendingTimer_, &QTimer::timeout, this, [this] { addPendingLines(); });
+
     ListBox1->OnClick = [this] { ListBox1Click(); };
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
@@ -74,7 +82,25 @@ void TForm33::loadDeviceLines() {
     ListBox1->setItemIndex(ListBox1->Items().count() - 1);
 }
 
-void TForm33::addDeviceLine(const QString& line) { ListBox1->setItemIndex(ListBox1->Items().add(line)); }
+void TForm33::addDeviceLine(const QString& line) {
+    pendingLines_.append(line);
+    if (isVisible())
+        addPendingLines();
+    else if (!pendingTimer_->isActive())
+        pendingTimer_->start();
+}
+
+void TForm33::addPendingLines() {
+    pendingTimer_->stop();
+    if (pendingLines_.isEmpty()) return;
+    ListBox1->Items().addAll(std::exchange(pendingLines_, {}));
+    ListBox1->setItemIndex(ListBox1->Items().count() - 1);
+}
+
+void TForm33::showEvent(QShowEvent* event) {
+    addPendingLines();
+    ui::Form::showEvent(event);
+}
 
 void TForm33::ListBox1Click() {
     if (ListBox1->SelCount() > 1) zeitDifferenz();

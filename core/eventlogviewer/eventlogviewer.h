@@ -10,6 +10,7 @@
 #include "platform/ui/listbox.h"
 
 class QPlainTextEdit;
+class QTimer;
 
 // The main window's fields that "Zeit übernehmen" fills; the main block
 // hands them over after creating the windows.
@@ -34,7 +35,10 @@ class TForm33 : public ui::Form {
 
     void setTimeTransferFields(const TimeTransferFields& fields) { transfer_ = fields; }
 
-    // A device line received now: added and made the current entry.
+    // A device line received now: added and made the current entry. While
+    // the window is hidden the lines join the list a moment later, together:
+    // adding a line to a long hidden list costs more than the rest of the
+    // line's handling while the driver waits for his time.
     void addDeviceLine(const QString& line);
 
     void FormCreate() override;
@@ -43,8 +47,14 @@ class TForm33 : public ui::Form {
     void Button2Click();
     void zeitDifferenz();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void buildLayout();
     void loadDeviceLines();
+    void addPendingLines();
     TimeTransferFields transfer_;
+    QStringList pendingLines_;
+    QTimer* pendingTimer_ = nullptr;
 };

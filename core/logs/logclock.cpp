@@ -1,5 +1,7 @@
 #include "core/logs/logclock.h"
 
+#include <limits>
+
 namespace logs {
 
 namespace {
@@ -16,5 +18,22 @@ QDateTime now() { return currentClock() ? currentClock()() : QDateTime::currentD
 QString dateText(const QDateTime& moment) { return moment.toString(QStringLiteral("dd.MM.yyyy")); }
 
 QString timeText(const QDateTime& moment) { return moment.toString(QStringLiteral("HH:mm:ss")); }
+
+Stamp nowStamp() {
+    if (const Clock& clock = currentClock()) {
+        const QDateTime moment = clock();
+        return {dateText(moment), timeText(moment)};
+    }
+    // The same second always turns into the same local date and time.
+    thread_local qint64 second = std::numeric_limits<qint64>::min();
+    thread_local Stamp stamp;
+    const qint64 current = QDateTime::currentSecsSinceEpoch();
+    if (current != second) {
+        const QDateTime moment = QDateTime::fromSecsSinceEpoch(current);
+        stamp = {dateText(moment), timeText(moment)};
+        second = current;
+    }
+    return stamp;
+}
 
 }  // namespace logs

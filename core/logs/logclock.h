@@ -16,4 +16,14 @@ QDateTime now();
 QString dateText(const QDateTime& moment);  // dd.MM.yyyy
 QString timeText(const QDateTime& moment);  // HH:mm:ss
 
+// The date and time texts of now. The system clock's are formatted once a
+// second: a device line writes up to four dated log lines while its driver
+// waits for his time, and turning the clock into local time and text costs
+// more than writing the lines.
+struct Stamp {
+    QString date;
+    QString time;
+};
+Stamp nowStamp();
+
 }  // namespace logs

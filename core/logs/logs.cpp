@@ -31,15 +31,12 @@ QString logFolder(const char* sub) { return pub_basisordner + QStringLiteral("/q
         QStringLiteral("Protokolldatei %1 kann nicht geschrieben werden: %2").arg(path, reason).toStdString());
 }
 
-QString datedLine(const QDateTime& moment, const QString& text) {
-    return dateText(moment) + ' ' + timeText(moment) + ' ' + text;
-}
+QString datedLine(const Stamp& stamp, const QString& text) { return stamp.date + ' ' + stamp.time + ' ' + text; }
 
-enum class Header { Dated, Plain };
-
-QString headerLine(Header header, const QDateTime& moment) {
+// The line a new file begins with: dated for the dated logs.
+QString headerLine(const Stamp* dated) {
     const QString created = QStringLiteral(" Datei angelegt");
-    return header == Header::Dated ? dateText(moment) + ' ' + timeText(moment) + created : created;
+    return dated ? dated->date + ' ' + dated->time + created : created;
 }
 
 // A log file kept open between lines: a device line writes four of them
@@ -52,16 +49,18 @@ class OpenLog {
     // `path` (the operator may have moved or deleted it meanwhile).
     bool isNew(const QString& path) {
         struct stat st {};
-        const QByteArray native = QFile::encodeName(path);
-        if (fd_ >= 0 && path == path_ && ::stat(native.constData(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_)
+        if (fd_ >= 0 && path == path_ && ::stat(native_.constData(), &st) == 0 && st.st_dev == dev_ &&
+            st.st_ino == ino_)
             return false;
         close();
+        const QByteArray native = QFile::encodeName(path);
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             failWriting(path, QStringLiteral("Ordner kann nicht angelegt werden"));
         const bool existed = ::stat(native.constData(), &st) == 0;
         fd_ = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
         if (fd_ < 0 || ::fstat(fd_, &st) != 0) failWriting(path, QString::fromLocal8Bit(strerror(errno)));
         path_ = path;
+        native_ = native;
         dev_ = st.st_dev;
         ino_ = st.st_ino;
         return !existed;
@@ -86,6 +85,7 @@ class OpenLog {
         fd_ = -1;
     }
     QString path_;
+    QByteArray native_;
     int fd_ = -1;
     dev_t dev_ = 0;
     ino_t ino_ = 0;
@@ -96,17 +96,16 @@ OpenLog& openLog(const QString& path) {
     return logs[path];
 }
 
-void appendLine(const QString& path, Header header, const QString& line, const QDateTime& moment) {
+void appendLine(const QString& path, const Stamp* dated, const QString& line) {
     OpenLog& log = openLog(path);
     const bool isNew = log.isNew(path);
     const QString text =
-        (isNew ? headerLine(header, moment) + QStringLiteral("\r\n") : QString()) + line + QStringLiteral("\r\n");
+        (isNew ? headerLine(dated) + QStringLiteral("\r\n") : QString()) + line + QStringLiteral("\r\n");
     log.write(cp1252::encode(text));
 }
 
-void appendDated(const QString& path, const QString& text) {
-    const QDateTime moment = now();
-    appendLine(path, Header::Dated, datedLine(moment, text), moment);
+void appendDated(const QString& path, const QString& text, const Stamp& stamp = nowStamp()) {
+    appendLine(path, &stamp, datedLine(stamp, text));
 }
 
 }  // namespace
@@ -124,14 +123,15 @@ void logError(const QString& text) {
 }  // namespace logs
 
 void schreibeProtokoll() {
-    logs::addProtocolLine(logs::timeText(logs::now()) + QStringLiteral("  -  ") + pub_fehlertext);
-    logs::appendDated(logs::protocolLogPath(), pub_fehlertext);
+    const logs::Stamp stamp = logs::nowStamp();
+    logs::addProtocolLine(stamp.time + QStringLiteral("  -  ") + pub_fehlertext);
+    logs::appendDated(logs::protocolLogPath(), pub_fehlertext, stamp);
 }
 
 void schreibeZeitprotokoll(const QString& text) { logs::appendDated(logs::timeProtocolLogPath(), text); }
 
 void schreibeUhrprotokoll(const QString& text) {
-    logs::appendLine(logs::clockProtocolLogPath(), logs::Header::Plain, text, logs::now());
+    logs::appendLine(logs::clockProtocolLogPath(), nullptr, text);
 }
 
 void schreibeZeitstreifen(const QString& text) { logs::appendDated(logs::timeStripLogPath(), text); }

@@ -89,7 +89,11 @@ TEST_F(AlgeS4Input, SecondLineInTheSameReadIsDiscardedButLogged) {
     ASSERT_TRUE(settle([] { return pub_empfangspuffer.isEmpty(); }));
     EXPECT_EQ(received(), QStringList{"01:23,45"});
     EXPECT_EQ(clockLog(), (QStringList{"0001 SZ     01:23.45\r0002 SZ     01:30.00\r", "01:23,45"}));
-    EXPECT_EQ(Form33->ListBox1->Items().all().last(), QString::fromLatin1(twoLines));
+    // The hidden event-log viewer takes the line a moment later.
+    EXPECT_TRUE(settle([&] {
+        const QStringList viewer = Form33->ListBox1->Items().all();
+        return !viewer.isEmpty() && viewer.last() == QString::fromLatin1(twoLines);
+    }));
     EXPECT_EQ(timeProtocolLog(), QStringList{"0001 SZ     01:23.45  StartNr. 7  Vorschlag"});
 
     // The buffer starts afresh with the next line.

@@ -79,6 +79,27 @@ TEST_F(EventLogViewerTest, DeviceLinesLoadedWithoutEmptyOnesLastIsCurrent) {
     EXPECT_TRUE(viewer->Label1->Caption().isEmpty());
 }
 
+// Device lines arrive all day while the viewer is hidden: they join its
+// list in their order, the last one current, and a viewer that is shown or
+// open has every line at once.
+TEST_F(EventLogViewerTest, DeviceLinesReceivedWhileHiddenAreThereWhenShown) {
+    writeClockLog(" 0012 10:12:05,20 00\r\n");
+    viewer = std::make_unique<TForm33>();
+    viewer->addDeviceLine(QStringLiteral(" 0013 10:13:07,45 00"));
+    viewer->addDeviceLine(QStringLiteral(" 0014 10:14:00,00 00"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return viewer->ListBox1->count() == 3; }));
+    EXPECT_EQ(viewer->ListBox1->ItemIndex(), 2);
+
+    viewer->addDeviceLine(QStringLiteral(" 0015 10:15:00,00 00"));
+    viewer->Show();
+    EXPECT_EQ(viewer->ListBox1->Items().all(), QStringList({" 0012 10:12:05,20 00", " 0013 10:13:07,45 00",
+                                                            " 0014 10:14:00,00 00", " 0015 10:15:00,00 00"}));
+    EXPECT_EQ(viewer->ListBox1->ItemIndex(), 3);
+    viewer->addDeviceLine(QStringLiteral(" 0016 10:16:00,00 00"));
+    EXPECT_EQ(viewer->ListBox1->Items().text(4), " 0016 10:16:00,00 00");
+    EXPECT_EQ(viewer->ListBox1->ItemIndex(), 4);
+}
+
 TEST_F(EventLogViewerTest, MissingDeviceLogGivesEmptyList) {
     open();
     EXPECT_EQ(viewer->ListBox1->Items().count(), 0);
