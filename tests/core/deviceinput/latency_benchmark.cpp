@@ -1,9 +1,13 @@
 // Time from the last byte of a timing device's line on the wire to its time
-// in the received-times list ListBox5, through the whole main window: the
-// serial port's event thread, the delivery to the main thread, the line
-// decoding and the device logs. Lines are sent at 9600 baud while the main
-// thread waits in its event loop, as in the running program. Beside the
-// worst line, a busy loop on a thread of its own reports the longest time
+// in the received-times list ListBox5, through the shown main window: the
+// serial port's event thread, the delivery of every character to the main
+// thread, the line decoding, the device logs and the event-log viewer. Each
+// device family decodes its lines its own way: ALGE S4, HEUER 502 (at 2400
+// baud) and HEUER CP 520/540/545 (one format for the three). Lines are sent
+// at the device's pace while the main thread waits in its event loop, as in
+// the running program. Beside the time to the list, the time until the call
+// that listed it has returned (from then on the window can show it). Beside
+// the worst line, a busy loop on a thread of its own reports the longest time
 // it was kept from running in the same minutes: the machine's share of a
 // worst case.
 #include "core/data/mainstate.h"
@@ -18,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QTimer>
 #include <QDeadlineTimer>
@@ -31,7 +36,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum Device { algeS4, heuerCp520 };
+enum Device { algeS4, heuer502, heuerCp520 };
+
+struct DeviceLine {
+    serialport::TBaudRate rate;
+    QByteArray line;  // the byte after the carriage return follows it one character later
+};
+
+DeviceLine deviceLine(Device device) {
+    switch (device) {
+        case algeS4: return {serialport::br9600, "0001 SZ     01:23.45   000012\r"};
+        case heuer502: return {serialport::br2400, " 0002  012345\r"};
+        case heuerCp520: return {serialport::br9600, "T0001 001 00 000    1:23.45\r\n"};
+    }
+    return {};
+}
 
 // Spins reading the clock until stopped; the longest gap between two reads
 // is the longest stall the machine gave a runnable thread.
@@ -60,45 +79,78 @@ class BusyLoop {
 };
 
 void chooseDevice(TForm1& form, Device device) {
-    pub_uhrtyp = device == algeS4 ? QStringLiteral("ALGE_S4") : QStringLiteral("-");
+    pub_uhrtyp = device == algeS4 ? devicelines::algeS4Type : QStringLiteral("-");
     form.TAGHEUERCP5201->setChecked(device == heuerCp520);
+}
+
+void report(benchmark::State& state, std::vector<double>& values, const std::string& name) {
+    std::sort(values.begin(), values.end());
+    state.counters[name + "median_us"] = values[values.size() / 2];
+    state.counters[name + "p99_us"] = values[values.size() * 99 / 100];
+    state.counters[name + "worst_us"] = values.back();
 }
 
 // range(0): the device; range(1): device lines the day has already logged
 // in the event-log viewer before the measured ones (late in a long day).
 void LineToReceivedTimes(benchmark::State& state) {
     const auto device = static_cast<Device>(state.range(0));
-    const QByteArray line = device == algeS4 ? QByteArray("0001 SZ     01:23.45   000012\r")
-                                             : QByteArray("T0001 001 00 000    1:23.45\r\n");
+    const DeviceLine sent = deviceLine(device);
+    const qsizetype lineEnd = sent.line.indexOf('\r');
     mainfixture::MainWindow window({});
     TForm1& form = window.form();
     for (QTimer* t : {form.Timer2, form.Timer3, form.Timer4}) t->stop();
     chooseDevice(form, device);
+    // Without "Full Automatic" a listed time waits for the operator: what
+    // storing it costs is not part of the line.
+    form.CheckBox1->setChecked(false);
+    if (!window.showActive()) return state.SkipWithError("main window not shown");
     for (int i = 0; i < state.range(1); ++i)
-        Form33->addDeviceLine(QStringLiteral("12.12.2026 10:%1 T%2 001 00 000    1:23.45").arg(i % 60).arg(i));
+        Form33->addDeviceLine(QStringLiteral("%1 SZ     01:23.45   000012\r").arg(i % 10000, 4, 10, QLatin1Char('0')));
+    QDeadlineTimer filled(5000);
+    while (Form33->ListBox1->count() < state.range(1) && !filled.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     devicelines::resetReceiveBuffer();
-    DeviceSimulator simulator(*form.ComPort1, serialport::br9600);
+    DeviceSimulator simulator(*form.ComPort1, sent.rate);
 
-    Clock::time_point listed;
-    QObject::connect(form.ListBox5->model(), &QAbstractItemModel::rowsInserted, &form, [&] { listed = Clock::now(); });
-    // The share of the handler itself in the call that completes the line.
+    // The share of the handler itself in the call that completes the line,
+    // and how many calls a line took (one per character when each is
+    // delivered as it arrives).
     Clock::time_point handlerStart;
+    Clock::time_point listed;
+    Clock::time_point listingHandlerStart;
+    int calls = 0;
+    int callsToList = 0;
+    QObject::connect(form.ListBox5->model(), &QAbstractItemModel::rowsInserted, &form, [&] {
+        listed = Clock::now();
+        listingHandlerStart = handlerStart;
+        callsToList = calls;
+    });
+    // When the call that listed the time returned: the main window can show
+    // it from then on.
+    Clock::time_point returned;
     form.ComPort1->OnRxChar = [&](QObject* sender, int count) {
         handlerStart = Clock::now();
+        ++calls;
         form.ComPort1RxChar(sender, count);
+        if (listingHandlerStart == handlerStart && returned == Clock::time_point{}) returned = Clock::now();
     };
     std::vector<double> micros;
     std::vector<double> handlerMicros;
+    std::vector<double> returnedMicros;
+    std::vector<double> callsPerLine;
     BusyLoop busyLoop;
     for (auto _ : state) {
         form.ListBox5->clear();  // the operator has assigned the time before
         listed = {};
+        listingHandlerStart = {};
+        returned = {};
+        calls = 0;
         std::atomic<Clock::rep> lastByte{0};
         std::thread writer([&] {
-            simulator.pty().writePaced(line.left(line.indexOf('\r')), simulator.characterTime());
+            simulator.pty().writePaced(sent.line.left(lineEnd), simulator.characterTime());
             std::this_thread::sleep_for(simulator.characterTime());
             lastByte = Clock::now().time_since_epoch().count();
-            simulator.pty().write(line.mid(line.indexOf('\r')));
+            simulator.pty().writePaced(sent.line.mid(lineEnd), simulator.characterTime());
         });
         QDeadlineTimer deadline(2000);
         while (listed == Clock::time_point{} && !deadline.hasExpired())
@@ -109,30 +161,26 @@ void LineToReceivedTimes(benchmark::State& state) {
             break;
         }
         QCoreApplication::processEvents();
-        const double us = std::max(
-            0.0,
-            std::chrono::duration<double, std::micro>(listed - Clock::time_point(Clock::duration(lastByte))).count());
+        const Clock::time_point sentLast{Clock::duration(lastByte)};
+        const double us = std::max(0.0, std::chrono::duration<double, std::micro>(listed - sentLast).count());
         micros.push_back(us);
-        handlerMicros.push_back(std::chrono::duration<double, std::micro>(listed - handlerStart).count());
+        returnedMicros.push_back(std::max(0.0, std::chrono::duration<double, std::micro>(returned - sentLast).count()));
+        handlerMicros.push_back(std::chrono::duration<double, std::micro>(listed - listingHandlerStart).count());
+        callsPerLine.push_back(callsToList);
         state.SetIterationTime(us / 1e6);
     }
     const double worstStall = busyLoop.stop();
     if (micros.empty()) return;
     state.counters["busy_loop_worst_stall_us"] = worstStall;
-    const auto report = [&](std::vector<double>& values, const std::string& name) {
-        std::sort(values.begin(), values.end());
-        state.counters[name + "median_us"] = values[values.size() / 2];
-        state.counters[name + "p99_us"] = values[values.size() * 99 / 100];
-        state.counters[name + "worst_us"] = values.back();
-    };
-    report(micros, "");
-    report(handlerMicros, "handler_");
+    report(state, micros, "");
+    report(state, handlerMicros, "handler_");
+    report(state, returnedMicros, "returned_");
+    std::sort(callsPerLine.begin(), callsPerLine.end());
+    state.counters["calls_per_line_median"] = callsPerLine[callsPerLine.size() / 2];
 }
 BENCHMARK(LineToReceivedTimes)
-    ->Args({algeS4, 0})
-    ->Args({heuerCp520, 0})
-    ->Args({algeS4, 30000})
-    ->Args({heuerCp520, 30000})
+    ->ArgNames({"device", "earlier_lines"})
+    ->ArgsProduct({{algeS4, heuer502, heuerCp520}, {0, 30000}})
     ->UseManualTime()
     ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);
