@@ -29,7 +29,8 @@ struct Table : sqlite3_vtab {
     // Set by our own writes: the next read compares the file with the cache
     // record by record, whatever its times say.
     bool written = false;
-    std::shared_ptr<TableFile> unsynced;  // written by the statement running now
+    std::optional<struct timespec> stamp;  // the modification time our last write left
+    std::shared_ptr<TableFile> unsynced;   // written by the statement running now
 };
 
 struct Cursor : sqlite3_vtab_cursor {
@@ -41,6 +42,7 @@ struct Cursor : sqlite3_vtab_cursor {
     size_t pos = 0;
     size_t count = 0;
     std::vector<Cell> single;
+    std::vector<CellView> singleViews;
     std::uint32_t singleRecno = 0;
 };
 
@@ -203,7 +205,7 @@ std::shared_ptr<TableFile> acquireFile(Table* t) {
 
 std::shared_ptr<const Snapshot> currentSnapshot(Table* t, const TableFile& file) {
     if (!t->cache || t->written || !t->cache->stillCurrent(file)) {
-        t->cache = Snapshot::load(file, t->header, t->cache.get());
+        t->cache = Snapshot::load(file, t->header, t->cache.get(), t->stamp);
         t->written = false;
         reportUnreadableValue(t->cache->unreadableValue());
     }
@@ -232,13 +234,13 @@ bool lookupKey(const DbfField& f, sqlite3_value* v, std::string* key) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
             if (numeric) {
-                *key = keyOf(Cell::integer(sqlite3_value_int64(v)));
+                *key = keyOf(CellView::of(Cell::integer(sqlite3_value_int64(v))));
                 return true;
             }
             break;
         case SQLITE_FLOAT:
             if (numeric) {
-                *key = keyOf(Cell::real(sqlite3_value_double(v)));
+                *key = keyOf(CellView::of(Cell::real(sqlite3_value_double(v))));
                 return true;
             }
             break;
@@ -249,7 +251,7 @@ bool lookupKey(const DbfField& f, sqlite3_value* v, std::string* key) {
                 bool ok = false;
                 double d = t.toDouble(&ok);
                 if (!ok) return false;
-                *key = keyOf(Cell::real(d));
+                *key = keyOf(CellView::of(Cell::real(d)));
                 return true;
             }
         case SQLITE_NULL: key->clear(); return true;  // matches nothing
@@ -258,7 +260,7 @@ bool lookupKey(const DbfField& f, sqlite3_value* v, std::string* key) {
     // Text column compared with a number: SQLite compares the number's text.
     if (numeric) return false;
     const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    *key = keyOf(Cell::text(QByteArray(text, sqlite3_value_bytes(v))));
+    *key = keyOf(CellView::of(Cell::text(QByteArray(text, sqlite3_value_bytes(v)))));
     return true;
 }
 
@@ -274,6 +276,8 @@ void readSingle(Cursor* c, Table* t, sqlite3_value* v) {
     QByteArray rec = c->file->readRecord(h, std::uint32_t(recno));
     if (rec.isEmpty() || rec[0] == layout::kDeleted) return;
     c->single = decodeRecord(h, rec.constData());
+    c->singleViews.clear();
+    for (const Cell& cell : c->single) c->singleViews.push_back(CellView::of(cell));
     c->singleRecno = std::uint32_t(recno);
     c->count = 1;
 }
@@ -316,14 +320,14 @@ int xEof(sqlite3_vtab_cursor* cur) {
 
 size_t rowOf(const Cursor* c) { return c->allRows ? c->pos : size_t(c->rows.rows[c->pos]); }
 
-const Cell& cellAt(const Cursor* c, int column) {
-    if (c->singleRecno) return c->single[column];
+const CellView& cellAt(const Cursor* c, int column) {
+    if (c->singleRecno) return c->singleViews[column];
     return c->snapshot->cell(rowOf(c), column);
 }
 
 int xColumn(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int column) {
     const Cursor* c = cursorOf(cur);
-    const Cell& cell = cellAt(c, column);
+    const CellView& cell = cellAt(c, column);
     // A snapshot never changes and the cursor holds it until the statement
     // ends, so SQLite may point into it; a record read directly is replaced
     // by the next filter and is copied.
@@ -332,8 +336,8 @@ int xColumn(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int column) {
         case Cell::Null: sqlite3_result_null(ctx); break;
         case Cell::Integer: sqlite3_result_int64(ctx, cell.i); break;
         case Cell::Real: sqlite3_result_double(ctx, cell.d); break;
-        case Cell::Text: sqlite3_result_text(ctx, cell.bytes.constData(), int(cell.bytes.size()), keep); break;
-        case Cell::Blob: sqlite3_result_blob(ctx, cell.bytes.constData(), int(cell.bytes.size()), keep); break;
+        case Cell::Text: sqlite3_result_text(ctx, cell.data, int(cell.size), keep); break;
+        case Cell::Blob: sqlite3_result_blob(ctx, cell.data, int(cell.size), keep); break;
     }
     return SQLITE_OK;
 }
@@ -453,7 +457,12 @@ int xSync(sqlite3_vtab* v) {
     Table* t = tableOf(v);
     return guarded(v, [&] {
         std::shared_ptr<TableFile> file = std::move(t->unsynced);
-        if (file) file->sync();
+        if (file) {
+            file->sync();
+            // Once stamped, the cache of what this write left needs no
+            // comparing of contents to notice the next change.
+            t->stamp = Snapshot::stampsHold(*file) ? file->stampModified() : std::nullopt;
+        }
         return SQLITE_OK;
     });
 }

@@ -5,6 +5,7 @@
 #include "dbasetestutil.h"
 #include "platform/dbase/keyindex.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using dbtest::Folder;
@@ -69,6 +70,23 @@ t.close()
     EXPECT_EQ(byStartnr(11), "Zeta");
     EXPECT_EQ(byStartnr(13), "Eta");
     EXPECT_EQ(column("select name from teilnehmer order by startnr", "name"), "Alpha|Zeta|Gamma|Eta");
+}
+
+// Another program that rewrites a record in place right after our write
+// lands in the same tick of the file clock; the size stays the same.
+TEST_F(ReadCacheTest, AnotherProgramsWriteRightAfterOursIsSeen) {
+    for (int round = 0; round < 20; ++round) {
+        exec(QString("update teilnehmer set gesamt = %1 where startnr = 10").arg(round + 1));
+        QFile file(folder.path("teilnehmer.dbf"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll();
+        const qsizetype at = bytes.indexOf(round % 2 ? "Omega" : "Alpha");
+        ASSERT_GE(at, 0);
+        file.seek(at);
+        file.write(round % 2 ? "Alpha" : "Omega");
+        file.close();
+        EXPECT_EQ(byStartnr(10), round % 2 ? "Alpha" : "Omega") << round;
+    }
 }
 
 TEST_F(ReadCacheTest, TextsKeptByAggregatesOutliveTheirRowsAndAWriteInTheSameStatement) {
