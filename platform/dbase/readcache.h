@@ -25,6 +25,22 @@ class Snapshot {
                                                 const Snapshot* previous = nullptr,
                                                 const std::optional<struct timespec>& stamp = std::nullopt);
 
+    // The snapshot after our own write of `records` (their numbers, appended
+    // ones too) to a file that held `previous` right before it: reads the
+    // header, the blocks of those records and the end of the file again and
+    // keeps every other block. A change another program made while we wrote
+    // would hide behind our stamp, so the contents are compared with the file
+    // once more at the first look a moment later. Loads the whole file when
+    // the file does not show our stamp.
+    static std::shared_ptr<const Snapshot> afterOwnWrite(const TableFile& file, const DbfHeader& expected,
+                                                         const Snapshot& previous,
+                                                         const std::vector<std::uint32_t>& records,
+                                                         const std::optional<struct timespec>& stamp);
+
+    // Whether the file is as this snapshot shows it, told by its size, times
+    // and identity alone (without comparing contents).
+    bool unchangedByIdentity(const TableFile& file) const;
+
     // Whether a stamp of the modification time (TableFile::stampModified)
     // tells every later write apart on this file's file system: a local one,
     // stamped by this machine's clock.
@@ -56,6 +72,10 @@ class Snapshot {
     std::shared_ptr<const Block> decodeBlock(const TableFile& file, const char* bytes, std::uint32_t first,
                                              std::uint32_t last);
     QByteArray readTail(const TableFile& file) const;
+    // Starts a snapshot of the file as it is now: identity, header, records counted.
+    static std::shared_ptr<Snapshot> begin(const TableFile& file, const DbfHeader& expected, const Snapshot* previous,
+                                           const std::optional<struct timespec>& stamp);
+    void addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last);
     bool sameContents(const TableFile& file) const;
     void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
 
@@ -68,6 +88,9 @@ class Snapshot {
     mutable struct timespec verifiedAt_ {};
     double racySeconds_ = 0;
     bool stamped_ = false;  // the file shows the stamp of our own last write
+    // Kept blocks after our own write: compared with the file at the first look from checkAt_ on.
+    mutable bool pendingCheck_ = false;
+    struct timespec checkAt_ {};
     QString unreadable_;
     size_t columns_ = 0;
     std::uint32_t present_ = 0;  // whole records the file held

@@ -29,6 +29,10 @@ struct Table : sqlite3_vtab {
     // Set by our own writes: the next read compares the file with the cache
     // record by record, whatever its times say.
     bool written = false;
+    // Whether the file held the cache right before those writes, and the
+    // records they wrote: then the next read decodes only their blocks again.
+    bool patchable = false;
+    std::vector<std::uint32_t> writtenRecords;
     std::optional<struct timespec> stamp;  // the modification time our last write left
     std::shared_ptr<TableFile> unsynced;   // written by the statement running now
 };
@@ -205,7 +209,9 @@ std::shared_ptr<TableFile> acquireFile(Table* t) {
 
 std::shared_ptr<const Snapshot> currentSnapshot(Table* t, const TableFile& file) {
     if (!t->cache || t->written || !t->cache->stillCurrent(file)) {
-        t->cache = Snapshot::load(file, t->header, t->cache.get(), t->stamp);
+        t->cache = t->cache && t->written && t->patchable
+                       ? Snapshot::afterOwnWrite(file, t->header, *t->cache, t->writtenRecords, t->stamp)
+                       : Snapshot::load(file, t->header, t->cache.get(), t->stamp);
         t->written = false;
         reportUnreadableValue(t->cache->unreadableValue());
     }
@@ -418,18 +424,32 @@ QByteArray existingRecord(Table* t, const TableFile& file, const DbfHeader& h, s
     return rec;
 }
 
+// Before a statement's first write: whether the file still holds what the
+// cache shows (or, after writes not yet read back, what our last stamp left).
+void noteWrite(Table* t, const TableFile& file) {
+    if (!t->written) {
+        t->patchable = t->cache && t->cache->unchangedByIdentity(file);
+        t->writtenRecords.clear();
+    } else if (t->patchable && !t->unsynced) {
+        const struct stat st = file.status();
+        t->patchable = t->stamp && st.st_mtim.tv_sec == t->stamp->tv_sec && st.st_mtim.tv_nsec == t->stamp->tv_nsec;
+    }
+    t->written = true;
+}
+
 int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowid) {
     Table* t = tableOf(v);
     return guarded(v, [&] {
         std::shared_ptr<TableFile> file = acquireFile(t);
         const DbfHeader h = checkedHeader(t, *file);
         requireWritable(t, h);
-        t->written = true;
+        noteWrite(t, *file);
         t->unsynced = file;
         if (argc == 1) {  // delete
             sqlite3_int64 recno = sqlite3_value_int64(argv[0]);
             QByteArray rec = file->readRecord(h, std::uint32_t(recno));
             if (!rec.isEmpty() && rec[0] != layout::kDeleted) file->markDeleted(h, std::uint32_t(recno));
+            t->writtenRecords.push_back(std::uint32_t(recno));
             return SQLITE_OK;
         }
         if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {  // insert
@@ -437,6 +457,7 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
                 throw EDatabaseError(
                     QStringLiteral("Die Satznummer eines neuen Datensatzes vergibt die Tabelle selbst."));
             *rowid = file->appendRecord(h, buildRecord(t, h, blankRecord(h), argv + 2, true));
+            t->writtenRecords.push_back(std::uint32_t(*rowid));
             return SQLITE_OK;
         }
         sqlite3_int64 recno = sqlite3_value_int64(argv[0]);
@@ -444,7 +465,10 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
             throw EDatabaseError(QStringLiteral("Die Satznummer eines Datensatzes kann nicht geändert werden."));
         QByteArray old = existingRecord(t, *file, h, recno);
         QByteArray updated = buildRecord(t, h, old, argv + 2, false);
-        if (updated != old) file->writeRecord(h, std::uint32_t(recno), updated);
+        if (updated != old) {
+            file->writeRecord(h, std::uint32_t(recno), updated);
+            t->writtenRecords.push_back(std::uint32_t(recno));
+        }
         return SQLITE_OK;
     });
 }

@@ -4,8 +4,11 @@
 
 #include "dbasetestutil.h"
 #include "platform/dbase/keyindex.h"
+#include "platform/dbase/tablefile.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using dbtest::Folder;
@@ -87,6 +90,29 @@ TEST_F(ReadCacheTest, AnotherProgramsWriteRightAfterOursIsSeen) {
         file.close();
         EXPECT_EQ(byStartnr(10), round % 2 ? "Alpha" : "Omega") << round;
     }
+}
+
+// A change another program makes in another block while we append is not
+// in the blocks read again after our write, and is seen at a look a moment
+// later.
+TEST_F(ReadCacheTest, AnotherProgramsChangeWhileWeWriteIsSeenAMomentLater) {
+    exec(
+        "with recursive n(i) as (select 100 union all select i + 1 from n where i < 170) "
+        "insert into teilnehmer (pnmr, startnr, name) select i, i, 'Fill' from n");
+    EXPECT_EQ(byStartnr(170), "Fill");
+    dbase::testing::afterRecordAppended = [&] {
+        QFile file(folder.path("teilnehmer.dbf"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const qsizetype at = file.readAll().indexOf("Gamma");
+        file.seek(at);
+        file.write("Kappa");
+    };
+    exec("insert into teilnehmer (pnmr, startnr, name) values (4, 13, 'Delta')");
+    dbase::testing::afterRecordAppended = nullptr;
+    EXPECT_EQ(byStartnr(13), "Delta");
+    QDeadlineTimer deadline(2000);
+    while (byStartnr(12) != "Kappa" && !deadline.hasExpired()) QThread::msleep(10);
+    EXPECT_EQ(byStartnr(12), "Kappa");
 }
 
 TEST_F(ReadCacheTest, TextsKeptByAggregatesOutliveTheirRowsAndAWriteInTheSameStatement) {
