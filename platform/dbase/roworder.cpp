@@ -55,17 +55,33 @@ std::vector<SortKey> parseOrder(const char* taken) {
 }
 
 void sortRows(std::vector<int>& rows, const Snapshot& snapshot, const std::vector<SortKey>& keys) {
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        for (const SortKey& key : keys) {
-            int order = key.column < 0 ? (snapshot.recno(size_t(a)) > snapshot.recno(size_t(b))) -
-                                             (snapshot.recno(size_t(a)) < snapshot.recno(size_t(b)))
-                                       : compareNumbers(snapshot.cell(size_t(a), key.column),
-                                                        snapshot.cell(size_t(b), key.column));
-            if (key.descending) order = -order;
-            if (order != 0) return order < 0;
+    // The keys of every row side by side first: the comparisons then read
+    // one array instead of each row's cells.
+    const size_t width = keys.size();
+    std::vector<CellView> values(rows.size() * width);
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t k = 0; k < width; ++k) {
+            CellView& v = values[i * width + k];
+            if (keys[k].column >= 0) {
+                v = snapshot.cell(size_t(rows[i]), keys[k].column);
+            } else {
+                v.kind = Cell::Integer;
+                v.i = snapshot.recno(size_t(rows[i]));
+            }
+        }
+    std::vector<int> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (size_t k = 0; k < width; ++k) {
+            int sign = compareNumbers(values[size_t(a) * width + k], values[size_t(b) * width + k]);
+            if (keys[k].descending) sign = -sign;
+            if (sign != 0) return sign < 0;
         }
         return false;
     });
+    std::vector<int> sorted(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) sorted[i] = rows[size_t(order[i])];
+    rows.swap(sorted);
 }
 
 }  // namespace dbase
