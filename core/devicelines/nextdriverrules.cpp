@@ -1,5 +1,7 @@
 #include "core/devicelines/nextdriverrules.h"
 
+#include "platform/text/tabfield.h"
+
 namespace devicelines {
 
 namespace {
@@ -9,7 +11,7 @@ const QString runOne = QStringLiteral("Lauf 1        ");
 const QString runTwo = QStringLiteral("Lauf 2        ");
 const QString training = QStringLiteral("Trainingslauf");
 
-QString field(const QString& line, int index) { return line.section('\t', index, index).trimmed(); }
+using text::tabField;
 
 struct Walk {
     explicit Walk(const QStringList& stillToDrive) : lines(stillToDrive) {}
@@ -20,13 +22,13 @@ struct Walk {
     int inPair = 0;   // c: position within the current pair
     NextDriverProposal proposal;
 
-    QString startnrOf(int i) const { return field(lines.at(i), 0); }
+    QString startnrOf(int i) const { return tabField(lines.at(i), 0).toString(); }
     // The line after i, or i itself when it is the last.
     QString nextOrSame(int i) const { return startnrOf(i + 1 < lines.size() ? i + 1 : i); }
 
     void step(int i) {
-        const bool hasTraining = field(lines.at(i), 2) == QLatin1String("x");
-        const bool hasRunOne = field(lines.at(i), 3) == QLatin1String("x");
+        const bool hasTraining = tabField(lines.at(i), 2) == u"x";
+        const bool hasRunOne = tabField(lines.at(i), 3) == u"x";
         if (hasTraining) {
             ++trained;
             if (++inPair > 1) inPair = 0;

@@ -55,10 +55,100 @@ QString fastestRunSql(const QString& field) {
         .arg(field);
 }
 
-double number(dbase::TQuery& q, const char* field) { return q.FieldByName(QString::fromLatin1(field)).AsFloat(); }
-int wholeNumber(dbase::TQuery& q, const char* field) {
-    return int(q.FieldByName(QString::fromLatin1(field)).AsInteger());
-}
+dbase::TField field(dbase::TQuery& q, const char* name) { return q.FieldByName(QString::fromLatin1(name)); }
+
+// The columns a list reads, found once per statement: the lists read
+// thousands of rows after every store.
+struct NameColumns {
+    explicit NameColumns(dbase::TQuery& q) : name(field(q, "name")), vorname(field(q, "vorname")) {}
+    bool known() const { return !(name.IsNull() && vorname.IsNull()); }
+    QString text() const { return name.AsString() + ' ' + vorname.AsString(); }
+    dbase::TField name, vorname;
+};
+
+struct StandingsColumns {
+    StandingsColumns(dbase::TQuery& q, StandingsView view)
+        : view(view),
+          startnr(field(q, "startnr")),
+          names(q),
+          training(field(q, "training")),
+          straftr(field(q, "straftr")) {
+        if (view == StandingsView::Training) {
+            traing = field(q, "traing");
+            return;
+        }
+        zeit1 = field(q, "zeit1");
+        straf1 = field(q, "straf1");
+        zeit2 = field(q, "zeit2");
+        straf2 = field(q, "straf2");
+        gesamt = field(q, "gesamt");
+        if (view == StandingsView::Run1) lauf_1 = field(q, "lauf_1");
+    }
+    StandingsRow read() const {
+        StandingsRow row;
+        row.startnr = int(startnr.AsInteger());
+        row.driverKnown = names.known();
+        row.name = names.text();
+        row.training = training.AsFloat();
+        row.straftr = straftr.AsFloat();
+        if (view == StandingsView::Training) {
+            row.traing = traing->AsFloat();
+            return row;
+        }
+        row.zeit1 = zeit1->AsFloat();
+        row.straf1 = straf1->AsFloat();
+        row.zeit2 = zeit2->AsFloat();
+        row.straf2 = straf2->AsFloat();
+        row.gesamt = gesamt->AsFloat();
+        if (view == StandingsView::Run1) row.lauf_1 = lauf_1->AsFloat();
+        return row;
+    }
+    StandingsView view;
+    dbase::TField startnr;
+    NameColumns names;
+    dbase::TField training, straftr;
+    std::optional<dbase::TField> traing, zeit1, straf1, zeit2, straf2, gesamt, lauf_1;
+};
+
+struct StillToDriveColumns {
+    explicit StillToDriveColumns(dbase::TQuery& q)
+        : startnr(field(q, "startnr")), names(q), traing(field(q, "traing")), lauf_1(field(q, "lauf_1")) {}
+    StillToDriveRow read() const {
+        return {int(startnr.AsInteger()), names.text(), names.known(), traing.AsFloat(), lauf_1.AsFloat()};
+    }
+    dbase::TField startnr;
+    NameColumns names;
+    dbase::TField traing, lauf_1;
+};
+
+struct RankingColumns {
+    explicit RankingColumns(dbase::TQuery& q)
+        : startnr(field(q, "startnr")),
+          names(q),
+          clubname(field(q, "clubname")),
+          klasse(field(q, "klasse")),
+          gesamt(field(q, "gesamt")),
+          straf1(field(q, "straf1")),
+          straf2(field(q, "straf2")),
+          sex(field(q, "sex")) {}
+    RankingRow read() const {
+        return {int(startnr.AsInteger()), names.text(),     clubname.AsString(), int(klasse.AsInteger()),
+                gesamt.AsFloat(),         straf1.AsFloat(), straf2.AsFloat()};
+    }
+    bool lady() const { return sex.AsString() == QLatin1String("w"); }
+    dbase::TField startnr;
+    NameColumns names;
+    dbase::TField clubname, klasse, gesamt, straf1, straf2, sex;
+};
+
+struct InterimColumns {
+    explicit InterimColumns(dbase::TQuery& q)
+        : startnr(field(q, "startnr")), names(q), zeit1(field(q, "zeit1")), straf1(field(q, "straf1")) {}
+    InterimRow read() const { return {int(startnr.AsInteger()), names.text(), zeit1.AsFloat(), straf1.AsFloat()}; }
+    dbase::TField startnr;
+    NameColumns names;
+    dbase::TField zeit1, straf1;
+};
 
 }  // namespace
 
@@ -84,74 +174,38 @@ void openForClass(dbase::TQuery& query, const QString& sql, int klasse) {
     query.First();
 }
 
-bool driverKnown(dbase::TQuery& q) {
-    return !(q.FieldByName(QStringLiteral("name")).IsNull() && q.FieldByName(QStringLiteral("vorname")).IsNull());
-}
-
-QString driverName(dbase::TQuery& q) {
-    return q.FieldByName(QStringLiteral("name")).AsString() + ' ' + q.FieldByName(QStringLiteral("vorname")).AsString();
-}
-
-StandingsRow readStandingsRow(dbase::TQuery& q, StandingsView view) {
-    StandingsRow row;
-    row.startnr = wholeNumber(q, "startnr");
-    row.driverKnown = driverKnown(q);
-    row.name = driverName(q);
-    row.training = number(q, "training");
-    row.straftr = number(q, "straftr");
-    if (view == StandingsView::Training) {
-        row.traing = number(q, "traing");
-        return row;
-    }
-    row.zeit1 = number(q, "zeit1");
-    row.straf1 = number(q, "straf1");
-    row.zeit2 = number(q, "zeit2");
-    row.straf2 = number(q, "straf2");
-    row.gesamt = number(q, "gesamt");
-    if (view == StandingsView::Run1) row.lauf_1 = number(q, "lauf_1");
-    return row;
-}
-
-StillToDriveRow readStillToDriveRow(dbase::TQuery& q) {
-    return {wholeNumber(q, "startnr"), driverName(q), driverKnown(q), number(q, "traing"), number(q, "lauf_1")};
-}
-
-RankingRow readRankingRow(dbase::TQuery& q) {
-    return {wholeNumber(q, "startnr"), driverName(q),       q.FieldByName(QStringLiteral("clubname")).AsString(),
-            wholeNumber(q, "klasse"),  number(q, "gesamt"), number(q, "straf1"),
-            number(q, "straf2")};
-}
+bool driverKnown(dbase::TQuery& q) { return NameColumns(q).known(); }
 
 void forEachStandingsRow(dbase::TQuery& query, StandingsView view, int klasse,
                          const std::function<void(const StandingsRow&)>& take) {
     openForClass(query, standingsSql(view), klasse);
-    for (; !query.Eof(); query.Next()) take(readStandingsRow(query, view));
+    const StandingsColumns columns(query, view);
+    for (; !query.Eof(); query.Next()) take(columns.read());
     query.Close();
 }
 
 void forEachRankingRow(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take) {
     open(query, QString::fromLatin1(rankingSql));
-    for (; !query.Eof(); query.Next()) {
-        const RankingRow row = readRankingRow(query);
-        take(row, query.FieldByName(QStringLiteral("sex")).AsString() == QLatin1String("w"));
-    }
+    const RankingColumns columns(query);
+    for (; !query.Eof(); query.Next()) take(columns.read(), columns.lady());
     query.Close();
 }
 
 void forEachInterimRow(dbase::TQuery& query, int klasse, const std::function<void(const InterimRow&)>& take) {
     openForClass(query, QString::fromLatin1(interimSql), klasse);
-    for (; !query.Eof(); query.Next())
-        take({wholeNumber(query, "startnr"), driverName(query), number(query, "zeit1"), number(query, "straf1")});
+    const InterimColumns columns(query);
+    for (; !query.Eof(); query.Next()) take(columns.read());
     query.Close();
 }
 
 void forEachStillToDriveRow(dbase::TQuery& query, int klasse,
                             const std::function<void(const std::optional<StillToDriveRow>&)>& take) {
     openForClass(query, QString::fromLatin1(stillToDriveSql), klasse);
+    const StillToDriveColumns columns(query);
     for (; !query.Eof(); query.Next()) {
         std::optional<StillToDriveRow> row;
         try {
-            row = readStillToDriveRow(query);
+            row = columns.read();
         } catch (const std::exception&) {
             // handed over as nothing: the window reports the row and goes on
         }
@@ -166,16 +220,16 @@ FastestRun fastestRun(dbase::TQuery& query, const QString& field) {
     if (!query.Eof())
         best = std::pair{query.FieldByName(field).AsFloat(),
                          QString::number(query.FieldByName(QStringLiteral("startnr")).AsInteger()) +
-                             QStringLiteral("   ") + driverName(query)};
+                             QStringLiteral("   ") + NameColumns(query).text()};
     query.Close();
     return best;
 }
 
 bool startNumberStored(dbase::TQuery& query, int startnr) {
     open(query, QStringLiteral("select startnr from teilnehmer.dbf order by startnr"));
+    const dbase::TField stored = query.FieldByName(QStringLiteral("startnr"));
     bool found = false;
-    for (; !query.Eof() && !found; query.Next())
-        found = query.FieldByName(QStringLiteral("startnr")).AsInteger() == startnr;
+    for (; !query.Eof() && !found; query.Next()) found = stored.AsInteger() == startnr;
     return found;
 }
 

@@ -37,12 +37,6 @@ void open(dbase::TQuery& query, const QString& sql);
 // Neither name nor first name came with the row: the participant's driver
 // row is missing (the start-up repair fills blank names of drivers).
 bool driverKnown(dbase::TQuery& query);
-// name + " " + vorname of the row.
-QString driverName(dbase::TQuery& query);
-
-StandingsRow readStandingsRow(dbase::TQuery& query, StandingsView view);
-StillToDriveRow readStillToDriveRow(dbase::TQuery& query);
-RankingRow readRankingRow(dbase::TQuery& query);
 
 // The class standings of one view.
 void forEachStandingsRow(dbase::TQuery& query, StandingsView view, int klasse,

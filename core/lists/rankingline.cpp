@@ -16,7 +16,7 @@ constexpr int clubLength = 12;
 constexpr int shortInterimName = 14;
 constexpr int interimNamePadding = 17;
 
-QString doneMark(double result) { return result > 0 ? QStringLiteral("x") : QStringLiteral("--"); }
+QLatin1String doneMark(double result) { return result > 0 ? QLatin1String("x") : QLatin1String("--"); }
 
 }  // namespace
 
@@ -37,15 +37,15 @@ QString ladiesLine(int ladyNumber, const RankingRow& r) {
 }
 
 QString interimLine(int row, int startnr, const QString& name, double zeit1, double straf1) {
-    const QString shown = name.size() < shortInterimName ? name + QString(interimNamePadding, QLatin1Char(' ')) : name;
-    return QString::number(row) + QStringLiteral(". ") + tab + QString::number(startnr) + tab + shown + tab + tab +
-           runText(zeit1, straf1);
+    const qsizetype padding = name.size() < shortInterimName ? interimNamePadding : 0;
+    return QString::number(row) % QLatin1String(". ") % tab % QString::number(startnr) % tab % name %
+           QString(padding, QLatin1Char(' ')) % tab % tab % runText(zeit1, straf1);
 }
 
 QString stillToDriveLine(const StillToDriveRow& r) {
-    const QString name = r.driverKnown ? r.name.left(rankingNameLength) : QStringLiteral("--");
-    return QString::number(r.startnr) + tab + name + tab + doneMark(r.traing) + tab + doneMark(r.lauf_1) + tab +
-           QStringLiteral("--");
+    const QStringView name = r.driverKnown ? QStringView(r.name).left(rankingNameLength) : QStringView(u"--");
+    return QString::number(r.startnr) % tab % name % tab % doneMark(r.traing) % tab % doneMark(r.lauf_1) % tab %
+           QLatin1String("--");
 }
 
 }  // namespace lists

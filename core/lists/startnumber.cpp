@@ -1,5 +1,7 @@
 #include "core/lists/startnumber.h"
 
+#include "platform/text/tabfield.h"
+
 namespace lists {
 
 std::optional<int> startNumberValue(const QString& text) {
@@ -20,9 +22,14 @@ bool sameStartNumber(int a, const QString& b) {
 }
 
 int lastLineWithStartNumber(const QStringList& lines, const QString& startnr) {
+    const std::optional<int> wanted = startNumberValue(startnr);
+    if (!wanted) return 0;
     int found = 0;
-    for (int i = 0; i < lines.size(); ++i)
-        if (sameStartNumber(lines[i].section(QLatin1Char('\t'), 0, 0), startnr)) found = i;
+    for (int i = 0; i < lines.size(); ++i) {
+        bool ok = false;
+        const int value = text::tabField(lines[i], 0).toInt(&ok, 10);
+        if (ok && value == *wanted) found = i;
+    }
     return found;
 }
 

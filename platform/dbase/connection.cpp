@@ -32,7 +32,11 @@ void TDatabase::OpenFolder(const QString& folder) {
     if (!QFileInfo(folder).isDir())
         throw EDatabaseError(QStringLiteral("Der Datenbankordner „%1“ existiert nicht.").arg(folder));
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    // A connection belongs to the thread that opened it (the serial thread
+    // hands its lines to the main thread), so SQLite need not lock it on
+    // every call.
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         sqlite3_close(db);
         throw EDatabaseError(QStringLiteral("Die SQL-Maschine kann nicht gestartet werden: %1").arg(why));

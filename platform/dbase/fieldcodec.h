@@ -4,6 +4,7 @@
 #include "platform/dbase/dbfformat.h"
 
 #include <QByteArray>
+#include <cstdint>
 
 namespace dbase {
 
@@ -32,6 +33,31 @@ struct Cell {
         c.kind = Text;
         c.bytes = std::move(v);
         return c;
+    }
+};
+
+// A value as the table cache keeps it, in 16 bytes: text and blob bytes
+// lie elsewhere (in the cache's buffer, or in the Cell it was made from).
+struct CellView {
+    Cell::Kind kind = Cell::Null;
+    std::uint32_t size = 0;
+    union {
+        qint64 i = 0;
+        double d;
+        const char* data;
+    };
+
+    // Points into the cell's bytes: the cell must outlive the view.
+    static CellView of(const Cell& c) {
+        CellView v;
+        v.kind = c.kind;
+        if (c.kind == Cell::Integer) v.i = c.i;
+        if (c.kind == Cell::Real) v.d = c.d;
+        if (c.kind == Cell::Text || c.kind == Cell::Blob) {
+            v.data = c.bytes.constData();
+            v.size = std::uint32_t(c.bytes.size());
+        }
+        return v;
     }
 };
 

@@ -27,6 +27,41 @@ struct Param {
 
 enum class State { Browse, Edit, Insert };
 
+// Every row of a result in one array, the values of a row one after another.
+class Rows {
+  public:
+    void reset(size_t width) {
+        width_ = width;
+        count_ = 0;
+        cells_.clear();
+    }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    QVariant* operator[](size_t row) { return cells_.data() + row * width_; }
+    const QVariant* operator[](size_t row) const { return cells_.data() + row * width_; }
+    // Values are added one by one; endRow closes the row they make.
+    void add(QVariant value) { cells_.push_back(std::move(value)); }
+    void endRow() { ++count_; }
+    void appendBlank() {
+        cells_.resize(cells_.size() + width_);
+        ++count_;
+    }
+    void erase(size_t row) {
+        const auto at = cells_.begin() + qsizetype(row * width_);
+        cells_.erase(at, at + qsizetype(width_));
+        --count_;
+    }
+    void assign(size_t row, const std::vector<QVariant>& values) {
+        std::copy(values.begin(), values.end(), (*this)[row]);
+    }
+    std::vector<QVariant> copy(size_t row) const { return std::vector<QVariant>((*this)[row], (*this)[row] + width_); }
+
+  private:
+    size_t width_ = 0;
+    size_t count_ = 0;
+    std::vector<QVariant> cells_;
+};
+
 QString quoted(const QString& name) {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
@@ -45,7 +80,7 @@ struct TQuery::Impl {
     bool active = false;
     std::vector<Column> columns;
     int recnoColumn = -1;
-    std::vector<std::vector<QVariant>> rows;
+    Rows rows;
     std::vector<qint64> recnos;
     int current = 0;
     bool eof = true;
@@ -65,7 +100,7 @@ struct TQuery::Impl {
     void bindParams();
     void readColumns();
     void fetchAll();
-    const std::vector<QVariant>* currentRow() const;
+    const QVariant* currentRow() const;
     int columnIndex(const QString& name) const;
     void checkLive() const;
     void post();
@@ -171,31 +206,29 @@ void TQuery::Impl::readColumns() {
 }
 
 void TQuery::Impl::fetchAll() {
-    rows.clear();
+    rows.reset(columns.size());
     recnos.clear();
     sqlite3_stmt* s = stmt.get();
     const int n = sqlite3_column_count(s);
     // All rows at once: results are small, and the tables are free again
     // for other programs as soon as Open returns.
     while (stmt.step() == SQLITE_ROW) {
-        std::vector<QVariant> row;
-        row.reserve(columns.size());
         for (int i = 0; i < n; ++i) {
             if (i == recnoColumn)
                 recnos.push_back(sqlite3_column_int64(s, i));
             else
-                row.push_back(columnValue(s, i));
+                rows.add(columnValue(s, i));
         }
-        rows.push_back(std::move(row));
+        rows.endRow();
     }
     stmt.reset();
 }
 
-const std::vector<QVariant>* TQuery::Impl::currentRow() const {
+const QVariant* TQuery::Impl::currentRow() const {
     if (!active) throw EDatabaseError(QStringLiteral("Die Abfrage ist nicht geöffnet."));
-    if (state != State::Browse) return &buffer;
+    if (state != State::Browse) return buffer.data();
     if (rows.empty()) return nullptr;
-    return &rows[size_t(current)];
+    return rows[size_t(current)];
 }
 
 int TQuery::Impl::columnIndex(const QString& name) const {
@@ -297,7 +330,7 @@ void TQuery::Impl::postInsert() {
     for (size_t k = 0; k < which.size(); ++k) bindValue(s.get(), int(k + 1), buffer[which[k]]);
     s.step();
     const qint64 recno = sqlite3_last_insert_rowid(s.db());
-    rows[size_t(current)] = buffer;
+    rows.assign(size_t(current), buffer);
     recnos[size_t(current)] = recno;
     state = State::Browse;
     readBack(size_t(current), recno);
@@ -312,7 +345,7 @@ void TQuery::Impl::post() {
 
 void TQuery::Impl::cancel() {
     if (state == State::Insert) {
-        rows.erase(rows.begin() + current);
+        rows.erase(size_t(current));
         recnos.erase(recnos.begin() + current);
         current = std::max(0, std::min(current, int(rows.size()) - 1));
         eof = rows.empty();
@@ -345,7 +378,7 @@ void TQuery::Close() {
         throw;
     }
     d->active = false;
-    d->rows.clear();
+    d->rows.reset(0);
     d->recnos.clear();
     d->columns.clear();
     d->eof = d->bof = true;
@@ -457,7 +490,7 @@ void TQuery::Edit() {
     d->checkLive();
     if (d->state != State::Browse) return;
     if (d->rows.empty()) return Append();  // as the framework does: editing nothing inserts
-    d->buffer = d->rows[size_t(d->current)];
+    d->buffer = d->rows.copy(size_t(d->current));
     d->modified.assign(d->columns.size(), false);
     d->state = State::Edit;
 }
@@ -465,10 +498,10 @@ void TQuery::Edit() {
 void TQuery::Append() {
     d->checkLive();
     d->post();
-    d->rows.emplace_back(d->columns.size());
+    d->rows.appendBlank();
     d->recnos.push_back(0);
     d->current = int(d->rows.size()) - 1;
-    d->buffer = d->rows.back();
+    d->buffer = d->rows.copy(size_t(d->current));
     d->modified.assign(d->columns.size(), false);
     d->state = State::Insert;
     d->eof = d->bof = false;
@@ -494,23 +527,23 @@ const QVariant& nullValue() {
 
 QString TField::AsString() const {
     const auto* row = q_->d->currentRow();
-    return fieldText(row ? (*row)[size_t(col_)] : nullValue(), q_->d->columns[size_t(col_)].isDate);
+    return fieldText(row ? row[col_] : nullValue(), q_->d->columns[size_t(col_)].isDate);
 }
 
 qint64 TField::AsInteger() const {
     const auto* row = q_->d->currentRow();
-    return fieldInteger(row ? (*row)[size_t(col_)] : nullValue(), q_->d->columns[size_t(col_)].name);
+    return fieldInteger(row ? row[col_] : nullValue(), q_->d->columns[size_t(col_)].name);
 }
 
 double TField::AsFloat() const {
     const auto* row = q_->d->currentRow();
-    return fieldFloat(row ? (*row)[size_t(col_)] : nullValue(), q_->d->columns[size_t(col_)].name);
+    return fieldFloat(row ? row[col_] : nullValue(), q_->d->columns[size_t(col_)].name);
 }
 
 QVariant TField::Value() const {
     const auto* row = q_->d->currentRow();
     if (!row) return {};
-    const QVariant& v = (*row)[size_t(col_)];
+    const QVariant& v = row[col_];
     if (q_->d->columns[size_t(col_)].isDate && !v.isNull()) {
         QDate date = QDate::fromString(v.toString(), Qt::ISODate);
         if (date.isValid()) return date;
@@ -518,7 +551,10 @@ QVariant TField::Value() const {
     return v;
 }
 
-bool TField::IsNull() const { return Value().isNull(); }
+bool TField::IsNull() const {
+    const QVariant* row = q_->d->currentRow();
+    return !row || row[col_].isNull();
+}
 
 void TField::setValue(const QVariant& v) {
     auto& d = *q_->d;

@@ -1,8 +1,11 @@
 #include "platform/dbase/readcache.h"
 
+#include "platform/text/cp1252.h"
+
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <sys/vfs.h>
 
 namespace dbase {
@@ -35,6 +38,23 @@ struct timespec nowRealtime() {
     return ts;
 }
 
+// After our own write, how long kept blocks are trusted before they are
+// compared with the file: the lists refreshed right after a store read them
+// at once, and a change another program made during the write is seen at
+// the next look after this.
+constexpr long kCheckAfterOwnWrite = 100'000'000;  // ns
+
+struct timespec later(struct timespec t, long nanoseconds) {
+    t.tv_nsec += nanoseconds;
+    t.tv_sec += t.tv_nsec / 1000000000;
+    t.tv_nsec %= 1000000000;
+    return t;
+}
+
+bool earlier(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
 bool sameTime(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -62,7 +82,7 @@ bool notANumber(const DbfField& f, const char* p) {
 
 }  // namespace
 
-std::string keyOf(const Cell& c) {
+std::string keyOf(const CellView& c) {
     std::string key;
     if (c.kind == Cell::Integer || c.kind == Cell::Real) {
         double d = c.kind == Cell::Integer ? double(c.i) : c.d;
@@ -71,7 +91,7 @@ std::string keyOf(const Cell& c) {
         key.append(reinterpret_cast<const char*>(&d), sizeof d);
     } else if (c.kind == Cell::Text) {
         key.assign(1, 't');
-        key.append(c.bytes.constData(), c.bytes.size());
+        key.append(c.data, c.size);
     }
     return key;
 }
@@ -85,7 +105,12 @@ std::vector<Cell> decodeRecord(const DbfHeader& h, const char* record) {
 
 namespace {
 
-constexpr std::uint32_t kBlockRecords = 64;
+constexpr std::uint32_t kBlockRecords = 16;
+constexpr std::uint32_t kBlocksPerRead = 64;
+
+std::uint64_t hashOf(const char* bytes, size_t size) {
+    return std::hash<std::string_view>{}(std::string_view(bytes, size));
+}
 
 // A number field read as empty whose bytes are no number, as a German text.
 QString unreadableText(const TableFile& file, const DbfField& f, std::uint32_t recno, const char* rec) {
@@ -99,79 +124,184 @@ QString unreadableText(const TableFile& file, const DbfField& f, std::uint32_t r
 
 }  // namespace
 
-std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfHeader& expected,
-                                               const Snapshot* previous) {
+std::shared_ptr<Snapshot> Snapshot::begin(const TableFile& file, const DbfHeader& expected, const Snapshot* previous,
+                                          const std::optional<struct timespec>& stamp) {
     auto s = std::make_shared<Snapshot>();
     s->identity_ = file.status();
     s->verifiedAt_ = nowRealtime();
     s->racySeconds_ = previous ? previous->racySeconds_ : racyWindow(file);
-    s->raw_ = file.readAll();
-    s->header_ = parseHeader(s->raw_, file.table());
+    s->stamped_ = stamp && sameTime(s->identity_.st_mtim, *stamp);
+    s->head_ = file.readHeaderBytes();
+    s->header_ = previous && previous->head_ == s->head_ ? previous->header_ : parseHeader(s->head_, file.table());
     if (!s->header_.sameLayout(expected))
         throw EDatabaseError(
             QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.")
                 .arg(file.table()));
-    const DbfHeader& h = s->header_;
-    s->columns_ = h.fields.size();
+    s->columns_ = s->header_.fields.size();
     s->indexes_.resize(s->columns_);
-    const bool reuse = previous && previous->header_.headerLength == h.headerLength &&
-                       previous->header_.recordLength == h.recordLength && previous->columns_ == s->columns_;
     // A damaged header may count far more records than the file holds.
-    s->present_ = std::min(h.recordCount, wholeRecords(h, s->raw_.size()));
+    s->present_ = std::min(s->header_.recordCount, wholeRecords(s->header_, s->identity_.st_size));
     s->recnos_.reserve(s->present_);
     s->rowCells_.reserve(s->present_);
-    std::vector<size_t> decodedAgain;  // rows of a block that was there before with other bytes
-    for (std::uint32_t first = 1; first <= s->present_; first += kBlockRecords) {
-        const std::uint32_t last = std::min(s->present_, first + kBlockRecords - 1);
-        const qint64 begin = h.recordPos(first);
-        const qint64 bytes = qint64(last - first + 1) * h.recordLength;
-        const size_t blockNumber = (first - 1) / kBlockRecords;
-        const char* raw = s->raw_.constData();
-        const bool same = reuse && previous->present_ >= last &&
-                          memcmp(previous->raw_.constData() + begin, raw + begin, size_t(bytes)) == 0;
-        std::shared_ptr<const Block> block;
-        if (same) {
-            block = previous->blocks_[blockNumber];
-        } else {
-            auto fresh = std::make_shared<Block>();
-            fresh->cells.reserve(size_t(last - first + 1) * s->columns_);
-            for (std::uint32_t n = first; n <= last; ++n) {
-                const char* rec = raw + h.recordPos(n);
-                if (*rec == layout::kDeleted) continue;
-                for (const DbfField& f : h.fields) {
-                    fresh->cells.push_back(decodeField(f, h.level7, rec + f.offset));
-                    if (fresh->cells.back().kind == Cell::Null && s->unreadable_.isEmpty() &&
-                        notANumber(f, rec + f.offset))
-                        s->unreadable_ = unreadableText(file, f, n, rec);
-                }
-            }
-            fresh->gatherTexts();
-            block = std::move(fresh);
-        }
-        const bool wasThere = reuse && previous->present_ >= first;
-        size_t k = 0;
-        for (std::uint32_t n = first; n <= last; ++n) {
-            if (raw[h.recordPos(n)] == layout::kDeleted) continue;
-            if (!same && wasThere) decodedAgain.push_back(s->recnos_.size());
-            s->recnos_.push_back(n);
-            s->rowCells_.push_back(block->data() + k++ * s->columns_);
-        }
-        s->blocks_.push_back(std::move(block));
+    return s;
+}
+
+void Snapshot::addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last) {
+    size_t k = 0;
+    for (std::uint32_t n = first; n <= last; ++n) {
+        if (bytes[size_t(n - first) * header_.recordLength] == layout::kDeleted) continue;
+        recnos_.push_back(n);
+        rowCells_.push_back(block.cells.data() + k++ * columns_);
     }
+}
+
+std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfHeader& expected,
+                                               const Snapshot* previous, const std::optional<struct timespec>& stamp) {
+    std::shared_ptr<Snapshot> s = begin(file, expected, previous, stamp);
+    const DbfHeader& h = s->header_;
+    const bool reuse = previous && previous->header_.headerLength == h.headerLength &&
+                       previous->header_.recordLength == h.recordLength && previous->columns_ == s->columns_;
+    std::vector<size_t> decodedAgain;  // rows of a block that was there before with other bytes
+    s->present_ = s->forEachBlock(file, [&](size_t number, const char* bytes, std::uint32_t first, std::uint32_t last) {
+        const std::uint64_t hash = hashOf(bytes, size_t(last - first + 1) * h.recordLength);
+        const bool same = reuse && previous->present_ >= last && previous->blocks_[number]->hash == hash;
+        std::shared_ptr<const Block> block =
+            same ? previous->blocks_[number] : s->decodeBlock(file, bytes, first, last);
+        const size_t rowsBefore = s->recnos_.size();
+        s->addRows(*block, bytes, first, last);
+        if (!same && reuse && previous->present_ >= first)
+            for (size_t row = rowsBefore; row < s->recnos_.size(); ++row) decodedAgain.push_back(row);
+        s->blocks_.push_back(std::move(block));
+        return true;
+    });
+    s->tail_ = s->readTail(file);
     if (reuse && s->recnos_ == previous->recnos_) s->keepIndexes(*previous, decodedAgain);
     return s;
 }
 
-void Snapshot::Block::gatherTexts() {
-    qsizetype total = 0;
-    for (const Cell& c : cells) total += c.bytes.size();
-    texts.reserve(total);
-    for (Cell& c : cells) {
-        if (c.bytes.isEmpty()) continue;
-        const qsizetype at = texts.size();
-        texts.append(c.bytes.constData(), c.bytes.size());
-        c.bytes = QByteArray::fromRawData(texts.constData() + at, c.bytes.size());
+std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, const DbfHeader& expected,
+                                                        const Snapshot& previous,
+                                                        const std::vector<std::uint32_t>& records,
+                                                        const std::optional<struct timespec>& stamp) {
+    std::shared_ptr<Snapshot> s = begin(file, expected, &previous, stamp);
+    const DbfHeader& h = s->header_;
+    if (!s->stamped_ || previous.header_.headerLength != h.headerLength ||
+        previous.header_.recordLength != h.recordLength || previous.columns_ != s->columns_)
+        return load(file, expected, &previous, stamp);
+    std::vector<size_t> written;
+    for (std::uint32_t recno : records) written.push_back((recno - 1) / kBlockRecords);
+    std::vector<size_t> decodedAgain;
+    std::vector<char> bytes(size_t(kBlockRecords) * h.recordLength);
+    for (std::uint32_t first = 1; first <= s->present_; first += kBlockRecords) {
+        const std::uint32_t last = std::min(s->present_, first + kBlockRecords - 1);
+        const size_t number = (first - 1) / kBlockRecords;
+        if (previous.present_ >= last && std::find(written.begin(), written.end(), number) == written.end()) {
+            const auto from = std::lower_bound(previous.recnos_.begin(), previous.recnos_.end(), first);
+            const auto to = std::upper_bound(from, previous.recnos_.end(), last);
+            s->recnos_.insert(s->recnos_.end(), from, to);
+            const auto rows = previous.rowCells_.begin() + (from - previous.recnos_.begin());
+            s->rowCells_.insert(s->rowCells_.end(), rows, rows + (to - from));
+            s->blocks_.push_back(previous.blocks_[number]);
+            continue;
+        }
+        const qint64 size = qint64(last - first + 1) * h.recordLength;
+        if (file.readAt(h.recordPos(first), bytes.data(), size) != size) return load(file, expected, &previous, stamp);
+        std::shared_ptr<const Block> block = s->decodeBlock(file, bytes.data(), first, last);
+        const size_t rowsBefore = s->recnos_.size();
+        s->addRows(*block, bytes.data(), first, last);
+        if (previous.present_ >= first)
+            for (size_t row = rowsBefore; row < s->recnos_.size(); ++row) decodedAgain.push_back(row);
+        s->blocks_.push_back(std::move(block));
     }
+    s->tail_ = s->readTail(file);
+    s->pendingCheck_ = true;
+    s->checkAt_ = previous.pendingCheck_ ? previous.checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
+    if (s->recnos_ == previous.recnos_) s->keepIndexes(previous, decodedAgain);
+    return s;
+}
+
+std::uint32_t Snapshot::forEachBlock(const TableFile& file, const BlockReader& take) const {
+    const DbfHeader& h = header_;
+    std::vector<char> piece(size_t(std::min(present_, kBlockRecords * kBlocksPerRead)) * h.recordLength);
+    std::uint32_t done = 0;
+    while (done < present_) {
+        const std::uint32_t want = std::min(present_ - done, kBlockRecords * kBlocksPerRead);
+        const qint64 got = file.readAt(h.recordPos(done + 1), piece.data(), qint64(want) * h.recordLength);
+        const auto records = std::uint32_t(got / h.recordLength);
+        for (std::uint32_t at = 0; at < records; at += kBlockRecords) {
+            const std::uint32_t first = done + at + 1;
+            const std::uint32_t last = done + std::min(records, at + kBlockRecords);
+            if (!take((first - 1) / kBlockRecords, piece.data() + size_t(at) * h.recordLength, first, last))
+                return first - 1;
+        }
+        done += records;
+        if (records < want) break;
+    }
+    return done;
+}
+
+std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& file, const char* bytes,
+                                                             std::uint32_t first, std::uint32_t last) {
+    const DbfHeader& h = header_;
+    auto block = std::make_shared<Block>();
+    block->hash = hashOf(bytes, size_t(last - first + 1) * h.recordLength);
+    block->cells.reserve(size_t(last - first + 1) * columns_);
+    // Texts are placed by offset first: the buffer moves while it grows.
+    for (std::uint32_t n = first; n <= last; ++n) {
+        const char* rec = bytes + size_t(n - first) * h.recordLength;
+        if (*rec == layout::kDeleted) continue;
+        for (const DbfField& f : h.fields) {
+            const char* p = rec + f.offset;
+            CellView v;
+            if (f.type == 'C' && supportedType(f, h.level7)) {
+                int length = f.length;
+                while (length > 0 && (p[length - 1] == ' ' || p[length - 1] == '\0')) --length;
+                if (length > 0) {
+                    v.kind = Cell::Text;
+                    v.i = block->texts.size();
+                    cp1252::appendUtf8(p, length, block->texts);
+                    v.size = std::uint32_t(block->texts.size() - v.i);
+                }
+            } else {
+                const Cell c = decodeField(f, h.level7, p);
+                v = CellView::of(c);
+                if (c.kind == Cell::Text || c.kind == Cell::Blob) {
+                    v.i = block->texts.size();
+                    block->texts.append(c.bytes);
+                }
+                if (c.kind == Cell::Null && unreadable_.isEmpty() && notANumber(f, p))
+                    unreadable_ = unreadableText(file, f, n, rec);
+            }
+            block->cells.push_back(v);
+        }
+    }
+    block->texts.squeeze();
+    for (CellView& v : block->cells)
+        if (v.kind == Cell::Text || v.kind == Cell::Blob) v.data = block->texts.constData() + v.i;
+    return block;
+}
+
+QByteArray Snapshot::readTail(const TableFile& file) const {
+    const qint64 at = header_.recordPos(present_ + 1);
+    const qint64 size = std::max<qint64>(0, qint64(identity_.st_size) - at);
+    QByteArray tail(size, Qt::Uninitialized);
+    tail.truncate(file.readAt(at, tail.data(), size));
+    return tail;
+}
+
+bool Snapshot::sameContents(const TableFile& file) const {
+    try {
+        if (file.readHeaderBytes() != head_) return false;
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+    bool same = true;
+    const std::uint32_t read =
+        forEachBlock(file, [&](size_t number, const char* bytes, std::uint32_t first, std::uint32_t last) {
+            same = hashOf(bytes, size_t(last - first + 1) * header_.recordLength) == blocks_[number]->hash;
+            return same;
+        });
+    return same && read == present_ && readTail(file) == tail_;
 }
 
 void Snapshot::keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows) {
@@ -184,12 +314,26 @@ void Snapshot::keepIndexes(const Snapshot& previous, const std::vector<size_t>& 
     }
 }
 
+bool Snapshot::stampsHold(const TableFile& file) { return racyWindow(file) == kLocalRacySeconds; }
+
+bool Snapshot::unchangedByIdentity(const TableFile& file) const {
+    const struct stat st = file.status();
+    return sameIdentity(st, identity_) && (stamped_ || !tooRecent(st, verifiedAt_, racySeconds_));
+}
+
 bool Snapshot::stillCurrent(const TableFile& file) const {
     struct timespec checkedAt = nowRealtime();
     struct stat st = file.status();
     if (!sameIdentity(st, identity_)) return false;
-    if (!tooRecent(st, verifiedAt_, racySeconds_)) return true;
-    if (!file.holdsExactly(raw_)) return false;
+    if (pendingCheck_) {
+        if (earlier(checkedAt, checkAt_)) return true;
+        if (!sameContents(file)) return false;
+        pendingCheck_ = false;
+        verifiedAt_ = checkedAt;
+        return true;
+    }
+    if (stamped_ || !tooRecent(st, verifiedAt_, racySeconds_)) return true;
+    if (!sameContents(file)) return false;
     verifiedAt_ = checkedAt;
     return true;
 }

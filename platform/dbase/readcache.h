@@ -6,7 +6,9 @@
 #include "platform/dbase/keyindex.h"
 #include "platform/dbase/tablefile.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,12 +18,38 @@ class Snapshot {
   public:
     // Reads the whole file and decodes the records that differ from `previous`
     // (all of them without one); throws when its layout is no longer `expected`.
+    // `stamp`: the modification time our own last write left (see
+    // TableFile::stampModified); a file that still shows it has not been
+    // written since.
     static std::shared_ptr<const Snapshot> load(const TableFile& file, const DbfHeader& expected,
-                                                const Snapshot* previous = nullptr);
+                                                const Snapshot* previous = nullptr,
+                                                const std::optional<struct timespec>& stamp = std::nullopt);
+
+    // The snapshot after our own write of `records` (their numbers, appended
+    // ones too) to a file that held `previous` right before it: reads the
+    // header, the blocks of those records and the end of the file again and
+    // keeps every other block. A change another program made while we wrote
+    // would hide behind our stamp, so the contents are compared with the file
+    // once more at the first look a moment later. Loads the whole file when
+    // the file does not show our stamp.
+    static std::shared_ptr<const Snapshot> afterOwnWrite(const TableFile& file, const DbfHeader& expected,
+                                                         const Snapshot& previous,
+                                                         const std::vector<std::uint32_t>& records,
+                                                         const std::optional<struct timespec>& stamp);
+
+    // Whether the file is as this snapshot shows it, told by its size, times
+    // and identity alone (without comparing contents).
+    bool unchangedByIdentity(const TableFile& file) const;
+
+    // Whether a stamp of the modification time (TableFile::stampModified)
+    // tells every later write apart on this file's file system: a local one,
+    // stamped by this machine's clock.
+    static bool stampsHold(const TableFile& file);
 
     // Whether this snapshot still shows the file. Looks at size, times and
     // identity; while the modification time is too recent to tell a later
-    // change apart (a coarse clock, a network share), compares the bytes.
+    // change apart (a coarse clock, a network share) and is not our own
+    // stamp, compares the contents.
     bool stillCurrent(const TableFile& file) const;
 
     const DbfHeader& header() const { return header_; }
@@ -29,44 +57,65 @@ class Snapshot {
     const QString& unreadableValue() const { return unreadable_; }
     size_t rowCount() const { return recnos_.size(); }
     std::uint32_t recno(size_t row) const { return recnos_[row]; }
-    const Cell& cell(size_t row, int column) const { return rowCells_[row][column]; }
+    const CellView& cell(size_t row, int column) const { return rowCells_[row][column]; }
 
     // Rows whose column holds the key (see keyOf), in record order; built on first use.
     RowSpan rowsWithKey(int column, const std::string& key) const;
 
   private:
+    struct Block;
+    using BlockReader = std::function<bool(size_t block, const char* bytes, std::uint32_t first, std::uint32_t last)>;
+    // Reads the counted records in large pieces and hands each block's
+    // bytes to `take` until it returns false; returns how many records were
+    // read (fewer when the file ends early).
+    std::uint32_t forEachBlock(const TableFile& file, const BlockReader& take) const;
+    std::shared_ptr<const Block> decodeBlock(const TableFile& file, const char* bytes, std::uint32_t first,
+                                             std::uint32_t last);
+    QByteArray readTail(const TableFile& file) const;
+    // Starts a snapshot of the file as it is now: identity, header, records counted.
+    static std::shared_ptr<Snapshot> begin(const TableFile& file, const DbfHeader& expected, const Snapshot* previous,
+                                           const std::optional<struct timespec>& stamp);
+    void addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last);
+    bool sameContents(const TableFile& file) const;
+    void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
+
     DbfHeader header_;
-    QByteArray raw_;
+    // The bytes around the records, kept as they are; the records
+    // themselves are compared by the hash of each block.
+    QByteArray head_;
+    QByteArray tail_;
     struct stat identity_ {};
     mutable struct timespec verifiedAt_ {};
     double racySeconds_ = 0;
+    bool stamped_ = false;  // the file shows the stamp of our own last write
+    // Kept blocks after our own write: compared with the file at the first look from checkAt_ on.
+    mutable bool pendingCheck_ = false;
+    struct timespec checkAt_ {};
     QString unreadable_;
     size_t columns_ = 0;
     std::uint32_t present_ = 0;  // whole records the file held
     std::vector<std::uint32_t> recnos_;
     // The decoded records in blocks of a fixed run of record numbers: a
     // block whose bytes are as they were is shared with the next snapshot,
-    // so that after a store only the stored record's block is decoded and
-    // copied again, not the whole day.
-    // Its texts sit one after another in one buffer, so that the texts of
-    // a record share a cache line or two when a join reads them.
+    // so that after a store only the stored record's block is decoded
+    // again, not the whole day. Its texts sit one after another in one
+    // buffer, so that the texts of a record share a cache line or two when
+    // a join reads them.
     struct Block {
-        std::vector<Cell> cells;
+        std::vector<CellView> cells;
         QByteArray texts;
-        const Cell* data() const { return cells.data(); }
-        void gatherTexts();
+        std::uint64_t hash = 0;  // of the block's record bytes
     };
     std::vector<std::shared_ptr<const Block>> blocks_;
-    std::vector<const Cell*> rowCells_;  // each row's cells, in its block
+    std::vector<const CellView*> rowCells_;  // each row's cells, in its block
     // An index stays with the next snapshot when the records are the same
     // and none of the changed ones has another key in its column.
-    void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
     mutable std::vector<std::shared_ptr<const KeyIndex>> indexes_;
 };
 
 // Hash key of a stored value: numbers by their double value, text by its
 // bytes; empty for NULL (never equal to anything).
-std::string keyOf(const Cell& cell);
+std::string keyOf(const CellView& cell);
 // Decodes one record into cells.
 std::vector<Cell> decodeRecord(const DbfHeader& h, const char* record);
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 #include <unistd.h>
@@ -149,42 +151,50 @@ void TableFile::sync() {
     if (::fdatasync(fd_) != 0) throw ioError(QStringLiteral("Schreiben"));
 }
 
-DbfHeader TableFile::readHeader() const {
+std::optional<struct timespec> TableFile::stampModified() {
+    struct timespec tick {};
+    clock_gettime(CLOCK_REALTIME_COARSE, &tick);
+    struct timespec stamp = tick;
+    if (stamp.tv_nsec > 0) {
+        --stamp.tv_nsec;
+    } else {
+        --stamp.tv_sec;
+        stamp.tv_nsec = 999999999;
+    }
+    const struct timespec times[2] = {{0, UTIME_OMIT}, stamp};
+    if (getenv("NOSTAMP") || ::futimens(fd_, times) != 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || st.st_mtim.tv_sec != stamp.tv_sec || st.st_mtim.tv_nsec != stamp.tv_nsec)
+        return std::nullopt;
+    return stamp;
+}
+
+QByteArray TableFile::readHeaderBytes() const {
     QByteArray fixed(layout::kFixedHeader, '\0');
     preadExact(fixed.data(), fixed.size(), 0);
     QByteArray all(declaredHeaderLength(fixed, table_), '\0');
     preadExact(all.data(), all.size(), 0);
-    return parseHeader(all, table_);
+    return all;
 }
+
+DbfHeader TableFile::readHeader() const { return parseHeader(readHeaderBytes(), table_); }
 
 QByteArray TableFile::readAll() const {
     QByteArray out(status().st_size, Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < out.size()) {
-        ssize_t r = ::pread(fd_, out.data() + done, out.size() - done, done);
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) throw ioError(QStringLiteral("Lesen"));
-        if (r == 0) break;  // shrunk meanwhile
-        done += r;
-    }
-    out.truncate(done);
+    out.truncate(readAt(0, out.data(), out.size()));  // shorter when it shrank meanwhile
     return out;
 }
 
-bool TableFile::holdsExactly(const QByteArray& bytes) const {
-    constexpr qsizetype kPiece = 64 * 1024;
-    thread_local std::vector<char> piece(size_t(kPiece) + 1);
-    qsizetype done = 0;
-    for (;;) {
-        // One byte more than is left: a file that grew is told apart too.
-        const qsizetype want = std::min(kPiece, bytes.size() - done) + 1;
-        ssize_t r = ::pread(fd_, piece.data(), size_t(want), done);
+qint64 TableFile::readAt(qint64 pos, char* buf, qint64 n) const {
+    qint64 done = 0;
+    while (done < n) {
+        ssize_t r = ::pread(fd_, buf + done, size_t(n - done), off_t(pos + done));
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) throw ioError(QStringLiteral("Lesen"));
-        if (r == 0) return done == bytes.size();
-        if (done + r > bytes.size() || memcmp(piece.data(), bytes.constData() + done, size_t(r)) != 0) return false;
+        if (r == 0) break;
         done += r;
     }
+    return done;
 }
 
 QByteArray TableFile::readRecord(const DbfHeader& h, std::uint32_t recno) const {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace dbase {
@@ -32,10 +33,11 @@ class TableFile {
     int descriptor() const { return fd_; }
 
     DbfHeader readHeader() const;
+    // The header's bytes, as long as the header says it is.
+    QByteArray readHeaderBytes() const;
     QByteArray readAll() const;
-    // Whether the file holds exactly these bytes; reads it piece by piece
-    // and stops at the first difference.
-    bool holdsExactly(const QByteArray& bytes) const;
+    // Reads up to n bytes at pos; fewer only where the file ends.
+    qint64 readAt(qint64 pos, char* buf, qint64 n) const;
     // The raw record, or an empty array when the number is past the end.
     QByteArray readRecord(const DbfHeader& h, std::uint32_t recno) const;
 
@@ -57,6 +59,11 @@ class TableFile {
     void markDeleted(const DbfHeader& h, std::uint32_t recno);
     // Waits until what was written is on the disk.
     void sync();
+    // Sets the modification time just below the present tick of the clock
+    // the kernel stamps writes with, so that any later write to the file,
+    // whoever makes it, moves it. Returns the time set, or nothing when the
+    // file system did not keep it to the nanosecond.
+    std::optional<struct timespec> stampModified();
     // A program that died between writing an appended record and counting
     // it left that record (marked deleted) past the count: it is cut off,
     // so that count and size agree again. Does nothing while an append runs

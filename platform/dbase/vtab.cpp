@@ -3,6 +3,7 @@
 #include "platform/dbase/collation.h"
 
 #include "platform/dbase/readcache.h"
+#include "platform/dbase/roworder.h"
 #include "platform/dbase/valueproblems.h"
 
 #include <QDir>
@@ -29,7 +30,12 @@ struct Table : sqlite3_vtab {
     // Set by our own writes: the next read compares the file with the cache
     // record by record, whatever its times say.
     bool written = false;
-    std::shared_ptr<TableFile> unsynced;  // written by the statement running now
+    // Whether the file held the cache right before those writes, and the
+    // records they wrote: then the next read decodes only their blocks again.
+    bool patchable = false;
+    std::vector<std::uint32_t> writtenRecords;
+    std::optional<struct timespec> stamp;  // the modification time our last write left
+    std::shared_ptr<TableFile> unsynced;   // written by the statement running now
 };
 
 struct Cursor : sqlite3_vtab_cursor {
@@ -40,7 +46,9 @@ struct Cursor : sqlite3_vtab_cursor {
     bool allRows = false;
     size_t pos = 0;
     size_t count = 0;
+    std::vector<int> ordered;  // the rows of the filter in the statement's order
     std::vector<Cell> single;
+    std::vector<CellView> singleViews;
     std::uint32_t singleRecno = 0;
 };
 
@@ -163,6 +171,15 @@ bool usableEquality(sqlite3_index_info* info, int i, const Table* t) {
     return coll == nullptr || sqlite3_stricmp(coll, "BINARY") == 0 || sqlite3_stricmp(coll, kTextCollation) == 0;
 }
 
+void takeOrder(sqlite3_index_info* info, const Table* t) {
+    if (info->nOrderBy == 0) return;
+    const std::string taken = takenOrder(info, t->header);
+    if (taken.empty()) return;
+    info->idxStr = sqlite3_mprintf("%s", taken.c_str());
+    info->needToFreeIdxStr = 1;
+    info->orderByConsumed = 1;
+}
+
 int xBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
     Table* t = tableOf(v);
     double rows = t->cache ? double(std::max<size_t>(t->cache->rowCount(), 1)) : 1000.0;
@@ -173,11 +190,13 @@ int xBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
         if (info->aConstraint[i].iColumn < 0) break;
     }
     if (best < 0) {
+        takeOrder(info, t);
         info->idxNum = kFullScan;
         info->estimatedCost = rows;
         info->estimatedRows = sqlite3_int64(rows);
         return SQLITE_OK;
     }
+    takeOrder(info, t);
     const int column = info->aConstraint[best].iColumn;
     info->aConstraintUsage[best].argvIndex = 1;
     info->aConstraintUsage[best].omit = 0;  // SQLite checks again: the hash may be coarser than its rules
@@ -203,7 +222,9 @@ std::shared_ptr<TableFile> acquireFile(Table* t) {
 
 std::shared_ptr<const Snapshot> currentSnapshot(Table* t, const TableFile& file) {
     if (!t->cache || t->written || !t->cache->stillCurrent(file)) {
-        t->cache = Snapshot::load(file, t->header, t->cache.get());
+        t->cache = t->cache && t->written && t->patchable
+                       ? Snapshot::afterOwnWrite(file, t->header, *t->cache, t->writtenRecords, t->stamp)
+                       : Snapshot::load(file, t->header, t->cache.get(), t->stamp);
         t->written = false;
         reportUnreadableValue(t->cache->unreadableValue());
     }
@@ -232,13 +253,13 @@ bool lookupKey(const DbfField& f, sqlite3_value* v, std::string* key) {
     switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
             if (numeric) {
-                *key = keyOf(Cell::integer(sqlite3_value_int64(v)));
+                *key = keyOf(CellView::of(Cell::integer(sqlite3_value_int64(v))));
                 return true;
             }
             break;
         case SQLITE_FLOAT:
             if (numeric) {
-                *key = keyOf(Cell::real(sqlite3_value_double(v)));
+                *key = keyOf(CellView::of(Cell::real(sqlite3_value_double(v))));
                 return true;
             }
             break;
@@ -249,7 +270,7 @@ bool lookupKey(const DbfField& f, sqlite3_value* v, std::string* key) {
                 bool ok = false;
                 double d = t.toDouble(&ok);
                 if (!ok) return false;
-                *key = keyOf(Cell::real(d));
+                *key = keyOf(CellView::of(Cell::real(d)));
                 return true;
             }
         case SQLITE_NULL: key->clear(); return true;  // matches nothing
@@ -258,7 +279,7 @@ bool lookupKey(const DbfField& f, sqlite3_value* v, std::string* key) {
     // Text column compared with a number: SQLite compares the number's text.
     if (numeric) return false;
     const char* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    *key = keyOf(Cell::text(QByteArray(text, sqlite3_value_bytes(v))));
+    *key = keyOf(CellView::of(Cell::text(QByteArray(text, sqlite3_value_bytes(v)))));
     return true;
 }
 
@@ -274,11 +295,22 @@ void readSingle(Cursor* c, Table* t, sqlite3_value* v) {
     QByteArray rec = c->file->readRecord(h, std::uint32_t(recno));
     if (rec.isEmpty() || rec[0] == layout::kDeleted) return;
     c->single = decodeRecord(h, rec.constData());
+    c->singleViews.clear();
+    for (const Cell& cell : c->single) c->singleViews.push_back(CellView::of(cell));
     c->singleRecno = std::uint32_t(recno);
     c->count = 1;
 }
 
-int xFilter(sqlite3_vtab_cursor* cur, int idxNum, const char*, int argc, sqlite3_value** argv) {
+// The filter's rows sorted as the plan took the order over from SQLite.
+void inOrder(Cursor* c, const char* taken) {
+    c->ordered.resize(c->count);
+    for (size_t i = 0; i < c->count; ++i) c->ordered[i] = c->allRows ? int(i) : c->rows.rows[i];
+    sortRows(c->ordered, *c->snapshot, parseOrder(taken));
+    c->rows = {c->ordered.data(), c->ordered.size()};
+    c->allRows = false;
+}
+
+int xFilter(sqlite3_vtab_cursor* cur, int idxNum, const char* idxStr, int argc, sqlite3_value** argv) {
     Cursor* c = cursorOf(cur);
     Table* t = tableOf(cur->pVtab);
     return guarded(cur->pVtab, [&] {
@@ -300,6 +332,7 @@ int xFilter(sqlite3_vtab_cursor* cur, int idxNum, const char*, int argc, sqlite3
             c->allRows = true;
             c->count = c->snapshot->rowCount();
         }
+        if (idxStr) inOrder(c, idxStr);
         return SQLITE_OK;
     });
 }
@@ -316,14 +349,14 @@ int xEof(sqlite3_vtab_cursor* cur) {
 
 size_t rowOf(const Cursor* c) { return c->allRows ? c->pos : size_t(c->rows.rows[c->pos]); }
 
-const Cell& cellAt(const Cursor* c, int column) {
-    if (c->singleRecno) return c->single[column];
+const CellView& cellAt(const Cursor* c, int column) {
+    if (c->singleRecno) return c->singleViews[column];
     return c->snapshot->cell(rowOf(c), column);
 }
 
 int xColumn(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int column) {
     const Cursor* c = cursorOf(cur);
-    const Cell& cell = cellAt(c, column);
+    const CellView& cell = cellAt(c, column);
     // A snapshot never changes and the cursor holds it until the statement
     // ends, so SQLite may point into it; a record read directly is replaced
     // by the next filter and is copied.
@@ -332,8 +365,8 @@ int xColumn(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int column) {
         case Cell::Null: sqlite3_result_null(ctx); break;
         case Cell::Integer: sqlite3_result_int64(ctx, cell.i); break;
         case Cell::Real: sqlite3_result_double(ctx, cell.d); break;
-        case Cell::Text: sqlite3_result_text(ctx, cell.bytes.constData(), int(cell.bytes.size()), keep); break;
-        case Cell::Blob: sqlite3_result_blob(ctx, cell.bytes.constData(), int(cell.bytes.size()), keep); break;
+        case Cell::Text: sqlite3_result_text(ctx, cell.data, int(cell.size), keep); break;
+        case Cell::Blob: sqlite3_result_blob(ctx, cell.data, int(cell.size), keep); break;
     }
     return SQLITE_OK;
 }
@@ -414,18 +447,32 @@ QByteArray existingRecord(Table* t, const TableFile& file, const DbfHeader& h, s
     return rec;
 }
 
+// Before a statement's first write: whether the file still holds what the
+// cache shows (or, after writes not yet read back, what our last stamp left).
+void noteWrite(Table* t, const TableFile& file) {
+    if (!t->written) {
+        t->patchable = t->cache && t->cache->unchangedByIdentity(file);
+        t->writtenRecords.clear();
+    } else if (t->patchable && !t->unsynced) {
+        const struct stat st = file.status();
+        t->patchable = t->stamp && st.st_mtim.tv_sec == t->stamp->tv_sec && st.st_mtim.tv_nsec == t->stamp->tv_nsec;
+    }
+    t->written = true;
+}
+
 int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowid) {
     Table* t = tableOf(v);
     return guarded(v, [&] {
         std::shared_ptr<TableFile> file = acquireFile(t);
         const DbfHeader h = checkedHeader(t, *file);
         requireWritable(t, h);
-        t->written = true;
+        noteWrite(t, *file);
         t->unsynced = file;
         if (argc == 1) {  // delete
             sqlite3_int64 recno = sqlite3_value_int64(argv[0]);
             QByteArray rec = file->readRecord(h, std::uint32_t(recno));
             if (!rec.isEmpty() && rec[0] != layout::kDeleted) file->markDeleted(h, std::uint32_t(recno));
+            t->writtenRecords.push_back(std::uint32_t(recno));
             return SQLITE_OK;
         }
         if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {  // insert
@@ -433,6 +480,7 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
                 throw EDatabaseError(
                     QStringLiteral("Die Satznummer eines neuen Datensatzes vergibt die Tabelle selbst."));
             *rowid = file->appendRecord(h, buildRecord(t, h, blankRecord(h), argv + 2, true));
+            t->writtenRecords.push_back(std::uint32_t(*rowid));
             return SQLITE_OK;
         }
         sqlite3_int64 recno = sqlite3_value_int64(argv[0]);
@@ -440,7 +488,10 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
             throw EDatabaseError(QStringLiteral("Die Satznummer eines Datensatzes kann nicht geändert werden."));
         QByteArray old = existingRecord(t, *file, h, recno);
         QByteArray updated = buildRecord(t, h, old, argv + 2, false);
-        if (updated != old) file->writeRecord(h, std::uint32_t(recno), updated);
+        if (updated != old) {
+            file->writeRecord(h, std::uint32_t(recno), updated);
+            t->writtenRecords.push_back(std::uint32_t(recno));
+        }
         return SQLITE_OK;
     });
 }
@@ -453,7 +504,12 @@ int xSync(sqlite3_vtab* v) {
     Table* t = tableOf(v);
     return guarded(v, [&] {
         std::shared_ptr<TableFile> file = std::move(t->unsynced);
-        if (file) file->sync();
+        if (file) {
+            file->sync();
+            // Once stamped, the cache of what this write left needs no
+            // comparing of contents to notice the next change.
+            t->stamp = Snapshot::stampsHold(*file) ? file->stampModified() : std::nullopt;
+        }
         return SQLITE_OK;
     });
 }

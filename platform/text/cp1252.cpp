@@ -43,10 +43,28 @@ QString decode(const char* data, qsizetype size) {
 QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
 
 QByteArray toUtf8(const char* data, qsizetype size) {
-    bool ascii = true;
-    for (qsizetype i = 0; i < size && ascii; ++i) ascii = static_cast<unsigned char>(data[i]) < 0x80;
-    if (ascii) return QByteArray(data, size);
-    return decode(data, size).toUtf8();
+    QByteArray out;
+    appendUtf8(data, size, out);
+    return out;
+}
+
+void appendUtf8(const char* data, qsizetype size, QByteArray& out) {
+    for (qsizetype i = 0; i < size; ++i) {
+        qsizetype ascii = i;
+        while (ascii < size && static_cast<unsigned char>(data[ascii]) < 0x80) ++ascii;
+        out.append(data + i, ascii - i);
+        if (ascii == size) return;
+        i = ascii;
+        const char16_t unit = toUnit(static_cast<unsigned char>(data[i]));
+        if (unit < 0x800) {
+            out.append(char(0xC0 | (unit >> 6)));
+            out.append(char(0x80 | (unit & 0x3F)));
+        } else {
+            out.append(char(0xE0 | (unit >> 12)));
+            out.append(char(0x80 | ((unit >> 6) & 0x3F)));
+            out.append(char(0x80 | (unit & 0x3F)));
+        }
+    }
 }
 
 }  // namespace cp1252

@@ -22,5 +22,7 @@ QString decode(const char* data, qsizetype size);
 // UTF-8 straight from the 8-bit text (the form SQLite takes); plain ASCII,
 // the common case in the tables, is copied as it is.
 QByteArray toUtf8(const char* data, qsizetype size);
+// The same, appended to out.
+void appendUtf8(const char* data, qsizetype size, QByteArray& out);
 
 }  // namespace cp1252

@@ -4,7 +4,11 @@
 
 #include "dbasetestutil.h"
 #include "platform/dbase/keyindex.h"
+#include "platform/dbase/tablefile.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using dbtest::Folder;
@@ -69,6 +73,46 @@ t.close()
     EXPECT_EQ(byStartnr(11), "Zeta");
     EXPECT_EQ(byStartnr(13), "Eta");
     EXPECT_EQ(column("select name from teilnehmer order by startnr", "name"), "Alpha|Zeta|Gamma|Eta");
+}
+
+// Another program that rewrites a record in place right after our write
+// lands in the same tick of the file clock; the size stays the same.
+TEST_F(ReadCacheTest, AnotherProgramsWriteRightAfterOursIsSeen) {
+    for (int round = 0; round < 20; ++round) {
+        exec(QString("update teilnehmer set gesamt = %1 where startnr = 10").arg(round + 1));
+        QFile file(folder.path("teilnehmer.dbf"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll();
+        const qsizetype at = bytes.indexOf(round % 2 ? "Omega" : "Alpha");
+        ASSERT_GE(at, 0);
+        file.seek(at);
+        file.write(round % 2 ? "Alpha" : "Omega");
+        file.close();
+        EXPECT_EQ(byStartnr(10), round % 2 ? "Alpha" : "Omega") << round;
+    }
+}
+
+// A change another program makes in another block while we append is not
+// in the blocks read again after our write, and is seen at a look a moment
+// later.
+TEST_F(ReadCacheTest, AnotherProgramsChangeWhileWeWriteIsSeenAMomentLater) {
+    exec(
+        "with recursive n(i) as (select 100 union all select i + 1 from n where i < 170) "
+        "insert into teilnehmer (pnmr, startnr, name) select i, i, 'Fill' from n");
+    EXPECT_EQ(byStartnr(170), "Fill");
+    dbase::testing::afterRecordAppended = [&] {
+        QFile file(folder.path("teilnehmer.dbf"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const qsizetype at = file.readAll().indexOf("Gamma");
+        file.seek(at);
+        file.write("Kappa");
+    };
+    exec("insert into teilnehmer (pnmr, startnr, name) values (4, 13, 'Delta')");
+    dbase::testing::afterRecordAppended = nullptr;
+    EXPECT_EQ(byStartnr(13), "Delta");
+    QDeadlineTimer deadline(2000);
+    while (byStartnr(12) != "Kappa" && !deadline.hasExpired()) QThread::msleep(10);
+    EXPECT_EQ(byStartnr(12), "Kappa");
 }
 
 TEST_F(ReadCacheTest, TextsKeptByAggregatesOutliveTheirRowsAndAWriteInTheSameStatement) {
