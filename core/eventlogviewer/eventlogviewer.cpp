@@ -50,6 +50,7 @@ void TForm33::buildLayout() {
 
     // Long enough for the main window to show the received time first.
     pendingTimer_ = new QTimer(this);
+    pendingTimer_->setObjectName(QStringLiteral("pendingLinesTimer"));
     pendingTimer_->setSingleShot(true);
     pendingTimer_->setInterval(20);
     connect(pendingTimer_, &QTimer::timeout, this, [this] { addPendingLines(); });
