@@ -3,6 +3,7 @@
 #include "platform/dbase/collation.h"
 
 #include "platform/dbase/readcache.h"
+#include "platform/dbase/roworder.h"
 #include "platform/dbase/valueproblems.h"
 
 #include <QDir>
@@ -45,6 +46,7 @@ struct Cursor : sqlite3_vtab_cursor {
     bool allRows = false;
     size_t pos = 0;
     size_t count = 0;
+    std::vector<int> ordered;  // the rows of the filter in the statement's order
     std::vector<Cell> single;
     std::vector<CellView> singleViews;
     std::uint32_t singleRecno = 0;
@@ -169,6 +171,15 @@ bool usableEquality(sqlite3_index_info* info, int i, const Table* t) {
     return coll == nullptr || sqlite3_stricmp(coll, "BINARY") == 0 || sqlite3_stricmp(coll, kTextCollation) == 0;
 }
 
+void takeOrder(sqlite3_index_info* info, const Table* t) {
+    if (info->nOrderBy == 0) return;
+    const std::string taken = takenOrder(info, t->header);
+    if (taken.empty()) return;
+    info->idxStr = sqlite3_mprintf("%s", taken.c_str());
+    info->needToFreeIdxStr = 1;
+    info->orderByConsumed = 1;
+}
+
 int xBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
     Table* t = tableOf(v);
     double rows = t->cache ? double(std::max<size_t>(t->cache->rowCount(), 1)) : 1000.0;
@@ -179,11 +190,13 @@ int xBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
         if (info->aConstraint[i].iColumn < 0) break;
     }
     if (best < 0) {
+        takeOrder(info, t);
         info->idxNum = kFullScan;
         info->estimatedCost = rows;
         info->estimatedRows = sqlite3_int64(rows);
         return SQLITE_OK;
     }
+    takeOrder(info, t);
     const int column = info->aConstraint[best].iColumn;
     info->aConstraintUsage[best].argvIndex = 1;
     info->aConstraintUsage[best].omit = 0;  // SQLite checks again: the hash may be coarser than its rules
@@ -288,7 +301,16 @@ void readSingle(Cursor* c, Table* t, sqlite3_value* v) {
     c->count = 1;
 }
 
-int xFilter(sqlite3_vtab_cursor* cur, int idxNum, const char*, int argc, sqlite3_value** argv) {
+// The filter's rows sorted as the plan took the order over from SQLite.
+void inOrder(Cursor* c, const char* taken) {
+    c->ordered.resize(c->count);
+    for (size_t i = 0; i < c->count; ++i) c->ordered[i] = c->allRows ? int(i) : c->rows.rows[i];
+    sortRows(c->ordered, *c->snapshot, parseOrder(taken));
+    c->rows = {c->ordered.data(), c->ordered.size()};
+    c->allRows = false;
+}
+
+int xFilter(sqlite3_vtab_cursor* cur, int idxNum, const char* idxStr, int argc, sqlite3_value** argv) {
     Cursor* c = cursorOf(cur);
     Table* t = tableOf(cur->pVtab);
     return guarded(cur->pVtab, [&] {
@@ -310,6 +332,7 @@ int xFilter(sqlite3_vtab_cursor* cur, int idxNum, const char*, int argc, sqlite3
             c->allRows = true;
             c->count = c->snapshot->rowCount();
         }
+        if (idxStr) inOrder(c, idxStr);
         return SQLITE_OK;
     });
 }

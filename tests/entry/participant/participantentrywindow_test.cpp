@@ -102,6 +102,8 @@ TEST_F(ParticipantEntry, ActivationShowsTheCurrentClassAndStartNumberZero) {
     EXPECT_NEAR(Form12->pos().x(), 63, 2);  // the window manager may shift it by its border
     EXPECT_LE(Form12->pos().y(), 63);
     const QRect screen = Form12->screen()->availableGeometry();
+    // A window manager adds its frame a moment after the window is shown.
+    QTest::qWaitFor([&] { return Form12->frameGeometry().bottom() <= screen.bottom(); }, 2000);
     EXPECT_LE(Form12->frameGeometry().bottom(), screen.bottom());
     EXPECT_LE(Form12->frameGeometry().right(), screen.right());
     EXPECT_EQ(Form12->ComboBox1->itemCount(), 14);  // one surname per driver
