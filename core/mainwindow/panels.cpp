@@ -5,8 +5,10 @@
 #include "core/lists/listqueries.h"
 #include "core/lists/rankingline.h"
 #include "core/lists/startnumber.h"
-#include "core/mainwindow/mainwindow.h"
 #include "core/infoscreen/infoscreen.h"
+#include "core/mainwindow/mainwindow.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -35,11 +37,17 @@ void TForm1::zeigeZwischenstand() {
     ListBox3->clear();
     int selected = 0;
     int row = 1;
-    lists::forEachInterimRow(*Query1, pub_klasse, [&](const lists::InterimRow& r) {
-        ListBox3->Items().add(lists::interimLine(row, r.startnr, r.name, r.zeit1, r.straf1));
-        if (lists::sameStartNumber(r.startnr, Edit1->Text())) selected = row - 1;
-        ++row;
-    });
+    // The lines go into the list at once (one list change for the class);
+    // when reading stops half-way, the lines read so far are shown.
+    QStringList lines;
+    {
+        const auto showLines = qScopeGuard([&] { ListBox3->Items().addAll(lines); });
+        lists::forEachInterimRow(*Query1, pub_klasse, [&](const lists::InterimRow& r) {
+            lines.append(lists::interimLine(row, r.startnr, r.name, r.zeit1, r.straf1));
+            if (lists::sameStartNumber(r.startnr, Edit1->Text())) selected = row - 1;
+            ++row;
+        });
+    }
     ListBox3->setItemIndex(selected);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 
 namespace dbase {
 
@@ -13,30 +12,48 @@ std::uint64_t hashOf(const std::string& key) { return std::hash<std::string>{}(k
 }  // namespace
 
 KeyIndex::KeyIndex(size_t rowCount, const std::function<std::string(size_t row)>& keyOfRow) {
-    std::unordered_map<std::string, std::vector<int>> groups;
-    for (size_t row = 0; row < rowCount; ++row) {
-        std::string key = keyOfRow(row);
-        if (!key.empty()) groups[std::move(key)].push_back(int(row));
-    }
+    // Straight into the slots, without a map of groups: a slot counts the
+    // rows of its key first; the rows of keys held more than once are then
+    // laid out one key after another, in row order.
     size_t size = 16;
-    while (size < groups.size() * 2) size *= 2;
+    while (size < rowCount * 2) size *= 2;
     slots_.resize(size);
     mask_ = size - 1;
-    for (const auto& [key, rows] : groups) {
+    std::vector<std::uint32_t> slotOfRow(rowCount, std::uint32_t(-1));
+    for (size_t row = 0; row < rowCount; ++row) {
+        const std::string key = keyOfRow(row);
+        if (key.empty()) continue;
         const std::uint64_t hash = hashOf(key);
+        const bool shortKey = key.size() <= kShortKey;
         size_t i = hash & mask_;
-        while (slots_[i].count) i = (i + 1) & mask_;
-        Slot& slot = slots_[i];
-        slot.hash = hash;
-        slot.count = int(rows.size());
-        slot.keyLength = std::uint8_t(std::min(key.size(), kShortKey + 1));
-        if (key.size() <= kShortKey) memcpy(slot.key, key.data(), key.size());
-        if (rows.size() == 1) {
-            slot.first = rows.front();
-        } else {
-            slot.first = int(rows_.size());
-            rows_.insert(rows_.end(), rows.begin(), rows.end());
+        for (; slots_[i].count; i = (i + 1) & mask_) {
+            const Slot& slot = slots_[i];
+            if (slot.hash != hash) continue;
+            const bool same = shortKey ? slot.keyLength == key.size() && memcmp(slot.key, key.data(), key.size()) == 0
+                                       : slot.keyLength > kShortKey && keyOfRow(size_t(slot.first)) == key;
+            if (same) break;
         }
+        Slot& slot = slots_[i];
+        if (slot.count == 0) {
+            slot.hash = hash;
+            slot.first = int(row);
+            slot.keyLength = std::uint8_t(std::min(key.size(), kShortKey + 1));
+            if (shortKey) memcpy(slot.key, key.data(), key.size());
+        }
+        ++slot.count;
+        slotOfRow[row] = std::uint32_t(i);
+    }
+    std::vector<int> filled(size, 0);
+    for (size_t row = 0; row < rowCount; ++row) {
+        if (slotOfRow[row] == std::uint32_t(-1)) continue;
+        Slot& slot = slots_[slotOfRow[row]];
+        if (slot.count == 1) continue;
+        int& done = filled[slotOfRow[row]];
+        if (done == 0) {
+            slot.first = int(rows_.size());
+            rows_.resize(rows_.size() + size_t(slot.count));
+        }
+        rows_[size_t(slot.first + done++)] = int(row);
     }
 }
 

@@ -1,23 +1,26 @@
 #include "platform/net/curlnetwork.h"
 
+#include "platform/net/curllibrary.h"
 #include "platform/net/icmpecho.h"
 #include "platform/shell/online.h"
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 
 namespace net {
 
 namespace {
 
 struct EasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { curlLibrary().easy_cleanup(handle); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curlLibrary().slist_free_all(list); }
 };
+
+template <class Value>
+void setopt(CURL* handle, CURLoption option, Value value) {
+    curlLibrary().easy_setopt(handle, option, value);
+}
 
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
     static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
@@ -25,16 +28,15 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
 }
 
 CURL* newHandle() {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURL* handle = curl_easy_init();
+    CURL* handle = curlLibrary().easy_init();
     if (!handle) throw NetError(QStringLiteral("Die Internet-Verbindung kann nicht vorbereitet werden."));
     return handle;
 }
 
 std::unique_ptr<curl_slist, ListDeleter> headerList(const Headers& headers) {
     curl_slist* list = nullptr;
-    for (const auto& [name, value] : headers) list = curl_slist_append(list, (name + ": " + value).constData());
+    for (const auto& [name, value] : headers)
+        list = curlLibrary().slist_append(list, (name + ": " + value).constData());
     return std::unique_ptr<curl_slist, ListDeleter>(list);
 }
 
@@ -52,22 +54,22 @@ class Transfer {
   public:
     Transfer() : handle_(newHandle()) {
         CURL* h = handle_.get();
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        setopt(h, CURLOPT_NOSIGNAL, 1L);
         // A proxy from the environment never serves the PC itself.
-        curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1");
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, CurlNetwork::connectTimeoutMs);
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, CurlNetwork::totalTimeoutMs);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &body_);
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error_);
+        setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1");
+        setopt(h, CURLOPT_CONNECTTIMEOUT_MS, CurlNetwork::connectTimeoutMs);
+        setopt(h, CURLOPT_TIMEOUT_MS, CurlNetwork::totalTimeoutMs);
+        setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
+        setopt(h, CURLOPT_WRITEDATA, &body_);
+        setopt(h, CURLOPT_ERRORBUFFER, error_);
     }
     CURL* get() const { return handle_.get(); }
     // The body received; throws NetError with the failure prefixed by what.
     QByteArray perform(const QString& what) {
-        const CURLcode result = curl_easy_perform(handle_.get());
+        const CURLcode result = curlLibrary().easy_perform(handle_.get());
         if (result != CURLE_OK)
             throw NetError(what + QStringLiteral(" fehlgeschlagen: ") +
-                           QString::fromUtf8(error_[0] ? error_ : curl_easy_strerror(result)));
+                           QString::fromUtf8(error_[0] ? error_ : curlLibrary().easy_strerror(result)));
         return body_;
     }
 
@@ -79,7 +81,7 @@ class Transfer {
 
 // The account's password must not cross the line in clear text where the
 // server can do better: TLS (STLS / STARTTLS) whenever the server offers it.
-void useTlsWhereOffered(CURL* h) { curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY)); }
+void useTlsWhereOffered(CURL* h) { setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY)); }
 
 QByteArray mailUrl(const char* scheme, const MailAccount& account) {
     return QByteArray(scheme) + "://" + account.host.toUtf8() + ':' + QByteArray::number(account.port) + '/';
@@ -100,21 +102,21 @@ bool isAscii(const QByteArray& text) {
 }
 
 struct MimeDeleter {
-    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+    void operator()(curl_mime* mime) const { curlLibrary().mime_free(mime); }
 };
 
 std::unique_ptr<curl_mime, MimeDeleter> mailParts(CURL* h, const MailMessage& message) {
-    std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(h));
+    std::unique_ptr<curl_mime, MimeDeleter> mime(curlLibrary().mime_init(h));
     const QByteArray body = message.body.toUtf8();
-    curl_mimepart* text = curl_mime_addpart(mime.get());
-    curl_mime_data(text, body.constData(), size_t(body.size()));
-    curl_mime_type(text, isAscii(body) ? "text/plain; charset=us-ascii" : "text/plain; charset=utf-8");
+    curl_mimepart* text = curlLibrary().mime_addpart(mime.get());
+    curlLibrary().mime_data(text, body.constData(), size_t(body.size()));
+    curlLibrary().mime_type(text, isAscii(body) ? "text/plain; charset=us-ascii" : "text/plain; charset=utf-8");
     const QByteArray path = message.attachment.toLocal8Bit();
-    curl_mimepart* file = curl_mime_addpart(mime.get());
-    if (curl_mime_filedata(file, path.constData()) != CURLE_OK)
+    curl_mimepart* file = curlLibrary().mime_addpart(mime.get());
+    if (curlLibrary().mime_filedata(file, path.constData()) != CURLE_OK)
         throw NetError(QStringLiteral("Die Anlage %1 kann nicht gelesen werden.").arg(message.attachment));
-    curl_mime_type(file, "text/plain");
-    curl_mime_encoder(file, "base64");
+    curlLibrary().mime_type(file, "text/plain");
+    curlLibrary().mime_encoder(file, "base64");
     return mime;
 }
 
@@ -125,10 +127,10 @@ QByteArray CurlNetwork::httpGet(const QString& url, const Headers& headers) {
     const auto list = headerList(headers);
     const QByteArray address = url.toUtf8();
     CURL* h = transfer.get();
-    curl_easy_setopt(h, CURLOPT_URL, address.constData());
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get());
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    setopt(h, CURLOPT_URL, address.constData());
+    setopt(h, CURLOPT_HTTPHEADER, list.get());
+    setopt(h, CURLOPT_FAILONERROR, 1L);
+    setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     return transfer.perform(QStringLiteral("Abruf von ") + url);
 }
 
@@ -138,13 +140,13 @@ void CurlNetwork::pop3Logon(const MailAccount& account) {
     const QByteArray user = account.user.toUtf8();
     const QByteArray password = account.password.toUtf8();
     CURL* h = transfer.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    setopt(h, CURLOPT_URL, url.constData());
     useTlsWhereOffered(h);
-    curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+    setopt(h, CURLOPT_USERNAME, user.constData());
+    setopt(h, CURLOPT_PASSWORD, password.constData());
     // A command without a listing: log on, one NOOP, log off.
-    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, "NOOP");
-    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+    setopt(h, CURLOPT_CUSTOMREQUEST, "NOOP");
+    setopt(h, CURLOPT_NOBODY, 1L);
     transfer.perform(QStringLiteral("POP3-Anmeldung bei ") + account.host);
 }
 
@@ -154,16 +156,16 @@ void CurlNetwork::sendMail(const MailAccount& server, const MailMessage& message
     const QByteArray url = mailUrl("smtp", server);
     const QByteArray from = '<' + message.from.toUtf8() + '>';
     std::unique_ptr<curl_slist, ListDeleter> recipients(
-        curl_slist_append(nullptr, ('<' + message.to.toUtf8() + '>').constData()));
+        curlLibrary().slist_append(nullptr, ('<' + message.to.toUtf8() + '>').constData()));
     const auto headers = headerList(
         {{"From", headerText(message.from)}, {"To", headerText(message.to)}, {"Subject", headerText(message.subject)}});
     const auto parts = mailParts(h, message);
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    setopt(h, CURLOPT_URL, url.constData());
     useTlsWhereOffered(h);
-    curl_easy_setopt(h, CURLOPT_MAIL_FROM, from.constData());
-    curl_easy_setopt(h, CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(h, CURLOPT_MIMEPOST, parts.get());
+    setopt(h, CURLOPT_MAIL_FROM, from.constData());
+    setopt(h, CURLOPT_MAIL_RCPT, recipients.get());
+    setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    setopt(h, CURLOPT_MIMEPOST, parts.get());
     transfer.perform(QStringLiteral("Versand über ") + server.host);
 }
 
