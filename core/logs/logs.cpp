@@ -97,12 +97,18 @@ OpenLog& openLog(const QString& path) {
 }
 
 void appendLine(const QString& path, const Stamp* dated, const QString& line) {
-    OpenLog& log = openLog(path);
-    const bool isNew = log.isNew(path);
-    const QString text =
-        (isNew ? headerLine(dated) + QStringLiteral("\r\n") : QString()) + line + QStringLiteral("\r\n");
-    log.write(cp1252::encode(text));
+    try {
+        OpenLog& log = openLog(path);
+        const bool isNew = log.isNew(path);
+        const QString text =
+            (isNew ? headerLine(dated) + QStringLiteral("\r\n") : QString()) + line + QStringLiteral("\r\n");
+        log.write(cp1252::encode(text));
+    } catch (const std::runtime_error&) {
+        if (!HeldFailures::hold(std::current_exception())) throw;
+    }
 }
+
+HeldFailures* innermostHolder = nullptr;
 
 void appendDated(const QString& path, const QString& text, const Stamp& stamp = nowStamp()) {
     appendLine(path, &stamp, datedLine(stamp, text));
@@ -114,6 +120,20 @@ QString protocolLogPath() { return logFolder("Fehlerprotokoll") + QStringLiteral
 QString timeProtocolLogPath() { return logFolder("Fehlerprotokoll") + QStringLiteral("/zeitproto.txt"); }
 QString clockProtocolLogPath() { return logFolder("Fehlerprotokoll") + QStringLiteral("/uhrproto.txt"); }
 QString timeStripLogPath() { return logFolder("zeitprotokoll") + QStringLiteral("/zeitstreifen.txt"); }
+
+HeldFailures::HeldFailures() : outer_(innermostHolder) { innermostHolder = this; }
+
+HeldFailures::~HeldFailures() { innermostHolder = outer_; }
+
+void HeldFailures::raise() {
+    if (std::exception_ptr failure = std::exchange(first_, nullptr)) std::rethrow_exception(failure);
+}
+
+bool HeldFailures::hold(std::exception_ptr failure) {
+    if (!innermostHolder) return false;
+    if (!innermostHolder->first_) innermostHolder->first_ = std::move(failure);
+    return true;
+}
 
 void logError(const QString& text) {
     pub_fehlertext = text;
@@ -130,8 +150,6 @@ void schreibeProtokoll() {
 
 void schreibeZeitprotokoll(const QString& text) { logs::appendDated(logs::timeProtocolLogPath(), text); }
 
-void schreibeUhrprotokoll(const QString& text) {
-    logs::appendLine(logs::clockProtocolLogPath(), nullptr, text);
-}
+void schreibeUhrprotokoll(const QString& text) { logs::appendLine(logs::clockProtocolLogPath(), nullptr, text); }
 
 void schreibeZeitstreifen(const QString& text) { logs::appendDated(logs::timeStripLogPath(), text); }

@@ -9,6 +9,7 @@
 // std::runtime_error with a German message.
 
 #include <QString>
+#include <exception>
 
 extern QString pub_fehlertext;
 
@@ -31,5 +32,24 @@ QString timeStripLogPath();      // .../quirlbahn/zeitprotokoll/zeitstreifen.txt
 
 // Sets pub_fehlertext and writes it; the short form of the two steps.
 void logError(const QString& text);
+
+// While one exists, a log that cannot be written does not break off the
+// work at hand: the first failure is kept and raise() throws it once the
+// work is done, so that a received time still reaches its list when the
+// disk refuses a log. Unraised failures are dropped with it.
+class HeldFailures {
+  public:
+    HeldFailures();
+    ~HeldFailures();
+    HeldFailures(const HeldFailures&) = delete;
+    HeldFailures& operator=(const HeldFailures&) = delete;
+    void raise();
+    // Keeps the failure when a holder exists; false when none does.
+    static bool hold(std::exception_ptr failure);
+
+  private:
+    std::exception_ptr first_;
+    HeldFailures* outer_;
+};
 
 }  // namespace logs

@@ -231,6 +231,9 @@ void heuerArrival(TForm1& f) {
 }  // namespace
 
 void TForm1::ComPort1RxChar(QObject*, int Count) {
+    // A log the disk refuses must not keep a received time from its list:
+    // the failure is reported once the characters are handled.
+    logs::HeldFailures heldLogFailures;
     QByteArray received;
     ComPort1->ReadStr(received, Count);
     pub_empfangspuffer += received;
@@ -242,4 +245,5 @@ void TForm1::ComPort1RxChar(QObject*, int Count) {
         algeS4Arrival(*this);
     else
         heuerArrival(*this);
+    heldLogFailures.raise();
 }

@@ -102,7 +102,7 @@ TEST_F(AlgeS4Input, SecondLineInTheSameReadIsDiscardedButLogged) {
     EXPECT_EQ(received().last(), "01:31,00");
 }
 
-TEST_F(AlgeS4Input, LogThatCannotBeWrittenIsReportedAndTheNextLineStillArrives) {
+TEST_F(AlgeS4Input, LogThatCannotBeWrittenIsReportedAfterTheTimeIsListed) {
     const QString logFolder = pub_basisordner;
     // A file where the log folder belongs: no log can be written.
     QFile blocker(window.home() + "/blocked");
@@ -110,14 +110,16 @@ TEST_F(AlgeS4Input, LogThatCannotBeWrittenIsReportedAndTheNextLineStillArrives) 
     pub_basisordner = blocker.fileName();
     device.send("0001 SZ     01:23.45\r");
     ASSERT_TRUE(settle([&] { return !window.dialogs().texts().isEmpty(); }));
-    EXPECT_TRUE(window.dialogs().texts().first().startsWith("ERROR: "))
+    EXPECT_TRUE(window.dialogs().texts().first().startsWith("ERROR: Protokolldatei "))
         << window.dialogs().texts().first().toStdString();
+    EXPECT_EQ(received(), QStringList{"01:23,45"});
+    EXPECT_EQ(Form6->Label4->Caption(), "01:23,45");
     EXPECT_TRUE(pub_empfangspuffer.isEmpty());
 
     pub_basisordner = logFolder;
     device.send("0002 SZ     01:30.00\r");
-    ASSERT_TRUE(settle([&] { return receivedCount(1); }));
-    EXPECT_EQ(received(), QStringList{"01:30,00"});
+    ASSERT_TRUE(settle([&] { return receivedCount(2); }));
+    EXPECT_EQ(received(), (QStringList{"01:23,45", "01:30,00"}));
 }
 
 // A line is decoded from its own start: a line feed left over from a CR LF

@@ -91,6 +91,21 @@ TEST_F(HeuerCp520Input, LinesEndingInCarriageReturnLineFeedOrCarriageReturnAlone
     EXPECT_FALSE(Form6->Timer4->isActive());
 }
 
+TEST_F(HeuerCp520Input, LogThatCannotBeWrittenIsReportedAfterTheTimeIsListed) {
+    const QString logFolder = pub_basisordner;
+    // A file where the log folder belongs: no log can be written.
+    QFile blocker(window.home() + "/blocked");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    pub_basisordner = blocker.fileName();
+    sendHeuerLine(device, "T0001 001 00 000    1:23.45\r\n");
+    pub_basisordner = logFolder;
+    EXPECT_EQ(received(), QStringList{"01:23,45"});
+    EXPECT_EQ(Form6->Label4->Caption(), "01:23,45");
+    ASSERT_FALSE(window.dialogs().texts().isEmpty());
+    EXPECT_TRUE(window.dialogs().texts().first().startsWith("ERROR: Protokolldatei "))
+        << window.dialogs().texts().first().toStdString();
+}
+
 TEST_F(HeuerCp520Input, LineSplitAtEveryByteIsDecodedOnce) {
     const QByteArray line = "T0001 001 00 000    1:23.45\r\n";
     for (int k = 1; k < line.size(); ++k) {
