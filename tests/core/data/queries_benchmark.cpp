@@ -3,9 +3,11 @@
 // ranking (the ladies' list is its rows filtered) and the fastest run -- on a
 // race day of 500 participants / 10,000 drivers (scale 1) and five times that
 // (scale 5), in level-IV and level-7 tables, through the query class on the dBase tables and side by side on
-// the same rows in indexed native SQLite tables, each read with typed
-// column reads. "after_write" times the first query after a run was stored
-// (an UPDATE of one participant), as the lists are refreshed after a store.
+// the same rows in indexed native SQLite tables (a database file that syncs
+// each write, as the tables do), each read with typed column reads.
+// "after_write" times the first query after a run was stored (an UPDATE of
+// one participant, synced on both sides), as the lists are refreshed after
+// a store.
 // Each reports the median and the 99th percentile of its single runs.
 //
 // The statements are the program's own, as the statement table of the core
@@ -17,6 +19,7 @@
 #include "tests/support/racedayfill.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -121,7 +124,14 @@ class RaceDay {
         // the time in which the layer compares a just-changed file byte by
         // byte, so that none of them measures that comparison by accident.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        check(sqlite3_open(":memory:", &native), native, "open");
+        // The native copy is a file that keeps its writes as durably as the
+        // tables do (synced before the write returns), and holds all its
+        // pages in its own cache: "after_write" then compares both sides
+        // right after a synced write, "steady" compares reads from memory.
+        check(sqlite3_open(QFile::encodeName(dir_.path() + "/native.sqlite").constData(), &native), native, "open");
+        check(sqlite3_exec(native, "pragma journal_mode = wal; pragma synchronous = full; pragma cache_size = -262144;",
+                           nullptr, nullptr, nullptr),
+              native, "pragma");
         for (const char* table : {"teilnehmer", "fahrer", "clubs"}) copyToNative(table);
         check(sqlite3_exec(native,
                            "create index fahrer_pnmr on fahrer(pnmr); create index clubs_nr on clubs(clubnummer);"
