@@ -4,6 +4,8 @@
 #include "platform/dbase/readcache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 #include <sqlite3.h>
@@ -55,10 +57,14 @@ std::vector<SortKey> parseOrder(const char* taken) {
 }
 
 void sortRows(std::vector<int>& rows, const Snapshot& snapshot, const std::vector<SortKey>& keys) {
-    // The keys of every row side by side first: the comparisons then read
-    // one array instead of each row's cells.
+    // Every key of every row as one number side by side first, so that a
+    // comparison reads plain numbers: NULL as -infinity and a descending key
+    // negated keep SQLite's order (NULL first, or last when descending).
+    // Values a double cannot stand for exactly are compared as SQLite does.
     const size_t width = keys.size();
     std::vector<CellView> values(rows.size() * width);
+    std::vector<double> numbers(rows.size() * width);
+    bool plain = true;
     for (size_t i = 0; i < rows.size(); ++i)
         for (size_t k = 0; k < width; ++k) {
             CellView& v = values[i * width + k];
@@ -68,17 +74,36 @@ void sortRows(std::vector<int>& rows, const Snapshot& snapshot, const std::vecto
                 v.kind = Cell::Integer;
                 v.i = snapshot.recno(size_t(rows[i]));
             }
+            double n = -std::numeric_limits<double>::infinity();
+            if (v.kind == Cell::Integer) {
+                plain = plain && std::llabs(v.i) <= (qint64(1) << 53);
+                n = double(v.i);
+            } else if (v.kind == Cell::Real) {
+                plain = plain && std::isfinite(v.d);
+                n = v.d;
+            }
+            numbers[i * width + k] = keys[k].descending ? -n : n;
         }
     std::vector<int> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        for (size_t k = 0; k < width; ++k) {
-            int sign = compareNumbers(values[size_t(a) * width + k], values[size_t(b) * width + k]);
-            if (keys[k].descending) sign = -sign;
-            if (sign != 0) return sign < 0;
-        }
-        return false;
-    });
+    if (plain) {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const double* x = numbers.data() + size_t(a) * width;
+            const double* y = numbers.data() + size_t(b) * width;
+            for (size_t k = 0; k < width; ++k)
+                if (x[k] != y[k]) return x[k] < y[k];
+            return false;
+        });
+    } else {
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            for (size_t k = 0; k < width; ++k) {
+                int sign = compareNumbers(values[size_t(a) * width + k], values[size_t(b) * width + k]);
+                if (keys[k].descending) sign = -sign;
+                if (sign != 0) return sign < 0;
+            }
+            return false;
+        });
+    }
     std::vector<int> sorted(rows.size());
     for (size_t i = 0; i < order.size(); ++i) sorted[i] = rows[size_t(order[i])];
     rows.swap(sorted);
