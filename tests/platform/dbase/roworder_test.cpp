@@ -42,3 +42,26 @@ TEST(RowOrder, TakenOverOrdersMatchSqliteSortingItself) {
     EXPECT_EQ(dbtest::column(folder.db(), join, "n"),
               dbtest::column(folder.db(), QString(join).replace("t.gesamt desc", "t.gesamt+0 desc"), "n"));
 }
+
+// Whole numbers beyond what a double holds exactly (another program may
+// store 19 digits) still sort by their exact value.
+TEST(RowOrder, WholeNumbersADoubleCannotHoldSortExactly) {
+    Folder folder;
+    const QString file = folder.path("gross.dbf");
+    dbase::createTable(file, {{"NR", 'N', 19, 0}, {"NAME", 'C', 5, 0}});
+    const std::pair<const char*, QByteArray> rows[] = {
+        {"A", "9007199254740993"}, {"B", "9007199254740992"}, {"C", "-9007199254740993"}, {"D", "5"}};
+    for (int i = 0; i < 4; ++i)
+        dbtest::exec(folder.db(),
+                     QString("insert into gross (nr, name) values (%1, '%2')").arg(i + 1).arg(rows[i].first));
+    // The digits go into the file as another program writes them: through a
+    // double they would lose the last one.
+    QByteArray bytes = dbtest::readBytes(file);
+    for (int i = 0; i < 4; ++i)
+        bytes.replace(QByteArray::number(i + 1).rightJustified(19, ' ') + rows[i].first,
+                      rows[i].second.rightJustified(19, ' ') + rows[i].first);
+    dbtest::writeBytes(file, bytes);
+    EXPECT_EQ(dbtest::column(folder.db(), "select nr from gross where name = 'A'", "nr"), "9007199254740993");
+    EXPECT_EQ(dbtest::column(folder.db(), "select name from gross order by nr", "name"), "C|D|B|A");
+    EXPECT_EQ(dbtest::column(folder.db(), "select name from gross order by nr desc", "name"), "A|B|D|C");
+}
