@@ -162,11 +162,13 @@ std::optional<struct timespec> TableFile::stampModified() {
         stamp.tv_nsec = 999999999;
     }
     const struct timespec times[2] = {{0, UTIME_OMIT}, stamp};
-    if (getenv("NOSTAMP") || ::futimens(fd_, times) != 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || st.st_mtim.tv_sec != stamp.tv_sec || st.st_mtim.tv_nsec != stamp.tv_nsec)
-        return std::nullopt;
+    if (::futimens(fd_, times) != 0 || !showsModified(stamp)) return std::nullopt;
     return stamp;
+}
+
+bool TableFile::showsModified(const struct timespec& time) const {
+    struct stat st {};
+    return ::fstat(fd_, &st) == 0 && st.st_mtim.tv_sec == time.tv_sec && st.st_mtim.tv_nsec == time.tv_nsec;
 }
 
 QByteArray TableFile::readHeaderBytes() const {

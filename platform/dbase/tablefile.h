@@ -64,6 +64,8 @@ class TableFile {
     // whoever makes it, moves it. Returns the time set, or nothing when the
     // file system did not keep it to the nanosecond.
     std::optional<struct timespec> stampModified();
+    // Whether the file's modification time is exactly this one.
+    bool showsModified(const struct timespec& time) const;
     // A program that died between writing an appended record and counting
     // it left that record (marked deleted) past the count: it is cut off,
     // so that count and size agree again. Does nothing while an append runs

@@ -454,8 +454,7 @@ void noteWrite(Table* t, const TableFile& file) {
         t->patchable = t->cache && t->cache->unchangedByIdentity(file);
         t->writtenRecords.clear();
     } else if (t->patchable && !t->unsynced) {
-        const struct stat st = file.status();
-        t->patchable = t->stamp && st.st_mtim.tv_sec == t->stamp->tv_sec && st.st_mtim.tv_nsec == t->stamp->tv_nsec;
+        t->patchable = t->stamp && file.showsModified(*t->stamp);
     }
     t->written = true;
 }
