@@ -108,10 +108,6 @@ namespace {
 constexpr std::uint32_t kBlockRecords = 16;
 constexpr std::uint32_t kBlocksPerRead = 64;
 
-std::uint64_t hashOf(const char* bytes, size_t size) {
-    return std::hash<std::string_view>{}(std::string_view(bytes, size));
-}
-
 // A number field read as empty whose bytes are no number, as a German text.
 QString unreadableText(const TableFile& file, const DbfField& f, std::uint32_t recno, const char* rec) {
     return QStringLiteral(
@@ -146,10 +142,21 @@ std::shared_ptr<Snapshot> Snapshot::begin(const TableFile& file, const DbfHeader
     return s;
 }
 
-void Snapshot::addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last) {
+std::uint64_t Snapshot::blockHash(const char* bytes, std::uint32_t first, std::uint32_t last) const {
+    return std::hash<std::string_view>{}(std::string_view(bytes, size_t(last - first + 1) * header_.recordLength));
+}
+
+bool Snapshot::sameShape(const Snapshot& other) const {
+    return other.header_.headerLength == header_.headerLength && other.header_.recordLength == header_.recordLength &&
+           other.columns_ == columns_;
+}
+
+void Snapshot::addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last,
+                       std::vector<size_t>* decodedAgain) {
     size_t k = 0;
     for (std::uint32_t n = first; n <= last; ++n) {
         if (bytes[size_t(n - first) * header_.recordLength] == layout::kDeleted) continue;
+        if (decodedAgain) decodedAgain->push_back(recnos_.size());
         recnos_.push_back(n);
         rowCells_.push_back(block.cells.data() + k++ * columns_);
     }
@@ -158,19 +165,15 @@ void Snapshot::addRows(const Block& block, const char* bytes, std::uint32_t firs
 std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfHeader& expected,
                                                const Snapshot* previous, const std::optional<struct timespec>& stamp) {
     std::shared_ptr<Snapshot> s = begin(file, expected, previous, stamp);
-    const DbfHeader& h = s->header_;
-    const bool reuse = previous && previous->header_.headerLength == h.headerLength &&
-                       previous->header_.recordLength == h.recordLength && previous->columns_ == s->columns_;
+    const bool reuse = previous && s->sameShape(*previous);
     std::vector<size_t> decodedAgain;  // rows of a block that was there before with other bytes
     s->present_ = s->forEachBlock(file, [&](size_t number, const char* bytes, std::uint32_t first, std::uint32_t last) {
-        const std::uint64_t hash = hashOf(bytes, size_t(last - first + 1) * h.recordLength);
+        const std::uint64_t hash = s->blockHash(bytes, first, last);
         const bool same = reuse && previous->present_ >= last && previous->blocks_[number]->hash == hash;
         std::shared_ptr<const Block> block =
-            same ? previous->blocks_[number] : s->decodeBlock(file, bytes, first, last);
-        const size_t rowsBefore = s->recnos_.size();
-        s->addRows(*block, bytes, first, last);
-        if (!same && reuse && previous->present_ >= first)
-            for (size_t row = rowsBefore; row < s->recnos_.size(); ++row) decodedAgain.push_back(row);
+            same ? previous->blocks_[number] : s->decodeBlock(file, bytes, first, last, hash);
+        const bool again = !same && reuse && previous->present_ >= first;
+        s->addRows(*block, bytes, first, last, again ? &decodedAgain : nullptr);
         s->blocks_.push_back(std::move(block));
         return true;
     });
@@ -184,10 +187,8 @@ std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, c
                                                         const std::vector<std::uint32_t>& records,
                                                         const std::optional<struct timespec>& stamp) {
     std::shared_ptr<Snapshot> s = begin(file, expected, &previous, stamp);
+    if (!s->stamped_ || !s->sameShape(previous)) return load(file, expected, &previous, stamp);
     const DbfHeader& h = s->header_;
-    if (!s->stamped_ || previous.header_.headerLength != h.headerLength ||
-        previous.header_.recordLength != h.recordLength || previous.columns_ != s->columns_)
-        return load(file, expected, &previous, stamp);
     std::vector<size_t> written;
     for (std::uint32_t recno : records) written.push_back((recno - 1) / kBlockRecords);
     std::vector<size_t> decodedAgain;
@@ -206,11 +207,9 @@ std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, c
         }
         const qint64 size = qint64(last - first + 1) * h.recordLength;
         if (file.readAt(h.recordPos(first), bytes.data(), size) != size) return load(file, expected, &previous, stamp);
-        std::shared_ptr<const Block> block = s->decodeBlock(file, bytes.data(), first, last);
-        const size_t rowsBefore = s->recnos_.size();
-        s->addRows(*block, bytes.data(), first, last);
-        if (previous.present_ >= first)
-            for (size_t row = rowsBefore; row < s->recnos_.size(); ++row) decodedAgain.push_back(row);
+        std::shared_ptr<const Block> block =
+            s->decodeBlock(file, bytes.data(), first, last, s->blockHash(bytes.data(), first, last));
+        s->addRows(*block, bytes.data(), first, last, previous.present_ >= first ? &decodedAgain : nullptr);
         s->blocks_.push_back(std::move(block));
     }
     s->tail_ = s->readTail(file);
@@ -241,10 +240,11 @@ std::uint32_t Snapshot::forEachBlock(const TableFile& file, const BlockReader& t
 }
 
 std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& file, const char* bytes,
-                                                             std::uint32_t first, std::uint32_t last) {
+                                                             std::uint32_t first, std::uint32_t last,
+                                                             std::uint64_t hash) {
     const DbfHeader& h = header_;
     auto block = std::make_shared<Block>();
-    block->hash = hashOf(bytes, size_t(last - first + 1) * h.recordLength);
+    block->hash = hash;
     block->cells.reserve(size_t(last - first + 1) * columns_);
     // Texts are placed by offset first: the buffer moves while it grows.
     for (std::uint32_t n = first; n <= last; ++n) {
@@ -298,7 +298,7 @@ bool Snapshot::sameContents(const TableFile& file) const {
     bool same = true;
     const std::uint32_t read =
         forEachBlock(file, [&](size_t number, const char* bytes, std::uint32_t first, std::uint32_t last) {
-            same = hashOf(bytes, size_t(last - first + 1) * header_.recordLength) == blocks_[number]->hash;
+            same = blockHash(bytes, first, last) == blocks_[number]->hash;
             return same;
         });
     return same && read == present_ && readTail(file) == tail_;

@@ -69,13 +69,20 @@ class Snapshot {
     // bytes to `take` until it returns false; returns how many records were
     // read (fewer when the file ends early).
     std::uint32_t forEachBlock(const TableFile& file, const BlockReader& take) const;
+    // `hash`: the block's blockHash, which the caller has at hand.
     std::shared_ptr<const Block> decodeBlock(const TableFile& file, const char* bytes, std::uint32_t first,
-                                             std::uint32_t last);
+                                             std::uint32_t last, std::uint64_t hash);
+    std::uint64_t blockHash(const char* bytes, std::uint32_t first, std::uint32_t last) const;
+    // Same header length, record length and columns: blocks can be shared.
+    bool sameShape(const Snapshot& other) const;
     QByteArray readTail(const TableFile& file) const;
     // Starts a snapshot of the file as it is now: identity, header, records counted.
     static std::shared_ptr<Snapshot> begin(const TableFile& file, const DbfHeader& expected, const Snapshot* previous,
                                            const std::optional<struct timespec>& stamp);
-    void addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last);
+    // The block's live records become rows; with `decodedAgain`, their row
+    // numbers are noted there too (rows whose cells were decoded anew).
+    void addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last,
+                 std::vector<size_t>* decodedAgain = nullptr);
     bool sameContents(const TableFile& file) const;
     void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
 
