@@ -51,11 +51,8 @@ QVariant columnValue(sqlite3_stmt* stmt, int column) {
     }
 }
 
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
-    if (v.isNull()) {
-        sqlite3_bind_null(stmt, index);
-        return;
-    }
+Cell cellOf(const QVariant& v) {
+    if (v.isNull()) return {};
     switch (v.typeId()) {
         case QMetaType::Bool:
         case QMetaType::Int:
@@ -63,23 +60,34 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
         case QMetaType::LongLong:
         case QMetaType::Short:
         case QMetaType::UShort:
-        case QMetaType::Long: sqlite3_bind_int64(stmt, index, v.toLongLong()); break;
+        case QMetaType::Long: return Cell::integer(v.toLongLong());
         case QMetaType::ULongLong:
-        case QMetaType::ULong: sqlite3_bind_double(stmt, index, double(v.toULongLong())); break;
+        case QMetaType::ULong: return Cell::real(double(v.toULongLong()));
         case QMetaType::Double:
-        case QMetaType::Float: sqlite3_bind_double(stmt, index, v.toDouble()); break;
-        case QMetaType::QDate:
-            sqlite3_bind_text(stmt, index, v.toDate().toString(Qt::ISODate).toUtf8().constData(), -1, SQLITE_TRANSIENT);
-            break;
+        case QMetaType::Float: return Cell::real(v.toDouble());
+        case QMetaType::QDate: return Cell::text(v.toDate().toString(Qt::ISODate).toUtf8());
         case QMetaType::QByteArray: {
-            QByteArray b = v.toByteArray();
-            sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            Cell c;
+            c.kind = Cell::Blob;
+            c.bytes = v.toByteArray();
+            return c;
+        }
+        default: return Cell::text(v.toString().toUtf8());
+    }
+}
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& v) {
+    const Cell c = cellOf(v);
+    switch (c.kind) {
+        case Cell::Null: sqlite3_bind_null(stmt, index); break;
+        case Cell::Integer: sqlite3_bind_int64(stmt, index, c.i); break;
+        case Cell::Real: sqlite3_bind_double(stmt, index, c.d); break;
+        case Cell::Text:
+            sqlite3_bind_text(stmt, index, c.bytes.constData(), int(c.bytes.size()), SQLITE_TRANSIENT);
             break;
-        }
-        default: {
-            QByteArray text = v.toString().toUtf8();
-            sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        }
+        case Cell::Blob:
+            sqlite3_bind_blob(stmt, index, c.bytes.constData(), int(c.bytes.size()), SQLITE_TRANSIENT);
+            break;
     }
 }
 

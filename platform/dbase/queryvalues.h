@@ -2,6 +2,8 @@
 // Conversions between SQLite values and the QVariant values of fields and
 // parameters, in the forms the procedures read them.
 
+#include "platform/dbase/fieldcodec.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -10,6 +12,8 @@ struct sqlite3_stmt;
 namespace dbase {
 
 QVariant columnValue(sqlite3_stmt* stmt, int column);
+// A value as a statement binds it (a date as ISO text).
+Cell cellOf(const QVariant& value);
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
 
 // A field's text: numbers as the Windows number format of a German system

@@ -3,43 +3,12 @@
 
 #include "platform/dbase/database.h"
 #include "platform/dbase/fieldcodec.h"
+#include "platform/dbase/queryvalues.h"
 #include "platform/dbase/tablefolder.h"
 #include "platform/dbase/tablelocks.h"
 #include "platform/text/cp1252.h"
 
-#include <QDate>
-
 namespace dbase {
-
-namespace {
-
-// A value as a statement would bind it.
-Cell cellOf(const QVariant& v) {
-    if (v.isNull()) return {};
-    switch (v.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long: return Cell::integer(v.toLongLong());
-        case QMetaType::ULongLong:
-        case QMetaType::ULong: return Cell::real(double(v.toULongLong()));
-        case QMetaType::Double:
-        case QMetaType::Float: return Cell::real(v.toDouble());
-        case QMetaType::QDate: return Cell::text(v.toDate().toString(Qt::ISODate).toUtf8());
-        case QMetaType::QByteArray: {
-            Cell c;
-            c.kind = Cell::Blob;
-            c.bytes = v.toByteArray();
-            return c;
-        }
-        default: return Cell::text(v.toString().toUtf8());
-    }
-}
-
-}  // namespace
 
 // Text that the field would store other than given: characters without a
 // byte in Windows-1252, or more characters than the field holds.
