@@ -1,5 +1,6 @@
 #include "platform/dbase/database.h"
 #include "platform/dbase/queryvalues.h"
+#include "platform/dbase/resultrows.h"
 #include "platform/dbase/sqltext.h"
 #include "platform/dbase/statement.h"
 
@@ -27,41 +28,6 @@ struct Param {
 
 enum class State { Browse, Edit, Insert };
 
-// Every row of a result in one array, the values of a row one after another.
-class Rows {
-  public:
-    void reset(size_t width) {
-        width_ = width;
-        count_ = 0;
-        cells_.clear();
-    }
-    size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
-    QVariant* operator[](size_t row) { return cells_.data() + row * width_; }
-    const QVariant* operator[](size_t row) const { return cells_.data() + row * width_; }
-    // Values are added one by one; endRow closes the row they make.
-    void add(QVariant value) { cells_.push_back(std::move(value)); }
-    void endRow() { ++count_; }
-    void appendBlank() {
-        cells_.resize(cells_.size() + width_);
-        ++count_;
-    }
-    void erase(size_t row) {
-        const auto at = cells_.begin() + qsizetype(row * width_);
-        cells_.erase(at, at + qsizetype(width_));
-        --count_;
-    }
-    void assign(size_t row, const std::vector<QVariant>& values) {
-        std::copy(values.begin(), values.end(), (*this)[row]);
-    }
-    std::vector<QVariant> copy(size_t row) const { return std::vector<QVariant>((*this)[row], (*this)[row] + width_); }
-
-  private:
-    size_t width_ = 0;
-    size_t count_ = 0;
-    std::vector<QVariant> cells_;
-};
-
 QString quoted(const QString& name) {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
@@ -80,7 +46,7 @@ struct TQuery::Impl {
     bool active = false;
     std::vector<Column> columns;
     int recnoColumn = -1;
-    Rows rows;
+    ResultRows rows;
     std::vector<qint64> recnos;
     int current = 0;
     bool eof = true;
@@ -100,7 +66,11 @@ struct TQuery::Impl {
     void bindParams();
     void readColumns();
     void fetchAll();
-    const QVariant* currentRow() const;
+    // The row the fields read: the edit buffer while editing, else the
+    // current row of the result; -1 when there is none.
+    bool editing() const { return state != State::Browse; }
+    int readRow() const;
+    QVariant valueAt(int column) const;
     int columnIndex(const QString& name) const;
     void checkLive() const;
     void post();
@@ -217,18 +187,25 @@ void TQuery::Impl::fetchAll() {
             if (i == recnoColumn)
                 recnos.push_back(sqlite3_column_int64(s, i));
             else
-                rows.add(columnValue(s, i));
+                rows.addColumn(s, i);
         }
         rows.endRow();
     }
     stmt.reset();
 }
 
-const QVariant* TQuery::Impl::currentRow() const {
+int TQuery::Impl::readRow() const {
     if (!active) throw EDatabaseError(QStringLiteral("Die Abfrage ist nicht geöffnet."));
-    if (state != State::Browse) return buffer.data();
-    if (rows.empty()) return nullptr;
-    return rows[size_t(current)];
+    return rows.empty() ? -1 : current;
+}
+
+QVariant TQuery::Impl::valueAt(int column) const {
+    if (editing()) {
+        if (!active) throw EDatabaseError(QStringLiteral("Die Abfrage ist nicht geöffnet."));
+        return buffer[size_t(column)];
+    }
+    const int row = readRow();
+    return row < 0 ? QVariant() : rows.value(size_t(row), size_t(column));
 }
 
 int TQuery::Impl::columnIndex(const QString& name) const {
@@ -271,7 +248,7 @@ void TQuery::Impl::readBack(size_t row, qint64 recno) {
     std::vector<size_t> which;
     std::vector<QVariant> values;
     if (!storedRow(recno, &which, &values)) return;
-    for (size_t k = 0; k < values.size(); ++k) rows[row][which[k]] = values[k];
+    for (size_t k = 0; k < values.size(); ++k) rows.set(row, which[k], values[k]);
 }
 
 void TQuery::Impl::postUpdate() {
@@ -293,7 +270,7 @@ void TQuery::Impl::postUpdate() {
                                      .arg(recno)
                                      .arg(liveTable));
         for (size_t k = 0; k < now.size(); ++k)
-            if (now[k] != rows[size_t(current)][read[k]])
+            if (now[k] != rows.value(size_t(current), read[k]))
                 throw EDatabaseError(
                     QStringLiteral("Der Datensatz %1 der Tabelle „%2“ wurde inzwischen von einem anderen Programm "
                                    "oder Benutzer geändert (Feld „%3“); die Änderung wurde nicht gespeichert.")
@@ -478,7 +455,7 @@ bool TQuery::Locate(const QString& field, const QVariant& value) {
     int column = FieldByName(field).col_;
     d->post();
     for (size_t i = 0; i < d->rows.size(); ++i) {
-        if (!sameFieldValue(d->rows[i][size_t(column)], value)) continue;
+        if (!sameFieldValue(d->rows.value(i, size_t(column)), value)) continue;
         d->current = int(i);
         d->eof = d->bof = false;
         return true;
@@ -516,35 +493,43 @@ void TQuery::Cancel() { d->cancel(); }
 
 // ---- fields and parameters ----
 
-namespace {
-
-const QVariant& nullValue() {
-    static const QVariant none;
-    return none;
-}
-
-}  // namespace
-
+// Numbers and plain texts are read straight from the result; everything
+// else goes through its QVariant.
 QString TField::AsString() const {
-    const auto* row = q_->d->currentRow();
-    return fieldText(row ? row[col_] : nullValue(), q_->d->columns[size_t(col_)].isDate);
+    const auto& d = *q_->d;
+    const Column& c = d.columns[size_t(col_)];
+    QString text;
+    if (!d.editing() && !c.isDate) {
+        const int row = d.readRow();
+        if (row >= 0 && d.rows.text(size_t(row), size_t(col_), &text)) return text;
+    }
+    return fieldText(d.valueAt(col_), c.isDate);
 }
 
 qint64 TField::AsInteger() const {
-    const auto* row = q_->d->currentRow();
-    return fieldInteger(row ? row[col_] : nullValue(), q_->d->columns[size_t(col_)].name);
+    const auto& d = *q_->d;
+    qint64 n = 0;
+    if (!d.editing()) {
+        const int row = d.readRow();
+        if (row < 0 || d.rows.wholeNumber(size_t(row), size_t(col_), &n)) return n;
+    }
+    return fieldInteger(d.valueAt(col_), d.columns[size_t(col_)].name);
 }
 
 double TField::AsFloat() const {
-    const auto* row = q_->d->currentRow();
-    return fieldFloat(row ? row[col_] : nullValue(), q_->d->columns[size_t(col_)].name);
+    const auto& d = *q_->d;
+    double x = 0;
+    if (!d.editing()) {
+        const int row = d.readRow();
+        if (row < 0 || d.rows.number(size_t(row), size_t(col_), &x)) return x;
+    }
+    return fieldFloat(d.valueAt(col_), d.columns[size_t(col_)].name);
 }
 
 QVariant TField::Value() const {
-    const auto* row = q_->d->currentRow();
-    if (!row) return {};
-    const QVariant& v = row[col_];
-    if (q_->d->columns[size_t(col_)].isDate && !v.isNull()) {
+    const auto& d = *q_->d;
+    const QVariant v = d.valueAt(col_);
+    if (d.columns[size_t(col_)].isDate && !v.isNull()) {
         QDate date = QDate::fromString(v.toString(), Qt::ISODate);
         if (date.isValid()) return date;
     }
@@ -552,8 +537,10 @@ QVariant TField::Value() const {
 }
 
 bool TField::IsNull() const {
-    const QVariant* row = q_->d->currentRow();
-    return !row || row[col_].isNull();
+    const auto& d = *q_->d;
+    if (d.editing()) return d.valueAt(col_).isNull();
+    const int row = d.readRow();
+    return row < 0 || d.rows.isNull(size_t(row), size_t(col_));
 }
 
 void TField::setValue(const QVariant& v) {

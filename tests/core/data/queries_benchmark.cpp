@@ -233,13 +233,15 @@ void onDbaseTables(benchmark::State& state, const MainQuery& mq, bool afterWrite
         dbase::setSql(query, mq.sql);
         if (mq.parameter) query.ParamByName(mq.parameter).setAsInteger(parameterValue(mq, day, round));
         query.Open();
-        const QStringList fields = query.FieldNames();
+        // Fields are looked up once per statement, as the lists do.
+        std::vector<std::pair<dbase::TField, bool>> fields;
+        for (const QString& f : query.FieldNames()) fields.emplace_back(query.FieldByName(f), isText(f));
         for (; !query.Eof(); query.Next())
-            for (const QString& f : fields) {
-                if (isText(f))
-                    benchmark::DoNotOptimize(query.FieldByName(f).AsString());
+            for (const auto& [field, text] : fields) {
+                if (text)
+                    benchmark::DoNotOptimize(field.AsString());
                 else
-                    benchmark::DoNotOptimize(query.FieldByName(f).AsFloat());
+                    benchmark::DoNotOptimize(field.AsFloat());
             }
         query.Close();
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -267,9 +269,12 @@ void onNativeTables(benchmark::State& state, const MainQuery& mq, bool afterWrit
         if (mq.parameter)
             sqlite3_bind_int(s.stmt, sqlite3_bind_parameter_index(s.stmt, (QByteArray(":") + mq.parameter).constData()),
                              parameterValue(mq, day, round));
+        std::vector<bool> text;
+        for (int c = 0; c < sqlite3_column_count(s.stmt); ++c)
+            text.push_back(isText(QString::fromUtf8(sqlite3_column_name(s.stmt, c))));
         while (s.step())
-            for (int c = 0; c < sqlite3_column_count(s.stmt); ++c) {
-                if (isText(QString::fromUtf8(sqlite3_column_name(s.stmt, c))))
+            for (int c = 0; c < int(text.size()); ++c) {
+                if (text[size_t(c)])
                     benchmark::DoNotOptimize(sqlite3_column_text(s.stmt, c));
                 else
                     benchmark::DoNotOptimize(sqlite3_column_double(s.stmt, c));
