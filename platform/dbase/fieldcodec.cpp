@@ -4,8 +4,10 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace dbase {
@@ -41,11 +43,47 @@ bool parseInteger(const char* p, int n, qint64* out) {
     return ec == std::errc() && ptr == p + n;
 }
 
+// The shape nearly every stored number has: an optional minus, at most 15
+// digits and an optional point. Its value is the digits as a whole number
+// divided by a power of ten, both exact in a double, so the one rounding of
+// the division gives the double that parsing the text gives.
+bool plainNumber(const char* p, int n, double* out) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    int i = 0;
+    const bool negative = n > 0 && *p == '-';
+    if (negative) ++i;
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int decimals = -1;  // none until the point
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (c >= '0' && c <= '9') {
+            whole = whole * 10 + std::uint64_t(c - '0');
+            ++digits;
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 15 || (negative && whole == 0)) return false;
+    const double value = double(whole) / kPowersOfTen[std::max(decimals, 0)];
+    *out = negative ? -value : value;
+    return true;
+}
+
 Cell decodeNumber(const DbfField& f, const char* p) {
     auto [s, n] = trimmed(p, f.length);
     if (n == 0) return {};
     const char* digits = (n > 1 && *s == '+') ? s + 1 : s;
     int dn = n - int(digits - s);
+    double plain = 0;
+    if (plainNumber(digits, dn, &plain)) {
+        if (f.type == 'N' && f.decimals == 0 && plain == std::floor(plain)) return Cell::integer(qint64(plain));
+        return Cell::real(plain);
+    }
     qint64 i = 0;
     if (f.type == 'N' && f.decimals == 0 && parseInteger(digits, dn, &i)) return Cell::integer(i);
     double d = 0;

@@ -191,12 +191,25 @@ std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, c
     const DbfHeader& h = s->header_;
     std::vector<size_t> written;
     for (std::uint32_t recno : records) written.push_back((recno - 1) / kBlockRecords);
+    std::sort(written.begin(), written.end());
+    written.erase(std::unique(written.begin(), written.end()), written.end());
     std::vector<size_t> decodedAgain;
+    if (s->present_ == previous.present_ && s->replaceBlocks(file, previous, written, &decodedAgain)) {
+        s->tail_ = s->readTail(file);
+        s->pendingCheck_ = true;
+        s->checkAt_ = previous.pendingCheck_ ? previous.checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
+        s->keepIndexes(previous, decodedAgain);
+        return s;
+    }
+    s->recnos_.clear();
+    s->rowCells_.clear();
+    s->blocks_.clear();
+    decodedAgain.clear();
     std::vector<char> bytes(size_t(kBlockRecords) * h.recordLength);
     for (std::uint32_t first = 1; first <= s->present_; first += kBlockRecords) {
         const std::uint32_t last = std::min(s->present_, first + kBlockRecords - 1);
         const size_t number = (first - 1) / kBlockRecords;
-        if (previous.present_ >= last && std::find(written.begin(), written.end(), number) == written.end()) {
+        if (previous.present_ >= last && !std::binary_search(written.begin(), written.end(), number)) {
             const auto from = std::lower_bound(previous.recnos_.begin(), previous.recnos_.end(), first);
             const auto to = std::upper_bound(from, previous.recnos_.end(), last);
             s->recnos_.insert(s->recnos_.end(), from, to);
@@ -217,6 +230,37 @@ std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, c
     s->checkAt_ = previous.pendingCheck_ ? previous.checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
     if (s->recnos_ == previous.recnos_) s->keepIndexes(previous, decodedAgain);
     return s;
+}
+
+bool Snapshot::replaceBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
+                             std::vector<size_t>* decodedAgain) {
+    blocks_ = previous.blocks_;
+    recnos_ = previous.recnos_;
+    rowCells_ = previous.rowCells_;
+    std::vector<char> bytes(size_t(kBlockRecords) * header_.recordLength);
+    for (size_t number : written) {
+        const auto first = std::uint32_t(number * kBlockRecords + 1);
+        if (first > present_) return false;
+        const std::uint32_t last = std::min(present_, first + kBlockRecords - 1);
+        const qint64 size = qint64(last - first + 1) * header_.recordLength;
+        if (file.readAt(header_.recordPos(first), bytes.data(), size) != size) return false;
+        const size_t from = size_t(std::lower_bound(recnos_.begin(), recnos_.end(), first) - recnos_.begin());
+        size_t row = from;
+        for (std::uint32_t n = first; n <= last; ++n) {
+            if (bytes[size_t(n - first) * header_.recordLength] == layout::kDeleted) continue;
+            if (row == recnos_.size() || recnos_[row] != n) return false;
+            ++row;
+        }
+        if (row < recnos_.size() && recnos_[row] <= last) return false;
+        std::shared_ptr<const Block> block =
+            decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last));
+        for (size_t k = from; k < row; ++k) {
+            rowCells_[k] = block->cells.data() + (k - from) * columns_;
+            decodedAgain->push_back(k);
+        }
+        blocks_[number] = std::move(block);
+    }
+    return true;
 }
 
 std::uint32_t Snapshot::forEachBlock(const TableFile& file, const BlockReader& take) const {

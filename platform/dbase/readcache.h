@@ -83,6 +83,11 @@ class Snapshot {
     // numbers are noted there too (rows whose cells were decoded anew).
     void addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last,
                  std::vector<size_t>* decodedAgain = nullptr);
+    // After records were rewritten in place: the previous snapshot's rows
+    // with the blocks numbered `written` read and decoded anew. False when
+    // a written block gained or lost a live record.
+    bool replaceBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
+                       std::vector<size_t>* decodedAgain);
     bool sameContents(const TableFile& file) const;
     void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
 

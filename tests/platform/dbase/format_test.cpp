@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
 using dbase::Cell;
 using dbase::DbfField;
 
@@ -94,6 +101,50 @@ TEST(FieldCodec, ReadingNumbers) {
         } else if (c.kind == Cell::Real) {
             EXPECT_DOUBLE_EQ(cell.d, c.value);
         }
+    }
+}
+
+// Numbers are read without the general parser when their shape allows; the
+// value must be the very double the parser gives, for every shape.
+TEST(FieldCodec, ReadNumbersAreTheDoubleTheirTextParsesTo) {
+    std::vector<std::string> texts = {"0.1",
+                                      "-0.1",
+                                      ".5",
+                                      "5.",
+                                      "-.5",
+                                      "0.0",
+                                      "-0.0",
+                                      "-0",
+                                      "00012.50",
+                                      "999999999999999",
+                                      "9999999999999999",
+                                      "12345678901234.5",
+                                      "0.000000000000001",
+                                      "1.7976931348623157",
+                                      "-123456789.012345",
+                                      "2.675",
+                                      "1e5",
+                                      "1,5",
+                                      "--1",
+                                      "."};
+    std::mt19937_64 random(15);
+    for (int k = 0; k < 20000; ++k) {
+        const int digits = 1 + int(random() % 17);
+        std::string t = random() % 2 ? "-" : "";
+        for (int i = 0; i < digits; ++i) t += char('0' + random() % 10);
+        const size_t point = random() % (digits + 1);
+        if (point < size_t(digits)) t.insert(t.size() - point, ".");
+        texts.push_back(t);
+    }
+    const DbfField f = field('N', 20, 4);
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(t);
+        double parsed = 0;
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), parsed);
+        const bool number = ec == std::errc() && end == t.data() + t.size();
+        const Cell cell = decode(f, QByteArray::fromStdString(std::string(20 - t.size(), ' ') + t));
+        ASSERT_EQ(cell.kind, number ? Cell::Real : Cell::Null);
+        if (number) EXPECT_EQ(std::bit_cast<std::uint64_t>(cell.d), std::bit_cast<std::uint64_t>(parsed));
     }
 }
 
