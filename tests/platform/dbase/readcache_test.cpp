@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QJsonObject>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -113,6 +114,39 @@ TEST_F(ReadCacheTest, AnotherProgramsChangeWhileWeWriteIsSeenAMomentLater) {
     QDeadlineTimer deadline(2000);
     while (byStartnr(12) != "Kappa" && !deadline.hasExpired()) QThread::msleep(10);
     EXPECT_EQ(byStartnr(12), "Kappa");
+}
+
+// Our own writes into a table of several blocks: rewrites in one block or
+// two, a delete, and a rewrite after it; after each, every row reads as
+// another program reads the file.
+TEST_F(ReadCacheTest, OurWritesIntoSomeBlocksOfManyLeaveEveryRowAsTheFileHasIt) {
+    exec(
+        "with recursive n(i) as (select 100 union all select i + 1 from n where i < 170) "
+        "insert into teilnehmer (pnmr, startnr, name, gesamt) select i, i, 'Fill' || i, 0 from n");
+    const auto fromFile = [&] {
+        QStringList rows;
+        for (const QJsonValue& r : dbtest::readWithDbfread(folder.path("teilnehmer.dbf")))
+            rows << QString("%1 %2").arg(r.toObject()["STARTNR"].toInt()).arg(r.toObject()["NAME"].toString());
+        return rows.join('|');
+    };
+    const auto fromCache = [&] {
+        QStringList rows;
+        dbase::TQuery q(folder.db());
+        q.SQL << "select startnr, name from teilnehmer";
+        for (q.Open(); !q.Eof(); q.Next())
+            rows << q.FieldByName("startnr").AsString() + " " + q.FieldByName("name").AsString();
+        return rows.join('|');
+    };
+    for (const char* change : {
+             "update teilnehmer set name = 'Theta' where startnr = 150",
+             "update teilnehmer set name = name || 'x' where startnr in (11, 120, 165)",
+             "delete from teilnehmer where startnr = 140",
+             "update teilnehmer set name = 'Iota' where startnr = 141",
+             "update teilnehmer set name = 'Last' where startnr = 170",
+         }) {
+        exec(change);
+        EXPECT_EQ(fromCache(), fromFile()) << change;
+    }
 }
 
 TEST_F(ReadCacheTest, TextsKeptByAggregatesOutliveTheirRowsAndAWriteInTheSameStatement) {
