@@ -44,7 +44,7 @@ void TDatabase::OpenFolder(const QString& folder) {
     d->db = db;
     d->folder = QFileInfo(folder).absoluteFilePath();
     try {
-        registerDbaseModule(db);
+        registerDbaseModule(db, d->locks);
         refreshTables();
     } catch (...) {
         Close();

@@ -2,6 +2,7 @@
 
 #include "platform/dbase/fieldcodec.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
@@ -103,6 +104,13 @@ TableFile::TableFile(const QString& path, const QString& table, LockKind kind, b
     }
     throw EDatabaseError(
         QStringLiteral("Die Tabelle „%1“ ist von einem anderen Programm oder Benutzer exklusiv geöffnet.").arg(table));
+}
+
+bool TableFile::stillAtPath() const {
+    struct stat byPath {
+    }, byHandle{};
+    return ::stat(QFile::encodeName(path_).constData(), &byPath) == 0 && ::fstat(fd_, &byHandle) == 0 &&
+           sameFile(byPath, byHandle);
 }
 
 TableFile::~TableFile() {

@@ -30,6 +30,9 @@ class TableFile {
     const QString& path() const { return path_; }
     const QString& table() const { return table_; }
     struct stat status() const;
+    // Whether the path still names the file this handle holds (a pack
+    // elsewhere renames a new file over it).
+    bool stillAtPath() const;
     int descriptor() const { return fd_; }
 
     DbfHeader readHeader() const;

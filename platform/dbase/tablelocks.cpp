@@ -20,6 +20,8 @@ void TableLocks::hold(const QString& path, const QString& table) {
 
 void TableLocks::releaseAll() { held_.clear(); }
 
+std::shared_ptr<TableFile> TableLocks::heldFile(const QString& path) const { return held_.value(keyOf(path)); }
+
 TableLocks::Exclusive::Exclusive(const std::shared_ptr<TableLocks>& locks, const QString& path, const QString& table)
     : locks_(locks) {
     // Our own shared lock would refuse us like any other holder's.

@@ -18,6 +18,8 @@ class TableLocks {
     // program that died is dropped first.
     void hold(const QString& path, const QString& table);
     void releaseAll();
+    // The handle holding the table's shared lock; null when none is held.
+    std::shared_ptr<TableFile> heldFile(const QString& path) const;
 
     // A handle with the exclusive lock. The connection's own shared lock on
     // the table steps aside for it and is taken again when the handle goes;

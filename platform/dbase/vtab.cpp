@@ -4,6 +4,7 @@
 
 #include "platform/dbase/readcache.h"
 #include "platform/dbase/roworder.h"
+#include "platform/dbase/tablelocks.h"
 #include "platform/dbase/valueproblems.h"
 
 #include <QDir>
@@ -24,8 +25,10 @@ constexpr int kByColumn = 100;
 struct Table : sqlite3_vtab {
     QString path;
     QString name;
-    DbfHeader header;  // layout at connect time
-    std::weak_ptr<TableFile> file;
+    DbfHeader header;                 // layout at connect time
+    std::weak_ptr<TableLocks> locks;  // the connection's
+    std::weak_ptr<TableFile> held;    // the connection's handle on the table, once looked up
+    std::weak_ptr<TableFile> file;    // the handle of the statement running now
     std::shared_ptr<const Snapshot> cache;
     // Set by our own writes: the next read compares the file with the cache
     // record by record, whatever its times say.
@@ -130,7 +133,7 @@ void checkOpenable(const DbfHeader& h, const QString& path, const QString& table
     }
 }
 
-int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab** out, char** err) {
+int xConnect(sqlite3* db, void* locks, int argc, const char* const* argv, sqlite3_vtab** out, char** err) {
     if (argc < 4) {
         *err = sqlite3_mprintf("dbase: Dateiname fehlt");
         return SQLITE_ERROR;
@@ -139,6 +142,7 @@ int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab
     memset(static_cast<sqlite3_vtab*>(t.get()), 0, sizeof(sqlite3_vtab));
     t->path = unquote(argv[3]);
     t->name = QFileInfo(t->path).fileName();
+    t->locks = *static_cast<const std::weak_ptr<TableLocks>*>(locks);
     try {
         TableFile file(t->path, t->name, LockKind::Shared);
         t->header = file.readHeader();
@@ -213,9 +217,27 @@ int xBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
     return SQLITE_OK;
 }
 
+// The handle the connection keeps on the table, while the path still names
+// its file: statements then need not open the table and lock it each time.
+std::shared_ptr<TableFile> heldFile(Table* t) {
+    std::shared_ptr<TableFile> held = t->held.lock();
+    if (!held) {
+        if (std::shared_ptr<TableLocks> locks = t->locks.lock()) held = locks->heldFile(t->path);
+        t->held = held;
+    }
+    return held && held->stillAtPath() ? held : nullptr;
+}
+
 std::shared_ptr<TableFile> acquireFile(Table* t) {
     if (auto f = t->file.lock()) return f;
-    auto f = std::make_shared<TableFile>(t->path, t->name, LockKind::Shared);
+    std::shared_ptr<TableFile> f;
+    // The statement's own reference to the held handle: it ends with the
+    // statement, so that the next one checks the path again. (It lets go
+    // when the statement does, not when the last weak reference goes.)
+    if (std::shared_ptr<TableFile> held = heldFile(t))
+        f = std::shared_ptr<TableFile>(held.get(), [held](TableFile*) mutable { held.reset(); });
+    else
+        f = std::make_shared<TableFile>(t->path, t->name, LockKind::Shared);
     t->file = f;
     return f;
 }
@@ -551,9 +573,10 @@ std::optional<EFieldValueError> takeFieldValueError() {
     return e;
 }
 
-void registerDbaseModule(sqlite3* db) {
+void registerDbaseModule(sqlite3* db, const std::shared_ptr<TableLocks>& locks) {
     registerTextCollation(db);
-    int rc = sqlite3_create_module_v2(db, "dbase", &kModule, nullptr, nullptr);
+    int rc = sqlite3_create_module_v2(db, "dbase", &kModule, new std::weak_ptr<TableLocks>(locks),
+                                      [](void* p) { delete static_cast<std::weak_ptr<TableLocks>*>(p); });
     if (rc != SQLITE_OK)
         throw EDatabaseError(QStringLiteral("Das dBase-Modul kann nicht angemeldet werden: %1")
                                  .arg(QString::fromUtf8(sqlite3_errmsg(db))));

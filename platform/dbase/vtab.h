@@ -5,13 +5,14 @@
 #include "platform/dbase/database.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
 
 namespace dbase {
 
-void registerDbaseModule(sqlite3* db);
+void registerDbaseModule(sqlite3* db, const std::shared_ptr<TableLocks>& locks);
 // The value error the module last refused a write with on this thread
 // (SQLite hands statements only its text); taking it clears it.
 std::optional<EFieldValueError> takeFieldValueError();

@@ -76,6 +76,29 @@ t.close()
     EXPECT_EQ(column("select name from teilnehmer order by startnr", "name"), "Alpha|Zeta|Gamma|Eta");
 }
 
+// Another program that writes a new file and renames it over the table:
+// the next statements read and write the new file.
+TEST_F(ReadCacheTest, ATableAnotherProgramRenamedANewFileOverIsReadAndWritten) {
+    dbtest::python(folder.path(), R"(
+import os, shutil
+shutil.copy('teilnehmer.dbf', 'neu.dbf')
+t = dbf.Table('neu.dbf', codepage='cp1252')
+t.open(dbf.READ_WRITE)
+for r in t:
+    if r.startnr == 11:
+        with r:
+            r.name = 'Renamed'
+t.close()
+os.replace('neu.dbf', 'teilnehmer.dbf')
+)");
+    EXPECT_EQ(byStartnr(11), "Renamed");
+    exec("update teilnehmer set name = 'After' where startnr = 12");
+    QStringList names;
+    for (const QJsonValue& r : dbtest::readWithDbfread(folder.path("teilnehmer.dbf")))
+        names << r.toObject()["NAME"].toString();
+    EXPECT_EQ(names.join('|'), "Alpha|Renamed|After");
+}
+
 // Another program that rewrites a record in place right after our write
 // lands in the same tick of the file clock; the size stays the same.
 TEST_F(ReadCacheTest, AnotherProgramsWriteRightAfterOursIsSeen) {
