@@ -66,8 +66,8 @@ struct TQuery::Impl {
     void bindParams();
     void readColumns();
     void fetchAll();
-    // The row the fields read: the edit buffer while editing, else the
-    // current row of the result; -1 when there is none.
+    // Fields read the edit buffer while editing, else the current row of
+    // the result (readRow: -1 when the result is empty).
     bool editing() const { return state != State::Browse; }
     int readRow() const;
     QVariant valueAt(int column) const;

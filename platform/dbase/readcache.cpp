@@ -188,48 +188,49 @@ std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, c
                                                         const std::optional<struct timespec>& stamp) {
     std::shared_ptr<Snapshot> s = begin(file, expected, &previous, stamp);
     if (!s->stamped_ || !s->sameShape(previous)) return load(file, expected, &previous, stamp);
-    const DbfHeader& h = s->header_;
     std::vector<size_t> written;
     for (std::uint32_t recno : records) written.push_back((recno - 1) / kBlockRecords);
     std::sort(written.begin(), written.end());
     written.erase(std::unique(written.begin(), written.end()), written.end());
     std::vector<size_t> decodedAgain;
-    if (s->present_ == previous.present_ && s->replaceBlocks(file, previous, written, &decodedAgain)) {
-        s->tail_ = s->readTail(file);
-        s->pendingCheck_ = true;
-        s->checkAt_ = previous.pendingCheck_ ? previous.checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
-        s->keepIndexes(previous, decodedAgain);
-        return s;
-    }
-    s->recnos_.clear();
-    s->rowCells_.clear();
-    s->blocks_.clear();
-    decodedAgain.clear();
-    std::vector<char> bytes(size_t(kBlockRecords) * h.recordLength);
-    for (std::uint32_t first = 1; first <= s->present_; first += kBlockRecords) {
-        const std::uint32_t last = std::min(s->present_, first + kBlockRecords - 1);
-        const size_t number = (first - 1) / kBlockRecords;
-        if (previous.present_ >= last && !std::binary_search(written.begin(), written.end(), number)) {
-            const auto from = std::lower_bound(previous.recnos_.begin(), previous.recnos_.end(), first);
-            const auto to = std::upper_bound(from, previous.recnos_.end(), last);
-            s->recnos_.insert(s->recnos_.end(), from, to);
-            const auto rows = previous.rowCells_.begin() + (from - previous.recnos_.begin());
-            s->rowCells_.insert(s->rowCells_.end(), rows, rows + (to - from));
-            s->blocks_.push_back(previous.blocks_[number]);
-            continue;
-        }
-        const qint64 size = qint64(last - first + 1) * h.recordLength;
-        if (file.readAt(h.recordPos(first), bytes.data(), size) != size) return load(file, expected, &previous, stamp);
-        std::shared_ptr<const Block> block =
-            s->decodeBlock(file, bytes.data(), first, last, s->blockHash(bytes.data(), first, last));
-        s->addRows(*block, bytes.data(), first, last, previous.present_ >= first ? &decodedAgain : nullptr);
-        s->blocks_.push_back(std::move(block));
-    }
+    const bool inPlace = s->present_ == previous.present_ && s->replaceBlocks(file, previous, written, &decodedAgain);
+    if (!inPlace && !s->rebuildBlocks(file, previous, written, &decodedAgain))
+        return load(file, expected, &previous, stamp);
     s->tail_ = s->readTail(file);
     s->pendingCheck_ = true;
     s->checkAt_ = previous.pendingCheck_ ? previous.checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
     if (s->recnos_ == previous.recnos_) s->keepIndexes(previous, decodedAgain);
     return s;
+}
+
+bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
+                             std::vector<size_t>* decodedAgain) {
+    recnos_.clear();
+    rowCells_.clear();
+    blocks_.clear();
+    decodedAgain->clear();
+    const DbfHeader& h = header_;
+    std::vector<char> bytes(size_t(kBlockRecords) * h.recordLength);
+    for (std::uint32_t first = 1; first <= present_; first += kBlockRecords) {
+        const std::uint32_t last = std::min(present_, first + kBlockRecords - 1);
+        const size_t number = (first - 1) / kBlockRecords;
+        if (previous.present_ >= last && !std::binary_search(written.begin(), written.end(), number)) {
+            const auto from = std::lower_bound(previous.recnos_.begin(), previous.recnos_.end(), first);
+            const auto to = std::upper_bound(from, previous.recnos_.end(), last);
+            recnos_.insert(recnos_.end(), from, to);
+            const auto rows = previous.rowCells_.begin() + (from - previous.recnos_.begin());
+            rowCells_.insert(rowCells_.end(), rows, rows + (to - from));
+            blocks_.push_back(previous.blocks_[number]);
+            continue;
+        }
+        const qint64 size = qint64(last - first + 1) * h.recordLength;
+        if (file.readAt(h.recordPos(first), bytes.data(), size) != size) return false;
+        std::shared_ptr<const Block> block =
+            decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last));
+        addRows(*block, bytes.data(), first, last, previous.present_ >= first ? decodedAgain : nullptr);
+        blocks_.push_back(std::move(block));
+    }
+    return true;
 }
 
 bool Snapshot::replaceBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,

@@ -88,6 +88,11 @@ class Snapshot {
     // a written block gained or lost a live record.
     bool replaceBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
                        std::vector<size_t>* decodedAgain);
+    // After any write of ours: the previous snapshot's blocks where they
+    // were not written, the others read and decoded anew. False when the
+    // file ended early.
+    bool rebuildBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
+                       std::vector<size_t>* decodedAgain);
     bool sameContents(const TableFile& file) const;
     void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
 
