@@ -34,6 +34,24 @@ class ReadCacheTest : public ::testing::Test {
     QString byStartnr(int st) {
         return column(QString("select name from teilnehmer where startnr = %1").arg(st), "name");
     }
+    // Python lines that give start number 11 in `file` the name `name`, leaving the table open.
+    static QString renameEleven(const QString& file, const QString& name) {
+        return QString(
+                   "t = dbf.Table('%1', codepage='cp1252')\n"
+                   "t.open(dbf.READ_WRITE)\n"
+                   "for r in t:\n"
+                   "    if r.startnr == 11:\n"
+                   "        with r:\n"
+                   "            r.name = '%2'\n")
+            .arg(file, name);
+    }
+    // The live records as another program reads them, "startnr name" each.
+    QString fromFile() {
+        QStringList rows;
+        for (const QJsonValue& r : dbtest::readWithDbfread(folder.path("teilnehmer.dbf")))
+            rows << QString("%1 %2").arg(r.toObject()["STARTNR"].toInt()).arg(r.toObject()["NAME"].toString());
+        return rows.join('|');
+    }
 
     Folder folder;
 };
@@ -61,16 +79,9 @@ TEST_F(ReadCacheTest, LookupsFollowOurOwnChangesOfTheirColumnAndOfOthers) {
 }
 
 TEST_F(ReadCacheTest, AnotherProgramsChangeOfOneRecordAndItsAppendAreSeenAtOnce) {
-    dbtest::python(folder.path(), R"(
-t = dbf.Table('teilnehmer.dbf', codepage='cp1252')
-t.open(dbf.READ_WRITE)
-for r in t:
-    if r.startnr == 11:
-        with r:
-            r.name = 'Zeta'
-t.append((5, 13, 'Eta', 0, None, None))
-t.close()
-)");
+    dbtest::python(folder.path(), renameEleven("teilnehmer.dbf", "Zeta") +
+                                      "t.append((5, 13, 'Eta', 0, None, None))\n"
+                                      "t.close()\n");
     EXPECT_EQ(byStartnr(11), "Zeta");
     EXPECT_EQ(byStartnr(13), "Eta");
     EXPECT_EQ(column("select name from teilnehmer order by startnr", "name"), "Alpha|Zeta|Gamma|Eta");
@@ -79,24 +90,12 @@ t.close()
 // Another program that writes a new file and renames it over the table:
 // the next statements read and write the new file.
 TEST_F(ReadCacheTest, ATableAnotherProgramRenamedANewFileOverIsReadAndWritten) {
-    dbtest::python(folder.path(), R"(
-import os, shutil
-shutil.copy('teilnehmer.dbf', 'neu.dbf')
-t = dbf.Table('neu.dbf', codepage='cp1252')
-t.open(dbf.READ_WRITE)
-for r in t:
-    if r.startnr == 11:
-        with r:
-            r.name = 'Renamed'
-t.close()
-os.replace('neu.dbf', 'teilnehmer.dbf')
-)");
+    dbtest::python(folder.path(), "import os, shutil\nshutil.copy('teilnehmer.dbf', 'neu.dbf')\n" +
+                                      renameEleven("neu.dbf", "Renamed") +
+                                      "t.close()\nos.replace('neu.dbf', 'teilnehmer.dbf')\n");
     EXPECT_EQ(byStartnr(11), "Renamed");
     exec("update teilnehmer set name = 'After' where startnr = 12");
-    QStringList names;
-    for (const QJsonValue& r : dbtest::readWithDbfread(folder.path("teilnehmer.dbf")))
-        names << r.toObject()["NAME"].toString();
-    EXPECT_EQ(names.join('|'), "Alpha|Renamed|After");
+    EXPECT_EQ(fromFile(), "10 Alpha|11 Renamed|12 After");
 }
 
 // Another program that rewrites a record in place right after our write
@@ -146,12 +145,6 @@ TEST_F(ReadCacheTest, OurWritesIntoSomeBlocksOfManyLeaveEveryRowAsTheFileHasIt) 
     exec(
         "with recursive n(i) as (select 100 union all select i + 1 from n where i < 170) "
         "insert into teilnehmer (pnmr, startnr, name, gesamt) select i, i, 'Fill' || i, 0 from n");
-    const auto fromFile = [&] {
-        QStringList rows;
-        for (const QJsonValue& r : dbtest::readWithDbfread(folder.path("teilnehmer.dbf")))
-            rows << QString("%1 %2").arg(r.toObject()["STARTNR"].toInt()).arg(r.toObject()["NAME"].toString());
-        return rows.join('|');
-    };
     const auto fromCache = [&] {
         QStringList rows;
         dbase::TQuery q(folder.db());
