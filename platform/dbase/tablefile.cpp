@@ -88,11 +88,7 @@ TableFile::TableFile(const QString& path, const QString& table, LockKind kind, b
             throw EDatabaseError(
                 QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden (%2): %3").arg(table, path, sysText()));
         bool locked = ofdLock(fd_, kind == LockKind::Exclusive ? F_WRLCK : F_RDLCK, kInUseByte, false);
-        struct stat byPath {
-        }, byHandle{};
-        if (locked && ::stat(native.constData(), &byPath) == 0 && ::fstat(fd_, &byHandle) == 0 &&
-            sameFile(byPath, byHandle))
-            return;
+        if (locked && stillAtPath()) return;
         ::close(fd_);
         fd_ = -1;
         if (!locked && kind == LockKind::Exclusive)
