@@ -30,8 +30,8 @@ struct Table : sqlite3_vtab {
     std::weak_ptr<TableFile> held;    // the connection's handle on the table, once looked up
     std::weak_ptr<TableFile> file;    // the handle of the statement running now
     std::shared_ptr<const Snapshot> cache;
-    // Set by our own writes: the next read compares the file with the cache
-    // record by record, whatever its times say.
+    // Set by our own writes: the next read takes a new snapshot, whatever
+    // the file's times say.
     bool written = false;
     // Whether the file held the cache right before those writes, and the
     // records they wrote: then the next read decodes only their blocks again.
@@ -193,14 +193,13 @@ int xBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
         if (best < 0 || info->aConstraint[i].iColumn < 0) best = i;
         if (info->aConstraint[i].iColumn < 0) break;
     }
+    takeOrder(info, t);
     if (best < 0) {
-        takeOrder(info, t);
         info->idxNum = kFullScan;
         info->estimatedCost = rows;
         info->estimatedRows = sqlite3_int64(rows);
         return SQLITE_OK;
     }
-    takeOrder(info, t);
     const int column = info->aConstraint[best].iColumn;
     info->aConstraintUsage[best].argvIndex = 1;
     info->aConstraintUsage[best].omit = 0;  // SQLite checks again: the hash may be coarser than its rules
