@@ -200,11 +200,8 @@ int TQuery::Impl::readRow() const {
 }
 
 QVariant TQuery::Impl::valueAt(int column) const {
-    if (editing()) {
-        if (!active) throw EDatabaseError(QStringLiteral("Die Abfrage ist nicht geöffnet."));
-        return buffer[size_t(column)];
-    }
     const int row = readRow();
+    if (editing()) return buffer[size_t(column)];
     return row < 0 ? QVariant() : rows.value(size_t(row), size_t(column));
 }
 
@@ -240,7 +237,12 @@ bool TQuery::Impl::storedRow(qint64 recno, std::vector<size_t>* which, std::vect
                               .arg(origins.join(QStringLiteral(", ")), quoted(liveTable)));
     sqlite3_bind_int64(s.get(), 1, recno);
     if (s.step() != SQLITE_ROW) return false;
-    for (size_t k = 0; k < which->size(); ++k) values->push_back(columnValue(s.get(), int(k)));
+    // Read as a result row is read, so that the values compare with the rows'.
+    ResultRows stored;
+    stored.reset(which->size());
+    for (size_t k = 0; k < which->size(); ++k) stored.addColumn(s.get(), int(k));
+    stored.endRow();
+    *values = stored.copy(0);
     return true;
 }
 

@@ -34,23 +34,6 @@ bool parseNumber(QString text, double* out) {
 
 }  // namespace
 
-QVariant columnValue(sqlite3_stmt* stmt, int column) {
-    switch (sqlite3_column_type(stmt, column)) {
-        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt, column)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, column));
-        case SQLITE_TEXT: {
-            // As a blob: a text read as text is first copied to end it with
-            // a NUL when the table handed it over without one.
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-            return QVariant(QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, column)));
-        }
-        case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, column)),
-                                       sqlite3_column_bytes(stmt, column)));
-        default: return {};
-    }
-}
-
 Cell cellOf(const QVariant& v) {
     if (v.isNull()) return {};
     switch (v.typeId()) {

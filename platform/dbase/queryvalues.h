@@ -11,12 +11,11 @@ struct sqlite3_stmt;
 
 namespace dbase {
 
-QVariant columnValue(sqlite3_stmt* stmt, int column);
 // A value as a statement binds it (a date as ISO text).
 Cell cellOf(const QVariant& value);
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
 
-// A field's text: numbers as the Windows number format of a German system
+// A field's text: numbers as German number formatting
 // writes them (decimal comma, only the decimals needed: "62,45", "9998").
 QString fieldText(const QVariant& value, bool isDate);
 // Whole number: a float is rounded, halves to even; text must be a whole number.
