@@ -209,8 +209,7 @@ bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, co
     rowCells_.clear();
     blocks_.clear();
     decodedAgain->clear();
-    const DbfHeader& h = header_;
-    std::vector<char> bytes(size_t(kBlockRecords) * h.recordLength);
+    std::vector<char> bytes;
     for (std::uint32_t first = 1; first <= present_; first += kBlockRecords) {
         const std::uint32_t last = std::min(present_, first + kBlockRecords - 1);
         const size_t number = (first - 1) / kBlockRecords;
@@ -223,8 +222,7 @@ bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, co
             blocks_.push_back(previous.blocks_[number]);
             continue;
         }
-        const qint64 size = qint64(last - first + 1) * h.recordLength;
-        if (file.readAt(h.recordPos(first), bytes.data(), size) != size) return false;
+        if (!readBlock(file, first, last, &bytes)) return false;
         std::shared_ptr<const Block> block =
             decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last));
         addRows(*block, bytes.data(), first, last, previous.present_ >= first ? decodedAgain : nullptr);
@@ -233,18 +231,24 @@ bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, co
     return true;
 }
 
+bool Snapshot::readBlock(const TableFile& file, std::uint32_t first, std::uint32_t last,
+                         std::vector<char>* bytes) const {
+    const qint64 size = qint64(last - first + 1) * header_.recordLength;
+    bytes->resize(size_t(size));
+    return file.readAt(header_.recordPos(first), bytes->data(), size) == size;
+}
+
 bool Snapshot::replaceBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
                              std::vector<size_t>* decodedAgain) {
     blocks_ = previous.blocks_;
     recnos_ = previous.recnos_;
     rowCells_ = previous.rowCells_;
-    std::vector<char> bytes(size_t(kBlockRecords) * header_.recordLength);
+    std::vector<char> bytes;
     for (size_t number : written) {
         const auto first = std::uint32_t(number * kBlockRecords + 1);
         if (first > present_) return false;
         const std::uint32_t last = std::min(present_, first + kBlockRecords - 1);
-        const qint64 size = qint64(last - first + 1) * header_.recordLength;
-        if (file.readAt(header_.recordPos(first), bytes.data(), size) != size) return false;
+        if (!readBlock(file, first, last, &bytes)) return false;
         const size_t from = size_t(std::lower_bound(recnos_.begin(), recnos_.end(), first) - recnos_.begin());
         size_t row = from;
         for (std::uint32_t n = first; n <= last; ++n) {

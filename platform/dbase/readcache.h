@@ -93,6 +93,8 @@ class Snapshot {
     // file ended early.
     bool rebuildBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
                        std::vector<size_t>* decodedAgain);
+    // The bytes of the records first to last; false when the file ends before.
+    bool readBlock(const TableFile& file, std::uint32_t first, std::uint32_t last, std::vector<char>* bytes) const;
     bool sameContents(const TableFile& file) const;
     void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
 
