@@ -107,19 +107,12 @@ QString declaration(const DbfHeader& h) {
     return QStringLiteral("CREATE TABLE x(%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
-// What keeps a table from being a table of SQL: a field name twice, a memo
+// What keeps a table from being a table of SQL beyond its header: a memo
 // field whose memo file is not there.
 void checkOpenable(const DbfHeader& h, const QString& path, const QString& table) {
     auto refuse = [&](const QString& why) {
         return EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden: %2.").arg(table, why));
     };
-    QSet<QString> names;
-    for (const DbfField& f : h.fields) {
-        const QString key = f.name.toLower();
-        if (key.isEmpty()) throw refuse(QStringLiteral("ein Feld hat keinen Namen"));
-        if (names.contains(key)) throw refuse(QStringLiteral("der Feldname „%1“ kommt zweimal vor").arg(f.name));
-        names.insert(key);
-    }
     for (const DbfField& f : h.fields) {
         if (f.type != 'M' && f.type != 'B' && f.type != 'G') continue;
         const QFileInfo info(path);
