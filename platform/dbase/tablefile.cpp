@@ -185,6 +185,16 @@ QByteArray TableFile::readHeaderBytes() const {
 
 DbfHeader TableFile::readHeader() const { return parseHeader(readHeaderBytes(), table_); }
 
+const MemoFile* TableFile::memo() const {
+    if (!memoLookedFor_) {
+        const DbfHeader h = readHeader();
+        if (std::any_of(h.fields.begin(), h.fields.end(), [&](const DbfField& f) { return memoField(f, h.level7); }))
+            memo_ = std::make_unique<MemoFile>(path_, h, table_);
+        memoLookedFor_ = true;
+    }
+    return memo_.get();
+}
+
 QByteArray TableFile::readAll() const {
     QByteArray out(status().st_size, Qt::Uninitialized);
     out.truncate(readAt(0, out.data(), out.size()));  // shorter when it shrank meanwhile

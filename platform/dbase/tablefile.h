@@ -4,6 +4,7 @@
 // program dies half-way (see README, "dBase tables").
 
 #include "platform/dbase/dbfformat.h"
+#include "platform/dbase/memofile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,6 +37,9 @@ class TableFile {
     int descriptor() const { return fd_; }
 
     DbfHeader readHeader() const;
+    // The memo file beside the table, opened on first use; null when the
+    // table has no memo field. Throws when the memo file is missing.
+    const MemoFile* memo() const;
     // The header's bytes, as long as the header says it is.
     QByteArray readHeaderBytes() const;
     QByteArray readAll() const;
@@ -100,6 +104,8 @@ class TableFile {
     LockKind kind_;
     int fd_ = -1;
     int readOnlyCause_ = 0;  // errno of opening for writing, when only reading was possible
+    mutable std::unique_ptr<MemoFile> memo_;
+    mutable bool memoLookedFor_ = false;
 };
 
 namespace testing {

@@ -7,9 +7,7 @@
 #include "platform/dbase/tablelocks.h"
 #include "platform/dbase/valueproblems.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -107,25 +105,6 @@ QString declaration(const DbfHeader& h) {
     return QStringLiteral("CREATE TABLE x(%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
-// What keeps a table from being a table of SQL beyond its header: a memo
-// field whose memo file is not there.
-void checkOpenable(const DbfHeader& h, const QString& path, const QString& table) {
-    auto refuse = [&](const QString& why) {
-        return EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden: %2.").arg(table, why));
-    };
-    for (const DbfField& f : h.fields) {
-        if (f.type != 'M' && f.type != 'B' && f.type != 'G') continue;
-        const QFileInfo info(path);
-        const QDir dir = info.dir();
-        const QString base = info.completeBaseName();
-        for (const QString& entry : dir.entryList(QDir::Files))
-            if (QFileInfo(entry).completeBaseName().compare(base, Qt::CaseInsensitive) == 0 &&
-                QFileInfo(entry).suffix().compare(QLatin1String("dbt"), Qt::CaseInsensitive) == 0)
-                return;
-        throw refuse(QStringLiteral("die Memodatei %1.dbt zum Feld „%2“ fehlt").arg(base, f.name));
-    }
-}
-
 int xConnect(sqlite3* db, void* locks, int argc, const char* const* argv, sqlite3_vtab** out, char** err) {
     if (argc < 4) {
         *err = sqlite3_mprintf("dbase: Dateiname fehlt");
@@ -139,7 +118,7 @@ int xConnect(sqlite3* db, void* locks, int argc, const char* const* argv, sqlite
     try {
         TableFile file(t->path, t->name, LockKind::Shared);
         t->header = file.readHeader();
-        checkOpenable(t->header, t->path, t->name);
+        file.memo();  // a memo file that is not there keeps the table from opening
         if (sqlite3_declare_vtab(db, declaration(t->header).toUtf8().constData()) != SQLITE_OK)
             throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden: %2.")
                                      .arg(t->name, QString::fromUtf8(sqlite3_errmsg(db))));
@@ -308,7 +287,7 @@ void readSingle(Cursor* c, Table* t, sqlite3_value* v) {
             QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.").arg(t->name));
     QByteArray rec = c->file->readRecord(h, std::uint32_t(recno));
     if (rec.isEmpty() || rec[0] == layout::kDeleted) return;
-    c->single = decodeRecord(h, rec.constData());
+    c->single = decodeRecord(h, rec.constData(), c->file->memo());
     c->singleViews.clear();
     for (const Cell& cell : c->single) c->singleViews.push_back(CellView::of(cell));
     c->singleRecno = std::uint32_t(recno);
