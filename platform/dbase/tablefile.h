@@ -61,7 +61,8 @@ class TableFile {
     // Writes the record behind the last one (still marked deleted), then the
     // record count (and the next value of autoincrement fields, which the
     // record gets from the header), then clears the mark; other writers of the table wait
-    // meanwhile. Returns the new record number.
+    // meanwhile. Waits a moment (not more) while another program appends.
+    // Returns the new record number.
     std::uint32_t appendRecord(const DbfHeader& h, const QByteArray& record);
     void markDeleted(const DbfHeader& h, std::uint32_t recno);
     // Waits until what was written is on the disk.
@@ -98,6 +99,9 @@ class TableFile {
     void detachProductionIndex();
     void requireSoundCount() const;
     EDatabaseError ioError(const QString& what) const;
+    // Why the append lock was not granted: another program held it longer
+    // than an append waits, or the system's reason.
+    EDatabaseError appendLockError(bool heldElsewhere) const;
 
     QString path_;
     QString table_;
