@@ -63,6 +63,7 @@ int fail(sqlite3_vtab* v, const QString& message) {
 }
 
 thread_local std::optional<EFieldValueError> lastFieldValueError;
+thread_local std::optional<EDatabaseError> lastModuleError;
 
 // Runs a callback body; a German error text goes to SQLite as the statement's error.
 template <class F>
@@ -73,6 +74,7 @@ int guarded(sqlite3_vtab* v, F&& body) {
         lastFieldValueError = e;
         return fail(v, e.message());
     } catch (const EDatabaseError& e) {
+        lastModuleError = e;
         return fail(v, e.message());
     } catch (const std::exception& e) {
         return fail(v, QString::fromLocal8Bit(e.what()));
@@ -541,6 +543,12 @@ const sqlite3_module kModule = makeModule();
 std::optional<EFieldValueError> takeFieldValueError() {
     std::optional<EFieldValueError> e;
     e.swap(lastFieldValueError);
+    return e;
+}
+
+std::optional<EDatabaseError> takeModuleError() {
+    std::optional<EDatabaseError> e;
+    e.swap(lastModuleError);
     return e;
 }
 

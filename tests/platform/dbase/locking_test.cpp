@@ -164,6 +164,7 @@ TEST_F(LockingTest, AnAppendAnotherProgramHoldsUpIsRefusedInAMomentAndTheNextOne
     } catch (const EDatabaseError& e) {
         EXPECT_TRUE(e.message().contains(QString::fromUtf8("Ein anderes Programm hält die Tabelle „teilnehmer.dbf“")))
             << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("SQL")) << e.message().toStdString();
     }
     EXPECT_LT(clock.elapsed(), 2500);
     EXPECT_EQ(startnrs(), "1|2|3");
