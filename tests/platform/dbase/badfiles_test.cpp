@@ -4,7 +4,6 @@
 #include "dbasetestutil.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonObject>
 #include <QMap>
@@ -33,15 +32,6 @@ void edit(const QString& file, const std::function<void(QByteArray&)>& change) {
 
 void setCount(QByteArray& b, quint32 n) {
     for (int i = 0; i < 4; ++i) b[4 + i] = char((n >> (8 * i)) & 0xFF);
-}
-
-QMap<QString, QByteArray> allFiles(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    for (QDirIterator it(folder, QDir::Files); it.hasNext();) {
-        const QString path = it.next();
-        files.insert(QFileInfo(path).fileName(), dbtest::readBytes(path));
-    }
-    return files;
 }
 
 QString errorOf(dbase::TDatabase& db, const QString& sql) {
@@ -156,7 +146,7 @@ TEST_P(BadFiles, GiveTheirReasonInGermanAndChangeNoFile) {
     Folder folder;
     writeTable(folder.path("gut.dbf"));
     bad.make(folder.path("kaputt.dbf"));
-    const auto before = allFiles(folder.path());
+    const auto before = dbtest::allFiles(folder.path());
     auto& db = folder.db();
 
     const QString insert = errorOf(db, "insert into kaputt (name) values ('Neu')");
@@ -174,7 +164,7 @@ TEST_P(BadFiles, GiveTheirReasonInGermanAndChangeNoFile) {
         EXPECT_TRUE(db.damagedTables()[0].message.contains(reason));
     }
     EXPECT_EQ(dbtest::column(db, "select name from gut", "name"), "Eins|Zwei|Drei");
-    EXPECT_EQ(allFiles(folder.path()), before);
+    EXPECT_EQ(dbtest::allFiles(folder.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

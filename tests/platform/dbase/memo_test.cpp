@@ -5,7 +5,6 @@
 #include "dbasetestutil.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <gtest/gtest.h>
 
 using dbtest::Folder;
@@ -38,15 +37,6 @@ int u16(const QByteArray& b, int pos) { return quint8(b[pos]) | (quint8(b[pos + 
 
 // Where the memo pointer of a record lies in the table file.
 int pointerPos(const QByteArray& table, int recno) { return u16(table, 8) + (recno - 1) * u16(table, 10) + 11; }
-
-QMap<QString, QByteArray> allFiles(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    for (QDirIterator it(folder, QDir::Files); it.hasNext();) {
-        const QString path = it.next();
-        files.insert(QFileInfo(path).fileName(), dbtest::readBytes(path));
-    }
-    return files;
-}
 
 // Each row as "name=notiz", NULL shown as "NULL".
 QString memos(dbase::TDatabase& db, const QString& table) {
@@ -104,7 +94,7 @@ TEST_P(BadMemoPointers, ReadBlankAreReportedOnceAndChangeNoFile) {
     const QString table = folder.path("notizen.dbf");
     writeMemoTable(table, bad.writer);
     bad.damage(table, folder.path("notizen.dbt"));
-    const auto before = allFiles(folder.path());
+    const auto before = dbtest::allFiles(folder.path());
     auto& db = folder.db();
 
     const QString expected = "Eins=NULL|Zwei=NULL|Drei=" + kLong;
@@ -114,7 +104,7 @@ TEST_P(BadMemoPointers, ReadBlankAreReportedOnceAndChangeNoFile) {
     EXPECT_EQ(reported, QStringList{QString::fromUtf8("Die Tabelle „notizen.dbf“ enthält im Datensatz 1 im Feld "
                                                       "„NOTIZ“ %1; das Feld wird als leer gelesen.")
                                         .arg(QString::fromUtf8(bad.what))});
-    EXPECT_EQ(allFiles(folder.path()), before);
+    EXPECT_EQ(dbtest::allFiles(folder.path()), before);
     dbase::setValueProblemReporter(nullptr);
 }
 
