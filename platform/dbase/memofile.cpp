@@ -15,6 +15,7 @@ namespace dbase {
 namespace {
 
 constexpr std::uint8_t kLevel3WithMemo = 0x83;
+constexpr std::uint8_t kNoMemoFlag = 0x03;  // level III or IV, the header not saying which memo layout
 constexpr int kBlockSizePos = 20;  // 16 bit little endian; 0 and level III mean 512
 constexpr qint64 kDefaultBlockSize = 512;
 // Where a value starts in levels IV and 7: FF FF 08 00, then its length
@@ -48,7 +49,7 @@ QString firstMemoField(const DbfHeader& h) {
 }  // namespace
 
 MemoFile::MemoFile(const QString& tablePath, const DbfHeader& h, const QString& table)
-    : level3_(h.version == kLevel3WithMemo || h.version == 0x03) {
+    : level3_(h.version == kLevel3WithMemo || h.version == kNoMemoFlag) {
     const QString path = memoPathOf(tablePath);
     if (!path.isEmpty()) fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
