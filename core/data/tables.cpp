@@ -3,6 +3,7 @@
 #include "platform/shell/paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace coredata {
 
@@ -85,6 +86,26 @@ QString findTableFile(const QString& folder, const QString& tableName) {
     for (const QString& file : files)
         if (file.compare(wanted, Qt::CaseInsensitive) == 0) return shell::joinPath(folder, file);
     return {};
+}
+
+void requireLayoutFields(const dbase::TDatabase& db) {
+    for (const TableLayout& table : eventTables()) {
+        const QString path = findTableFile(db.folder(), table.name);
+        if (path.isEmpty()) continue;
+        const QString file = QFileInfo(path).fileName();
+        const QStringList present = db.fieldNames(file);
+        QStringList missing;
+        for (const dbase::FieldDef& field : table.fields)
+            if (!present.contains(field.name, Qt::CaseInsensitive)) missing << QStringLiteral("„%1“").arg(field.name);
+        if (missing.isEmpty()) continue;
+        const QString which = missing.size() == 1 ? QStringLiteral("fehlt das Feld %1").arg(missing.first())
+                                                  : QStringLiteral("fehlen die Felder %1").arg(missing.join(", "));
+        throw dbase::EDatabaseError(
+            QStringLiteral("Der Tabelle „%1“ %2. Das Programm braucht alle Felder dieser Tabelle: ergänzen Sie die "
+                           "fehlenden mit einem dBase-Programm, oder stellen Sie die Tabelle aus einer Sicherung "
+                           "wieder her.")
+                .arg(file, which));
+    }
 }
 
 QStringList createMissingTables(const QString& folder) {

@@ -26,6 +26,12 @@ const std::vector<TableLayout>& eventTables();
 // ("FAHRER.DBF" counts as fahrer); empty when there is none.
 QString findTableFile(const QString& folder, const QString& tableName);
 
+// Throws dbase::EDatabaseError with one German message when a table of
+// eventTables() in the connected folder lacks a field of its layout (naming
+// the table and the fields) or cannot be opened (saying why). Tables the
+// folder does not hold are left to the caller.
+void requireLayoutFields(const dbase::TDatabase& db);
+
 // Creates the tables of eventTables() that the folder lacks as empty
 // "<name>.dbf" files and returns the names of those created. Existing
 // tables are never touched. The folder must exist. Throws

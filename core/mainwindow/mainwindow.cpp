@@ -38,6 +38,7 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
     Database1 = std::make_unique<dbase::TDatabase>();
     Database1->Open(QString::fromLatin1(eventAlias));
     requireEventTables(Database1->folder());
+    coredata::requireLayoutFields(*Database1);
     tablerepair::offerTableRepairs(*Database1);
     // A value no statement can read is logged and shown once the running
     // procedure has finished, so that no list refresh or store is cut short.

@@ -13,6 +13,7 @@
 #include "platform/dbase/database.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/objectnames.h"
 
 #include <QApplication>
@@ -430,7 +431,16 @@ void TForm12::commit() {
         return;
     }
     const participant::DriverRow* driver = Query1.current();
-    participant::enterParticipant(work(), {driverToEnter_, startnr, pub_klasse, driver ? driver->clnr : 0});
+    try {
+        participant::enterParticipant(work(), {driverToEnter_, startnr, pub_klasse, driver ? driver->clnr : 0});
+    } catch (const dbase::EDatabaseError& e) {
+        // Nothing was stored (another program holds the table, the disk is
+        // full): the entry stays as typed, and Enter tries again.
+        ui::zeigeFehler(e.message());
+        ui::setFocus(Edit4);
+        Edit4->SelectAll();
+        return;
+    }
     driverToEnter_ = 0;
     lbaresult(pub_klasse, QStringLiteral("startnr"));
     work().Close();

@@ -115,4 +115,14 @@ void TDatabase::repairTable(const QString& table) {
 
 QString TDatabase::tableProblem(const QString& table) const { return d->problems.value(tableNameOf(table).toLower()); }
 
+QStringList TDatabase::fieldNames(const QString& table) const {
+    const QString path = existingTablePath(*this, table);
+    const QString file = QFileInfo(path).fileName();
+    const QString problem = tableProblem(file);
+    if (!problem.isEmpty()) throw EDatabaseError(problem);
+    QStringList names;
+    for (const DbfField& f : TableFile(path, file, LockKind::Shared).readHeader().fields) names << f.name;
+    return names;
+}
+
 }  // namespace dbase

@@ -81,6 +81,10 @@ class TDatabase {
     void refreshTables();
     // Why a table file of the folder could not be opened ("" when it could).
     QString tableProblem(const QString& table) const;
+    // The names of a table's fields as its header has them (dBase stores
+    // them upper case); throws EDatabaseError naming the table when it is
+    // not there or cannot be opened.
+    QStringList fieldNames(const QString& table) const;
     // Tables whose header's record count disagrees with their file size,
     // with the German reason naming the table. Nothing is written to them
     // until they are repaired.

@@ -1,5 +1,7 @@
 #include "platform/dbase/dbfformat.h"
 
+#include "platform/dbase/fieldlayout.h"
+
 #include <QDate>
 #include <algorithm>
 #include <cstring>
@@ -121,7 +123,7 @@ DbfHeader parseHeader(const QByteArray& bytes, const QString& table) {
         pos += descriptorSize;
     }
     if (h.fields.empty()) throw broken(table, QStringLiteral("keine Felder"));
-    if (offset > h.recordLength) throw broken(table, QStringLiteral("die Satzlänge passt nicht zu den Feldern"));
+    checkFieldLayout(h, table);
     return h;
 }
 

@@ -50,7 +50,8 @@ constexpr char kDeleted = '*';
 
 // Length of the header as the file's first 32 bytes state it.
 int declaredHeaderLength(const QByteArray& fixedHeader, const QString& table);
-// Parses a complete header; throws EDatabaseError naming the table.
+// Parses a complete header and checks its field layout (checkFieldLayout);
+// throws EDatabaseError naming the table.
 DbfHeader parseHeader(const QByteArray& header, const QString& table);
 // Header and end-of-file mark of a new, empty level-IV table.
 QByteArray buildEmptyTable(const std::vector<FieldDef>& fields);

@@ -1,5 +1,7 @@
 #include "platform/dbase/fieldcodec.h"
 
+#include "platform/dbase/memofile.h"
+
 #include "platform/text/cp1252.h"
 
 #include <QDate>
@@ -319,7 +321,10 @@ bool supportedType(const DbfField& f, bool level7) {
     }
 }
 
+bool memoField(const DbfField& f, bool level7) { return f.type == 'M' || (level7 && (f.type == 'B' || f.type == 'G')); }
+
 const char* sqlType(const DbfField& f, bool level7) {
+    if (f.type == 'M') return "TEXT";
     if (!supportedType(f, level7)) return "BLOB";
     switch (f.type) {
         case 'C': return "TEXT";
@@ -333,7 +338,16 @@ const char* sqlType(const DbfField& f, bool level7) {
     }
 }
 
-Cell decodeField(const DbfField& f, bool level7, const char* p) {
+Cell decodeField(const DbfField& f, bool level7, const char* p, const MemoFile* memo) {
+    if (memo && memoField(f, level7)) {
+        const QByteArray bytes = memo->read(p, f.length).bytes;
+        if (bytes.isEmpty()) return {};
+        if (f.type == 'M') return Cell::text(cp1252::toUtf8(bytes.constData(), int(bytes.size())));
+        Cell c;
+        c.kind = Cell::Blob;
+        c.bytes = bytes;
+        return c;
+    }
     if (!supportedType(f, level7)) {
         auto [s, n] = trimmed(p, f.length);
         if (n == 0) return {};

@@ -61,14 +61,20 @@ struct CellView {
     }
 };
 
+class MemoFile;
+
 // Whether the layer reads and writes this field type (others are kept as
-// they are and read as raw bytes).
+// they are and read as raw bytes, memo fields from the memo file).
 bool supportedType(const DbfField& field, bool level7);
+// Whether the field's value lies in the memo file and the record holds its
+// block number: text (M) in every level, binary (B) and OLE (G) in level 7.
+bool memoField(const DbfField& field, bool level7);
 // SQL column type: INTEGER, REAL, TEXT, TEXTDATE (text affinity, ISO
 // dates), BOOLEAN or BLOB.
 const char* sqlType(const DbfField& field, bool level7);
 
-Cell decodeField(const DbfField& field, bool level7, const char* p);
+// A memo field reads its value from `memo`; without one, its raw bytes.
+Cell decodeField(const DbfField& field, bool level7, const char* p, const MemoFile* memo = nullptr);
 // Writes field.length bytes at out; throws EDatabaseError naming the field
 // when the value does not fit or has the wrong kind.
 void encodeField(const DbfField& field, bool level7, const Cell& value, char* out);

@@ -1,5 +1,6 @@
 #include "platform/dbase/readcache.h"
 
+#include "platform/dbase/valueproblems.h"
 #include "platform/text/cp1252.h"
 
 #include <algorithm>
@@ -71,15 +72,6 @@ bool tooRecent(const struct stat& st, const struct timespec& verifiedAt, double 
     return age < (long long)(racySeconds * 1e9);
 }
 
-// A number field whose bytes are neither blank nor a number (dBase's '*'
-// for an overflow, or bytes another program wrote there).
-bool notANumber(const DbfField& f, const char* p) {
-    if (f.type != 'N' && f.type != 'F') return false;
-    for (int i = 0; i < f.length; ++i)
-        if (p[i] != ' ' && p[i] != '\0') return true;
-    return false;
-}
-
 }  // namespace
 
 std::string keyOf(const CellView& c) {
@@ -96,10 +88,10 @@ std::string keyOf(const CellView& c) {
     return key;
 }
 
-std::vector<Cell> decodeRecord(const DbfHeader& h, const char* record) {
+std::vector<Cell> decodeRecord(const DbfHeader& h, const char* record, const MemoFile* memo) {
     std::vector<Cell> out;
     out.reserve(h.fields.size());
-    for (const DbfField& f : h.fields) out.push_back(decodeField(f, h.level7, record + f.offset));
+    for (const DbfField& f : h.fields) out.push_back(decodeField(f, h.level7, record + f.offset, memo));
     return out;
 }
 
@@ -107,16 +99,6 @@ namespace {
 
 constexpr std::uint32_t kBlockRecords = 16;
 constexpr std::uint32_t kBlocksPerRead = 64;
-
-// A number field read as empty whose bytes are no number, as a German text.
-QString unreadableText(const TableFile& file, const DbfField& f, std::uint32_t recno, const char* rec) {
-    return QStringLiteral(
-               "Die Tabelle „%1“ enthält im Datensatz %2 im Feld „%3“ keine Zahl („%4“); "
-               "das Feld wird als leer gelesen.")
-        .arg(file.table())
-        .arg(recno)
-        .arg(f.name, QString::fromLatin1(QByteArray(rec + f.offset, f.length).trimmed()));
-}
 
 }  // namespace
 
@@ -292,6 +274,7 @@ std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& fi
                                                              std::uint32_t first, std::uint32_t last,
                                                              std::uint64_t hash) {
     const DbfHeader& h = header_;
+    const MemoFile* memo = file.memo();
     auto block = std::make_shared<Block>();
     block->hash = hash;
     block->cells.reserve(size_t(last - first + 1) * columns_);
@@ -312,14 +295,14 @@ std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& fi
                     v.size = std::uint32_t(block->texts.size() - v.i);
                 }
             } else {
-                const Cell c = decodeField(f, h.level7, p);
+                const Cell c = decodeField(f, h.level7, p, memo);
                 v = CellView::of(c);
                 if (c.kind == Cell::Text || c.kind == Cell::Blob) {
                     v.i = block->texts.size();
                     block->texts.append(c.bytes);
                 }
-                if (c.kind == Cell::Null && unreadable_.isEmpty() && notANumber(f, p))
-                    unreadable_ = unreadableText(file, f, n, rec);
+                if (c.kind == Cell::Null && unreadable_.isEmpty())
+                    unreadable_ = unreadableFieldText(file.table(), n, h, f, p, memo);
             }
             block->cells.push_back(v);
         }

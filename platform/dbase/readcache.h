@@ -135,7 +135,7 @@ class Snapshot {
 // Hash key of a stored value: numbers by their double value, text by its
 // bytes; empty for NULL (never equal to anything).
 std::string keyOf(const CellView& cell);
-// Decodes one record into cells.
-std::vector<Cell> decodeRecord(const DbfHeader& h, const char* record);
+// Decodes one record into cells; memo fields read from `memo`.
+std::vector<Cell> decodeRecord(const DbfHeader& h, const char* record, const MemoFile* memo);
 
 }  // namespace dbase

@@ -30,13 +30,17 @@ int Statement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
         takeFieldValueError();
+        takeModuleError();
         return rc;
     }
     std::optional<EFieldValueError> valueError = takeFieldValueError();
+    std::optional<EDatabaseError> moduleError = takeModuleError();
     EDatabaseError e = sqlError(db_, QString::fromUtf8(sqlite3_sql(stmt_)));
     sqlite3_reset(stmt_);
     // A value the table refused: the operator's text, and the type that says so.
     if (valueError) throw *valueError;
+    // The tables' own refusals are for the operator: without the statement's text.
+    if (moduleError) throw *moduleError;
     throw e;
 }
 

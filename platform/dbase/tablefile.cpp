@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -57,18 +58,36 @@ QString sysText() {
     }
 }
 
+// How long an append waits for another program's append to end: long
+// enough for any append, short enough that a program that hangs in the
+// middle of one does not freeze the window.
+constexpr auto kAppendWait = std::chrono::milliseconds(1500);
+constexpr auto kAppendRetry = std::chrono::milliseconds(10);
+
 // Holds the append lock for one append.
 class AppendGuard {
   public:
-    explicit AppendGuard(int fd) : fd_(fd) { ok_ = ofdLock(fd_, F_WRLCK, kAppendByte, true); }
+    explicit AppendGuard(int fd) : fd_(fd) {
+        const auto deadline = std::chrono::steady_clock::now() + kAppendWait;
+        while (!ofdLock(fd_, F_WRLCK, kAppendByte, false)) {
+            // Any other failure is the system refusing locks: errno says why.
+            heldElsewhere_ = errno == EAGAIN || errno == EACCES;
+            if (!heldElsewhere_ || std::chrono::steady_clock::now() >= deadline) return;
+            std::this_thread::sleep_for(kAppendRetry);
+        }
+        ok_ = true;
+    }
     ~AppendGuard() {
         if (ok_) ofdLock(fd_, F_UNLCK, kAppendByte, false);
     }
     bool ok() const { return ok_; }
+    // Not granted because another program held it all the time.
+    bool heldElsewhere() const { return heldElsewhere_; }
 
   private:
     int fd_;
     bool ok_ = false;
+    bool heldElsewhere_ = false;
 };
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -111,6 +130,14 @@ bool TableFile::stillAtPath() const {
 
 TableFile::~TableFile() {
     if (fd_ >= 0) ::close(fd_);  // also releases the lock
+}
+
+EDatabaseError TableFile::appendLockError(bool heldElsewhere) const {
+    if (!heldElsewhere) return ioError(QStringLiteral("Sperren"));
+    return EDatabaseError(QStringLiteral("Ein anderes Programm hält die Tabelle „%1“ gesperrt, während es einen "
+                                         "Datensatz anfügt. Es wurde nichts gespeichert; bitte versuchen Sie es "
+                                         "gleich noch einmal.")
+                              .arg(table_));
 }
 
 EDatabaseError TableFile::ioError(const QString& what) const {
@@ -185,6 +212,16 @@ QByteArray TableFile::readHeaderBytes() const {
 
 DbfHeader TableFile::readHeader() const { return parseHeader(readHeaderBytes(), table_); }
 
+const MemoFile* TableFile::memo() const {
+    if (!memoLookedFor_) {
+        const DbfHeader h = readHeader();
+        if (std::any_of(h.fields.begin(), h.fields.end(), [&](const DbfField& f) { return memoField(f, h.level7); }))
+            memo_ = std::make_unique<MemoFile>(path_, h, table_);
+        memoLookedFor_ = true;
+    }
+    return memo_.get();
+}
+
 QByteArray TableFile::readAll() const {
     QByteArray out(status().st_size, Qt::Uninitialized);
     out.truncate(readAt(0, out.data(), out.size()));  // shorter when it shrank meanwhile
@@ -247,7 +284,7 @@ void TableFile::requireSoundCount() const {
 
 void TableFile::repairRecordCount() {
     AppendGuard guard(fd_);
-    if (!guard.ok()) throw ioError(QStringLiteral("Sperren"));
+    if (!guard.ok()) throw appendLockError(guard.heldElsewhere());
     if (recordCountProblem().isEmpty()) return;
     const DbfHeader h = readHeader();
     const std::uint32_t whole = wholeRecords(h, status().st_size);
@@ -276,7 +313,7 @@ void TableFile::markDeleted(const DbfHeader& h, std::uint32_t recno) {
 
 std::uint32_t TableFile::appendRecord(const DbfHeader& h, const QByteArray& record) {
     AppendGuard guard(fd_);
-    if (!guard.ok()) throw ioError(QStringLiteral("Sperren"));
+    if (!guard.ok()) throw appendLockError(guard.heldElsewhere());
     requireSoundCount();
     detachProductionIndex();
     char fixed[layout::kFixedHeader];

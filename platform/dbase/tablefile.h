@@ -4,6 +4,7 @@
 // program dies half-way (see README, "dBase tables").
 
 #include "platform/dbase/dbfformat.h"
+#include "platform/dbase/memofile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,6 +37,9 @@ class TableFile {
     int descriptor() const { return fd_; }
 
     DbfHeader readHeader() const;
+    // The memo file beside the table, opened on first use; null when the
+    // table has no memo field. Throws when the memo file is missing.
+    const MemoFile* memo() const;
     // The header's bytes, as long as the header says it is.
     QByteArray readHeaderBytes() const;
     QByteArray readAll() const;
@@ -57,7 +61,8 @@ class TableFile {
     // Writes the record behind the last one (still marked deleted), then the
     // record count (and the next value of autoincrement fields, which the
     // record gets from the header), then clears the mark; other writers of the table wait
-    // meanwhile. Returns the new record number.
+    // meanwhile. Waits a moment (not more) while another program appends.
+    // Returns the new record number.
     std::uint32_t appendRecord(const DbfHeader& h, const QByteArray& record);
     void markDeleted(const DbfHeader& h, std::uint32_t recno);
     // Waits until what was written is on the disk.
@@ -94,12 +99,17 @@ class TableFile {
     void detachProductionIndex();
     void requireSoundCount() const;
     EDatabaseError ioError(const QString& what) const;
+    // Why the append lock was not granted: another program held it longer
+    // than an append waits, or the system's reason.
+    EDatabaseError appendLockError(bool heldElsewhere) const;
 
     QString path_;
     QString table_;
     LockKind kind_;
     int fd_ = -1;
     int readOnlyCause_ = 0;  // errno of opening for writing, when only reading was possible
+    mutable std::unique_ptr<MemoFile> memo_;
+    mutable bool memoLookedFor_ = false;
 };
 
 namespace testing {

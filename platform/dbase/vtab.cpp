@@ -7,9 +7,7 @@
 #include "platform/dbase/tablelocks.h"
 #include "platform/dbase/valueproblems.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -65,6 +63,7 @@ int fail(sqlite3_vtab* v, const QString& message) {
 }
 
 thread_local std::optional<EFieldValueError> lastFieldValueError;
+thread_local std::optional<EDatabaseError> lastModuleError;
 
 // Runs a callback body; a German error text goes to SQLite as the statement's error.
 template <class F>
@@ -75,6 +74,7 @@ int guarded(sqlite3_vtab* v, F&& body) {
         lastFieldValueError = e;
         return fail(v, e.message());
     } catch (const EDatabaseError& e) {
+        lastModuleError = e;
         return fail(v, e.message());
     } catch (const std::exception& e) {
         return fail(v, QString::fromLocal8Bit(e.what()));
@@ -107,32 +107,6 @@ QString declaration(const DbfHeader& h) {
     return QStringLiteral("CREATE TABLE x(%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
-// What keeps a table from being a table of SQL: a field name twice, a memo
-// field whose memo file is not there.
-void checkOpenable(const DbfHeader& h, const QString& path, const QString& table) {
-    auto refuse = [&](const QString& why) {
-        return EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden: %2.").arg(table, why));
-    };
-    QSet<QString> names;
-    for (const DbfField& f : h.fields) {
-        const QString key = f.name.toLower();
-        if (key.isEmpty()) throw refuse(QStringLiteral("ein Feld hat keinen Namen"));
-        if (names.contains(key)) throw refuse(QStringLiteral("der Feldname „%1“ kommt zweimal vor").arg(f.name));
-        names.insert(key);
-    }
-    for (const DbfField& f : h.fields) {
-        if (f.type != 'M' && f.type != 'B' && f.type != 'G') continue;
-        const QFileInfo info(path);
-        const QDir dir = info.dir();
-        const QString base = info.completeBaseName();
-        for (const QString& entry : dir.entryList(QDir::Files))
-            if (QFileInfo(entry).completeBaseName().compare(base, Qt::CaseInsensitive) == 0 &&
-                QFileInfo(entry).suffix().compare(QLatin1String("dbt"), Qt::CaseInsensitive) == 0)
-                return;
-        throw refuse(QStringLiteral("die Memodatei %1.dbt zum Feld „%2“ fehlt").arg(base, f.name));
-    }
-}
-
 int xConnect(sqlite3* db, void* locks, int argc, const char* const* argv, sqlite3_vtab** out, char** err) {
     if (argc < 4) {
         *err = sqlite3_mprintf("dbase: Dateiname fehlt");
@@ -146,7 +120,7 @@ int xConnect(sqlite3* db, void* locks, int argc, const char* const* argv, sqlite
     try {
         TableFile file(t->path, t->name, LockKind::Shared);
         t->header = file.readHeader();
-        checkOpenable(t->header, t->path, t->name);
+        file.memo();  // a memo file that is not there keeps the table from opening
         if (sqlite3_declare_vtab(db, declaration(t->header).toUtf8().constData()) != SQLITE_OK)
             throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden: %2.")
                                      .arg(t->name, QString::fromUtf8(sqlite3_errmsg(db))));
@@ -315,7 +289,7 @@ void readSingle(Cursor* c, Table* t, sqlite3_value* v) {
             QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.").arg(t->name));
     QByteArray rec = c->file->readRecord(h, std::uint32_t(recno));
     if (rec.isEmpty() || rec[0] == layout::kDeleted) return;
-    c->single = decodeRecord(h, rec.constData());
+    c->single = decodeRecord(h, rec.constData(), c->file->memo());
     c->singleViews.clear();
     for (const Cell& cell : c->single) c->singleViews.push_back(CellView::of(cell));
     c->singleRecno = std::uint32_t(recno);
@@ -569,6 +543,12 @@ const sqlite3_module kModule = makeModule();
 std::optional<EFieldValueError> takeFieldValueError() {
     std::optional<EFieldValueError> e;
     e.swap(lastFieldValueError);
+    return e;
+}
+
+std::optional<EDatabaseError> takeModuleError() {
+    std::optional<EDatabaseError> e;
+    e.swap(lastModuleError);
     return e;
 }
 

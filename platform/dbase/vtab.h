@@ -16,6 +16,9 @@ void registerDbaseModule(sqlite3* db, const std::shared_ptr<TableLocks>& locks);
 // The value error the module last refused a write with on this thread
 // (SQLite hands statements only its text); taking it clears it.
 std::optional<EFieldValueError> takeFieldValueError();
+// The same for any other error of the module's own (a table another
+// program holds, a damaged file): its German text says all there is.
+std::optional<EDatabaseError> takeModuleError();
 // The statement that makes a table file known to the connection.
 QString createTableStatement(const QString& tableName, const QString& filePath);
 

@@ -40,6 +40,65 @@ TEST(EventTables, MissingFolderRaises) {
     EXPECT_THROW(coredata::createMissingTables(dir.filePath("fehlt")), dbase::EDatabaseError);
 }
 
+// A layout's table as another program wrote it, without some fields.
+coredata::TableLayout without(coredata::TableLayout layout, const QStringList& dropped) {
+    std::erase_if(layout.fields, [&](const dbase::FieldDef& f) { return dropped.contains(f.name); });
+    return layout;
+}
+
+TEST(EventTables, ATableWithoutAFieldOfItsLayoutIsRefusedNamingTableAndFields) {
+    struct Case {
+        coredata::TableLayout table;
+        const char* message;  // "" when the folder is fine
+    };
+    const Case cases[] = {
+        {coredata::teilnehmerLayout(), ""},
+        {without(coredata::teilnehmerLayout(), {"training"}),
+         "Der Tabelle „teilnehmer.dbf“ fehlt das Feld „training“."},
+        {without(coredata::fahrerLayout(), {"lizenz", "region"}),
+         "Der Tabelle „fahrer.dbf“ fehlen die Felder „lizenz“, „region“."},
+        {without(coredata::mannsLayout(), {"allpunk"}), "Der Tabelle „manns.dbf“ fehlt das Feld „allpunk“."},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        fixture::writeTable(dir.path(), c.table, "[]");
+        coredata::createMissingTables(dir.path());
+        dbase::TDatabase db;
+        db.OpenFolder(dir.path());
+        QString message;
+        try {
+            coredata::requireLayoutFields(db);
+        } catch (const dbase::EDatabaseError& e) {
+            message = e.message();
+        }
+        EXPECT_TRUE(QString::fromUtf8(c.message).isEmpty() ? message.isEmpty()
+                                                           : message.startsWith(QString::fromUtf8(c.message)))
+            << c.table.name.toStdString() << ": " << message.toStdString();
+    }
+}
+
+TEST(EventTables, ATableWhoseHeaderIsRefusedIsNamedWithItsReasonAndAMissingOptionalTableIsLeftAlone) {
+    QTemporaryDir dir;
+    coredata::createMissingTables(dir.path());
+    ASSERT_TRUE(QFile::remove(dir.filePath("manns.dbf")));
+    QFile fahrer(dir.filePath("fahrer.dbf"));
+    ASSERT_TRUE(fahrer.open(QIODevice::ReadWrite));
+    fahrer.seek(32 + 16);  // the length of the first field, pnmr
+    fahrer.putChar(0);
+    fahrer.close();
+    dbase::TDatabase db;
+    db.OpenFolder(dir.path());
+    try {
+        coredata::requireLayoutFields(db);
+        FAIL() << "no error for a field of length 0";
+    } catch (const dbase::EDatabaseError& e) {
+        EXPECT_TRUE(
+            e.message().startsWith(QString::fromUtf8("Die Tabelle „fahrer.dbf“ kann nicht geöffnet werden: "
+                                                     "das Feld „PNMR“ (Typ N) hat die Länge 0")))
+            << e.message().toStdString();
+    }
+}
+
 // Values at the edges of what the program writes: hundredths, the scoring codes,
 // "no fastest run yet", a penalty with a decimal comma, long names with
 // umlauts and ß, and the longest team driver text.

@@ -4,7 +4,6 @@
 #include "dbasetestutil.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonObject>
 #include <QMap>
@@ -35,15 +34,6 @@ void setCount(QByteArray& b, quint32 n) {
     for (int i = 0; i < 4; ++i) b[4 + i] = char((n >> (8 * i)) & 0xFF);
 }
 
-QMap<QString, QByteArray> allFiles(const QString& folder) {
-    QMap<QString, QByteArray> files;
-    for (QDirIterator it(folder, QDir::Files); it.hasNext();) {
-        const QString path = it.next();
-        files.insert(QFileInfo(path).fileName(), dbtest::readBytes(path));
-    }
-    return files;
-}
-
 QString errorOf(dbase::TDatabase& db, const QString& sql) {
     try {
         dbtest::exec(db, sql);
@@ -54,13 +44,100 @@ QString errorOf(dbase::TDatabase& db, const QString& sql) {
 }
 
 struct BadFile {
-    const char* name;
+    std::string name;
     std::function<void(const QString& file)> make;
-    const char* reason;
+    std::string reason;
     bool readable;  // opens for reading; only writes are refused
 };
 
+void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }
+
 class BadFiles : public ::testing::TestWithParam<BadFile> {};
+
+// A field descriptor of a table written by TDbf: where its bytes are.
+struct Descriptor {
+    int pos;
+    int length;  // position of the length byte; the decimals follow
+};
+
+Descriptor descriptor(const char* level, int index) {
+    return QByteArray(level) == "7" ? Descriptor{68 + 48 * index, 68 + 48 * index + 33}
+                                    : Descriptor{32 + 32 * index, 32 + 32 * index + 16};
+}
+
+void setRecordLength(QByteArray& b, int length) {
+    b[10] = char(length & 0xFF);
+    b[11] = char(length >> 8);
+}
+
+int recordLength(const QByteArray& b) { return quint8(b[10]) | (quint8(b[11]) << 8); }
+
+// A table of three fields, X in the middle, written by TDbf and then
+// patched: the ways a damaged header describes its fields.
+std::vector<BadFile> layoutCases() {
+    struct Type {
+        const char* level;
+        const char* spec;  // of field X
+    };
+    const Type types[] = {{"4", "X:C:10"}, {"4", "X:N:8:2"}, {"4", "X:F:8:2"}, {"4", "X:L:1"}, {"4", "X:D:8"},
+                          {"4", "X:M:10"}, {"7", "X:I:4"},   {"7", "X:O:8"},   {"7", "X:+:4"}, {"7", "X:@:8"}};
+    auto make = [](const char* level, const char* spec, std::function<void(QByteArray&)> patch) {
+        return [=](const QString& f) {
+            dbtest::tdbf({"create", f, level, QString("NAME:C:10,%1,ZEIT:N:8:2").arg(spec), "Eins||1.5", "Zwei||2.5",
+                          "Drei||3.5"});
+            edit(f, patch);
+        };
+    };
+    std::vector<BadFile> cases;
+    for (const Type& t : types) {
+        const char type = t.spec[2];
+        for (int length : {0, 255}) {
+            if (type == 'C' && length == 255) continue;  // a character field may have 255 bytes
+            // The record length follows, so that the lengths still add up.
+            const Descriptor x = descriptor(t.level, 1);
+            std::string typeName = type == '+' ? "AutoInc" : type == '@' ? "Timestamp" : std::string(1, type);
+            cases.push_back({"Level" + std::string(t.level) + typeName + "Length" + std::to_string(length),
+                             make(t.level, t.spec,
+                                  [x, length](QByteArray& b) {
+                                      setRecordLength(b, recordLength(b) - quint8(b[x.length]) + length);
+                                      b[x.length] = char(length);
+                                  }),
+                             "das Feld „X“ (Typ " + std::string(1, type) + ") hat die Länge " + std::to_string(length),
+                             false});
+        }
+    }
+    const Descriptor x4 = descriptor("4", 1), x7 = descriptor("7", 1);
+    cases.push_back({"DecimalsAboveTheLength", make("4", "X:N:8:2", [x4](QByteArray& b) { b[x4.length + 1] = 9; }),
+                     "das Feld „X“ (Typ N, Länge 8) hat 9 Dezimalstellen", false});
+    cases.push_back({"DecimalsAsManyAsTheLengthLevel7",
+                     make("7", "X:F:8:2", [x7](QByteArray& b) { b[x7.length + 1] = 8; }),
+                     "das Feld „X“ (Typ F, Länge 8) hat 8 Dezimalstellen", false});
+    cases.push_back({"LengthsExceedTheRecordLength",
+                     make("4", "X:N:8:2", [](QByteArray& b) { setRecordLength(b, recordLength(b) - 1); }),
+                     "die Längen der Felder bis „ZEIT“ ergeben 27 Bytes je Datensatz, ihr Kopf nennt 26", false});
+    cases.push_back({"LengthsFallShortOfTheRecordLengthLevel7",
+                     make("7", "X:N:8:2", [](QByteArray& b) { setRecordLength(b, recordLength(b) + 1); }),
+                     "die Längen der Felder bis „ZEIT“ ergeben 27 Bytes je Datensatz, ihr Kopf nennt 28", false});
+    cases.push_back({"FieldNameTwiceLevel7",
+                     make("7", "X:N:8:2", [x7](QByteArray& b) { b.replace(x7.pos, 4, "NAME"); }),
+                     "der Feldname „NAME“ kommt zweimal vor", false});
+    cases.push_back({"FieldWithoutName", make("4", "X:N:8:2", [x4](QByteArray& b) { b[x4.pos] = 0; }),
+                     "das 2. Feld hat keinen Namen", false});
+    // As the damage was found: the driver number's length set to 0 in a
+    // participants table another program wrote, nothing else changed.
+    cases.push_back({"ParticipantsDriverNumberLengthZero",
+                     [](const QString& f) {
+                         dbtest::python(QFileInfo(f).path(),
+                                        "t = dbf.Table('kaputt.dbf', 'pnmr N(6,0); startnr N(6,0); gesamt N(10,2)', "
+                                        "dbf_type='db3')\n"
+                                        "t.open(dbf.READ_WRITE)\n"
+                                        "for n in range(1, 201): t.append((1000 + n, n, 0))\n"
+                                        "t.close()");
+                         edit(f, [](QByteArray& b) { b[32 + 16] = 0; });
+                     },
+                     "das Feld „PNMR“ (Typ N) hat die Länge 0", false});
+    return cases;
+}
 
 }  // namespace
 
@@ -69,24 +146,25 @@ TEST_P(BadFiles, GiveTheirReasonInGermanAndChangeNoFile) {
     Folder folder;
     writeTable(folder.path("gut.dbf"));
     bad.make(folder.path("kaputt.dbf"));
-    const auto before = allFiles(folder.path());
+    const auto before = dbtest::allFiles(folder.path());
     auto& db = folder.db();
 
     const QString insert = errorOf(db, "insert into kaputt (name) values ('Neu')");
     const QString update = errorOf(db, "update kaputt set zeit = 9");
-    for (const QString& message : {insert, update}) {
+    const QString reason = QString::fromStdString(bad.reason);
+    QStringList messages{insert, update};
+    if (!bad.readable) messages << errorOf(db, "select * from kaputt");
+    for (const QString& message : messages) {
         EXPECT_TRUE(message.contains(QString::fromUtf8("„kaputt.dbf“"))) << message.toStdString();
-        EXPECT_TRUE(message.contains(QString::fromUtf8(bad.reason))) << message.toStdString();
+        EXPECT_TRUE(message.contains(reason)) << message.toStdString();
         EXPECT_FALSE(message.contains("vtable")) << message.toStdString();
     }
     if (bad.readable) {
         ASSERT_EQ(db.damagedTables().size(), 1u);
-        EXPECT_TRUE(db.damagedTables()[0].message.contains(QString::fromUtf8(bad.reason)));
-    } else {
-        EXPECT_FALSE(errorOf(db, "select * from kaputt").isEmpty());
+        EXPECT_TRUE(db.damagedTables()[0].message.contains(reason));
     }
     EXPECT_EQ(dbtest::column(db, "select name from gut", "name"), "Eins|Zwei|Drei");
-    EXPECT_EQ(allFiles(folder.path()), before);
+    EXPECT_EQ(dbtest::allFiles(folder.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +219,26 @@ INSTANTIATE_TEST_SUITE_P(
                                       if (!memo.endsWith(".dbf")) QFile::remove(dir.filePath(memo));
                               },
                               "die Memodatei kaputt.dbt zum Feld „NOTIZ“ fehlt", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(FieldLayout, BadFiles, ::testing::ValuesIn(layoutCases()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(BadFiles, ACharacterFieldOf255BytesIsReadAndWrittenInItsOwnRecord) {
+    Folder folder;
+    const QString file = folder.path("lang.dbf");
+    const QString text = QString(255, 'y');
+    dbtest::tdbf(
+        {"create", file, "4", "NAME:C:10,LANG:C:255,ZEIT:N:8:2", "Eins|x|1.5", "Zwei|" + text + "|2.5", "Drei|z|3.5"});
+    auto& db = folder.db();
+    EXPECT_EQ(dbtest::column(db, "select lang from lang where zeit = 2.5", "lang"), text);
+    dbtest::exec(db, "update lang set zeit = 12.34 where name = 'Zwei'");
+    const QJsonArray rows = dbtest::dumpWithTdbf(file);
+    ASSERT_EQ(rows.size(), 3);
+    const double zeit[] = {1.5, 12.34, 3.5};
+    for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(rows[i].toObject()["ZEIT"].toDouble(), zeit[i]) << i;
+    EXPECT_EQ(rows[1].toObject()["LANG"].toString(), text);
+}
 
 TEST(BadFiles, GarbageInANumberFieldIsReportedOnceReadsBlankAndStaysAsItIsWhenAnotherFieldChanges) {
     QStringList reported;

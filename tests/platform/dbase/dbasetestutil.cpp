@@ -2,7 +2,9 @@
 
 #include "tests/support/testenv.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -147,6 +149,15 @@ QByteArray readBytes(const QString& file) {
     QFile f(file);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
     return f.readAll();
+}
+
+QMap<QString, QByteArray> allFiles(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (QDirIterator it(folder, QDir::Files); it.hasNext();) {
+        const QString path = it.next();
+        files.insert(QFileInfo(path).fileName(), readBytes(path));
+    }
+    return files;
 }
 
 void writeBytes(const QString& file, const QByteArray& bytes) {

@@ -5,6 +5,7 @@
 #include "platform/dbase/database.h"
 
 #include <QJsonArray>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -65,6 +66,8 @@ struct Level7Row {
 void writeLevel7(const QString& file, const std::vector<Level7Row>& rows);
 
 QByteArray readBytes(const QString& file);
+// Every file of the folder by name, with its bytes (to see that nothing changed).
+QMap<QString, QByteArray> allFiles(const QString& folder);
 void writeBytes(const QString& file, const QByteArray& bytes);
 
 // Runs one statement (ExecSQL) on the folder's connection.

@@ -3,7 +3,9 @@
 #include "dbasetestutil.h"
 #include "platform/dbase/tablefile.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,6 +131,52 @@ TEST_F(LockingTest, ACrashBetweenRecordAndCountLeavesAReadableTable) {
     dbtest::exec(folder.db(), "insert into teilnehmer (pnmr, startnr) values (5, 5)");
     EXPECT_EQ(startnrs(), "1|2|3|5");
     EXPECT_EQ(dbtest::readWithDbfread(folder.path("teilnehmer.dbf")).size(), 4);
+}
+
+TEST_F(LockingTest, AnAppendAnotherProgramHoldsUpIsRefusedInAMomentAndTheNextOneGoesThrough) {
+    startnrs();
+    int ready[2], release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    // Another instance that stops half-way through its append, with the
+    // append lock held, until it is released (after five seconds at the latest).
+    pid_t child = fork();
+    if (child == 0) {
+        dbase::testing::afterRecordAppended = [&] {
+            char c = 1;
+            (void)!write(ready[1], &c, 1);
+            pollfd waiting{release[0], POLLIN, 0};
+            poll(&waiting, 1, 5000);
+        };
+        dbase::TDatabase db;
+        db.OpenFolder(folder.path());
+        dbtest::exec(db, "insert into teilnehmer (pnmr, startnr) values (4, 4)");
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        dbtest::exec(folder.db(), "insert into teilnehmer (pnmr, startnr) values (5, 5)");
+        ADD_FAILURE() << "the append went through while another program held the table";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains(QString::fromUtf8("Ein anderes Programm hält die Tabelle „teilnehmer.dbf“")))
+            << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("SQL")) << e.message().toStdString();
+    }
+    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_EQ(startnrs(), "1|2|3");
+
+    (void)!write(release[1], &c, 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    dbtest::exec(folder.db(), "insert into teilnehmer (pnmr, startnr) values (5, 5)");
+    EXPECT_EQ(startnrs(), "1|2|3|4|5");
+    EXPECT_EQ(dbtest::readWithDbfread(folder.path("teilnehmer.dbf")).size(), 5);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
 }
 
 TEST(ProductionIndex, TheFlagIsClearedBeforeTheFirstWriteAndKeptByReading) {
