@@ -6,10 +6,13 @@
 #include "core/mainwindow/backlist.h"
 #include "core/data/mainstate.h"
 #include "core/data/repair.h"
+#include "core/datafolder/datafolder.h"
 #include "core/serial/handlererrors.h"
 #include "output/layout/printnotice.h"
+#include "output/layout/listjob.h"
 #include "core/settings/settingsfile.h"
 #include "core/aboutbox/version.h"
+#include "platform/dbase/database.h"
 #include "platform/shell/folders.h"
 #include "platform/shell/printers.h"
 #include "platform/ui/dialogs.h"
@@ -35,6 +38,10 @@ QString mainCaption() {
 
 void TForm1::FormCreate() {
     pub_basisordner = leseCommonFilesDir();
+    datafolder::removeWriteLeftovers(pub_basisordner, Database1->folder(), printlayout::printFolder());
+    // Said once every window exists, before the first time is stored.
+    if (const std::optional<QString> warning = datafolder::unwritableTablesWarning(Database1->folder()))
+        QTimer::singleShot(0, this, [text = *warning] { ui::dialogs().warning(text); });
     Label51->setCaption(QStringLiteral("-"));
     Label9->setCaption(QStringLiteral("Trainingslauf"));
     pub_version = QString::fromLatin1(coredata::versionCode);

@@ -93,4 +93,9 @@ inline QString makeFolderReadOnly(const QString& folder) {
     return {};
 }
 
+// Undoes makeFolderReadOnly, so that the child can clean up what it made.
+inline void makeFolderWritableAgain(const QString& folder) {
+    ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+}
+
 }  // namespace testenv

@@ -2,12 +2,11 @@
 #include "platform/files/leftovers.h"
 
 #include "platform/files/replacement.h"
-#include "tests/support/childprocess.h"
+#include "tests/support/killedwrite.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,23 +19,13 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// A program killed (kill -9) half-way through writing the file as a whole.
-void killedWhileWriting(const QString& path) {
-    testenv::inChildProcess([&] {
-        files::ReplacementFile file(path);
-        file.write("1007#7#1#");
-        ::kill(::getpid(), SIGKILL);
-        return QString();
-    });
-}
-
 TEST(Leftovers, AKilledWriteLeavesItsNewFileAndOnlyThatIsRemoved) {
     testenv::IsolatedHome home;
     const QString day = home.home() + "/2026-12-12";
     ASSERT_TRUE(QDir().mkpath(day));
     writeFile(home.home() + "/bk.txt", "gut");
-    killedWhileWriting(home.home() + "/bk.txt");
-    killedWhileWriting(day + "/14-05-00_autosave_MSC.txt");
+    testenv::killedWhileWriting(home.home() + "/bk.txt");
+    testenv::killedWhileWriting(day + "/14-05-00_autosave_MSC.txt");
     writeFile(home.home() + "/notiz.txt~", "fremd");
     writeFile(home.home() + "/bk.neu", "fremd");
     ASSERT_EQ(filesIn(home.home()), (QStringList{"bk.neu", "bk.txt", "bk.txt.neu~", "notiz.txt~"}));
