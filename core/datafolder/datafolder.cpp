@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMap>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,14 +37,23 @@ void removeWriteLeftovers(const QString& basisordner, const QString& eventFolder
     files::removeLeftovers(printFolder, files::Subfolders::No);
 }
 
-std::optional<QString> unwritableTablesWarning(const QString& eventFolder) {
-    QMap<int, QStringList> refused;  // cause -> tables
+std::vector<Refusal> unwritableTables(const QString& eventFolder) {
+    std::vector<Refusal> refusals;
     for (const coredata::TableLayout& table : coredata::eventTables()) {
         const QString path = coredata::findTableFile(eventFolder, table.name);
         if (path.isEmpty()) continue;
-        if (const int error = writeRefusal(path)) refused[error] << table.name;
+        if (const int error = writeRefusal(path)) refusals.push_back({table.name, error});
     }
-    if (refused.isEmpty()) return std::nullopt;
+    return refusals;
+}
+
+bool refused(const std::vector<Refusal>& refusals, const QString& table) {
+    return std::any_of(refusals.begin(), refusals.end(), [&](const Refusal& r) { return r.table == table; });
+}
+
+QString unwritableTablesWarning(const QString& eventFolder, const std::vector<Refusal>& refusals) {
+    QMap<int, QStringList> refused;  // cause -> tables
+    for (const Refusal& refusal : refusals) refused[refusal.error] << refusal.table;
     QStringList causes;
     for (auto it = refused.cbegin(); it != refused.cend(); ++it)
         causes << it.value().join(QStringLiteral(", ")) + QStringLiteral(" (") + files::systemErrorText(it.key()) +

@@ -2,7 +2,7 @@
 // The program's folders as a start finds them.
 
 #include <QString>
-#include <optional>
+#include <vector>
 
 namespace datafolder {
 
@@ -13,10 +13,21 @@ namespace datafolder {
 // names that way are touched.
 void removeWriteLeftovers(const QString& basisordner, const QString& eventFolder, const QString& printFolder);
 
-// The operator's warning when tables of the event folder cannot be written
-// (a read-only folder or disk, files without write permission): it names
-// the folder, the tables and the cause, so that this is known before the
-// first time is stored. Nothing when every table can be written.
-std::optional<QString> unwritableTablesWarning(const QString& eventFolder);
+// An event table that can be read but not written, and the system error
+// that refused it.
+struct Refusal {
+    QString table;  // "teilnehmer"
+    int error;
+};
+
+// The event tables of the folder that cannot be written (a read-only folder
+// or disk, files without write permission). Nothing is written and no lock
+// is taken.
+std::vector<Refusal> unwritableTables(const QString& eventFolder);
+bool refused(const std::vector<Refusal>& refusals, const QString& table);
+
+// The operator's warning about them: the folder, the tables and the cause,
+// so that this is known before the first time is stored.
+QString unwritableTablesWarning(const QString& eventFolder, const std::vector<Refusal>& refusals);
 
 }  // namespace datafolder

@@ -39,9 +39,12 @@ QString mainCaption() {
 void TForm1::FormCreate() {
     pub_basisordner = leseCommonFilesDir();
     datafolder::removeWriteLeftovers(pub_basisordner, Database1->folder(), printlayout::printFolder());
+    const std::vector<datafolder::Refusal> unwritable = datafolder::unwritableTables(Database1->folder());
     // Said once every window exists, before the first time is stored.
-    if (const std::optional<QString> warning = datafolder::unwritableTablesWarning(Database1->folder()))
-        QTimer::singleShot(0, this, [text = *warning] { ui::dialogs().warning(text); });
+    if (!unwritable.empty())
+        QTimer::singleShot(0, this, [text = datafolder::unwritableTablesWarning(Database1->folder(), unwritable)] {
+            ui::dialogs().warning(text);
+        });
     Label51->setCaption(QStringLiteral("-"));
     Label9->setCaption(QStringLiteral("Trainingslauf"));
     pub_version = QString::fromLatin1(coredata::versionCode);
@@ -56,8 +59,10 @@ void TForm1::FormCreate() {
     Label53->setCaption(QString());
     setCaption(mainCaption());
     pub_backlist = backlist::loadAtStart();
-    coredata::repairDriverTable(*Query1);
-    coredata::repairClubTable(*Query1);
+    // A table that cannot be written cannot be repaired either; trying
+    // would end the start half-way, with the program's views not set up.
+    if (!datafolder::refused(unwritable, QStringLiteral("fahrer"))) coredata::repairDriverTable(*Query1);
+    if (!datafolder::refused(unwritable, QStringLiteral("clubs"))) coredata::repairClubTable(*Query1);
     // Every handler of the window kit already ends in zeigeFehler; the
     // serial port's event handlers report there too.
     serialport::setHandlerErrorReporter([](const QString& message) { ui::zeigeFehler(message); });

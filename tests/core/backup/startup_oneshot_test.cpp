@@ -137,26 +137,31 @@ namespace {
 
 // The tables of a read-only data folder can be read but not written: the
 // start says so at once, naming the folder, before the first time would
-// fail to be stored.
-TEST(StartUpCheck, AReadOnlyDataFolderIsNamedAtOnce) {
+// fail to be stored; and it starts fully, though a driver with empty fields
+// cannot be repaired there.
+TEST(StartUpCheck, AReadOnlyDataFolderIsNamedAtOnceAndTheStartCompletes) {
     const QString found = testenv::inChildProcess([] {
         QString folder;
         QString refusal;
         mainfixture::MainWindow window({{.startnr = 7, .name = "Adler", .vorname = "Jo"}}, [&](dbase::TDatabase& db) {
+            dbase::TQuery q(db);
+            dbase::setSql(q, "insert into fahrer (pnmr, name) values (2000, 'Ohne')");
+            q.ExecSQL();
             folder = db.folder();
             refusal = testenv::makeFolderReadOnly(folder);
         });
         if (!refusal.isEmpty()) return "skip: " + refusal;
         QTest::qWait(50);
         testenv::makeFolderWritableAgain(folder);  // for the window's home to be removed
-        return folder + '|' + window.dialogs().texts().join('|');
+        return folder + '|' + pub_listtitel + '|' + window.dialogs().texts().join('|');
     });
     if (found.startsWith("skip: ")) GTEST_SKIP() << found.toStdString();
     const QString folder = found.section('|', 0, 0);
-    EXPECT_TRUE(found.section('|', 1).startsWith("Im Datenordner " + folder +
+    EXPECT_EQ(found.section('|', 1, 1), "vorläufiges Gesamtergebnis") << "the start ended half-way";
+    EXPECT_TRUE(found.section('|', 2).startsWith("Im Datenordner " + folder +
                                                  " können diese Tabellen nicht geschrieben werden: teilnehmer, "
                                                  "fahrer, clubs, manns (Datenträger ist schreibgeschützt)."))
-        << found.toStdString();
+        << "one box, the warning: " << found.toStdString();
 }
 
 }  // namespace

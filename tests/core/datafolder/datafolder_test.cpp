@@ -25,11 +25,11 @@ class DataFolder : public ::testing::Test {
 };
 
 TEST_F(DataFolder, ATableFolderThatIsReadOnlyIsNamedWithItsTablesAndTheCause) {
-    EXPECT_EQ(datafolder::unwritableTablesWarning(eventFolder()), std::nullopt);
+    EXPECT_TRUE(datafolder::unwritableTables(eventFolder()).empty());
     // Read-only for this child process alone, also where the tests run as root.
     const QString found = testenv::inChildProcess([&] {
         if (const QString why = testenv::makeFolderReadOnly(eventFolder()); !why.isEmpty()) return "skip: " + why;
-        return datafolder::unwritableTablesWarning(eventFolder()).value_or("no warning");
+        return datafolder::unwritableTablesWarning(eventFolder(), datafolder::unwritableTables(eventFolder()));
     });
     if (found.startsWith("skip: ")) GTEST_SKIP() << found.toStdString();
     EXPECT_EQ(found, "Im Datenordner " + eventFolder() +
