@@ -33,7 +33,7 @@ class ReplacementFile {
     // Creates the new file beside the target; it gets `mode` (less the
     // umask), whatever the file it replaces had. Throws WriteError when the
     // folder does not take it.
-    ReplacementFile(const QString& target, mode_t mode = 0666);
+    explicit ReplacementFile(const QString& target, mode_t mode = 0666);
     // Removes the new file unless it was committed.
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
