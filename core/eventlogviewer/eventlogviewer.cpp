@@ -10,6 +10,7 @@
 
 #include "core/logs/logs.h"
 #include "core/logs/protocolsink.h"
+#include "platform/files/syserror.h"
 #include "core/logs/timedifference.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/dialogs.h"
@@ -70,9 +71,9 @@ void TForm33::FormCreate() {
 void TForm33::loadDeviceLines() {
     QFile file(logs::clockProtocolLogPath());
     if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly))
+    if (const int error = files::openFile(file, QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Protokolldatei %1 kann nicht gelesen werden: %2")
-                                     .arg(file.fileName(), file.errorString())
+                                     .arg(file.fileName(), files::systemErrorText(error))
                                      .toStdString());
     // Device lines that kept their CR end in CR CR LF: every CR, LF and
     // CR LF ends a line, and the empty lines between are left out.

@@ -1,5 +1,7 @@
 #include "core/logs/logs.h"
 
+#include "platform/files/syserror.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,7 +60,7 @@ class OpenLog {
             failWriting(path, QStringLiteral("Ordner kann nicht angelegt werden"));
         const bool existed = ::stat(native.constData(), &st) == 0;
         fd_ = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (fd_ < 0 || ::fstat(fd_, &st) != 0) failWriting(path, QString::fromLocal8Bit(strerror(errno)));
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0) failWriting(path, files::systemErrorText(errno));
         path_ = path;
         native_ = native;
         dev_ = st.st_dev;
@@ -71,7 +73,7 @@ class OpenLog {
             const ssize_t n = ::write(fd_, bytes.constData() + done, size_t(bytes.size() - done));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
-                const QString reason = QString::fromLocal8Bit(strerror(errno));
+                const QString reason = files::systemErrorText(n < 0 ? errno : ENOSPC);
                 close();
                 failWriting(path_, reason);
             }

@@ -1,11 +1,12 @@
 #include "core/mainwindow/backlist.h"
 
+#include "core/wholefile/wholefile.h"
+#include "platform/files/syserror.h"
 #include "platform/shell/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace backlist {
@@ -32,14 +33,16 @@ QStringList load(const QString& path) {
 
 void save(const QStringList& lines, const QString& path) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
     QByteArray bytes;
     for (const QString& line : lines) bytes += line.toLatin1() + "\r\n";
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    try {
+        wholefile::writeWhole(path, bytes);
+    } catch (const wholefile::WriteError& e) {
         throw std::runtime_error(
             QStringLiteral("Die Liste der wiederverwendbaren Zeiten kann nicht in %1 gespeichert werden: %2")
-                .arg(path, file.errorString())
+                .arg(path, files::systemErrorText(e.error()))
                 .toStdString());
+    }
 }
 
 }  // namespace backlist

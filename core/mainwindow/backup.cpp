@@ -50,8 +50,6 @@ UpdateServer updateServer() {
 QString organiser() { return Form4 ? Form4->Label1->Caption() : pub_veranstalter; }
 QString eventDate() { return Form4 ? Form4->Edit2->Text() : pub_vadatum; }
 
-QString autosaveName() { return dayfile::backupName(logs::now().time(), organiser()); }
-
 // A failed backup is reported in a box that a timer opens; while it is
 // open the next minutes keep writing backups and logging failures, but do
 // not stack another box on top of it.
@@ -69,12 +67,15 @@ void reportBackupFailure(const QString& text) {
     ui::dialogs().information(text);
 }
 
-void sichereTageswertung(dbase::TDatabase& db, const QString& name) {
-    const QString folder = dayfile::backupFolder(pub_basisordner, logs::now().date());
+// The backup named after the time of writing and the organiser.
+void sichereTageswertung(dbase::TDatabase& db) {
+    const QDateTime now = logs::now();
+    const QString folder = dayfile::backupFolder(pub_basisordner, now.date());
     if (!dayfile::ensureFolder(folder)) {
         reportBackupFailure(QStringLiteral("Sicherung ") + folder + QStringLiteral(" nicht möglich"));
         return;
     }
+    const QString name = dayfile::backupName(now.time(), organiser(), folder);
     try {
         dayfile::speichereTageswertung(db, folder + name);
     } catch (const std::exception& e) {
@@ -119,7 +120,7 @@ std::optional<int> newerPublishedVersion(const QString& updateHost) {
 void TForm1::Dateispeichern1Click() {
     // The day file replaces a file of the chosen name without asking.
     QString name = ui::fileChooser().saveFile(QStringLiteral("Tageswertung speichern"),
-                                              dayfile::defaultSaveName(organiser(), eventDate()));
+                                              dayfile::defaultSaveName(organiser(), eventDate(), QDir::currentPath()));
     if (name.isEmpty()) return;
     if (name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) name.chop(4);
     dayfile::speichereTageswertung(*Database1, name);
@@ -153,10 +154,10 @@ void TForm1::AutomatischeSicherung1Click() {
     Timer1->start();
     StatusBar1->setSimpleText(QStringLiteral("Automatische Sicherung in ") + dayfile::backupRoot(pub_basisordner) +
                               QStringLiteral(" aktiviert"));
-    sichereTageswertung(*Database1, autosaveName());
+    sichereTageswertung(*Database1);
 }
 
-void TForm1::Timer1Timer() { sichereTageswertung(*Database1, autosaveName()); }
+void TForm1::Timer1Timer() { sichereTageswertung(*Database1); }
 
 void TForm1::Sicherungsordner1Click() {
     const QString folder = pub_basisordner + QStringLiteral("/quirlbahn");

@@ -6,10 +6,13 @@
 #include "core/mainwindow/backlist.h"
 #include "core/data/mainstate.h"
 #include "core/data/repair.h"
+#include "core/datafolder/datafolder.h"
 #include "core/serial/handlererrors.h"
 #include "output/layout/printnotice.h"
+#include "output/layout/listjob.h"
 #include "core/settings/settingsfile.h"
 #include "core/aboutbox/version.h"
+#include "platform/dbase/database.h"
 #include "platform/shell/folders.h"
 #include "platform/shell/printers.h"
 #include "platform/ui/dialogs.h"
@@ -35,6 +38,13 @@ QString mainCaption() {
 
 void TForm1::FormCreate() {
     pub_basisordner = leseCommonFilesDir();
+    datafolder::removeWriteLeftovers(pub_basisordner, Database1->folder(), printlayout::printFolder());
+    const std::vector<datafolder::Refusal> unwritable = datafolder::unwritableTables(Database1->folder());
+    // Said once every window exists, before the first time is stored.
+    if (!unwritable.empty())
+        QTimer::singleShot(0, this, [text = datafolder::unwritableTablesWarning(Database1->folder(), unwritable)] {
+            ui::dialogs().warning(text);
+        });
     Label51->setCaption(QStringLiteral("-"));
     Label9->setCaption(QStringLiteral("Trainingslauf"));
     pub_version = QString::fromLatin1(coredata::versionCode);
@@ -49,8 +59,10 @@ void TForm1::FormCreate() {
     Label53->setCaption(QString());
     setCaption(mainCaption());
     pub_backlist = backlist::loadAtStart();
-    coredata::repairDriverTable(*Query1);
-    coredata::repairClubTable(*Query1);
+    // A table that cannot be written cannot be repaired either; trying
+    // would end the start half-way, with the program's views not set up.
+    if (!datafolder::refused(unwritable, QStringLiteral("fahrer"))) coredata::repairDriverTable(*Query1);
+    if (!datafolder::refused(unwritable, QStringLiteral("clubs"))) coredata::repairClubTable(*Query1);
     // Every handler of the window kit already ends in zeigeFehler; the
     // serial port's event handlers report there too.
     serialport::setHandlerErrorReporter([](const QString& message) { ui::zeigeFehler(message); });

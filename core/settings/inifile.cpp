@@ -1,6 +1,7 @@
 #include "core/settings/inifile.h"
 
 #include "core/wholefile/wholefile.h"
+#include "platform/files/syserror.h"
 
 #include <QFile>
 #include <algorithm>
@@ -76,9 +77,9 @@ QString singleLine(QString value) {
 IniFile::IniFile(QString path) : path_(std::move(path)) {
     QFile file(path_);
     if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly))
+    if (const int error = files::openFile(file, QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Einstellungsdatei %1 kann nicht gelesen werden: %2")
-                                     .arg(path_, file.errorString())
+                                     .arg(path_, files::systemErrorText(error))
                                      .toStdString());
     lines_ = splitLines(file.readAll());
 }

@@ -4,19 +4,17 @@
 // that fails (a full disk, a read-only folder) leaves the previous file
 // as it was and no temporary file behind.
 
+#include "platform/files/replacement.h"
+
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 #include <sys/types.h>
 
 namespace wholefile {
 
 // A file that could not be written; what() is German and names the file
 // and the cause.
-class WriteError : public std::runtime_error {
-  public:
-    explicit WriteError(const QString& message);
-};
+using WriteError = files::WriteError;
 
 // Replaces path by the bytes. The new file gets `mode` (less the umask),
 // whatever the file it replaces had: a file holding a password is written

@@ -2,6 +2,7 @@
 
 #include "entry/fields/textfield.h"
 #include "platform/dbase/database.h"
+#include "platform/files/syserror.h"
 #include "platform/text/cp1252.h"
 
 #include <QFile>
@@ -109,9 +110,10 @@ DriverClubContent parseDriverClubFile(const QByteArray& bytes) {
 
 DriverClubContent loadDriverClubFile(dbase::TDatabase& db, const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2").arg(path, file.errorString()).toStdString());
+    if (const int error = files::openFile(file, QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Die Datei %1 konnte nicht gelesen werden: %2")
+                                     .arg(path, files::systemErrorText(error))
+                                     .toStdString());
     DriverClubContent content = parseDriverClubFile(file.readAll());
     if (content.drivers.empty()) refuse(QStringLiteral("Die Datei %1 enthält keine Fahrer-Zeilen (F$).").arg(path));
     checkValues(db, QStringLiteral("fahrer"), content.drivers);

@@ -16,13 +16,17 @@ QString backupRoot(const QString& basisordner);
 // on a later day never replaces an earlier day's file.
 QString backupFolder(const QString& basisordner, const QDate& day);
 
-// time + "_autosave_" + organiser, the time as 14-05-00. Characters that
-// cannot stand in a file name ("/", "\", NUL) become "-".
-QString backupName(const QTime& time, const QString& organiser);
+// time + "_autosave_" + organiser, the time as 14-05-00: the name of a
+// backup written into the folder. Characters that cannot stand in a file
+// name ("/", "\", NUL) become "-". A name longer than the folder's file
+// system takes (an organiser's name of thousands of characters) is cut at
+// its end, so that the file with its ".txt" can still be written.
+QString backupName(const QTime& time, const QString& organiser, const QString& folder);
 
 // "QBWertung_" + organiser + "_" + date with every "." as "-": the name the
-// save dialog offers, without extension.
-QString defaultSaveName(const QString& organiser, const QString& eventDate);
+// save dialog offers in the folder, without extension; the organiser is cut
+// where the whole would be longer than the folder's file system takes.
+QString defaultSaveName(const QString& organiser, const QString& eventDate, const QString& folder);
 
 // Creates the folder with its missing parents; false when it cannot.
 bool ensureFolder(const QString& folder);

@@ -3,6 +3,7 @@
 #include "core/wholefile/wholefile.h"
 #include "output/dayfile/daynumbers.h"
 #include "platform/dbase/database.h"
+#include "platform/files/syserror.h"
 #include "platform/text/cp1252.h"
 
 #include <QFile>
@@ -38,9 +39,9 @@ DayRow parseLine(const QString& line, int lineNumber) {
 
 QByteArray readWholeFile(const QString& fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (const int error = files::openFile(file, QIODevice::ReadOnly))
         throw DayFileError(
-            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(fileName, file.errorString()));
+            QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(fileName, files::systemErrorText(error)));
     return file.readAll();
 }
 

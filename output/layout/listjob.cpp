@@ -11,8 +11,6 @@
 
 namespace printlayout {
 
-namespace {
-
 QString printFolder() {
     try {
         return dbase::aliasFolder(QStringLiteral("quirl15")) + QStringLiteral("/Ausdrucke");
@@ -21,8 +19,6 @@ QString printFolder() {
         return QDir::homePath();
     }
 }
-
-}  // namespace
 
 QString pdfFileName(const QString& documentName, const QString& eventDate) {
     const QString day =

@@ -19,6 +19,8 @@
 
 namespace printlayout {
 
+// The event's print folder: "Ausdrucke" beside the event's tables.
+QString printFolder();
 // Before the print dialog: offers "<document> <event day>.pdf" in the
 // event's print folder (the folder "Ausdrucke" beside the event's tables),
 // for when the operator prints to a PDF file.

@@ -166,6 +166,11 @@ void druckeGesamtUndDamenwertung(dbase::TQuery& query, bool withTown) {
         if (!startListPrint(p, rankingColumns, "Gesamtwertung", QString())) return;
         const print::JobGuard guard(p);
         printRankings(p, query, withTown);
+    } catch (const print::FileError&) {
+        // A PDF file that could not be written is the operator's to know:
+        // he would look for a file that is not there.
+        logs::logError("Fehler 606 - Damenwertung oder Gesamtwertung Fehler im Ausdruck");
+        throw;
     } catch (const std::exception&) {
         // The operator sees nothing; the log keeps the failure.
         logs::logError("Fehler 606 - Damenwertung oder Gesamtwertung Fehler im Ausdruck");

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/comm/commtypes.h"
+#include "platform/files/syserror.h"
 
 namespace comm {
 
@@ -57,9 +58,15 @@ QString openFailureHint(int err, const QString& portName, const QString& deviceP
         case EWOULDBLOCK: cause = QStringLiteral("wird bereits von einem anderen Programm benutzt"); break;
         case ENOTTY: cause = QStringLiteral("%1 ist keine serielle Schnittstelle").arg(devicePath); break;
         case EIO: cause = QStringLiteral("Ein-/Ausgabefehler (Gerät abgezogen?)"); break;
-        default: cause = QString::fromLocal8Bit(std::strerror(err)); break;
+        default: cause = files::systemErrorText(err); break;
     }
     return QStringLiteral("%1 (%2): %3").arg(portName, devicePath, cause);
+}
+
+std::runtime_error wakeSignalError(int err) {
+    return std::runtime_error(QStringLiteral("Das Wecksignal der Schnittstelle kann nicht angelegt werden: %1")
+                                  .arg(files::systemErrorText(err))
+                                  .toStdString());
 }
 
 QString unknownPortHint(const QString& portName) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <stdexcept>
 
 namespace comm {
 
@@ -15,5 +16,8 @@ QString openFailureHint(int err, const QString& portName, const QString& deviceP
 
 // The same for a port name that no device belongs to.
 QString unknownPortHint(const QString& portName);
+
+// The error of a wake-up signal (eventfd) that a port could not create.
+std::runtime_error wakeSignalError(int err);
 
 }  // namespace comm

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
+#include "platform/comm/errnomap.h"
 
 #include "platform/comm/stopsignal.h"
 
@@ -21,7 +21,7 @@ QString hex(uint32_t value) {
 }  // namespace
 
 FakeComm::FakeComm() : wakeFd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    if (wakeFd_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
+    if (wakeFd_ < 0) throw wakeSignalError(errno);
 }
 
 FakeComm::~FakeComm() { ::close(wakeFd_); }

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <system_error>
 
 #include "platform/comm/customrate.h"
 #include "platform/comm/errnomap.h"
@@ -26,7 +25,7 @@ bool noModemLines(int err) { return err == ENOTTY || err == EINVAL; }
 }  // namespace
 
 PosixComm::PosixComm() : wakeFd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    if (wakeFd_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
+    if (wakeFd_ < 0) throw wakeSignalError(errno);
 }
 
 PosixComm::~PosixComm() {

@@ -6,12 +6,12 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <system_error>
+#include "platform/comm/errnomap.h"
 
 namespace comm {
 
 StopSignal::StopSignal() : fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
-    if (fd_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
+    if (fd_ < 0) throw wakeSignalError(errno);
 }
 
 StopSignal::~StopSignal() { ::close(fd_); }

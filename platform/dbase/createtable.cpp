@@ -1,6 +1,7 @@
 #include "platform/dbase/database.h"
 #include "platform/dbase/dbfformat.h"
 #include "platform/dbase/tablefolder.h"
+#include "platform/files/syserror.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,10 +23,10 @@ void writeAllTo(int fd, const QByteArray& bytes, const QString& path) {
     while (done < bytes.size()) {
         ssize_t r = ::write(fd, bytes.constData() + done, bytes.size() - done);
         if (r < 0 && errno == EINTR) continue;
-        if (r < 0) throw cannotCreate(path, QString::fromLocal8Bit(strerror(errno)));
+        if (r < 0) throw cannotCreate(path, files::systemErrorText(errno));
         done += r;
     }
-    if (::fsync(fd) != 0) throw cannotCreate(path, QString::fromLocal8Bit(strerror(errno)));
+    if (::fsync(fd) != 0) throw cannotCreate(path, files::systemErrorText(errno));
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void createTable(const QString& path, const std::vector<FieldDef>& fields) {
     const QByteArray temp = target + ".qbnew";
     ::unlink(temp.constData());
     int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) throw cannotCreate(path, QString::fromLocal8Bit(strerror(errno)));
+    if (fd < 0) throw cannotCreate(path, files::systemErrorText(errno));
     try {
         writeAllTo(fd, bytes, path);
     } catch (...) {
@@ -60,8 +61,8 @@ void createTable(const QString& path, const std::vector<FieldDef>& fields) {
     }
     ::unlink(temp.constData());
     if (rc != 0)
-        throw cannotCreate(path, err == EEXIST ? QStringLiteral("die Datei existiert bereits.")
-                                               : QString::fromLocal8Bit(strerror(err)));
+        throw cannotCreate(
+            path, err == EEXIST ? QStringLiteral("die Datei existiert bereits.") : files::systemErrorText(err));
 }
 
 }  // namespace dbase

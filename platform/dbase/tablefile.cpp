@@ -1,6 +1,7 @@
 #include "platform/dbase/tablefile.h"
 
 #include "platform/dbase/fieldcodec.h"
+#include "platform/files/syserror.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,21 +42,10 @@ bool ofdLock(int fd, short type, off_t at, bool wait) {
     return true;
 }
 
-// The cause of a failed call in the operator's words; the system's own
-// text only for the rare rest.
+// The cause of a failed call in the operator's words.
 QString sysText() {
-    switch (errno) {
-        case ENOSPC: return QStringLiteral("der Datenträger ist voll");
-        case EDQUOT: return QStringLiteral("das Speicherkontingent ist erschöpft");
-        case EACCES:
-        case EPERM: return QStringLiteral("keine Schreib- oder Leseberechtigung für die Datei oder ihren Ordner");
-        case EROFS: return QStringLiteral("der Datenträger ist schreibgeschützt");
-        case EBADF: return QStringLiteral("die Datei ist schreibgeschützt");  // opened for reading only
-        case ENOENT: return QStringLiteral("die Datei ist nicht vorhanden");
-        case EIO: return QStringLiteral("Ein-/Ausgabefehler des Datenträgers");
-        case EFBIG: return QStringLiteral("die Datei würde zu groß");
-        default: return QString::fromLocal8Bit(strerror(errno));
-    }
+    if (errno == EBADF) return QStringLiteral("Die Datei ist schreibgeschützt");  // opened for reading only
+    return files::systemErrorText(errno);
 }
 
 // How long an append waits for another program's append to end: long

@@ -15,6 +15,12 @@ void Printer::setFont(const QString& name, int points, FontStyle style) {
     setFontStyle(style);
 }
 
+QString Printer::blankControlCharacters(QString text) {
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+    return text;
+}
+
 namespace {
 
 Printer* replacementPrinter = nullptr;

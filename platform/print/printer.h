@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <stdexcept>
 
 namespace print {
 
@@ -47,13 +48,32 @@ class Printer {
     virtual void setPenWidth(int pixels) = 0;
     virtual void moveTo(int x, int y) = 0;
     virtual void lineTo(int x, int y) = 0;
-    // y is the top of the text cell.
-    virtual void textOut(int x, int y, const QString& text) = 0;
-    virtual int textWidth(const QString& text) = 0;
+    // y is the top of the text cell. Control characters (a tab or a line
+    // break in a field another program wrote) are drawn and measured as
+    // blanks, so that no text leaves its line or column.
+    void textOut(int x, int y, const QString& text) { drawText(x, y, blankControlCharacters(text)); }
+    int textWidth(const QString& text) { return measureText(blankControlCharacters(text)); }
     // Stretches the whole image into the rectangle.
     virtual void drawImage(const QRect& target, const QImage& image) = 0;
 
     void setFont(const QString& name, int points, FontStyle style);
+
+    // Every control character of the text as one blank.
+    static QString blankControlCharacters(QString text);
+
+  protected:
+    // The text as it goes on the page, free of control characters.
+    virtual void drawText(int x, int y, const QString& text) = 0;
+    virtual int measureText(const QString& text) = 0;
+};
+
+// A print into a file that could not be written completely (a full disk, a
+// read-only folder, a name too long); what() is German and names the file
+// and the cause. The file's name then holds no empty or partial file: the
+// previous file stays, or there is none.
+class FileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
 };
 
 // The printer in use: the real one unless replaced.

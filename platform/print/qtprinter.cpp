@@ -89,11 +89,71 @@ bool QtPrinter::showPrintDialog() {
     return accepted;
 }
 
+namespace {
+
+const char* const cannotBegin = "Der Drucker konnte den Druckauftrag nicht beginnen.";
+
+FileError notSaved(const files::WriteError& e) {
+    return FileError(QStringLiteral("Der Ausdruck wurde nicht gespeichert.\n").toStdString() + e.what());
+}
+
+}  // namespace
+
 void QtPrinter::beginDoc(const QString& title) {
     if (painter_.isActive()) throw std::logic_error("Druckauftrag läuft bereits");
     if (!title.isEmpty()) printer_.setDocName(title);
-    if (!painter_.begin(&printer_)) throw std::runtime_error("Der Drucker konnte den Druckauftrag nicht beginnen.");
     penPosition_ = {};
+    if (printsToPdfFile()) {
+        beginPdfFile();
+        return;
+    }
+    if (!painter_.begin(&printer_)) throw std::runtime_error(cannotBegin);
+}
+
+bool QtPrinter::printsToPdfFile() const {
+    return printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+}
+
+void QtPrinter::beginPdfFile() {
+    // The file is created at once, so that a folder that does not take it
+    // is reported before the pages are built.
+    try {
+        pdfFile_ = std::make_unique<files::ReplacementFile>(printer_.outputFileName());
+    } catch (const files::WriteError& e) {
+        throw notSaved(e);
+    }
+    pdfBytes_.setData(QByteArray());
+    pdfBytes_.open(QIODevice::WriteOnly);
+    pdfWriter_ = std::make_unique<QPdfWriter>(&pdfBytes_);
+    pdfWriter_->setPageLayout(printer_.pageLayout());
+    pdfWriter_->setResolution(resolution);
+    pdfWriter_->setTitle(printer_.docName());
+    pdfWriter_->setCreator(printer_.creator());
+    pdfWriter_->setPdfVersion(printer_.pdfVersion());
+    if (!painter_.begin(pdfWriter_.get())) {
+        dropPdfFile();
+        throw std::runtime_error(cannotBegin);
+    }
+}
+
+void QtPrinter::finishPdfFile() {
+    pdfWriter_.reset();
+    const std::unique_ptr<files::ReplacementFile> file = std::move(pdfFile_);
+    const QByteArray bytes = pdfBytes_.data();
+    dropPdfFile();
+    try {
+        file->write(bytes);
+        file->commit();
+    } catch (const files::WriteError& e) {
+        throw notSaved(e);
+    }
+}
+
+void QtPrinter::dropPdfFile() {
+    pdfWriter_.reset();
+    pdfFile_.reset();  // removes the new file beside the target
+    pdfBytes_.close();
+    pdfBytes_.setData(QByteArray());
 }
 
 void QtPrinter::requirePainting(const char* operation) const {
@@ -102,18 +162,24 @@ void QtPrinter::requirePainting(const char* operation) const {
 
 void QtPrinter::newPage() {
     requirePainting("newPage");
-    if (!printer_.newPage()) throw std::runtime_error("Der Drucker konnte keine neue Seite beginnen.");
+    const bool begun = pdfWriter_ ? pdfWriter_->newPage() : printer_.newPage();
+    if (!begun) throw std::runtime_error("Der Drucker konnte keine neue Seite beginnen.");
 }
 
 void QtPrinter::endDoc() {
     requirePainting("endDoc");
-    if (!painter_.end()) throw std::runtime_error("Der Druckauftrag konnte nicht abgeschlossen werden.");
+    if (!painter_.end()) {
+        dropPdfFile();
+        throw std::runtime_error("Der Druckauftrag konnte nicht abgeschlossen werden.");
+    }
+    if (pdfFile_) finishPdfFile();
 }
 
 void QtPrinter::abortDoc() {
     if (!painter_.isActive()) return;
-    printer_.abort();
+    if (!pdfWriter_) printer_.abort();
     painter_.end();
+    dropPdfFile();
 }
 
 bool QtPrinter::printing() const { return painter_.isActive(); }
@@ -138,14 +204,14 @@ void QtPrinter::lineTo(int x, int y) {
     penPosition_ = {x, y};
 }
 
-void QtPrinter::textOut(int x, int y, const QString& text) {
+void QtPrinter::drawText(int x, int y, const QString& text) {
     requirePainting("textOut");
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
     painter_.drawText(x, y + QFontMetrics(font_, &printer_).ascent(), text);
 }
 
-int QtPrinter::textWidth(const QString& text) { return QFontMetrics(font_, &printer_).horizontalAdvance(text); }
+int QtPrinter::measureText(const QString& text) { return QFontMetrics(font_, &printer_).horizontalAdvance(text); }
 
 void QtPrinter::drawImage(const QRect& target, const QImage& image) {
     requirePainting("drawImage");

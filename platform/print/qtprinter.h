@@ -2,12 +2,22 @@
 // The real printer: QPainter on a QPrinter, a printer queue chosen in the
 // print dialog or a PDF file. Pixels are those of a 600 dpi page, the
 // resolution the print-outs' fixed pixel distances were laid out for.
+//
+// A PDF file is written as a whole: the pages are built in memory and go
+// to the file when the job ends, through a new file beside it that is
+// renamed over it once complete. A file that cannot be written (a full
+// disk, a read-only folder) throws FileError and leaves no empty or partial
+// file under its name.
+#include "platform/files/replacement.h"
 #include "platform/print/printer.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <functional>
+#include <memory>
 
 namespace print {
 
@@ -42,13 +52,19 @@ class QtPrinter : public Printer {
     void setPenWidth(int pixels) override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;
-    void textOut(int x, int y, const QString& text) override;
-    int textWidth(const QString& text) override;
     void drawImage(const QRect& target, const QImage& image) override;
+
+  protected:
+    void drawText(int x, int y, const QString& text) override;
+    int measureText(const QString& text) override;
 
   private:
     void requirePainting(const char* operation) const;
     void preselectDefaultPrinter();
+    bool printsToPdfFile() const;
+    void beginPdfFile();
+    void finishPdfFile();
+    void dropPdfFile();
 
     QPrinter printer_;
     QPainter painter_;
@@ -59,6 +75,10 @@ class QtPrinter : public Printer {
     QString offeredPdf_;        // the file the next dialog offers
     QString rememberedFolder_;  // where the operator last printed a PDF
     DialogRunner dialogRunner_;
+    // While a job for a PDF file runs: the file being written and its pages.
+    std::unique_ptr<files::ReplacementFile> pdfFile_;
+    QBuffer pdfBytes_;
+    std::unique_ptr<QPdfWriter> pdfWriter_;
 };
 
 // Shows the hourglass while a picture is prepared; nothing without a

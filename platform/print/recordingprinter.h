@@ -77,13 +77,15 @@ class RecordingPrinter : public Printer {
     void setPenWidth(int pixels) override { pen_ = pixels; }
     void moveTo(int x, int y) override { position_ = {x, y}; }
     void lineTo(int x, int y) override;
-    void textOut(int x, int y, const QString& text) override;
-    int textWidth(const QString& text) override;
     void drawImage(const QRect& target, const QImage& image) override;
 
     QString fontName() const { return font_; }
     int fontSize() const { return size_; }
     FontStyle fontStyle() const { return style_; }
+
+  protected:
+    void drawText(int x, int y, const QString& text) override;
+    int measureText(const QString& text) override;
 
   private:
     void requirePrinting(const char* operation) const;

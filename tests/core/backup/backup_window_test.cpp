@@ -1,5 +1,7 @@
 // The day file from the menu and the automatic backup in the main window.
 #include "core/data/mainstate.h"
+#include "core/eventsettings/eventsettingsdialog.h"
+#include "core/forms/forms.h"
 #include "output/dayfile/backupfiles.h"
 #include "platform/shell/documents.h"
 #include "platform/text/cp1252.h"
@@ -132,6 +134,7 @@ TEST_F(BackupWindow, AFailedBackupIsLoggedAndTheNextMinutesGoOnWhileTheBoxIsOpen
     EXPECT_TRUE(window.dialogs().texts()[0].startsWith("Sicherung " + backupFolder() +
                                                        "14-06-00_autosave_MSC Quirl nicht möglich"))
         << window.dialogs().texts()[0].toStdString();
+    EXPECT_TRUE(window.dialogs().texts()[0].contains("(Ist ein Ordner)")) << "the cause in German";
     const QString log = protocol();
     for (const char* failed : {"14-06-00", "14-08-00"}) {
         EXPECT_TRUE(log.contains(QString("%1_autosave_MSC Quirl nicht möglich").arg(failed))) << failed;
@@ -140,6 +143,32 @@ TEST_F(BackupWindow, AFailedBackupIsLoggedAndTheNextMinutesGoOnWhileTheBoxIsOpen
     for (const char* saved : {"14-07-00", "14-09-00"})
         EXPECT_TRUE(log.contains(QString("%1_autosave_MSC Quirl gesichert").arg(saved))) << saved;
     EXPECT_TRUE(form.Timer1->isActive());
+}
+
+// The organiser's name comes from the settings file, where it may have been
+// edited by hand: one of thousands of characters is cut in the file names,
+// so that every minute still writes its backup and the day file is saved
+// under the name offered.
+TEST_F(BackupWindow, AnOrganiserOfThousandsOfCharactersStillGetsItsBackupsAndDayFile) {
+    Form4->Label1->setCaption(QString("MSC Quirl Ä ").repeated(500));
+    form.AutomatischeSicherung1->trigger();
+    clock = clock.addSecs(60);
+    form.Timer1Timer();
+    acceptFileDialog({});
+    form.Dateispeichern1->trigger();
+
+    EXPECT_TRUE(window.dialogs().texts().isEmpty()) << window.dialogs().texts().join("|").toStdString();
+    const QStringList backups = backupFiles();
+    ASSERT_EQ(backups.size(), 2);
+    for (int minute : {0, 1}) {
+        const QString name = backups[minute];
+        EXPECT_TRUE(name.startsWith(QString("14-0%1-00_autosave_MSC Quirl Ä MSC").arg(5 + minute)));
+        EXPECT_TRUE(protocol().contains(backupFolder() + name.chopped(4) + " gesichert\r\n"));
+        EXPECT_EQ(readFile(backupFolder() + name).count("\r\n"), 3);
+    }
+    const QStringList saved = QDir(window.home()).entryList({"QBWertung_*"}, QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0].startsWith("QBWertung_MSC Quirl Ä MSC") && saved[0].endsWith("_12-06-2004.txt"));
 }
 
 TEST_F(BackupWindow, SavingFromTheMenuWritesTheOfferedNameWithOneTxt) {

@@ -4,6 +4,12 @@
 #include "tests/core/backup/backupfixture.h"
 
 #include "core/settings/settingsfile.h"
+#include "core/wholefile/wholefile.h"
+#include "output/dayfile/backupfiles.h"
+#include "platform/shell/folders.h"
+#include "platform/dbase/database.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/killedwrite.h"
 
 #include <QAction>
 #include <QDir>
@@ -102,6 +108,60 @@ TEST_F(StartUpOneShot, ARunningBackupStaysAsItIsAndTheHintStaysInTheStatusBar) {
     EXPECT_TRUE(form.Timer1->isActive());
     EXPECT_EQ(backupFiles().size(), 1) << "no second backup";
     EXPECT_EQ(statusText(), "Bitte aktivieren Sie die automatische Sicherung (ALT+S)");
+}
+
+}  // namespace
+
+namespace {
+
+// A backup killed half-way (kill -9) leaves its new file beside the good
+// one; the next start removes it, and only it.
+TEST(StartUpCleanUp, AKilledBackupsLeftoverIsGoneAtTheNextStart) {
+    QString good;
+    mainfixture::MainWindow window({}, [&good](dbase::TDatabase&) {
+        const QString folder = dayfile::backupFolder(leseCommonFilesDir(), QDate(2026, 12, 11));
+        QDir().mkpath(folder);
+        good = folder + "14-05-00_autosave_MSC Quirl.txt";
+        wholefile::writeWhole(good, "1007#7#1#0#0#50#0#0#0#0#0#0#0#0#0#1#0#\r\n");
+        testenv::killedWhileWriting(good);
+    });
+    EXPECT_FALSE(QFile::exists(good + ".neu~"));
+    EXPECT_TRUE(QFile::exists(good));
+    EXPECT_EQ(QDir(QFileInfo(good).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(good).fileName()});
+}
+
+}  // namespace
+
+namespace {
+
+// The tables of a read-only data folder can be read but not written: the
+// start says so at once, naming the folder, before the first time would
+// fail to be stored; and it starts fully, though a driver with empty fields
+// cannot be repaired there.
+TEST(StartUpCheck, AReadOnlyDataFolderIsNamedAtOnceAndTheStartCompletes) {
+    const QString found = testenv::inChildProcess([] {
+        QString folder;
+        QString refusal;
+        mainfixture::MainWindow window({{.startnr = 7, .name = "Adler", .vorname = "Jo"}}, [&](dbase::TDatabase& db) {
+            dbase::TQuery q(db);
+            dbase::setSql(q, "insert into fahrer (pnmr, name) values (2000, 'Ohne')");
+            q.ExecSQL();
+            folder = db.folder();
+            refusal = testenv::makeFolderReadOnly(folder);
+        });
+        if (!refusal.isEmpty()) return "skip: " + refusal;
+        QTest::qWait(50);
+        testenv::makeFolderWritableAgain(folder);  // for the window's home to be removed
+        return folder + '|' + pub_listtitel + '|' + window.dialogs().texts().join('|');
+    });
+    if (found.startsWith("skip: ")) GTEST_SKIP() << found.toStdString();
+    const QString folder = found.section('|', 0, 0);
+    EXPECT_EQ(found.section('|', 1, 1), "vorläufiges Gesamtergebnis") << "the start ended half-way";
+    EXPECT_TRUE(found.section('|', 2).startsWith("Im Datenordner " + folder +
+                                                 " können diese Tabellen nicht geschrieben werden: teilnehmer, "
+                                                 "fahrer, clubs, manns (Datenträger ist schreibgeschützt)."))
+        << "one box, the warning: " << found.toStdString();
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ TEST_F(WholeFile, AFullDiskKeepsThePreviousFileAndSaysSo) {
         wholefile::writeWhole(path(), QByteArray(5000, 'x'));
         ADD_FAILURE() << "a write beyond the full disk succeeded";
     } catch (const wholefile::WriteError& e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).contains("Datenträger voll")) << e.what();
+        EXPECT_TRUE(QString::fromStdString(e.what()).contains("(Datei zu groß), die vorige Fassung bleibt erhalten."))
+            << e.what();
         EXPECT_TRUE(QString::fromStdString(e.what()).contains(path())) << e.what();
     }
     EXPECT_EQ(readFile(path()), "1#7#1#\r\n");
@@ -55,7 +56,7 @@ TEST_F(WholeFile, ATargetThatCannotBeReplacedOrAMissingFolderIsReported) {
         wholefile::writeWhole(home.home() + "/fehlt/tag.txt", "neu");
         ADD_FAILURE() << "written into a missing folder";
     } catch (const wholefile::WriteError& e) {
-        EXPECT_TRUE(QString::fromStdString(e.what()).contains("Ordner nicht vorhanden")) << e.what();
+        EXPECT_TRUE(QString::fromStdString(e.what()).endsWith("(Datei oder Ordner nicht vorhanden).")) << e.what();
     }
     EXPECT_EQ(files(), QStringList{});
 }

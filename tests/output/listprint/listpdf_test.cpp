@@ -80,4 +80,18 @@ TEST_F(ListPdf, OverallAndLadiesRankingOnOnePage) {
     EXPECT_TRUE(pages[0].contains("es werden maximal die ersten 30 Teilnehmerinnen gedruckt..."));
 }
 
+// The ranking print keeps its failures to the error log, but a PDF file
+// that could not be written reaches the operator.
+TEST_F(ListPdf, ARankingPdfThatCannotBeWrittenIsReported) {
+    enter(classOf(3));
+    const QString path = dir.filePath("fehlt/gesamt.pdf");
+    try {
+        printTo("fehlt/gesamt.pdf", [&](print::Printer&) { druckeGesamtUndDamenwertung(query, false); });
+        ADD_FAILURE() << "the failed file was not reported";
+    } catch (const print::FileError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(path + " konnte nicht geschrieben werden")) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 }  // namespace

@@ -327,7 +327,8 @@ TEST(BadFiles, FullDiskAndReadOnlyDiskRefuseTheWriteWithTheirCauseAndKeepTheTabl
             for (int i = 0; i < 300 && message.isEmpty(); ++i)  // tmpfs hands out whole pages
                 message = errorOf(db, "insert into teilnehmer (name, zeit) values ('Neu', 1)");
             EXPECT_TRUE(message.contains(QString::fromUtf8("„teilnehmer.dbf“"))) << message.toStdString();
-            EXPECT_TRUE(message.contains(readOnly ? QString::fromUtf8("schreibgeschützt") : QString::fromUtf8("voll")))
+            EXPECT_TRUE(message.contains(readOnly ? QString::fromUtf8("schreibgeschützt")
+                                                  : QString::fromUtf8("Kein Platz mehr auf dem Gerät")))
                 << message.toStdString();
             EXPECT_TRUE(db.damagedTables().empty());
             EXPECT_FALSE(dbtest::column(db, "select name from teilnehmer", "name").isEmpty());

@@ -35,10 +35,12 @@ class PdfPrinterTest : public ::testing::Test {
         return QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
     }
     QString pdfText() const { return runTool("pdftotext", {"-layout", pdfPath(), "-"}); }
-    // Top of the first word equal to word, in printer pixels.
-    double wordTop(const QString& word) const {
+    // Top or left edge of the first word equal to word, in printer pixels.
+    double wordTop(const QString& word) const { return wordEdge(word, "yMin"); }
+    double wordLeft(const QString& word) const { return wordEdge(word, "xMin"); }
+    double wordEdge(const QString& word, const QString& edge) const {
         const QString html = runTool("pdftotext", {"-bbox", pdfPath(), "-"});
-        const QRegularExpression re("yMin=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(word) + "<");
+        const QRegularExpression re(edge + "=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(word) + "<");
         const auto match = re.match(html);
         if (!match.hasMatch()) throw std::runtime_error(("word not found: " + word).toStdString());
         return match.captured(1).toDouble() * print::QtPrinter::resolution / 72.0;
@@ -132,15 +134,37 @@ TEST_F(PdfPrinterTest, ACancelledDialogIsReported) {
     EXPECT_FALSE(QFile::exists(pdfPath()));
 }
 
-TEST_F(PdfPrinterTest, AJobThatCannotBeginThrowsAGermanMessage) {
-    printer.setPdfOutput(dir.filePath("fehlt/liste.pdf"));
-    try {
-        printer.beginDoc("");
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Der Drucker konnte den Druckauftrag nicht beginnen.");
+TEST_F(PdfPrinterTest, AFileThatCannotBeCreatedIsRefusedBeforeTheJobBegins) {
+    const QString missing = dir.filePath("fehlt/liste.pdf");
+    const QString tooLong = dir.filePath(QString(300, 'x') + ".pdf");
+    for (const auto& [path, cause] :
+         {std::pair{missing, "Datei oder Ordner nicht vorhanden"}, std::pair{tooLong, "Dateiname zu lang"}}) {
+        printer.setPdfOutput(path);
+        try {
+            printer.beginDoc("");
+            ADD_FAILURE() << "no exception for " << cause;
+        } catch (const print::FileError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), "Der Ausdruck wurde nicht gespeichert.\nDie Datei " + path +
+                                                       " konnte nicht geschrieben werden (" + cause + ").");
+        }
+        EXPECT_FALSE(printer.printing());
     }
-    EXPECT_FALSE(printer.printing());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+// Texts from tables that other programs wrote may hold tabs, line breaks
+// and other control characters: each is one blank, so that the text stays
+// on its line and in its column.
+TEST_F(PdfPrinterTest, ControlCharactersArePrintedAndMeasuredAsBlanks) {
+    printer.setFont("arial", 10, print::normal);
+    EXPECT_EQ(printer.textWidth("Adam\tBen\r\nCarla\x01"), printer.textWidth("Adam Ben  Carla "));
+    printer.beginDoc("");
+    printer.textOut(400, 1000,
+                    "Adam\tBen\r\nCarla\x01"
+                    "Dirk");
+    printer.endDoc();
+    EXPECT_EQ(pdfText().simplified(), "Adam Ben Carla Dirk");
+    EXPECT_LT(wordLeft("Ben") - wordLeft("Adam"), printer.textWidth("Adam  "));
 }
 
 TEST_F(PdfPrinterTest, DrawingWithoutAJobIsRefused) {
@@ -157,6 +181,7 @@ TEST_F(PdfPrinterTest, AnAbortedJobEndsAndTheNextOneRuns) {
         printer.abortDoc();
     }
     EXPECT_FALSE(printer.printing());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{}) << "an aborted job writes nothing";
     printer.beginDoc("");
     printer.textOut(400, 400, "neu");
     printer.endDoc();
