@@ -20,5 +20,6 @@ void TForm1::NMSMTP1Failure() {}
 
 void TForm1::Netzwerkeinstellungen1Click() { Form47->Show(); }
 void TForm1::DiesenRechneralsSerververwenden1Click() { Form47->Show(); }
-void TForm1::DiesenRechneralsClientverwenden1Click() { services::richteClientEin(Form47->Edit1->Text()); }
+// The same set-up as the window's client button, with its report.
+void TForm1::DiesenRechneralsClientverwenden1Click() { Form47->Button1Click(); }
 void TForm1::VerbindungzuHauptrechnerherstellen1Click() { services::createDatabaseAlias(); }
