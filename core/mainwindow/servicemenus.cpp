@@ -8,8 +8,11 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/edit.h"
 
+// The mail goes out beside the window; its outcome is told when it is known.
 void TForm1::Fehlerberichtsenden1Click() {
-    ui::dialogs().information(services::mailOutcomeText(services::sendeFehlerprotokoll()));
+    const bool started = services::sendErrorLogBeside(
+        this, [](services::MailOutcome outcome) { ui::dialogs().information(services::mailOutcomeText(outcome)); });
+    if (!started) ui::dialogs().information(services::alreadySendingText());
 }
 
 // The mail client's events need no reaction: the sending reports itself.
