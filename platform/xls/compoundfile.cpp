@@ -48,7 +48,8 @@ class Container {
     quint32 u32(qsizetype at) const { return qFromLittleEndian<quint32>(bytes_.constData() + at); }
 
     QByteArray sector(quint32 number) const {
-        const qint64 at = headerSize + qint64(number) * sectorSize_;
+        // Sector 0 follows the header, which fills the first sector's room.
+        const qint64 at = (qint64(number) + 1) * sectorSize_;
         // The last sector of a file may be cut short; what is there is read.
         if (at >= bytes_.size()) throw DamagedCompoundFile{};
         return bytes_.mid(at, sectorSize_);
