@@ -58,10 +58,14 @@ class NetworkSetupWindow : public ::testing::Test {
                           .arg(QString::fromUtf8(change)));
     }
     QString log() const { return bin.filePath("aufrufe.txt"); }
-    QStringList calls() const {
+    // The calls after the listing (which every activation of the window
+    // repeats).
+    QStringList changes() const {
         QFile file(log());
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
-                                              : QStringList();
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QStringList calls = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        calls.removeIf([](const QString& call) { return call.endsWith("|connection|show|"); });
+        return calls;
     }
 
     void showAndChooseLan() {
@@ -98,9 +102,9 @@ TEST_F(NetworkSetupWindow, TheClientIsSetUpConfirmedAndTheWindowCloses) {
     EXPECT_EQ(dialogs.boxes().first().type, ui::MsgType::Information);
     EXPECT_FALSE(form.isVisible());
     // The name with its blank is one argument: no shell lies between.
-    EXPECT_EQ(calls(), (QStringList{"nmcli|-t|-f|NAME,TYPE|connection|show|",
-                                    "nmcli|connection|modify|LAN 1|ipv4.method|manual|ipv4.addresses|192.168.1.25/24|",
-                                    "nmcli|connection|up|LAN 1|"}));
+    EXPECT_EQ(changes(),
+              (QStringList{"nmcli|connection|modify|LAN 1|ipv4.method|manual|ipv4.addresses|192.168.1.25/24|",
+                           "nmcli|connection|up|LAN 1|"}));
 }
 
 TEST_F(NetworkSetupWindow, AFailingCommandIsToldWithItsOwnErrorTextAndTheWindowStays) {
@@ -115,7 +119,7 @@ TEST_F(NetworkSetupWindow, AFailingCommandIsToldWithItsOwnErrorTextAndTheWindowS
                                            "„LAN 1“ konnte nicht geändert werden."});
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.Button1->isEnabled());
-    EXPECT_EQ(calls().size(), 2);  // the listing and the change; nothing brought up
+    EXPECT_EQ(changes().size(), 1);  // the change; nothing brought up
 }
 
 // A command that hangs runs beside the window, which goes on handling its
@@ -128,7 +132,6 @@ TEST_F(NetworkSetupWindow, AHangingCommandLeavesTheWindowResponsiveAndIsStopped)
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_LT(clock.elapsed(), 500);
     EXPECT_EQ(form.statusLine().Caption(), "Die Einrichtung läuft …");
-    form.grab().save("/tmp/nw_running.png");
     EXPECT_FALSE(form.Button1->isEnabled());
     EXPECT_FALSE(form.Button2->isEnabled());
     QFile pidFile(bin.filePath("hanging.pid"));
@@ -163,23 +166,36 @@ TEST_F(NetworkSetupWindow, WithoutNmcliTheWindowSaysWhichPackageIsMissing) {
     EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
-// Without net the data folder cannot be shared: the operator learns which
-// command and package are missing, and the server still takes its address.
-TEST_F(NetworkSetupWindow, AServerWithoutNetNamesItAndStillTakesItsAddress) {
+// A data folder that cannot be shared is told with the reason (the missing
+// program and its Debian package, or net's own error text), and the server
+// still takes its address.
+TEST_F(NetworkSetupWindow, AServerWhoseShareFailsSaysWhyAndStillTakesItsAddress) {
     nmcli(Modify::Works);
+    const QString folder = home.home() + "/daten";
+    const QString command = "„net usershare add daten " + folder + " \"\" Everyone:R guest_ok=y“";
+    const struct {
+        const char* net;  // nullptr: not on the PATH
+        QString reason;
+    } cases[] = {
+        {nullptr, "Das Programm net fehlt; es gehört zum Debian-Paket samba-common-bin. Der Befehl " + command +
+                      " wurde nicht ausgeführt."},
+        {"echo 'net usershare add: cannot share path: usershares are disabled' >&2; exit 255",
+         "Der Befehl " + command +
+             " ist fehlgeschlagen: net usershare add: cannot share path: usershares are disabled"},
+    };
     ASSERT_NO_FATAL_FAILURE(showAndChooseLan());
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
-    ASSERT_TRUE(boxShown());
-    EXPECT_EQ(dialogs.boxes().first().type, ui::MsgType::Warning);
-    EXPECT_EQ(dialogs.texts(), QStringList{"Der Ordner " + home.home() +
-                                           "/daten wurde nicht freigegeben. Das Programm net fehlt; es gehört zum "
-                                           "Debian-Paket samba-common-bin. Der Befehl „net usershare add daten " +
-                                           home.home() +
-                                           "/daten \"\" Everyone:R guest_ok=y“ wurde nicht ausgeführt.\nDie "
-                                           "Verbindung „LAN 1“ hat jetzt die feste Adresse 192.168.1.20 (Maske "
-                                           "255.255.255.0)."});
-    EXPECT_TRUE(form.isVisible());
-    form.grab().save("/tmp/nw_server.png");
+    for (const auto& c : cases) {
+        if (c.net) tool("net", c.net);
+        dialogs.clear();
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+        ASSERT_TRUE(boxShown());
+        EXPECT_EQ(dialogs.boxes().first().type, ui::MsgType::Warning);
+        EXPECT_EQ(dialogs.texts(), QStringList{"Der Ordner " + folder + " wurde nicht freigegeben. " + c.reason +
+                                               "\nDie Verbindung „LAN 1“ hat jetzt die feste Adresse 192.168.1.20 "
+                                               "(Maske 255.255.255.0)."});
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(form.Button2->isEnabled());
+    }
 }
 
 }  // namespace
