@@ -2,6 +2,8 @@
 
 #include "platform/xls/xlsreader.h"
 
+#include <QSize>
+
 namespace cuppoints {
 
 namespace {
@@ -19,12 +21,23 @@ struct Misfit {
     int expected;
 };
 
+// The rows and columns up to the last that holds anything: cells with no
+// content that only a format put into the sheet's used range come after.
+QSize filled(const xls::Sheet& sheet) {
+    QSize size(1, 1);
+    for (int row = 0; row < sheet.rows; ++row)
+        for (int column = 0; column < sheet.columns; ++column)
+            if (!sheet.cell(row, column).isEmpty()) size = size.expandedTo(QSize(column + 1, row + 1));
+    return size;
+}
+
 // The first heading that is not the number its position stands for: row 1
 // numbers the starters from column B on, column A the places from row 2 on.
 std::optional<Misfit> firstMisfit(const xls::Sheet& sheet) {
-    for (int column = 1; column < std::max(sheet.columns, 2); ++column)
+    const QSize size = filled(sheet);
+    for (int column = 1; column < std::max(size.width(), 2); ++column)
         if (sheet.cell(0, column) != QString::number(column)) return Misfit{0, column, column};
-    for (int row = 1; row < std::max(sheet.rows, 2); ++row)
+    for (int row = 1; row < std::max(size.height(), 2); ++row)
         if (sheet.cell(row, 0) != QString::number(row)) return Misfit{row, 0, row};
     return std::nullopt;
 }

@@ -35,7 +35,8 @@ class LayoutError : public std::runtime_error {
 
 // Whether the sheet is laid out as a points table: row 1 holds the numbers
 // of starters 1, 2, 3, ... from column B on, column A the places 1, 2, 3,
-// ... from row 2 on, each heading in every column and row of the sheet.
+// ... from row 2 on, each heading in every column and row up to the last
+// that holds a value (empty ones a format added after them do no harm).
 // Nothing when it is; else the German message for the operator, naming the
 // file at path, the first heading that differs and the layout expected.
 std::optional<QString> layoutProblem(const xls::Sheet& sheet, const QString& path);

@@ -121,6 +121,7 @@ TEST(PointsLayout, TheFirstHeadingThatDiffersIsNamed) {
     } cases[] = {
         {sheet(3, 3, {"Platz", "1", "2", "1", "10", "12", "2", "", "8"}), nullptr},
         {sheet(2, 2, {"", "1", "1", "5"}), nullptr},
+        {sheet(4, 4, {"Platz", "1", "2", "", "1", "10", "12", "", "2", "", "8", "", "", "", "", ""}), nullptr},
         {sheet(3, 3, {"Platz", "1", "3", "1", "10", "12", "2", "", "8"}),
          "Zelle C1 enthält „3“, erwartet wird dort 2."},
         {sheet(3, 2, {"Platz", "1", "1", "10", "3", "8"}), "Zelle A3 enthält „3“, erwartet wird dort 2."},
