@@ -8,8 +8,11 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/edit.h"
 
+// The mail goes out beside the window; its outcome is told when it is known.
 void TForm1::Fehlerberichtsenden1Click() {
-    ui::dialogs().information(services::mailOutcomeText(services::sendeFehlerprotokoll()));
+    const bool started = services::sendErrorLogBeside(
+        this, [](services::MailOutcome outcome) { ui::dialogs().information(services::mailOutcomeText(outcome)); });
+    if (!started) ui::dialogs().information(services::alreadySendingText());
 }
 
 // The mail client's events need no reaction: the sending reports itself.
@@ -20,5 +23,6 @@ void TForm1::NMSMTP1Failure() {}
 
 void TForm1::Netzwerkeinstellungen1Click() { Form47->Show(); }
 void TForm1::DiesenRechneralsSerververwenden1Click() { Form47->Show(); }
-void TForm1::DiesenRechneralsClientverwenden1Click() { services::richteClientEin(Form47->Edit1->Text()); }
+// The same set-up as the window's client button, with its report.
+void TForm1::DiesenRechneralsClientverwenden1Click() { Form47->Button1Click(); }
 void TForm1::VerbindungzuHauptrechnerherstellen1Click() { services::createDatabaseAlias(); }

@@ -3,7 +3,9 @@
 // text file, to carry it to another PC. One record a line, CR LF:
 //   F$pnmr# clnr# sex# name# vorname# strasse# plz# ort# club# lizenz# nat# region#
 //   C$clubnummer# clubname# region#
-// drivers in pnmr order first, then clubs in clubnummer order.
+// drivers in pnmr order first, then clubs in clubnummer order. Control
+// characters in a value (a line end another program stored) are written as
+// blanks, so that every record stays on its line.
 
 #include <QByteArray>
 #include <QString>

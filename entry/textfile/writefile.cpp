@@ -1,5 +1,6 @@
 #include "entry/textfile/driverclubfile.h"
 
+#include "core/exportfile/exportvalues.h"
 #include "platform/dbase/database.h"
 
 namespace textfile {
@@ -11,7 +12,11 @@ QString number(dbase::TQuery& q, const char* field) {
     return f.IsNull() ? QString() : QString::number(f.AsInteger());
 }
 
-QString text(dbase::TQuery& q, const char* field) { return q.FieldByName(QLatin1String(field)).AsString(); }
+// Control characters another program stored in a field would split the
+// line; they are written as blanks.
+QString text(dbase::TQuery& q, const char* field) {
+    return exportfile::blankControls(q.FieldByName(QLatin1String(field)).AsString());
+}
 
 // Each value is followed by "#", and all but the last "#" by a blank.
 QString record(const QString& kind, const QStringList& values) {

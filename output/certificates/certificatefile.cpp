@@ -15,20 +15,27 @@ const QString fileRowsSql =
     "fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = f.clnr where klasse = "
     ":drklasse and t.gesamt > 0 and t.gesamt < 9998 order by t.gesamt, t.zeitgleich";
 
+QStringList certificateFileValues(int platz, const QString& name, const QString& vorname, const QString& clubname) {
+    return {QString::number(platz), name, vorname, artikel(clubname), clubname};
+}
+
 }  // namespace
 
 QString certificateFileLine(int platz, const QString& name, const QString& vorname, const QString& clubname) {
-    return QStringList{QString::number(platz), name, vorname, artikel(clubname), clubname}.join(';') + ';';
+    exportfile::SemicolonLines line(exportfile::SemicolonLines::Ending::AfterEachValue);
+    line.add(certificateFileValues(platz, name, vorname, clubname));
+    return line.lines().first();
 }
 
-QStringList certificateFileLines(dbase::TQuery& query, int klasse) {
+exportfile::SemicolonLines certificateFileLines(dbase::TQuery& query, int klasse) {
     dbase::setSql(query, fileRowsSql);
     query.ParamByName("drklasse").setAsInteger(klasse);
     query.Open();
-    QStringList lines;
+    exportfile::SemicolonLines lines(exportfile::SemicolonLines::Ending::AfterEachValue);
     for (; !query.Eof(); query.Next()) {
-        lines << certificateFileLine(int(lines.size()) + 1, query.FieldByName("name").AsString(),
-                                     query.FieldByName("vorname").AsString(), query.FieldByName("clubname").AsString());
+        lines.add(certificateFileValues(int(lines.lines().size()) + 1, query.FieldByName("name").AsString(),
+                                        query.FieldByName("vorname").AsString(),
+                                        query.FieldByName("clubname").AsString()));
     }
     query.Close();
     return lines;

@@ -1,9 +1,9 @@
 #pragma once
 // The certificate data file of a class for mail merge: one line per scored
 // participant in ranking order, the fields place, surname, first name,
-// article and club name, each followed by ";". No header line.
-#include <QString>
-#include <QStringList>
+// article and club name, each followed by ";". No header line. A ";" in
+// a value is written as ",".
+#include "core/exportfile/exportvalues.h"
 
 namespace dbase {
 class TQuery;
@@ -14,6 +14,6 @@ namespace certificates {
 // One line of the file (without line end).
 QString certificateFileLine(int platz, const QString& name, const QString& vorname, const QString& clubname);
 // The lines of class klasse.
-QStringList certificateFileLines(dbase::TQuery& query, int klasse);
+exportfile::SemicolonLines certificateFileLines(dbase::TQuery& query, int klasse);
 
 }  // namespace certificates

@@ -17,6 +17,12 @@ bool writeExportFileAsked(const QString& path, const QStringList& lines) {
     return true;
 }
 
+bool writeExportFileAsked(const QString& path, const exportfile::SemicolonLines& lines) {
+    if (!writeExportFileAsked(path, lines.lines())) return false;
+    if (!lines.changed().isEmpty()) ui::dialogs().warning(exportfile::semicolonWarning(lines.changed()));
+    return true;
+}
+
 void schreibeUrkundenDatei(dbase::TQuery& query, const QString& k, int n) {
     const QString path =
         ui::fileChooser().saveFile("Urkunden-Datei Klasse " + k + " erzeugen..", "UR-Datei Klasse " + k);
@@ -25,8 +31,10 @@ void schreibeUrkundenDatei(dbase::TQuery& query, const QString& k, int n) {
     const int klasse = k.toInt(&isNumber);
     if (!isNumber) throw std::invalid_argument(QStringLiteral("Ungültige Klasse „%1“.").arg(k).toStdString());
     // What a file of class 6 should hold is not settled; it is written empty.
-    const QStringList lines = n < 6 ? certificates::certificateFileLines(query, klasse) : QStringList();
-    writeExportFileAsked(path, lines);
+    if (n < 6)
+        writeExportFileAsked(path, certificates::certificateFileLines(query, klasse));
+    else
+        writeExportFileAsked(path, QStringList());
 }
 
 namespace resultprint {

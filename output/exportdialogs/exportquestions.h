@@ -3,6 +3,8 @@
 // window layer around the export files the logic libraries write: the
 // certificate data file, the class data export and the team file.
 
+#include "core/exportfile/exportvalues.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,9 @@ class TQuery;
 // operator is told that the old file went to the trash. False when nothing
 // was written by choice; throws when the file cannot be moved or written.
 bool writeExportFileAsked(const QString& path, const QStringList& lines);
+// The same for a file of ";"-separated values; afterwards the operator is
+// told which entries had a ";" written as ",".
+bool writeExportFileAsked(const QString& path, const exportfile::SemicolonLines& lines);
 
 // Asks for the file name ("UR-Datei Klasse " + k) and writes the file of
 // class n (k as a number); a cancelled dialog writes nothing. The file of

@@ -10,6 +10,8 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/place.h"
 
+#include <QPointer>
+
 namespace {
 
 using ui::place;
@@ -22,6 +24,9 @@ const char* const explanation[] = {
     "sein.",
 };
 
+const QString readingText = QStringLiteral("Die Netzwerkverbindungen werden gelesen …");
+const QString runningText = QStringLiteral("Die Einrichtung läuft …");
+
 }  // namespace
 
 TForm47::TForm47(QWidget* parent) : ui::Form(parent) {
@@ -32,7 +37,7 @@ TForm47::TForm47(QWidget* parent) : ui::Form(parent) {
 
 void TForm47::buildLayout() {
     setCaption(QStringLiteral("Netzwerk-Einrichtung"));
-    resize(520, 360);
+    resize(620, 430);
     setKeyPreview(true);
     setPreviewKeys(ui::EnterMovesFocus);
     QWidget* c = client();
@@ -45,10 +50,13 @@ void TForm47::buildLayout() {
     Button1->setEnabled(false);
     Button2->setEnabled(false);
     Label3 = place(new ui::Label(QStringLiteral("Passwort für die Anmeldung am Server"), c), 16, 304, 300, 18);
-    Panel1 = place(new ui::Panel(c), 272, 34, 232, 150);
+    status_ = place(new ui::Label(c), 16, 330, 588, 84);
+    status_->setWordWrap(true);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Panel1 = place(new ui::Panel(c), 272, 34, 332, 150);
     int y = 8;
     for (const char* line : explanation) {
-        place(new ui::Label(QString::fromUtf8(line), Panel1), 8, y, 220, 18);
+        place(new ui::Label(QString::fromUtf8(line), Panel1), 8, y, 316, 18);
         y += 20;
     }
     setTabOrder(ListBox1, Edit1);
@@ -60,25 +68,70 @@ void TForm47::buildLayout() {
     Button2->OnClick = [this] { Button2Click(); };
 }
 
-// Listed anew on every activation, so a second one does not repeat them.
+// Listed anew on every activation, so a second one does not repeat them;
+// why none are listed stays in the status line (a box here would activate
+// the window again when it closes).
 void TForm47::FormActivate() {
+    if (listing_ || running_) return;
+    listing_ = true;
     ListBox1->Items().clear();
-    for (const QString& name : services::netzwerkverbindungen()) ListBox1->Items().add(name);
+    status_->setCaption(readingText);
+    const QPointer<TForm47> self(this);
+    services::netzwerkverbindungen([self](const services::ConnectionList& list) {
+        if (!self) return;
+        self->listing_ = false;
+        for (const QString& name : list.names) self->ListBox1->Items().add(name);
+        self->status_->setCaption(list.problem);
+    });
 }
 
 void TForm47::ListBox1Click() {
+    if (running_ || ListBox1->ItemIndex() < 0) return;
     Edit1->setText(ListBox1->Items().text(ListBox1->ItemIndex()));
     Button1->setEnabled(true);
     Button2->setEnabled(true);
 }
 
+void TForm47::setRunning(bool running) {
+    running_ = running;
+    Button1->setEnabled(!running);
+    Button2->setEnabled(!running);
+    status_->setCaption(running ? runningText : QString());
+}
+
+void TForm47::report(const services::SetupOutcome& outcome) {
+    setRunning(false);
+    status_->setCaption(outcome.done ? QStringLiteral("Die Einrichtung ist abgeschlossen.")
+                                     : QStringLiteral("Die Einrichtung ist nicht gelungen."));
+    if (outcome.done)
+        ui::dialogs().information(outcome.text);
+    else
+        ui::dialogs().warning(outcome.text);
+}
+
+// The window closes once the client is set up; when that failed it stays
+// open to try again.
 void TForm47::Button1Click() {
-    services::richteClientEin(Edit1->Text());
-    Close();
+    if (running_) return;
+    setRunning(true);
+    const QPointer<TForm47> self(this);
+    services::richteClientEin(Edit1->Text(), [self](const services::SetupOutcome& outcome) {
+        if (!self) return;
+        self->report(outcome);
+        if (outcome.done) self->Close();
+    });
 }
 
 void TForm47::Button2Click() {
-    const services::ShareOutcome share = services::shareDataFolder();
-    if (share == services::ShareOutcome::NoShareTool) ui::dialogs().information(services::noShareToolText());
-    services::richteServerEin(Edit1->Text(), share);
+    if (running_) return;
+    setRunning(true);
+    const QPointer<TForm47> self(this);
+    try {
+        services::richteServerEin(Edit1->Text(), [self](const services::SetupOutcome& outcome) {
+            if (self) self->report(outcome);
+        });
+    } catch (...) {
+        setRunning(false);
+        throw;
+    }
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The network set-up window ("Netzwerk-Einrichtung"): choose the PC's wired
 // connection, then make this PC the client or the server of a two-PC event.
+// The system's tools run beside the window: it stays responsive, says what
+// is going on in its status line, and reports how each set-up went.
 
+#include "output/services/networksetup.h"
 #include "platform/ui/form.h"
 
 namespace ui {
@@ -30,6 +33,17 @@ class TForm47 : public ui::Form {
     void Button1Click();
     void Button2Click();
 
+    // What the tools are doing, how the last set-up went, or why no
+    // connection is listed.
+    const ui::Label& statusLine() const { return *status_; }
+
   private:
     void buildLayout();
+    // While a set-up runs, neither button nor the list can start another.
+    void setRunning(bool running);
+    void report(const services::SetupOutcome& outcome);
+
+    ui::Label* status_ = nullptr;
+    bool listing_ = false;
+    bool running_ = false;
 };

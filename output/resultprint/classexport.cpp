@@ -16,15 +16,14 @@ int countWithTotal(dbase::TQuery& query, int klasse) {
     return n;
 }
 
-QString exportLine(dbase::TQuery& q, int n, int p) {
+QStringList exportValues(dbase::TQuery& q, int n, int p) {
     const auto text = [&](const char* field) { return q.FieldByName(field).AsString(); };
-    return text("name") + " " + text("vorname") + ";" + text("lizenz") + ";" + text("clubname") + ";" +
-           punkteFuerPlatz(n, p);
+    return {text("name") + " " + text("vorname"), text("lizenz"), text("clubname"), punkteFuerPlatz(n, p)};
 }
 
 }  // namespace
 
-QStringList classExportLines(dbase::TQuery& query, int klasse) {
+exportfile::SemicolonLines classExportLines(dbase::TQuery& query, int klasse) {
     const int n = countWithTotal(query, klasse);
     dbase::setSql(query,
                   "select a.startnr,    a.gesamt, a.zeitgleich, a.klasse,  a.pnmr, b.pnmr, b.name, b.vorname, "
@@ -33,8 +32,8 @@ QStringList classExportLines(dbase::TQuery& query, int klasse) {
                   "a.gesamt > 0  order by a.gesamt, a.zeitgleich");
     query.ParamByName("drklasse").setAsInteger(klasse);
     query.Open();
-    QStringList lines;
-    for (int p = 1; !query.Eof(); query.Next(), ++p) lines.append(exportLine(query, n, p));
+    exportfile::SemicolonLines lines(exportfile::SemicolonLines::Ending::BetweenValues);
+    for (int p = 1; !query.Eof(); query.Next(), ++p) lines.add(exportValues(query, n, p));
     query.Close();
     return lines;
 }

@@ -4,9 +4,8 @@
 //   name vorname;lizenz;clubname;points
 // Windows-1252, CR LF, no heading; points by the default formula over all
 // participants of the class with a total, whatever the event's variant.
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
+// A ";" in a value is written as ",".
+#include "core/exportfile/exportvalues.h"
 
 namespace dbase {
 class TQuery;
@@ -15,6 +14,6 @@ class TQuery;
 namespace resultprint {
 
 // The lines of the class, read on the given query (left closed).
-QStringList classExportLines(dbase::TQuery& query, int klasse);
+exportfile::SemicolonLines classExportLines(dbase::TQuery& query, int klasse);
 
 }  // namespace resultprint

@@ -2,7 +2,6 @@
 
 #include "core/logs/logs.h"
 #include "platform/dbase/database.h"
-#include "platform/net/commands.h"
 
 namespace services {
 
@@ -11,6 +10,11 @@ namespace {
 const QString networkManager = QStringLiteral("nmcli");
 const QString samba = QStringLiteral("net");
 const QString wired = QStringLiteral("802-3-ethernet");
+
+// The Debian package that brings each tool.
+QString packageOf(const QString& program) {
+    return program == samba ? QStringLiteral("samba-common-bin") : QStringLiteral("network-manager");
+}
 
 // nmcli's terse output escapes a colon or a backslash inside a field with
 // a backslash.
@@ -27,41 +31,101 @@ QStringList terseFields(const QString& line) {
     return fields;
 }
 
-// The tools' results are not part of the set-up's flow; a failure is noted
-// in the error log for whoever looks after the PCs.
-void runNoted(const QStringList& commandLine) {
-    if (!net::systemCommands().run(commandLine.first(), commandLine.mid(1)))
-        logs::logError(QStringLiteral("Netzwerk-Einrichtung: ") + commandLine.join(QLatin1Char(' ')) +
-                       QStringLiteral(" fehlgeschlagen"));
+// The command line as the operator would type it: an argument with blanks,
+// or an empty one, between double quotes.
+QString shown(const QStringList& commandLine) {
+    QStringList words;
+    for (const QString& word : commandLine)
+        words << (word.isEmpty() || word.contains(QLatin1Char(' ')) ? QLatin1Char('"') + word + QLatin1Char('"')
+                                                                    : word);
+    return words.join(QLatin1Char(' '));
 }
 
-void setAddress(const QString& connection, const QString& address) {
-    for (const QStringList& commandLine : addressCommands(connection, address)) runNoted(commandLine);
+// Runs the command lines one after another and stops at the first that
+// does not work; done gets its failure text, or nothing when all worked.
+// A failure is also noted in the error log for whoever looks after the PCs.
+void runInOrder(QList<QStringList> commandLines, const std::function<void(const QString& failure)>& done) {
+    if (commandLines.isEmpty()) {
+        done(QString());
+        return;
+    }
+    const QStringList line = commandLines.takeFirst();
+    net::systemCommands().start(line.first(), line.mid(1),
+                                [line, commandLines, done](const net::CommandResult& result) {
+                                    if (result.succeeded()) {
+                                        runInOrder(commandLines, done);
+                                        return;
+                                    }
+                                    const QString failure = commandFailureText(line, result);
+                                    logs::logError(QStringLiteral("Netzwerk-Einrichtung: ") + failure);
+                                    done(failure);
+                                });
+}
+
+void setAddress(const QString& connection, const QString& address, const SetupDone& done) {
+    runInOrder(addressCommands(connection, address), [connection, address, done](const QString& failure) {
+        if (!failure.isEmpty()) {
+            done({false, QStringLiteral("Die Verbindung „%1“ hat die Adresse %2 nicht erhalten. %3")
+                             .arg(connection, address, failure)});
+            return;
+        }
+        done({true, QStringLiteral("Die Verbindung „%1“ hat jetzt die feste Adresse %2 (Maske 255.255.255.0).")
+                        .arg(connection, address)});
+    });
 }
 
 }  // namespace
 
-QStringList netzwerkverbindungen() {
-    const std::optional<QString> listing =
-        net::systemCommands().run(networkManager, {"-t", "-f", "NAME,TYPE", "connection", "show"});
-    QStringList names;
-    if (!listing) return names;
-    for (const QString& line : listing->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList fields = terseFields(line.trimmed());
-        if (fields.size() == 2 && fields[1] == wired) names << fields[0];
+QString commandFailureText(const QStringList& commandLine, const net::CommandResult& result) {
+    const QString command = shown(commandLine);
+    switch (result.ending) {
+        case net::CommandResult::Ending::Missing:
+            return QStringLiteral(
+                       "Das Programm %1 fehlt; es gehört zum Debian-Paket %2. Der Befehl „%3“ wurde "
+                       "nicht ausgeführt.")
+                .arg(commandLine.first(), packageOf(commandLine.first()), command);
+        case net::CommandResult::Ending::NotStarted:
+            return QStringLiteral("Der Befehl „%1“ konnte nicht gestartet werden.").arg(command);
+        case net::CommandResult::Ending::TimedOut:
+            return QStringLiteral("Der Befehl „%1“ hat nicht rechtzeitig geendet und wurde abgebrochen.").arg(command);
+        case net::CommandResult::Ending::Finished: break;
     }
-    return names;
+    QString reason = result.errors.trimmed();
+    if (reason.isEmpty()) reason = result.output.trimmed();
+    if (reason.isEmpty()) reason = QStringLiteral("Rückgabewert %1").arg(result.exitCode);
+    return QStringLiteral("Der Befehl „%1“ ist fehlgeschlagen: %2").arg(command, reason);
 }
 
-QString noShareToolText() { return QStringLiteral("nix"); }
+void netzwerkverbindungen(const std::function<void(const ConnectionList&)>& done) {
+    const QStringList line{networkManager, "-t", "-f", "NAME,TYPE", "connection", "show"};
+    net::systemCommands().start(line.first(), line.mid(1), [line, done](const net::CommandResult& result) {
+        ConnectionList list;
+        if (!result.succeeded()) {
+            list.problem = commandFailureText(line, result);
+            done(list);
+            return;
+        }
+        for (const QString& entry : result.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList fields = terseFields(entry.trimmed());
+            if (fields.size() == 2 && fields[1] == wired) list.names << fields[0];
+        }
+        if (list.names.isEmpty()) list.problem = QStringLiteral("Dieser Rechner hat keine kabelgebundene Verbindung.");
+        done(list);
+    });
+}
 
-ShareOutcome legeFreigabeAn(const QString& path, const QString& name, const QString& password, bool readOnly) {
-    if (!net::systemCommands().available(samba)) return ShareOutcome::NoShareTool;
+void legeFreigabeAn(const QString& path, const QString& name, const QString& password, bool readOnly,
+                    const SetupDone& done) {
     const QString access = readOnly ? QStringLiteral("Everyone:R") : QStringLiteral("Everyone:F");
     const QString guests = password.isEmpty() ? QStringLiteral("guest_ok=y") : QStringLiteral("guest_ok=n");
-    return net::systemCommands().run(samba, {"usershare", "add", name, path, QString(), access, guests}).has_value()
-               ? ShareOutcome::Created
-               : ShareOutcome::Failed;
+    runInOrder({{samba, "usershare", "add", name, path, QString(), access, guests}},
+               [path, name, done](const QString& failure) {
+                   if (!failure.isEmpty()) {
+                       done({false, QStringLiteral("Der Ordner %1 wurde nicht freigegeben. %2").arg(path, failure)});
+                       return;
+                   }
+                   done({true, QStringLiteral("Der Ordner %1 ist als „%2“ freigegeben.").arg(path, name)});
+               });
 }
 
 QList<QStringList> addressCommands(const QString& connection, const QString& address) {
@@ -70,18 +134,16 @@ QList<QStringList> addressCommands(const QString& connection, const QString& add
             {networkManager, "connection", "up", connection}};
 }
 
-ShareOutcome shareDataFolder() {
-    return legeFreigabeAn(dbase::aliasFolder(QStringLiteral("quirl15")), dataShareName, QString(), true);
+void richteServerEin(const QString& connection, const SetupDone& done) {
+    legeFreigabeAn(dbase::aliasFolder(QStringLiteral("quirl15")), dataShareName, QString(), true,
+                   [connection, done](const SetupOutcome& share) {
+                       setAddress(connection, serverAddress, [share, done](const SetupOutcome& address) {
+                           done({share.done && address.done, share.text + QLatin1Char('\n') + address.text});
+                       });
+                   });
 }
 
-void richteServerEin(const QString& connection, ShareOutcome share) {
-    if (share != ShareOutcome::Created)
-        logs::logError(QStringLiteral("Netzwerk-Einrichtung: Freigabe ") + dataShareName +
-                       QStringLiteral(" nicht angelegt"));
-    setAddress(connection, serverAddress);
-}
-
-void richteClientEin(const QString& connection) { setAddress(connection, clientAddress); }
+void richteClientEin(const QString& connection, const SetupDone& done) { setAddress(connection, clientAddress, done); }
 
 void createDatabaseAlias() {
     const QString alias = QStringLiteral("quirl15");

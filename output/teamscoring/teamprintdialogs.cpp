@@ -8,7 +8,7 @@
 namespace {
 
 void offerTeamFile(dbase::TQuery& query) {
-    const QStringList lines = teams::teamFileLines(query);
+    const exportfile::SemicolonLines lines = teams::teamFileLines(query);
     const QString path = ui::fileChooser().saveFile(QStringLiteral("Daten Mannschaftswertung speichern.."),
                                                     QStringLiteral("Mannschaftwertung "));
     if (path.isEmpty()) return;

@@ -4,6 +4,10 @@
 #include "platform/net/icmpecho.h"
 #include "platform/shell/online.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <QUuid>
+
 #include <memory>
 
 namespace net {
@@ -42,6 +46,9 @@ std::unique_ptr<curl_slist, ListDeleter> headerList(const Headers& headers) {
 
 }  // namespace
 
+CurlNetwork::CurlNetwork(long connectTimeoutMs, long totalTimeoutMs)
+    : connectTimeoutMs_(connectTimeoutMs), totalTimeoutMs_(totalTimeoutMs) {}
+
 bool CurlNetwork::online() { return internetVerbunden(); }
 
 void CurlNetwork::ping(const QString& host, const QByteArray& data) { sendIcmpEcho(host, data); }
@@ -52,13 +59,13 @@ namespace {
 // every transfer shares are set here.
 class Transfer {
   public:
-    Transfer() : handle_(newHandle()) {
+    Transfer(long connectTimeoutMs, long totalTimeoutMs) : handle_(newHandle()) {
         CURL* h = handle_.get();
         setopt(h, CURLOPT_NOSIGNAL, 1L);
         // A proxy from the environment never serves the PC itself.
         setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1");
-        setopt(h, CURLOPT_CONNECTTIMEOUT_MS, CurlNetwork::connectTimeoutMs);
-        setopt(h, CURLOPT_TIMEOUT_MS, CurlNetwork::totalTimeoutMs);
+        setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+        setopt(h, CURLOPT_TIMEOUT_MS, totalTimeoutMs);
         setopt(h, CURLOPT_WRITEFUNCTION, appendBody);
         setopt(h, CURLOPT_WRITEDATA, &body_);
         setopt(h, CURLOPT_ERRORBUFFER, error_);
@@ -67,6 +74,9 @@ class Transfer {
     // The body received; throws NetError with the failure prefixed by what.
     QByteArray perform(const QString& what) {
         const CURLcode result = curlLibrary().easy_perform(handle_.get());
+        if (result == CURLE_USE_SSL_FAILED)
+            throw NetError(what + QStringLiteral(" abgelehnt: Der Server bietet keine verschlüsselte Verbindung (TLS) "
+                                                 "an, und das Passwort wird nur verschlüsselt gesendet."));
         if (result != CURLE_OK)
             throw NetError(what + QStringLiteral(" fehlgeschlagen: ") +
                            QString::fromUtf8(error_[0] ? error_ : curlLibrary().easy_strerror(result)));
@@ -79,9 +89,11 @@ class Transfer {
     char error_[CURL_ERROR_SIZE] = {};
 };
 
-// The account's password must not cross the line in clear text where the
-// server can do better: TLS (STLS / STARTTLS) whenever the server offers it.
-void useTlsWhereOffered(CURL* h) { setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY)); }
+// TLS (STLS / STARTTLS) whenever the server offers it; a password crosses
+// the line only inside TLS, so a log-on with one requires it.
+void useTls(CURL* h, const QString& password) {
+    setopt(h, CURLOPT_USE_SSL, long(password.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+}
 
 QByteArray mailUrl(const char* scheme, const MailAccount& account) {
     return QByteArray(scheme) + "://" + account.host.toUtf8() + ':' + QByteArray::number(account.port) + '/';
@@ -93,6 +105,24 @@ QByteArray headerText(const QString& text) {
     for (const char c : utf8)
         if (static_cast<unsigned char>(c) > 126) return "=?UTF-8?B?" + utf8.toBase64() + "?=";
     return utf8;
+}
+
+// The date as mail headers write it: "Sat, 13 Dec 2025 06:30:00 +0100",
+// English names whatever the desktop's language.
+QByteArray mailDate(const QDateTime& time) {
+    const int offset = time.offsetFromUtc() / 60;
+    const QString zone = QStringLiteral("%1%2%3")
+                             .arg(QLatin1Char(offset < 0 ? '-' : '+'))
+                             .arg(qAbs(offset) / 60, 2, 10, QLatin1Char('0'))
+                             .arg(qAbs(offset) % 60, 2, 10, QLatin1Char('0'));
+    return (QLocale::c().toString(time, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss ")) + zone).toLatin1();
+}
+
+// A name no other mail carries, under the sender's domain.
+QByteArray messageId(const QString& from) {
+    const qsizetype at = from.lastIndexOf(u'@');
+    const QString domain = at >= 0 ? from.mid(at + 1) : QStringLiteral("quirlbahn.invalid");
+    return '<' + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + '@' + domain.toUtf8() + '>';
 }
 
 bool isAscii(const QByteArray& text) {
@@ -115,7 +145,8 @@ std::unique_ptr<curl_mime, MimeDeleter> mailParts(CURL* h, const MailMessage& me
     curl_mimepart* file = curlLibrary().mime_addpart(mime.get());
     if (curlLibrary().mime_filedata(file, path.constData()) != CURLE_OK)
         throw NetError(QStringLiteral("Die Anlage %1 kann nicht gelesen werden.").arg(message.attachment));
-    curlLibrary().mime_type(file, "text/plain");
+    // The program's logs are written in the Windows code page.
+    curlLibrary().mime_type(file, "text/plain; charset=windows-1252");
     curlLibrary().mime_encoder(file, "base64");
     return mime;
 }
@@ -123,7 +154,7 @@ std::unique_ptr<curl_mime, MimeDeleter> mailParts(CURL* h, const MailMessage& me
 }  // namespace
 
 QByteArray CurlNetwork::httpGet(const QString& url, const Headers& headers) {
-    Transfer transfer;
+    Transfer transfer(connectTimeoutMs_, totalTimeoutMs_);
     const auto list = headerList(headers);
     const QByteArray address = url.toUtf8();
     CURL* h = transfer.get();
@@ -135,13 +166,13 @@ QByteArray CurlNetwork::httpGet(const QString& url, const Headers& headers) {
 }
 
 void CurlNetwork::pop3Logon(const MailAccount& account) {
-    Transfer transfer;
+    Transfer transfer(connectTimeoutMs_, totalTimeoutMs_);
     const QByteArray url = mailUrl("pop3", account);
     const QByteArray user = account.user.toUtf8();
     const QByteArray password = account.password.toUtf8();
     CURL* h = transfer.get();
     setopt(h, CURLOPT_URL, url.constData());
-    useTlsWhereOffered(h);
+    useTls(h, account.password);
     setopt(h, CURLOPT_USERNAME, user.constData());
     setopt(h, CURLOPT_PASSWORD, password.constData());
     // A command without a listing: log on, one NOOP, log off.
@@ -151,17 +182,20 @@ void CurlNetwork::pop3Logon(const MailAccount& account) {
 }
 
 void CurlNetwork::sendMail(const MailAccount& server, const MailMessage& message) {
-    Transfer transfer;
+    Transfer transfer(connectTimeoutMs_, totalTimeoutMs_);
     CURL* h = transfer.get();
     const QByteArray url = mailUrl("smtp", server);
     const QByteArray from = '<' + message.from.toUtf8() + '>';
     std::unique_ptr<curl_slist, ListDeleter> recipients(
         curlLibrary().slist_append(nullptr, ('<' + message.to.toUtf8() + '>').constData()));
-    const auto headers = headerList(
-        {{"From", headerText(message.from)}, {"To", headerText(message.to)}, {"Subject", headerText(message.subject)}});
+    const auto headers = headerList({{"Date", mailDate(QDateTime::currentDateTime())},
+                                     {"Message-ID", messageId(message.from)},
+                                     {"From", headerText(message.from)},
+                                     {"To", headerText(message.to)},
+                                     {"Subject", headerText(message.subject)}});
     const auto parts = mailParts(h, message);
     setopt(h, CURLOPT_URL, url.constData());
-    useTlsWhereOffered(h);
+    useTls(h, QString());  // the mail is sent without logging on
     setopt(h, CURLOPT_MAIL_FROM, from.constData());
     setopt(h, CURLOPT_MAIL_RCPT, recipients.get());
     setopt(h, CURLOPT_HTTPHEADER, headers.get());

@@ -9,15 +9,20 @@ namespace net {
 class CurlNetwork : public Network {
   public:
     // Connecting may take 5 s, the whole request 10 s: the request blocks
-    // the user interface while it runs.
-    static constexpr long connectTimeoutMs = 5000;
-    static constexpr long totalTimeoutMs = 10000;
+    // the thread that makes it while it runs.
+    static constexpr long defaultConnectTimeoutMs = 5000;
+    static constexpr long defaultTotalTimeoutMs = 10000;
+    explicit CurlNetwork(long connectTimeoutMs = defaultConnectTimeoutMs, long totalTimeoutMs = defaultTotalTimeoutMs);
 
     bool online() override;
     void ping(const QString& host, const QByteArray& data) override;
     QByteArray httpGet(const QString& url, const Headers& headers) override;
     void pop3Logon(const MailAccount& account) override;
     void sendMail(const MailAccount& server, const MailMessage& message) override;
+
+  private:
+    long connectTimeoutMs_;
+    long totalTimeoutMs_;
 };
 
 }  // namespace net

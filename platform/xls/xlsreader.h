@@ -28,7 +28,9 @@ struct Sheet {
 // empty sheet is one empty cell, as A1 is then the last cell. Numbers
 // become their shortest text with the decimal comma ("25", "12,5"), texts
 // stay as they are, dates and times become ISO texts ("2027-06-12"), empty
-// cells "". Throws XlsError when the file is missing or no .xls workbook.
+// cells "". A formula cell holds the result the spreadsheet program last
+// computed, as a plain cell of that kind would. Throws XlsError when the
+// file is missing, empty, of another kind (an .xlsx among them) or damaged.
 Sheet readFirstSheet(const QString& path);
 
 // The shortest text of a number with the decimal comma, at most 15

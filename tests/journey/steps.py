@@ -220,3 +220,20 @@ def exclude(p, startnr):
 def restart(p):
     p.quit()
     p.start()
+
+
+def menu_item(p, menu_key, *keys):
+    """Opens a main-window menu by its Alt key and picks an item with the
+    arrow keys (separators are skipped; Right opens a submenu)."""
+    p.wait_active(MAIN_TITLE)
+    p.open_popup(menu_key)
+    p.keys(*keys, "Return")
+
+
+def save_file_as(p, title, path):
+    """Answers the save dialog of that title with a full path."""
+    p.wait_active(title)
+    p.clear_field(60)
+    p.type(path)
+    p.keys("Return")
+    p.wait_window_gone(title)

@@ -51,22 +51,14 @@ QStringList rankingLines(const std::vector<Team>& teams) {
     return lines;
 }
 
-QStringList csvLines(const std::vector<Team>& teams) {
-    QStringList lines;
+exportfile::SemicolonLines csvLines(const std::vector<Team>& teams) {
+    exportfile::SemicolonLines lines(exportfile::SemicolonLines::Ending::AfterEachValue);
     int place = 0;
     for (const Team& team : teams) {
         ++place;
         const auto& d = team.drivers;
-        const QStringList fields{QString::number(place),
-                                 team.mannam,
-                                 QString::number(std::nearbyint(team.allpunk), 'f', 0),
-                                 d[0].name,
-                                 pointsText(d[0].points),
-                                 d[1].name,
-                                 driverPoints(d[1]),
-                                 d[2].name,
-                                 driverPoints(d[2])};
-        lines << fields.join(QLatin1Char(';')) + QLatin1Char(';');
+        lines.add({QString::number(place), team.mannam, QString::number(std::nearbyint(team.allpunk), 'f', 0),
+                   d[0].name, pointsText(d[0].points), d[1].name, driverPoints(d[1]), d[2].name, driverPoints(d[2])});
     }
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the team scoring: the lines of the window's lists and the
 // lines of the team file, from the teams in ranking order.
+#include "core/exportfile/exportvalues.h"
 #include "output/teamscoring/teams/teamscore.h"
 
 #include <QStringList>
@@ -30,7 +31,7 @@ QStringList rankingLines(const std::vector<Team>& teams);
 
 // The team file: place, name, sum rounded to a whole number, then name and
 // points of each driver ("-" for points of a missing driver); every field
-// is followed by ";".
-QStringList csvLines(const std::vector<Team>& teams);
+// is followed by ";", and a ";" in a name is written as ",".
+exportfile::SemicolonLines csvLines(const std::vector<Team>& teams);
 
 }  // namespace teams

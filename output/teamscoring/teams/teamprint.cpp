@@ -90,6 +90,6 @@ void printTeamList(dbase::TQuery& query) {
 
 QString teamFileQuestion() { return QString::fromUtf8(fileQuestion); }
 
-QStringList teamFileLines(dbase::TQuery& query) { return csvLines(readTeams(query)); }
+exportfile::SemicolonLines teamFileLines(dbase::TQuery& query) { return csvLines(readTeams(query)); }
 
 }  // namespace teams

@@ -21,6 +21,6 @@ void printTeamList(dbase::TQuery& query);
 // The question after the print whether the team file is wanted too.
 QString teamFileQuestion();
 // The lines of the team file, from manns.
-QStringList teamFileLines(dbase::TQuery& query);
+exportfile::SemicolonLines teamFileLines(dbase::TQuery& query);
 
 }  // namespace teams

@@ -241,3 +241,27 @@ TEST_F(DriverClubFileTest, ReadingAsksFirstAndIsRefusedWhileParticipantsAreEnter
 }
 
 }  // namespace
+
+// Control characters another program stored in a field (a line end in a
+// street, a tab in a name) would split a record over two lines: they are
+// written as blanks, so every record stays on its line and reads back.
+TEST_F(DriverClubFileTest, ControlCharactersInValuesAreWrittenAsBlanks) {
+    fixture::writeTable(dir.path(), coredata::fahrerLayout(),
+                        "[{'pnmr': 7, 'clnr': 3, 'sex': 'm', 'name': 'Lang\\tMax', 'vorname': 'Max',"
+                        "  'strasse': 'Haupt\\r\\nstra\\u00dfe 5', 'nat': 'D', 'region': 0}]");
+    fixture::writeTable(dir.path(), coredata::clubsLayout(),
+                        "[{'clubnummer': 3, 'clubname': 'RG\\x01S\\u00fcd', 'region': 0}]");
+    db.refreshTables();
+    ASSERT_TRUE(textfile::writeDriverClubFile(q, path("f.txt")));
+    EXPECT_EQ(bytesOf(path("f.txt")), QByteArray("F$7# 3# m# Lang Max# Max# Haupt  stra\xdf"
+                                                 "e 5# # # # # D# 0#\r\n"
+                                                 "C$3# RG S\xfc"
+                                                 "d# 0#\r\n"));
+    const textfile::DriverClubContent content = textfile::loadDriverClubFile(db, path("f.txt"));
+    ASSERT_EQ(content.drivers.size(), 1u);
+    EXPECT_EQ(content.drivers[0].values["strasse"].toString(), QString::fromUtf8("Haupt  straße 5"));
+    dbase::setSql(q, "select strasse from fahrer");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("strasse").AsString(), QString::fromUtf8("Haupt\r\nstraße 5"));  // stored as it was
+    q.Close();
+}

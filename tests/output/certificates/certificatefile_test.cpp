@@ -3,6 +3,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/ui/filechooser.h"
 #include "tests/output/listprint/printfixture.h"
+#include "tests/support/exportcolumns.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,3 +144,25 @@ TEST_F(CertificateFile, WhenTheTrashRefusesTheOldFileNothingIsWritten) {
 }
 
 }  // namespace
+
+// A ";" in a name or club would shift the columns of the mail merge: it is
+// written as ",", and the operator is told which entries. A line end
+// another program stored in a name is written as blanks.
+TEST_F(CertificateFile, SemicolonsAndLineEndsInValuesKeepEveryColumnInPlace) {
+    Participant first{.startnr = 1, .klasse = 1, .name = "Mül;ler", .vorname = "Jo\r\nrg", .clubnummer = 2};
+    first.gesamt = 62.0;
+    Participant second{.startnr = 2, .klasse = 1, .name = "Huber", .vorname = "Eva;Marie", .clubnummer = 1};
+    second.gesamt = 64.0;
+    enter({first, second});
+    run("update clubs set clubname = 'RG;Nord' where clubnummer = 2");
+    schreibeUrkundenDatei(query, "1", 1);
+    EXPECT_EQ(testenv::semicolonColumns(chooser.path), (QList<QStringList>{
+                                                           {"1", "Mül,ler", "Jo  rg", "von der", "RG,Nord", ""},
+                                                           {"2", "Huber", "Eva,Marie", "vom", "MSC 1", ""},
+                                                       }));
+    EXPECT_EQ(dialogs.texts(), QStringList{"Achtung! Das Zeichen ; trennt in dieser Datei die Spalten. In diesen "
+                                           "Einträgen wurde es durch , ersetzt:\n"
+                                           "Zeile 1: „Mül;ler“ → „Mül,ler“\n"
+                                           "Zeile 1: „RG;Nord“ → „RG,Nord“\n"
+                                           "Zeile 2: „Eva;Marie“ → „Eva,Marie“"});
+}

@@ -2,6 +2,7 @@
 #include "output/exportdialogs/exportquestions.h"
 #include "platform/text/cp1252.h"
 #include "tests/output/resultprint/resultfixture.h"
+#include "tests/support/exportcolumns.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,12 +40,12 @@ TEST_F(ClassExport, OneLinePerTotalInRankingOrderWithTheDefaultPoints) {
     dbase::setSql(*query, "delete from clubs where clubnummer = 9");
     dbase::execute(*query);
     pub_punktemodus = 4;  // the event's variant does not change the file
-    EXPECT_EQ(classExportLines(*query, 1), (QStringList{
-                                               "Müller Vor3;A-1234;MSC 1;8,50",
-                                               "Name1 Vor1;-;MSC 1;6,00",
-                                               "Name5 Vor5;-;MSC 1;3,50",
-                                               "Name4 Vor4;-;;1,00",
-                                           }));
+    EXPECT_EQ(classExportLines(*query, 1).lines(), (QStringList{
+                                                       "Müller Vor3;A-1234;MSC 1;8,50",
+                                                       "Name1 Vor1;-;MSC 1;6,00",
+                                                       "Name5 Vor5;-;MSC 1;3,50",
+                                                       "Name4 Vor4;-;;1,00",
+                                                   }));
 }
 
 TEST_F(ClassExport, ThreeTotalsGiveTheirPointsAndNoneGiveAnEmptyFile) {
@@ -113,4 +114,40 @@ TEST_F(ClassExport, AFileThatCannotBeWrittenIsAnError) {
     openDay({finisher(1, 60)});
     chooser.path = dir.path() + "/fehlt/Datenexport_Klasse_1.txt";
     EXPECT_THROW(datenexport(*query, 1), std::runtime_error);
+}
+
+// A ";" in a name, licence or club would shift every later column in the
+// program that reads the file: it is written as ",", and the operator is
+// told which entries. Control characters other programs stored in a field
+// stay in the table and are written as blanks, so a line stays one line.
+TEST_F(ClassExport, SemicolonsAndLineEndsInValuesKeepEveryColumnInPlace) {
+    auto third = finisher(3, 62);
+    third.clubnummer = 2;
+    openDay({finisher(1, 60), finisher(2, 61), third});
+    setDriverText(1, "name", "Mül;ler");
+    setDriverText(1, "lizenz", "L;5");
+    setDriverText(2, "name", "Kurz\r\nZeile");
+    setDriverText(2, "lizenz",
+                  "A\t\x01"
+                  "7");
+    dbase::setSql(*query, "update clubs set clubname = 'AC;Süd' where clubnummer = 2");
+    dbase::execute(*query);
+    chooser.path = target();
+    datenexport(*query, 1);
+    EXPECT_EQ(testenv::semicolonColumns(target()), (QList<QStringList>{
+                                                       {"Mül,ler Vor1", "L,5", "MSC 1", "7,67"},
+                                                       {"Kurz  Zeile Vor2", "A  7", "MSC 1", "4,33"},
+                                                       {"Name3 Vor3", "-", "AC,Süd", "1,00"},
+                                                   }));
+    EXPECT_EQ(dialogs.texts(), QStringList{"Achtung! Das Zeichen ; trennt in dieser Datei die Spalten. In diesen "
+                                           "Einträgen wurde es durch , ersetzt:\n"
+                                           "Zeile 1: „Mül;ler Vor1“ → „Mül,ler Vor1“\n"
+                                           "Zeile 1: „L;5“ → „L,5“\n"
+                                           "Zeile 3: „AC;Süd“ → „AC,Süd“"});
+    dbase::setSql(*query, "select lizenz from fahrer where pnmr = 1002");
+    query->Open();
+    EXPECT_EQ(query->FieldByName("lizenz").AsString(),
+              "A\t\x01"
+              "7");
+    query->Close();
 }

@@ -60,6 +60,20 @@ TEST_F(ErrorMailTest, TheMakersAccountComesFromTheSettingsFile) {
     EXPECT_EQ(network.mails[0].second.to, QStringLiteral("an@example.test"));
 }
 
+// The maker's servers may listen on other ports than the standard ones.
+TEST_F(ErrorMailTest, AServerMayBeGivenWithItsPort) {
+    QDir().mkpath(home.configDir());
+    QFile ini(home.configDir() + QStringLiteral("/qbeinstellungen.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Fehlerbericht]\r\nPOP3=pop.example.test:995\r\nSMTP=smtp.example.test:587\r\n");
+    ini.close();
+    const services::MakerMail maker = services::makerMail();
+    EXPECT_EQ(maker.pop3.host, QStringLiteral("pop.example.test"));
+    EXPECT_EQ(maker.pop3.port, 995);
+    EXPECT_EQ(maker.smtp.host, QStringLiteral("smtp.example.test"));
+    EXPECT_EQ(maker.smtp.port, 587);
+}
+
 TEST_F(ErrorMailTest, AFailedPop3LogonIsIgnoredAFailedSendingIsReported) {
     network.pop3Fails = true;
     const services::MailOutcome despitePop3 = services::sendeFehlerprotokoll();

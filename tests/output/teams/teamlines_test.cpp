@@ -60,16 +60,17 @@ TEST(TeamLines, RanksRunOnForEqualSums) {
 }
 
 TEST(TeamLines, FileLinesNumberThePlacesAndRoundTheSum) {
-    EXPECT_EQ(csvLines(twoTeams), (QStringList{
-                                      "1;MSC Berg;22;Adam Leo;10;Berg Ida;7,67;Cox Tim;4;",
-                                      "2;Kart-Club Talstadt e.V.;6;Dorn Eva;6;-;-;-;-;",
-                                  }));
-    EXPECT_TRUE(csvLines({}).isEmpty());
+    EXPECT_EQ(csvLines(twoTeams).lines(), (QStringList{
+                                              "1;MSC Berg;22;Adam Leo;10;Berg Ida;7,67;Cox Tim;4;",
+                                              "2;Kart-Club Talstadt e.V.;6;Dorn Eva;6;-;-;-;-;",
+                                          }));
+    EXPECT_TRUE(csvLines({}).lines().isEmpty());
 }
 
 TEST(TeamLines, FileSumRoundsHalfToEven) {
     const std::pair<double, const char*> cases[] = {{12.5, ";12;"}, {13.5, ";14;"}, {9.49, ";9;"}, {9.67, ";10;"}};
-    for (const auto& [sum, field] : cases) EXPECT_TRUE(csvLines({team("X", {{"x", sum}})})[0].contains(field)) << sum;
+    for (const auto& [sum, field] : cases)
+        EXPECT_TRUE(csvLines({team("X", {{"x", sum}})}).lines()[0].contains(field)) << sum;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "output/teamscoring/teamprintdialogs.h"
 #include "platform/text/cp1252.h"
 #include "tests/output/teams/teamfixture.h"
+#include "tests/support/exportcolumns.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,3 +217,23 @@ TEST_F(TeamPrint, AnExistingFileIsReplacedOnlyWhenTheOperatorAgrees) {
 }
 
 }  // namespace
+
+// A ";" in a team or driver name would shift the later columns: it is
+// written as ",", and the operator is told which entries; control
+// characters in a name are written as blanks.
+TEST_F(TeamPrint, SemicolonsAndLineEndsInNamesKeepEveryColumnInPlace) {
+    storeTeams({team(1, "MSC;Berg", {{"Adam;Leo", 10}, {"Berg\r\nIda", 7.67}}), team(2, "MSC 2", {{"Dorn Eva", 6}})});
+    chosen.path = dir.path() + "/team.txt";
+    dialogs.answerNext(ui::Answer::Yes);
+    druckeMannschaftswertung(*query, "J");
+    EXPECT_EQ(testenv::semicolonColumns(chosen.path),
+              (QList<QStringList>{
+                  {"1", "MSC,Berg", "18", "Adam,Leo", "10", "Berg  Ida", "7,67", "-", "-", ""},
+                  {"2", "MSC 2", "6", "Dorn Eva", "6", "-", "-", "-", "-", ""},
+              }));
+    EXPECT_EQ(dialogs.texts().last(),
+              "Achtung! Das Zeichen ; trennt in dieser Datei die Spalten. In diesen "
+              "Einträgen wurde es durch , ersetzt:\n"
+              "Zeile 1: „MSC;Berg“ → „MSC,Berg“\n"
+              "Zeile 1: „Adam;Leo“ → „Adam,Leo“");
+}

@@ -2,6 +2,7 @@
 #include "tests/platform/net/dialogueserver.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,27 +41,44 @@ net::MailAccount account(int port) {
     return {QStringLiteral("127.0.0.1"), port, QStringLiteral("kunde"), QStringLiteral("geheim")};
 }
 
-TEST(MailTest, PopLogonSendsUserAndPasswordAndLogsOff) {
-    DialogueServer server("+OK ready\r\n", [](const QByteArray& line) { return pop3Reply(line, "geheim"); });
-    net::CurlNetwork().pop3Logon(account(server.port()));
+TEST(MailTest, PopLogonWithoutPasswordNeedsNoTlsAndLogsOff) {
+    DialogueServer server("+OK ready\r\n", [](const QByteArray& line) { return pop3Reply(line, ""); });
+    net::CurlNetwork().pop3Logon({QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("kunde"), QString()});
     const QByteArray dialogue = server.received();
-    EXPECT_TRUE(dialogue.contains("USER kunde\r\nPASS geheim\r\n")) << dialogue.constData();
+    EXPECT_TRUE(dialogue.contains("USER kunde\r\n")) << dialogue.constData();
     EXPECT_TRUE(dialogue.contains("QUIT\r\n")) << dialogue.constData();
     EXPECT_FALSE(dialogue.contains("RETR")) << dialogue.constData();
 }
 
-// A server that offers TLS is asked for it before the password is sent; one
-// that then cannot do it still gets the mail (the password only where it
-// offered no TLS at all is the old way, see the tests above).
-TEST(MailTest, PopAndSmtpAskForTlsWhereTheServerOffersIt) {
-    DialogueServer pop("+OK ready\r\n", [](const QByteArray& line) -> QByteArray {
+// A password goes over the line only inside TLS: a server that offers none,
+// or offers it and then cannot do it, is refused with a German message
+// before the account's name or password is sent.
+TEST(MailTest, APasswordIsNeverSentWithoutTls) {
+    const DialogueServer::Responder withoutTls = [](const QByteArray& line) { return pop3Reply(line, "geheim"); };
+    const DialogueServer::Responder tlsRefused = [](const QByteArray& line) -> QByteArray {
         if (line == "CAPA") return "+OK\r\nSTLS\r\nUSER\r\n.\r\n";
         if (line == "STLS") return "-ERR not now\r\n";
         return pop3Reply(line, "geheim");
-    });
-    net::CurlNetwork().pop3Logon(account(pop.port()));
-    EXPECT_TRUE(pop.received().startsWith("CAPA\r\nSTLS\r\n")) << pop.received().constData();
+    };
+    for (const auto& responder : {withoutTls, tlsRefused}) {
+        DialogueServer pop("+OK ready\r\n", responder);
+        try {
+            net::CurlNetwork().pop3Logon(account(pop.port()));
+            ADD_FAILURE() << "logged on without TLS";
+        } catch (const net::NetError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      "POP3-Anmeldung bei 127.0.0.1 abgelehnt: Der Server bietet keine verschlüsselte Verbindung "
+                      "(TLS) an, und das Passwort wird nur verschlüsselt gesendet.");
+        }
+        const QByteArray dialogue = pop.received();
+        for (const char* secret : {"USER", "PASS", "AUTH", "geheim"})
+            EXPECT_FALSE(dialogue.contains(secret)) << dialogue.constData();
+    }
+}
 
+// The mail itself is sent without logging on: TLS where the server offers
+// it, and on without it where it then cannot do it.
+TEST(MailTest, SmtpAsksForTlsWhereTheServerOffersIt) {
     QTemporaryDir dir;
     QFile log(dir.filePath("proto.txt"));
     ASSERT_TRUE(log.open(QIODevice::WriteOnly));
@@ -74,6 +92,7 @@ TEST(MailTest, PopAndSmtpAskForTlsWhereTheServerOffersIt) {
     net::CurlNetwork().sendMail(account(smtp.port()), {"a@quirl.test", "b@quirl.test", "s", "b", log.fileName()});
     const QByteArray dialogue = smtp.received();
     EXPECT_TRUE(dialogue.contains("STARTTLS\r\nMAIL FROM:<a@quirl.test>")) << dialogue.constData();
+    EXPECT_FALSE(dialogue.contains("AUTH")) << dialogue.constData();
 }
 
 TEST(MailTest, RefusedPopLogonRaises) {
@@ -101,6 +120,33 @@ TEST(MailTest, MailCarriesAddressesSubjectBodyAndTheAttachedFile) {
     EXPECT_TRUE(dialogue.contains("charset=us-ascii")) << dialogue.constData();
     EXPECT_TRUE(dialogue.contains("Fehlerprotokoll Slalom vom 12.12.2026 in der Anlage.")) << dialogue.constData();
     EXPECT_TRUE(dialogue.contains(QByteArray("12.12.2026 10:00:00 Fehler 1\r\n").toBase64())) << dialogue.constData();
+}
+
+// What mail servers expect of a message: one date and one message name in
+// the header, and the character set of the attached log (the Windows code
+// page the program writes it in).
+TEST(MailTest, MailCarriesDateMessageIdAndTheCharsetOfTheLog) {
+    QTemporaryDir dir;
+    QFile log(dir.filePath("proto.txt"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write(
+        "12.12.2026 10:00:00 Fehler in Stra\xdf"
+        "e\r\n");
+    log.close();
+    DialogueServer server("220 mail.test\r\n", smtpServer());
+    net::CurlNetwork().sendMail(account(server.port()), {"a@quirl.test", "b@quirl.test", "s", "b", log.fileName()});
+    const QString dialogue = QString::fromLatin1(server.received());
+    const QRegularExpression date(R"(\r\nDate: (Mon|Tue|Wed|Thu|Fri|Sat|Sun), \d\d (Jan|Feb|Mar|Apr|May|Jun|Jul|)"
+                                  R"(Aug|Sep|Oct|Nov|Dec) \d{4} \d\d:\d\d:\d\d [+-]\d{4}\r\n)");
+    EXPECT_EQ(dialogue.count(date), 1) << dialogue.toStdString();
+    const QRegularExpression id(R"(\r\nMessage-ID: <[0-9a-f-]{36}@quirl\.test>\r\n)");
+    EXPECT_EQ(dialogue.count(id), 1) << dialogue.toStdString();
+    EXPECT_EQ(dialogue.count(QRegularExpression("\r\n(Date|Message-ID): ")), 2) << dialogue.toStdString();
+    EXPECT_TRUE(dialogue.contains("Content-Type: text/plain; charset=windows-1252\r\n")) << dialogue.toStdString();
+    EXPECT_TRUE(dialogue.contains(QByteArray("12.12.2026 10:00:00 Fehler in Stra\xdf"
+                                             "e\r\n")
+                                      .toBase64()))
+        << dialogue.toStdString();
 }
 
 TEST(MailTest, AMissingAttachmentOrARefusedConnectionRaises) {
