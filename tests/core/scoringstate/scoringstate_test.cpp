@@ -219,7 +219,10 @@ TEST_F(ScoringStateTest, ClearingAClassShowsItAsksAndZeroesItsTimes) {
     EXPECT_DOUBLE_EQ(after.at(3).value("zeitgleich").toDouble(), 60);
     EXPECT_DOUBLE_EQ(after.at(1).value("gesamt").toDouble(), 127.5);
     EXPECT_EQ(after.size(), 5u);
-    EXPECT_EQ(form().ListBox3->Items().count(), 0);
+    // The overall ranking is read anew: class 1 keeps its totals there.
+    EXPECT_EQ(form().ListBox3->Items().all(),
+              (QStringList{"Pl\tNr\tNAME\tCLUB\tKl.\tZEIT", "1.\t1\tBerg Vor\tMSC 1\t1\t2:07,50",
+                           "--.\t5\tGast Vor\tMSC 1\t1\tn. gew"}));
 }
 
 TEST_F(ScoringStateTest, EveryClassEntryClearsItsOwnClass) {
