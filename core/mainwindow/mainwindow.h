@@ -405,6 +405,11 @@ class TForm1 : public ui::Form {
     // The overall and ladies' rankings whatever the view of the class
     // standings, and the interim standings where the overall list shows them.
     void refreshRankings();
+    // Reads a day file chosen by the operator (nothing for an empty name)
+    // in place of the day's participants once he has confirmed it.
+    void readDayFile(const QString& fileName);
+    // Empties the texts of the participant shown in the main window.
+    void clearShownParticipant();
 
     // Scoring-state changes and deletions
     void ausWertung();

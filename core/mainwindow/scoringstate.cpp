@@ -117,6 +117,10 @@ void TForm1::Klasse46Click() { clearTimesOfClass(*this, 4); }
 void TForm1::Klasse56Click() { clearTimesOfClass(*this, 5); }
 void TForm1::Klasse64Click() { clearTimesOfClass(*this, 6); }
 
+void TForm1::clearShownParticipant() {
+    clearCaptions({Label1, Label4, Label33, Label53, Label8, Label10, Label7, Label6, Label5});
+}
+
 void TForm1::Tageswertunglschen1Click() {
     setColor(ui::clRed);
     if (!ui::dialogs().yesNoDefaultNo(correction::deleteDayQuestion(), ui::MsgType::Warning)) {
@@ -134,7 +138,7 @@ void TForm1::Tageswertunglschen1Click() {
     refreshStoredResults();
     Query1->Close();
     setColor(ui::clBtnFace);
-    clearCaptions({Label1, Label4, Label33, Label53, Label8, Label10, Label7, Label6, Label5});
+    clearShownParticipant();
     Edit1->setText(QStringLiteral("0"));
     Edit2->setText(QStringLiteral("0"));
     Edit3->setText(QStringLiteral("00,00"));
