@@ -13,6 +13,7 @@ import os
 import re
 import sys
 
+import dayfiles
 import screentext
 import steps
 from quirldriver import MAIN_TITLE, brief, check, run_journey, wait_until
@@ -41,68 +42,6 @@ DAY = [
 EXCLUDED = 32
 FAILING = (6, 1, "0444", 3)  # start number, minutes, seconds typed, penalty: run 2 of 64.44 + 3
 STANDINGS_CAPTION = "  Pl.     Stnr.   Teilnehmer"
-
-
-# -- the day file ---------------------------------------------------------
-
-def number_text(value):
-    """A number as the day file writes it: comma, only the decimals needed."""
-    text = f"{value:.2f}".rstrip("0").rstrip(".")
-    return text.replace(".", ",")
-
-
-def day_file_line(pnmr, club, startnr, klasse, training, run1, run2):
-    fields = {"pnmr": pnmr, "startnr": startnr, "klasse": klasse, "mannum": club}
-    for (time_field, penalty_field, result_field), run in zip(steps.RUN_FIELDS.values(), (training, run1, run2)):
-        seconds, penalty = run or (0, 0)
-        fields.update({time_field: seconds, penalty_field: penalty,
-                       result_field: round(seconds + penalty, 2) if run else 0})
-    both = run1 and run2
-    fields["gesamt"] = round(fields["lauf_1"] + fields["lauf_2"], 2) if both else 0
-    fields["zeitgleich"] = min(fields["lauf_1"], fields["lauf_2"]) if both else 0
-    fields["geszeit"] = round(fields["zeit1"] + fields["zeit2"], 2) if both else 0
-    order = ["pnmr", "startnr", "klasse", "training", "straftr", "traing", "zeit1", "straf1", "lauf_1",
-             "zeit2", "straf2", "lauf_2", "geszeit", "gesamt", "zeitgleich", "mannum"]
-    return "".join(number_text(fields[f]) + "#" for f in order) + "0#"
-
-
-def write_day_file(p, path):
-    drivers = p.table("fahrer")
-    lines = []
-    for index, startnr, klasse, training, run1, run2 in DAY:
-        driver = steps.row_of(drivers, name=DRIVERS[index][0], vorname=DRIVERS[index][1])
-        lines.append(day_file_line(driver["pnmr"], driver["clnr"], startnr, klasse, training, run1, run2))
-    with open(path, "wb") as f:
-        f.write(("\r\n".join(lines) + "\r\n").encode("cp1252"))
-
-
-def read_day_file(p, path, answer_yes):
-    """Datei > Wertung einlesen, the file typed into the open dialog; the
-    question before the day is replaced is answered."""
-    p.wait_active(MAIN_TITLE)
-    p.open_popup("alt+d")
-    p.keys("Down", "Return")
-    p.wait_active("^Tageswertung einlesen$")
-    p.clear_field(5)
-    p.type(path)
-    p.keys("Return")
-    now = len(p.table("teilnehmer"))
-    answer(p, answer_yes, os.path.basename(path), f"Die Datei enthält {len(DAY)} Teilnehmer",
-           f"die Tageswertung jetzt {now} Teilnehmer")
-
-
-def answer(p, yes, *fragments):
-    """A question must come up that holds every fragment. "Nein" is its
-    default: Return answers no; Tab moves to "Ja", which Space presses."""
-    title, text = p.message()
-    missing = [f for f in fragments if f not in text]
-    if missing:
-        p.answer("Escape")
-        check(False, f"question '{title}' reads {text!r}; it lacks {missing}")
-    if yes:
-        p.keys("Tab")
-    p.answer("space" if yes else "Return")
-    p.wait_active(MAIN_TITLE)
 
 
 # -- what the tables hold, as the lists must show it ----------------------
@@ -282,13 +221,13 @@ def scenario(j):
         check_lists(p, bus, "an empty day", 1)
 
     day_file = os.path.join(p.work_dir, "Wertung Klassen 1 und 3.txt")
-    write_day_file(p, day_file)
+    dayfiles.write_day_file(p, day_file, DRIVERS, DAY)
     with j.step("Wertung einlesen: the question answered with its default Nein"):
-        read_day_file(p, day_file, answer_yes=False)
+        dayfiles.read_day_file(p, day_file, len(DAY), answer_yes=False)
         check(p.table("teilnehmer") == [], f"the day file was read in: {brief(p.table('teilnehmer'))}")
 
     with j.step("Wertung einlesen: answered Ja, every list shows the day read in"):
-        read_day_file(p, day_file, answer_yes=True)
+        dayfiles.read_day_file(p, day_file, len(DAY), answer_yes=True)
         p.wait_rows("teilnehmer", "the day file's participants", lambda rows: len(rows) == len(DAY))
         check_lists(p, bus, "after the day file", 1)
 
@@ -333,7 +272,7 @@ def scenario(j):
         p.wait_active(MAIN_TITLE)
         p.open_popup("alt+z")
         p.keys("Down", "Down", "Return")
-        answer(p, True, "Achtung! Sie löschen die Zeiten der Klasse 3")
+        dayfiles.answer(p, True, "Achtung! Sie löschen die Zeiten der Klasse 3")
         p.wait_rows("teilnehmer", "the times of class 3 deleted",
                     lambda rows: all(r["gesamt"] == 0 and r["lauf_1"] == 0 for r in rows if r["klasse"] == 3))
         check_lists(p, bus, "after deleting the times of class 3", 3)
