@@ -28,13 +28,8 @@ using ui::Answer;
 
 Participant finished(int startnr, int klasse, const char* name, const char* vorname, const char* sex, double lauf1,
                      double lauf2) {
-    Participant p{.startnr = startnr, .klasse = klasse, .name = name, .vorname = vorname, .sex = sex};
-    p.training = p.traing = 50;
-    p.zeit1 = p.lauf_1 = lauf1;
-    p.zeit2 = p.lauf_2 = lauf2;
-    p.gesamt = lauf1 + lauf2;
-    p.zeitgleich = std::min(lauf1, lauf2);
-    return p;
+    return mainfixture::finished({.startnr = startnr, .klasse = klasse, .name = name, .vorname = vorname, .sex = sex},
+                                 lauf1, lauf2);
 }
 
 // Class 1: Adam and Brandt finished. Class 3: Conrad finished with the

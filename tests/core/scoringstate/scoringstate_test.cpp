@@ -21,13 +21,7 @@ using mainfixture::Participant;
 using ui::Answer;
 
 Participant finished(int startnr, int klasse, const char* name, double lauf1, double lauf2) {
-    Participant p{.startnr = startnr, .klasse = klasse, .name = name, .vorname = "Vor"};
-    p.training = p.traing = 50;
-    p.zeit1 = p.lauf_1 = lauf1;
-    p.zeit2 = p.lauf_2 = lauf2;
-    p.gesamt = lauf1 + lauf2;
-    p.zeitgleich = std::min(lauf1, lauf2);
-    return p;
+    return mainfixture::finished({.startnr = startnr, .klasse = klasse, .name = name, .vorname = "Vor"}, lauf1, lauf2);
 }
 
 // Class 1: 1 finished, 2 after run 1, 5 out of the scoring; class 3: 3
