@@ -1,9 +1,9 @@
 """Journey: every list shows what the tables hold, after every change.
 
-The day's results are read in from a day file (the question before it is
-answered "Nein" first, then "Ja"), a lady is excluded, a store fails because
-another program damaged the table and succeeds with its penalty once the
-table is mended, and the times of class 3 are deleted. After each change the
+The day's results, an excluded lady among them, are read in from a day file
+(the question before it is answered "Nein" first, then "Ja"), a store fails
+because another program damaged the table and succeeds with its penalty
+once the table is mended, and the times of class 3 are deleted. After each change the
 class standings, the list of those still to drive, the overall and ladies'
 rankings and the fastest run of the day are read off the screen (through the
 accessibility bus, as a screen reader reads them) and compared with what
@@ -29,14 +29,14 @@ DRIVERS = [
     ("Fuchs", "Gerd", "m", "AC Sued", "L6"),
 ]
 # The day file: driver index, start number, class, (training, penalty),
-# (run 1, penalty), (run 2, penalty). Conrad's run 1 is the fastest run of
-# the day; Fuchs waits for his run 2.
+# (run 1, penalty), (run 2, penalty)[, total code]. Conrad's run 1 is the
+# fastest run of the day; Dietz is excluded; Fuchs waits for his run 2.
 DAY = [
     (0, 1, 1, (50.0, 0), (61.11, 0), (62.22, 2)),
     (1, 2, 1, (51.0, 1), (60.5, 1), (63.0, 0)),
     (5, 6, 1, (55.0, 0), (66.0, 0), None),
     (2, 31, 3, (49.0, 0), (45.55, 0), (47.0, 0)),
-    (3, 32, 3, (48.0, 0), (50.0, 0), (51.0, 3)),
+    (3, 32, 3, (48.0, 0), (50.0, 0), (51.0, 3), 9999.99),
     (4, 33, 3, (52.0, 0), None, None),
 ]
 EXCLUDED = 32
@@ -230,14 +230,11 @@ def scenario(j):
         dayfiles.read_day_file(p, day_file, len(DAY), answer_yes=True)
         p.wait_rows("teilnehmer", "the day file's participants", lambda rows: len(rows) == len(DAY))
         check_lists(p, bus, "after the day file", 1)
-
-    with j.step("a lady excluded: both rankings show her without a place"):
-        steps.exclude(p, EXCLUDED)
-        p.wait_rows("teilnehmer", f"start number {EXCLUDED} excluded",
-                    lambda rows: round(steps.row_of(rows, startnr=EXCLUDED)["gesamt"], 2) == 9999.99)
-        check_lists(p, bus, "after the exclusion", 3)
-        check(any(line.startswith("\t--.\t32\t") for line in shown_lists(bus)["ladies"]),
-              f"the excluded lady is numbered: {shown_lists(bus)['ladies']}")
+        # The excluded lady holds no place in either ranking.
+        shown = shown_lists(bus)
+        check(any(line.startswith(f"--.\t{EXCLUDED}\t") for line in shown["overall"]) and
+              any(line.startswith(f"\t--.\t{EXCLUDED}\t") for line in shown["ladies"]),
+              f"the excluded lady is numbered: {shown['overall']} {shown['ladies']}")
 
     with j.step("a store that fails on a damaged table keeps time and penalty"):
         startnr, minutes, seconds_text, penalty = FAILING
