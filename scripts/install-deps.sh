@@ -12,6 +12,7 @@ PACKAGES=(
   python3 python3-dbf python3-dbfread
   fp-compiler fp-units-db
   xvfb xauth x11-utils openbox xdotool imagemagick poppler-utils
+  dbus-daemon at-spi2-core python3-dbus
 )
 
 missing=()

@@ -31,9 +31,12 @@ QString overallLine(int row, const RankingRow& r) {
 }
 
 QString ladiesLine(int ladyNumber, const RankingRow& r) {
-    return tab % QString::number(ladyNumber) % tab % QString::number(r.startnr) % tab %
-           QStringView(r.name).left(rankingNameLength) % tab % QStringView(r.club).left(clubLength) % tab %
-           overallTotalText(r.gesamt, r.straf1, r.straf2);
+    // Withdrawn and excluded ladies hold no place, as in the overall list.
+    const timetext::TotalCode code = timetext::totalCode(r.gesamt);
+    const QString number =
+        code == timetext::TotalCode::None ? QString::number(ladyNumber) : timetext::placeText(ladyNumber, code);
+    return tab % number % tab % QString::number(r.startnr) % tab % QStringView(r.name).left(rankingNameLength) % tab %
+           QStringView(r.club).left(clubLength) % tab % overallTotalText(r.gesamt, r.straf1, r.straf2);
 }
 
 QString interimLine(int row, int startnr, const QString& name, double zeit1, double straf1) {

@@ -22,7 +22,8 @@ struct RankingRow {
 // place TAB start number TAB name TAB club TAB class TAB total; row is the
 // plain row number, the place shows "--." for a code total.
 QString overallLine(int row, const RankingRow& r);
-// TAB lady number TAB start number TAB name TAB club TAB total.
+// TAB lady number TAB start number TAB name TAB club TAB total; a lady
+// with a code total shows "--." for her number, as the overall list does.
 QString ladiesLine(int ladyNumber, const RankingRow& r);
 
 // number ". " TAB start number TAB name TAB TAB run 1; a name shorter than

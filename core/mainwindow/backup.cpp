@@ -126,20 +126,10 @@ void TForm1::Dateispeichern1Click() {
     dayfile::speichereTageswertung(*Database1, name);
 }
 
-void TForm1::Dateiffnen1Click() {
-    const QString file = chooseDayFile(QString());
-    if (file.isEmpty()) return;
-    dayfile::leseTageswertung(*Database1, file);
-    lb1result(QStringLiteral("gesamt"));
-    ergebnis();
-}
+void TForm1::Dateiffnen1Click() { readDayFile(chooseDayFile(QString())); }
 
 void TForm1::WertungausAutosicherungeinlesen1Click() {
-    const QString file = chooseDayFile(dayfile::backupRoot(pub_basisordner));
-    if (file.isEmpty()) return;
-    dayfile::leseTageswertung(*Database1, file);
-    lb1result(QStringLiteral("gesamt"));
-    ergebnis();
+    readDayFile(chooseDayFile(dayfile::backupRoot(pub_basisordner)));
 }
 
 void TForm1::AutomatischeSicherung1Click() {

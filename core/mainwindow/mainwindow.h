@@ -396,6 +396,21 @@ class TForm1 : public ui::Form {
     // Overall and ladies' ranking
     void ergebnis();
 
+    // After a change of stored results: every list and the fastest run of
+    // the day read anew from the table (core/mainwindow/resultrefresh.cpp).
+    void refreshStoredResults();
+    // The fastest run of the day from the table, into pub_bestzeit and its
+    // labels.
+    void showFastestRun();
+    // The overall and ladies' rankings whatever the view of the class
+    // standings, and the interim standings where the overall list shows them.
+    void refreshRankings();
+    // Reads a day file chosen by the operator (nothing for an empty name)
+    // in place of the day's participants once he has confirmed it.
+    void readDayFile(const QString& fileName);
+    // Empties the texts of the participant shown in the main window.
+    void clearShownParticipant();
+
     // Scoring-state changes and deletions
     void ausWertung();
     void wertungsAusschluss();

@@ -1,8 +1,8 @@
 // Scoring-state changes and deletions of the main window: out of the
 // scoring, excluded, back into the scoring, class change, deleting a
 // participant, a class's times, the whole day, and a start number without
-// a driver. Each acts on the participant shown (start number in Label8)
-// and refreshes the lists afterwards.
+// a driver. Each acts on the participant shown (start number in Label8);
+// afterwards every list and the fastest run of the day are read anew.
 #include "core/mainwindow/mainwindow.h"
 
 #include "core/correction/correctionfields.h"
@@ -25,17 +25,15 @@ void markTotal(TForm1& form, double code) {
     pub_sortfeld = QStringLiteral("gesamt");
     pub_startnr = shownStartNumber(form);
     correction::setTotalCode(*form.Query1, pub_startnr, code);
-    form.lb1result(pub_sortfeld);
-    form.lb2result();
-    form.ergebnis();
+    form.refreshStoredResults();
 }
 
 void changeClassOfShown(TForm1& form, int klasse) {
     pub_startnr = shownStartNumber(form);
     if (correction::changeClass(*form.Query1, pub_startnr, klasse)) pub_klasse = klasse;
     form.ergebnII();
-    form.lb1result(pub_sortfeld);
-    form.lb2result();
+    // The overall and ladies' rankings show the class too.
+    form.refreshStoredResults();
 }
 
 // The class is shown before its times are cleared, so that the operator
@@ -76,9 +74,7 @@ void TForm1::wertungsAusschluss() {
 void TForm1::inWertungZurueck() {
     pub_startnr = shownStartNumber(*this);
     correction::restoreTotal(*Query1, pub_startnr);
-    lb1result(pub_sortfeld);
-    lb2result();
-    ergebnis();
+    refreshStoredResults();
     ui::setFocus(Edit1);
 }
 
@@ -100,9 +96,7 @@ void TForm1::Teilnehmerlschen1Click() {
     if (!ui::dialogs().yesNoDefaultNo(correction::deleteParticipantQuestion(Label1->Caption()), ui::MsgType::Warning))
         return;
     correction::deleteParticipant(*Query1, startnr);
-    lb1result(pub_sortfeld);
-    lb2result();
-    ergebnis();
+    refreshStoredResults();
     clearCaptions({Label1, Label4, Label33, Label5, Label6, Label7, Label10, Label12, Label13, Label14, Label24,
                    Label32, Label46});
     Label8->hide();
@@ -113,9 +107,7 @@ void TForm1::Teilnehmerlschen1Click() {
 void TForm1::zeitenLoeschen(int klasse) {
     if (!ui::dialogs().yesNoDefaultNo(correction::clearClassQuestion(klasse), ui::MsgType::Warning)) return;
     correction::clearClassTimes(*Query1, klasse);
-    lb1result(pub_sortfeld);
-    lb2result();
-    ListBox3->Items().clear();
+    refreshStoredResults();
 }
 
 void TForm1::Klasse13Click() { clearTimesOfClass(*this, 1); }
@@ -124,6 +116,10 @@ void TForm1::Klasse36Click() { clearTimesOfClass(*this, 3); }
 void TForm1::Klasse46Click() { clearTimesOfClass(*this, 4); }
 void TForm1::Klasse56Click() { clearTimesOfClass(*this, 5); }
 void TForm1::Klasse64Click() { clearTimesOfClass(*this, 6); }
+
+void TForm1::clearShownParticipant() {
+    clearCaptions({Label1, Label4, Label33, Label53, Label8, Label10, Label7, Label6, Label5});
+}
 
 void TForm1::Tageswertunglschen1Click() {
     setColor(ui::clRed);
@@ -139,13 +135,10 @@ void TForm1::Tageswertunglschen1Click() {
         throw;
     }
     correction::deleteAllParticipants(*Query1);
-    lb1result(pub_sortfeld);
-    lb2result();
-    ergebnis();
-    Label38->setCaption(QString());
+    refreshStoredResults();
     Query1->Close();
     setColor(ui::clBtnFace);
-    clearCaptions({Label1, Label4, Label33, Label53, Label8, Label10, Label7, Label6, Label5});
+    clearShownParticipant();
     Edit1->setText(QStringLiteral("0"));
     Edit2->setText(QStringLiteral("0"));
     Edit3->setText(QStringLiteral("00,00"));
@@ -156,7 +149,6 @@ void TForm1::Tageswertunglschen1Click() {
 // without a question, as the panel's button says.
 void TForm1::Button1Click() {
     correction::deleteStartNumber(*Query1, correction::startNumberOf(Label49->Caption()));
-    lb1result(pub_sortfeld);
-    lb2result();
+    refreshStoredResults();
     focusStartNumber(*this);
 }

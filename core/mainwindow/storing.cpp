@@ -17,10 +17,17 @@
 #include "platform/ui/dialogs.h"
 
 #include <QTimer>
+#include <utility>
 
 namespace {
 
 const QString secondsError = QStringLiteral("Fehler!");
+
+// A refused or failed store keeps the penalty typed: the focus leaving the
+// penalty field on the way back to the start number does not reset it.
+// The window may get the focus back only after the message box is gone, so
+// the exit can come late; entering the field again ends the keeping.
+bool penaltyKept = false;
 
 bool allowedInTimeField(QChar key) {
     return key.isDigit() || key == QLatin1Char(',') || key == QLatin1Char('\b') || key == QLatin1Char('\r') ||
@@ -214,9 +221,30 @@ void TForm1::Edit4KeyDown(int& Key, Qt::KeyboardModifiers) {
         Edit4->setText(penalty);
         return;
     }
-    // The received time is retired only once the run is stored.
-    if (!F4exit()) {
-        if (Edit4->Text() != QStringLiteral("x")) keepTimeOfRefusedStore();
+    // The received time is retired only once the run is stored. A refused or
+    // failed store keeps the whole entry, start number and penalty included,
+    // whatever the refreshed lists did to the fields meanwhile (a participant
+    // without driver puts his own start number there), so that Return after
+    // the cause is mended stores the run as it was typed.
+    const QString startnr = Edit1->Text();
+    const QString penalty = Edit4->Text();
+    const auto keepEntry = [&] {
+        Edit1->setText(startnr);
+        Edit4->setText(penalty);
+        penaltyKept = true;
+        keepTimeOfRefusedStore();
+    };
+    bool stored = false;
+    try {
+        stored = F4exit();
+    } catch (...) {
+        // A refresh that failed after the store (the table unreadable) is
+        // reported by the caller; the entry stays all the same.
+        keepEntry();
+        throw;
+    }
+    if (!stored) {
+        if (penalty != QStringLiteral("x")) keepEntry();
         return;
     }
     zeitVerwerfen();
@@ -231,12 +259,13 @@ void TForm1::Edit4KeyDown(int& Key, Qt::KeyboardModifiers) {
 }
 
 void TForm1::Edit4Enter() {
+    penaltyKept = false;
     if (Label51->Caption() != QStringLiteral("-")) Button4->setEnabled(true);
 }
 
 void TForm1::Edit4Exit() {
     pub_listenzeit = 1;
-    Edit4->setText(QStringLiteral("0"));
+    if (!std::exchange(penaltyKept, false)) Edit4->setText(QStringLiteral("0"));
     Panel22->setColor(ui::clBtnFace);
     Panel22->setCaption(QStringLiteral("warte auf Start"));
 }

@@ -145,8 +145,9 @@ void TForm9::Button1Click() {
         if (!view.listTitle.isEmpty()) pub_listtitel = view.listTitle;
         if (!view.sortField.isEmpty()) pub_sortfeld = view.sortField;
     }
-    Form1->ergebnis();
     Form1->ergebnII();
+    // The corrected run may change any list and the fastest run of the day.
+    Form1->refreshStoredResults();
     Button1->setEnabled(false);
     Close();
 }

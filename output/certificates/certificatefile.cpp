@@ -13,7 +13,7 @@ const QString fileRowsSql =
     "select t.pnmr, t.startnr, t.geszeit, t.gesamt, t.zeitgleich, t.klasse, t.traing, t.straftr, "
     "t.training, f.pnmr,f.name, f.vorname, c.clubname, c.clubnummer from teilnehmer.dbf t INNER JOIN "
     "fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = f.clnr where klasse = "
-    ":drklasse and t.gesamt > 0 and t.gesamt < 9998 order by t.gesamt, t.zeitgleich";
+    ":drklasse and t.gesamt > 0 order by t.gesamt, t.zeitgleich";
 
 QStringList certificateFileValues(int platz, const QString& name, const QString& vorname, const QString& clubname) {
     return {QString::number(platz), name, vorname, artikel(clubname), clubname};

@@ -1,9 +1,13 @@
 #pragma once
-// The certificate data file of a class for mail merge: one line per scored
-// participant in ranking order, the fields place, surname, first name,
-// article and club name, each followed by ";". No header line. A ";" in
-// a value is written as ",".
+// The certificate data file of a class for mail merge: one line per
+// participant with a total in ranking order (those taken out of the scoring
+// and excluded ones last, as on the certificates), the fields place,
+// surname, first name, article and club name, each followed by ";". No
+// header line. A ";" in a value is written as ",".
 #include "core/exportfile/exportvalues.h"
+
+#include <QString>
+#include <QStringList>
 
 namespace dbase {
 class TQuery;

@@ -15,8 +15,8 @@ const QString certificateRowsSql =
     "select t.pnmr, t.startnr, t.zeit1, t.lauf_1, t.straf1, t.lauf_2, t.zeit2, t.straf2,t.geszeit, "
     "t.gesamt, t.zeitgleich, t.klasse, t.traing, t.straftr, t.training, f.pnmr,f.sex, f.name, f.vorname, "
     "c.clubname, c.clubnummer from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT "
-    "OUTER JOIN clubs.dbf c ON clubnummer = f.clnr where klasse = :drklasse and t.gesamt > 0 and "
-    "t.gesamt < 9998 order by t.gesamt, t.zeitgleich";
+    "OUTER JOIN clubs.dbf c ON clubnummer = f.clnr where klasse = :drklasse and t.gesamt > 0 order by "
+    "t.gesamt, t.zeitgleich";
 
 // Codes that replace a total.
 constexpr double outOfScoring = 9998;

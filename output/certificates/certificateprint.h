@@ -13,10 +13,10 @@ class TQuery;
 
 namespace certificates {
 
-// The certificates of a class: every participant with a valid total
-// (above 0 and below the code 9998 of a participant taken out of the
-// scoring), places counted 1, 2, 3 in the order of the total and then the
-// better run, as the class result print numbers them.
+// The certificates of a class: every participant with a total, places
+// counted 1, 2, 3 in the order of the total and then the better run, as the
+// class result print numbers them. Participants taken out of the scoring
+// (9998) and excluded ones (9999.99) come last, after the placed ones.
 std::vector<CertificateText> classCertificates(dbase::TQuery& query, int klasse);
 
 // The place a participant holds on his class's certificates, or, when he

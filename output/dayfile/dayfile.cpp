@@ -6,6 +6,7 @@
 #include "platform/files/syserror.h"
 #include "platform/text/cp1252.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace dayfile {
@@ -104,18 +105,41 @@ void replaceTeilnehmer(dbase::TDatabase& db, const std::vector<DayRow>& rows) {
     dbase::replaceTableRows(db, QStringLiteral("teilnehmer"), maps);
 }
 
-void leseTageswertung(dbase::TDatabase& db, const QString& fileName) {
-    std::vector<DayRow> rows;
+std::vector<DayRow> readDayFile(const QString& fileName) {
     try {
-        rows = parseDayFile(readWholeFile(fileName));
+        return parseDayFile(readWholeFile(fileName));
     } catch (const DayFileError& e) {
         throw DayFileError(notRead(fileName, QString::fromStdString(e.what())));
     }
+}
+
+void replaceWithDayFile(dbase::TDatabase& db, const QString& fileName, const std::vector<DayRow>& rows) {
     try {
         replaceTeilnehmer(db, rows);
     } catch (const dbase::EDatabaseError& e) {
         throw DayFileError(notRead(fileName, e.message()));
     }
+}
+
+void leseTageswertung(dbase::TDatabase& db, const QString& fileName) {
+    replaceWithDayFile(db, fileName, readDayFile(fileName));
+}
+
+int participantCount(dbase::TDatabase& db) {
+    dbase::TQuery query(db);
+    dbase::setSql(query, QStringLiteral("select count (*) as anzahl from teilnehmer"));
+    query.Open();
+    return int(query.FieldByName(QStringLiteral("anzahl")).AsInteger());
+}
+
+QString replaceDayQuestion(const QString& fileName, int participantsInFile, int participantsNow) {
+    return QStringLiteral(
+               "Achtung! Die Tageswertung wird durch die Wertung aus dieser Datei ersetzt:\n%1\n\n"
+               "Die Datei enthält %2 Teilnehmer, die Tageswertung jetzt %3 Teilnehmer.\n\n"
+               "Tageswertung ersetzen?")
+        .arg(QDir::toNativeSeparators(fileName))
+        .arg(participantsInFile)
+        .arg(participantsNow);
 }
 
 }  // namespace dayfile

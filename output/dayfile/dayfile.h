@@ -60,9 +60,21 @@ std::vector<DayRow> parseDayFile(const QByteArray& content);
 // blank in the new rows.
 void replaceTeilnehmer(dbase::TDatabase& db, const std::vector<DayRow>& rows);
 
+// The rows of a day file; a file that cannot be read or converted throws
+// DayFileError naming it.
+std::vector<DayRow> readDayFile(const QString& fileName);
+// Replaces the table with the rows read from fileName; when the table
+// cannot be written it is left as it was and DayFileError names the file.
+void replaceWithDayFile(dbase::TDatabase& db, const QString& fileName, const std::vector<DayRow>& rows);
 // Reads a day file and replaces the table with its rows; a file that
 // cannot be read or converted leaves the table unchanged and throws
 // DayFileError.
 void leseTageswertung(dbase::TDatabase& db, const QString& fileName);
+
+// How many participants the day holds.
+int participantCount(dbase::TDatabase& db);
+// The question before a day file replaces the day's participants: the file
+// and how many participants it holds against how many the day holds now.
+QString replaceDayQuestion(const QString& fileName, int participantsInFile, int participantsNow);
 
 }  // namespace dayfile

@@ -1,6 +1,7 @@
 #include "output/layout/pageparts.h"
 
 #include "core/data/mainstate.h"
+#include "output/layout/columntext.h"
 #include "output/layout/pagegrid.h"
 #include "platform/print/qtprinter.h"
 #include "output/layout/printnotice.h"
@@ -86,7 +87,9 @@ void druckeSeitenkopf(print::Printer& printer, int klasse) {
 
 void druckeSpaltenkoepfe(print::Printer& printer, bool withLicence, bool withTown) {
     printer.setFont(fontName, listFontSize, print::bold);
-    const auto head = [&](int column, const QString& text) { printer.textOut(columnX(column), pub_ypos, text); };
+    const auto head = [&](int column, const QString& text) {
+        columnText(printer, column, column == 4 && !withLicence ? 6 : column + 1, text);
+    };
     head(0, "Platz");
     head(1, "StNr. ");
     head(2, "Pkt.");

@@ -1,4 +1,5 @@
 #include "core/data/mainstate.h"
+#include "output/layout/columntext.h"
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
 #include "output/listprint/participantsheets.h"
@@ -74,10 +75,12 @@ void printErrorRow(print::Printer& p, dbase::TQuery& q) {
     ++pub_zeilen;
     ++pub_seitenzeilen;
     p.setFontStyle(print::normal);
-    p.textOut(columnX(1), pub_ypos, QString::number(q.FieldByName("startnr").AsInteger()));
+    // Start number up to the rule at column 2, name and club each before
+    // the next column.
+    columnText(p, 1, 2, QString::number(q.FieldByName("startnr").AsInteger()));
     p.setFontStyle(print::bold);
-    p.textOut(columnX(3), pub_ypos, q.FieldByName("name").AsString() + " " + q.FieldByName("vorname").AsString());
-    p.textOut(columnX(4), pub_ypos, q.FieldByName("clubname").AsString().left(clubLength));
+    columnText(p, 3, 4, q.FieldByName("name").AsString() + " " + q.FieldByName("vorname").AsString());
+    columnText(p, 4, 5, q.FieldByName("clubname").AsString().left(clubLength));
     nextLines();
     rule(p, 0, 8, pub_ypos);
     nextLines();

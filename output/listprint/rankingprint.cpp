@@ -1,6 +1,7 @@
 #include "output/listprint/rankingprint.h"
 
 #include "core/logs/logs.h"
+#include "output/layout/columntext.h"
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
 #include "core/timetext/timetext.h"
@@ -45,15 +46,15 @@ class RankingPage {
 
     void headings(bool withTotal) {
         p_.setFont(fontName, listFontSize, print::bold);
-        at(0, "Platz");
-        at(1, "StNr. ");
-        at(2, "Kl.");
-        at(3, "Fahrer");
-        at(4, "Club");
-        at(5, "Lizenz");
-        at(6, withTown_ ? "Wohnort" : "Training");
-        at(7, "Lauf 1");
-        at(8, "Lauf 2");
+        cell(0, "Platz");
+        cell(1, "StNr. ");
+        cell(2, "Kl.");
+        cell(3, "Fahrer");
+        cell(4, "Club");
+        cell(5, "Lizenz");
+        cell(6, withTown_ ? "Wohnort" : "Training");
+        cell(7, "Lauf 1");
+        cell(8, "Lauf 2");
         if (withTotal) at(9, "Gesamt");
         nextLines(2);
         setListFont(p_);
@@ -86,6 +87,9 @@ class RankingPage {
     }
 
     void at(int column, const QString& text) { p_.textOut(columnX(column), pub_ypos, text); }
+    // A row's text ends before the next column; the total, the last one,
+    // before the right end of the grid.
+    void cell(int column, const QString& text) { columnText(p_, column, column == 9 ? 11 : column + 1, text); }
 
   private:
     QString field(dbase::TQuery& q, const char* name) { return q.FieldByName(name).AsString(); }
@@ -94,20 +98,20 @@ class RankingPage {
     void printRow(dbase::TQuery& q, int row) {
         const double gesamt = value(q, "gesamt");
         p_.setFontStyle(print::bold);
-        at(0, listprint::rankingPlaceText(row, gesamt));
+        cell(0, listprint::rankingPlaceText(row, gesamt));
         p_.setFontStyle(print::normal);
-        at(1, QString::number(q.FieldByName("startnr").AsInteger()));
-        at(2, QString::number(q.FieldByName("klasse").AsInteger()));
+        cell(1, QString::number(q.FieldByName("startnr").AsInteger()));
+        cell(2, QString::number(q.FieldByName("klasse").AsInteger()));
         p_.setFontStyle(print::bold);
-        at(3, field(q, "name") + " " + field(q, "vorname"));
-        at(4, field(q, "clubname"));
+        cell(3, field(q, "name") + " " + field(q, "vorname"));
+        cell(4, field(q, "clubname"));
         p_.setFontStyle(print::normal);
-        at(5, field(q, "lizenz"));
-        at(6, withTown_ ? field(q, "ort") : timetext::timeWithPenalty(value(q, "training"), value(q, "straftr")));
-        at(7, timetext::timeWithPenalty(value(q, "zeit1"), value(q, "straf1")));
-        at(8, timetext::timeWithPenalty(value(q, "zeit2"), value(q, "straf2")));
+        cell(5, field(q, "lizenz"));
+        cell(6, withTown_ ? field(q, "ort") : timetext::timeWithPenalty(value(q, "training"), value(q, "straftr")));
+        cell(7, timetext::timeWithPenalty(value(q, "zeit1"), value(q, "straf1")));
+        cell(8, timetext::timeWithPenalty(value(q, "zeit2"), value(q, "straf2")));
         p_.setFontStyle(print::bold);
-        at(9, listprint::rankingTotalText(gesamt, value(q, "straf1"), value(q, "straf2")));
+        cell(9, listprint::rankingTotalText(gesamt, value(q, "straf1"), value(q, "straf2")));
     }
 
     print::Printer& p_;

@@ -1,3 +1,4 @@
+#include "output/layout/columntext.h"
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
 #include "output/listprint/participantsheets.h"
@@ -16,8 +17,9 @@ const QString starterRowsSql =
     "c.clubnummer from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN "
     "clubs.dbf c ON clubnummer = f.clnr where t.klasse = :drklasse order by t.startnr";
 
+// Each text ends before the next column.
 void printStarterRow(print::Printer& p, dbase::TQuery& q) {
-    const auto at = [&](int column, const QString& text) { p.textOut(columnX(column), pub_ypos, text); };
+    const auto at = [&](int column, const QString& text) { columnText(p, column, column + 1, text); };
     p.setFontStyle(print::normal);
     at(1, QString::number(q.FieldByName("startnr").AsInteger()));
     at(2, q.FieldByName("sex").AsString());
@@ -26,7 +28,7 @@ void printStarterRow(print::Printer& p, dbase::TQuery& q) {
     at(4, q.FieldByName("lizenz").AsString());
     at(5, q.FieldByName("clubname").AsString());
     p.setFontStyle(print::normal);
-    at(6, tickCircles);
+    columnText(p, 6, 11, tickCircles);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "output/resultprint/classresult.h"
 
 #include "core/timetext/timetext.h"
+#include "output/layout/columntext.h"
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
 #include "output/resultprint/points.h"
@@ -62,8 +63,13 @@ QString pointsColumn(double gesamt, const QString& points) {
     return points;
 }
 
+// Each text ends before the next column it shares the line with; the club
+// takes the licence's room when no licence is printed.
 void printRow(print::Printer& printer, const RowTexts& t, bool withLicence) {
-    const auto column = [&](int k, const QString& text) { printer.textOut(columnX(k), pub_ypos, text); };
+    const auto column = [&](int k, const QString& text) {
+        const int end = k == 9 ? 11 : k == 4 && !withLicence ? 6 : k + 1;
+        columnText(printer, k, end, text);
+    };
     printer.setFontStyle(print::bold);
     column(0, t.place);
     printer.setFontStyle(print::normal);

@@ -45,6 +45,10 @@ class Printer {
     virtual void setFontName(const QString& name) = 0;
     virtual void setFontSize(int points) = 0;
     virtual void setFontStyle(FontStyle style) = 0;
+    // The width of the font's characters in percent (100: as designed);
+    // narrower keeps height and baseline, so that a text fits its column
+    // on the same line as its neighbours.
+    virtual void setFontStretch(int percent) = 0;
     virtual void setPenWidth(int pixels) = 0;
     virtual void moveTo(int x, int y) = 0;
     virtual void lineTo(int x, int y) = 0;

@@ -193,6 +193,8 @@ void QtPrinter::setFontStyle(FontStyle style) {
     font_.setUnderline(style.underline);
 }
 
+void QtPrinter::setFontStretch(int percent) { font_.setStretch(percent); }
+
 void QtPrinter::setPenWidth(int pixels) { penWidth_ = pixels; }
 
 void QtPrinter::moveTo(int x, int y) { penPosition_ = {x, y}; }

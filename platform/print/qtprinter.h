@@ -49,6 +49,7 @@ class QtPrinter : public Printer {
     void setFontName(const QString& name) override;
     void setFontSize(int points) override;
     void setFontStyle(FontStyle style) override;
+    void setFontStretch(int percent) override;
     void setPenWidth(int pixels) override;
     void moveTo(int x, int y) override;
     void lineTo(int x, int y) override;

@@ -64,10 +64,12 @@ void RecordingPrinter::lineTo(int x, int y) {
 void RecordingPrinter::drawText(int x, int y, const QString& text) {
     requirePrinting("textOut");
     if (!failOnText.isEmpty() && text.contains(failOnText)) throw std::runtime_error("Druckerfehler");
-    texts.push_back({pages, x, y, text, font_, size_, style_});
+    texts.push_back({pages, x, y, text, font_, size_, style_, stretch_});
 }
 
-int RecordingPrinter::measureText(const QString& text) { return int(text.size()) * charWidth(size_, style_); }
+int RecordingPrinter::measureText(const QString& text) {
+    return int(text.size()) * charWidth(size_, style_) * stretch_ / 100;
+}
 
 void RecordingPrinter::drawImage(const QRect& target, const QImage& image) {
     requirePrinting("drawImage");

@@ -20,6 +20,7 @@ class RecordingPrinter : public Printer {
         QString font;
         int size;
         FontStyle style;
+        int stretch;  // percent of the designed width
     };
     struct Line {
         int page;
@@ -34,7 +35,7 @@ class RecordingPrinter : public Printer {
     };
 
     // Width of one character: 5 pixels a point, one pixel a point more in
-    // bold.
+    // bold; a stretch narrows it in proportion.
     static int charWidth(int points, FontStyle style);
     // Height of a text cell: 10 pixels a point (an 8-pt line of text is 80
     // pixels high, at 600 dpi it is about 77).
@@ -74,6 +75,7 @@ class RecordingPrinter : public Printer {
     void setFontName(const QString& name) override { font_ = name; }
     void setFontSize(int points) override { size_ = points; }
     void setFontStyle(FontStyle style) override { style_ = style; }
+    void setFontStretch(int percent) override { stretch_ = percent; }
     void setPenWidth(int pixels) override { pen_ = pixels; }
     void moveTo(int x, int y) override { position_ = {x, y}; }
     void lineTo(int x, int y) override;
@@ -94,6 +96,7 @@ class RecordingPrinter : public Printer {
     QString font_ = "System";
     int size_ = 10;
     FontStyle style_;
+    int stretch_ = 100;
     int pen_ = 1;
     QPoint position_;
 };

@@ -1,5 +1,6 @@
 #include "output/teamscoring/teams/teamprint.h"
 
+#include "output/layout/columntext.h"
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
 #include "output/teamscoring/teams/teamsql.h"
@@ -18,13 +19,13 @@ const char* const fileQuestion =
 void teamPageHead(print::Printer& printer) {
     printPageHeader(printer, listTitle);
     printer.setFont(fontName, listFontSize, print::bold);
-    const auto head = [&](int column, const QString& text) { printer.textOut(columnX(column), pub_ypos, text); };
-    head(0, "Pl.");
-    head(1, "Mannschaft ");
-    head(2, "Punkte");
-    head(3, "1. Fahrer");
-    head(5, "2. Fahrer");
-    head(7, "3. Fahrer");
+    const auto head = [&](int column, int end, const QString& text) { columnText(printer, column, end, text); };
+    head(0, 1, "Pl.");
+    head(1, 2, "Mannschaft ");
+    head(2, 3, "Punkte");
+    head(3, 5, "1. Fahrer");
+    head(5, 7, "2. Fahrer");
+    head(7, 11, "3. Fahrer");
     nextLines(2);
 }
 
@@ -32,17 +33,18 @@ QString driverText(const teams::TeamDriver& driver) {
     return driver.name.left(15) + " (" + teams::pointsText(driver.points) + ")";
 }
 
+// Each text ends before the next column it shares the line with.
 void printTeamRow(print::Printer& printer, int rank, const teams::Team& team) {
     printer.setFontStyle(print::bold);
-    printer.textOut(columnX(0), pub_ypos, QString::number(rank) + ".");
+    columnText(printer, 0, 1, QString::number(rank) + ".");
     printer.setFontSize(9);
-    printer.textOut(columnX(1), pub_ypos, team.mannam.left(16));
-    printer.textOut(columnX(2), pub_ypos, teams::pointsText(team.allpunk));
+    columnText(printer, 1, 2, team.mannam.left(16));
+    columnText(printer, 2, 3, teams::pointsText(team.allpunk));
     printer.setFont(fontName, listFontSize, print::normal);
     const auto& d = team.drivers;
-    printer.textOut(columnX(3), pub_ypos, driverText(d[0]));
-    printer.textOut(columnX(5), pub_ypos, d[1].points == 0 ? QStringLiteral("-") : driverText(d[1]));
-    printer.textOut(columnX(7), pub_ypos, d[2].points == 0 ? QStringLiteral("-") : driverText(d[2]));
+    columnText(printer, 3, 5, driverText(d[0]));
+    columnText(printer, 5, 7, d[1].points == 0 ? QStringLiteral("-") : driverText(d[1]));
+    columnText(printer, 7, 11, d[2].points == 0 ? QStringLiteral("-") : driverText(d[2]));
 }
 
 void printClosing(print::Printer& printer, int teamCount) {

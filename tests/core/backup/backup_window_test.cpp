@@ -181,17 +181,40 @@ TEST_F(BackupWindow, SavingFromTheMenuWritesTheOfferedNameWithOneTxt) {
     EXPECT_EQ(readFile(window.home() + '/' + saved[0]).count("\r\n"), 3);
 }
 
-TEST_F(BackupWindow, ReadingADayFileReplacesTheParticipantsAndRefreshesTheRanking) {
+// The day's participants are replaced only once the operator has said so:
+// the question names the file and how many participants it holds against
+// how many the day holds now, and "Nein" is its default. Afterwards every
+// list and the fastest run of the day show the day read in.
+TEST_F(BackupWindow, ReadingADayFileAsksFirstThenShowsTheDayReadIn) {
     const QString dayFile = window.home() + "/tag.txt";
     QFile file(dayFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("1008#8#1#51#0#51#62,45#2#64,45#60#0#60#0#124,45#60#1##\r\n");
+    file.write(
+        "1008#8#1#51#0#51#62,45#2#64,45#60#0#60#0#124,45#60#1##\r\n"
+        "1007#7#1#50#0#50#0#0#0#0#0#0#0#0#0#1##\r\n");
     file.close();
+    const QString question = "Achtung! Die Tageswertung wird durch die Wertung aus dieser Datei ersetzt:\n" + dayFile +
+                             "\n\nDie Datei enthält 2 Teilnehmer, die Tageswertung jetzt 3 Teilnehmer.\n\n"
+                             "Tageswertung ersetzen?";
     acceptFileDialog(dayFile);
     form.Dateiffnen1->trigger();
-    EXPECT_EQ(startNumbers(), QStringList{"8"});
-    EXPECT_TRUE(form.ListBox3->Items().all().join("\n").contains("Berg"))
-        << form.ListBox3->Items().all().join("\n").toStdString();
+    ASSERT_EQ(window.dialogs().boxes().size(), 1);
+    EXPECT_EQ(window.dialogs().boxes()[0].text, question);
+    EXPECT_EQ(window.dialogs().boxes()[0].buttons, ui::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(startNumbers(), (QStringList{"7", "8", "9"}));
+
+    pub_sortfeld = "lauf_1";
+    window.dialogs().answerNext(ui::Answer::Yes);
+    acceptFileDialog(dayFile);
+    form.Dateiffnen1->trigger();
+    EXPECT_EQ(window.dialogs().texts(), QStringList(2, question));
+    EXPECT_EQ(startNumbers(), (QStringList{"8", "7"}));
+    EXPECT_EQ(pub_sortfeld, "gesamt");
+    EXPECT_EQ(form.ListBox3->Items().all(),
+              (QStringList{"Pl\tNr\tNAME\tCLUB\tKl.\tZEIT", "1.\t8\tBerg Al\tMSC 1\t1\t2:04,45 (2)"}));
+    EXPECT_EQ(form.ListBox2->Items().all(), QStringList{"7\tAdler Jo\tx\t--\t--"});
+    EXPECT_EQ(form.Label38->Caption(), "1:00,00");
+    EXPECT_EQ(form.Label36->Caption(), "8   Berg Al");
 }
 
 TEST_F(BackupWindow, ADayFileThatCannotBeConvertedLeavesTheParticipantsAndSaysWhy) {
@@ -212,6 +235,7 @@ TEST_F(BackupWindow, ABackupIsReadBackFromTheBackupFolder) {
     form.AutomatischeSicherung1->trigger();
     window.folder().add({{.startnr = 12, .name = "Dorn", .vorname = "Ed"}});
     acceptFileDialog(backupFolder() + firstBackup);
+    window.dialogs().answerNext(ui::Answer::Yes);
     form.WertungausAutosicherungeinlesen1->trigger();
     EXPECT_EQ(files.folders, QStringList{pub_basisordner + "/quirlbahn/QBsicherung"});
     EXPECT_EQ(startNumbers(), (QStringList{"7", "8", "9"}));

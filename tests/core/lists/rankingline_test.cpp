@@ -19,8 +19,9 @@ TEST(OverallRanking, HeadingAndLinesByteExact) {
 TEST(OverallRanking, CodeRowsKeepTheirPenaltySum) {
     EXPECT_EQ(lists::overallLine(4, rankingRow(9998, 1, 2)), "--.\t10\tMeierhofer-Schu\tMSC Niederba\t1\tn. gew (3)");
     EXPECT_EQ(lists::overallLine(5, rankingRow(9999.99)), "--.\t10\tMeierhofer-Schu\tMSC Niederba\t1\tAusschl.");
-    EXPECT_EQ(lists::ladiesLine(2, rankingRow(9998, 1, 2)), "\t2\t10\tMeierhofer-Schu\tMSC Niederba\tn. gew (3)");
-    EXPECT_EQ(lists::ladiesLine(3, rankingRow(9999.99)), "\t3\t10\tMeierhofer-Schu\tMSC Niederba\tAusschl.");
+    // Withdrawn and excluded ladies hold no number, as in the overall list.
+    EXPECT_EQ(lists::ladiesLine(2, rankingRow(9998, 1, 2)), "\t--.\t10\tMeierhofer-Schu\tMSC Niederba\tn. gew (3)");
+    EXPECT_EQ(lists::ladiesLine(3, rankingRow(9999.99)), "\t--.\t10\tMeierhofer-Schu\tMSC Niederba\tAusschl.");
 }
 
 TEST(LadiesRanking, LineByteExact) {

@@ -8,6 +8,7 @@
 #include "tests/core/runstate/keyboard.h"
 #include "tests/core/runstate/raceday.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +197,43 @@ TEST_F(StoringTest, RefusedSecondsKeepTheTypedPenalty) {
     ASSERT_EQ(focused(), form.Edit4);
     press(Qt::Key_Return);
     EXPECT_DOUBLE_EQ(value(2, "lauf_1"), 75.34);
+}
+
+// Another program damages the table (its header counts a record the file
+// does not hold): the store fails, and time and penalty stay in the fields
+// for the operator, who mends the table and presses Return again.
+TEST_F(StoringTest, AFailedStoreKeepsTimeAndPenaltyUntilTheTableIsMended) {
+    QFile table(window.folder().path() + "/teilnehmer.dbf");
+    load(2);
+    ui::setFocus(form.Edit2);
+    type("1");
+    type("05,25");
+    press(Qt::Key_Return);
+    ASSERT_EQ(focused(), form.Edit4);
+    form.Edit4->SelectAll();
+    type("4");
+
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    const QByteArray header = table.read(8);
+    QByteArray damaged = header;
+    damaged[4] = char(damaged[4] + 1);
+    ASSERT_TRUE(table.seek(0) && table.write(damaged) == 8 && table.flush());
+    press(Qt::Key_Return);
+    ASSERT_EQ(window.dialogs().texts().size(), 1);
+    EXPECT_TRUE(window.dialogs().texts()[0].startsWith("Die Zeit für die Startnummer 2 konnte nicht"))
+        << window.dialogs().texts()[0].toStdString();
+    EXPECT_EQ(form.Edit1->Text(), "2");
+    EXPECT_EQ(form.Edit2->Text(), "1");
+    EXPECT_EQ(form.Edit3->Text(), "05,25");
+    EXPECT_EQ(form.Edit4->Text(), "4");
+
+    ASSERT_TRUE(table.seek(0) && table.write(header) == 8 && table.flush());
+    table.close();
+    ui::setFocus(form.Edit4);
+    press(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(value(2, "zeit1"), 65.25);
+    EXPECT_DOUBLE_EQ(value(2, "straf1"), 4);
+    EXPECT_DOUBLE_EQ(value(2, "lauf_1"), 69.25);
 }
 
 TEST_F(StoringTest, PenaltyXCancelsTheStore) {

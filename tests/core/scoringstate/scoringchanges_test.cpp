@@ -13,13 +13,9 @@ namespace {
 using mainfixture::Participant;
 
 Participant finished(int startnr, int klasse, double lauf1, double lauf2) {
-    Participant p{.startnr = startnr, .klasse = klasse, .name = QString("Fahrer%1").arg(startnr), .vorname = "Vor"};
-    p.training = p.traing = 50;
-    p.zeit1 = p.lauf_1 = lauf1;
-    p.zeit2 = p.lauf_2 = lauf2;
-    p.gesamt = lauf1 + lauf2;
-    p.zeitgleich = std::min(lauf1, lauf2);
-    return p;
+    return mainfixture::finished(
+        {.startnr = startnr, .klasse = klasse, .name = QString("Fahrer%1").arg(startnr), .vorname = "Vor"}, lauf1,
+        lauf2);
 }
 
 class ScoringChangesTest : public ::testing::Test {

@@ -21,13 +21,7 @@ using mainfixture::Participant;
 using ui::Answer;
 
 Participant finished(int startnr, int klasse, const char* name, double lauf1, double lauf2) {
-    Participant p{.startnr = startnr, .klasse = klasse, .name = name, .vorname = "Vor"};
-    p.training = p.traing = 50;
-    p.zeit1 = p.lauf_1 = lauf1;
-    p.zeit2 = p.lauf_2 = lauf2;
-    p.gesamt = lauf1 + lauf2;
-    p.zeitgleich = std::min(lauf1, lauf2);
-    return p;
+    return mainfixture::finished({.startnr = startnr, .klasse = klasse, .name = name, .vorname = "Vor"}, lauf1, lauf2);
 }
 
 // Class 1: 1 finished, 2 after run 1, 5 out of the scoring; class 3: 3
@@ -219,7 +213,10 @@ TEST_F(ScoringStateTest, ClearingAClassShowsItAsksAndZeroesItsTimes) {
     EXPECT_DOUBLE_EQ(after.at(3).value("zeitgleich").toDouble(), 60);
     EXPECT_DOUBLE_EQ(after.at(1).value("gesamt").toDouble(), 127.5);
     EXPECT_EQ(after.size(), 5u);
-    EXPECT_EQ(form().ListBox3->Items().count(), 0);
+    // The overall ranking is read anew: class 1 keeps its totals there.
+    EXPECT_EQ(form().ListBox3->Items().all(),
+              (QStringList{"Pl\tNr\tNAME\tCLUB\tKl.\tZEIT", "1.\t1\tBerg Vor\tMSC 1\t1\t2:07,50",
+                           "--.\t5\tGast Vor\tMSC 1\t1\tn. gew"}));
 }
 
 TEST_F(ScoringStateTest, EveryClassEntryClearsItsOwnClass) {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
 namespace mainfixture {
@@ -152,6 +153,15 @@ TForm1& MainWindow::form() const { return *Form1; }
 bool MainWindow::showActive() const {
     Form1->Show();
     return QTest::qWaitForWindowActive(Form1);
+}
+
+Participant finished(Participant p, double lauf1, double lauf2) {
+    p.training = p.traing = 50;
+    p.zeit1 = p.lauf_1 = lauf1;
+    p.zeit2 = p.lauf_2 = lauf2;
+    p.gesamt = lauf1 + lauf2;
+    p.zeitgleich = std::min(lauf1, lauf2);
+    return p;
 }
 
 QString readLog(const QString& path) {

@@ -98,4 +98,8 @@ class MainWindow {
 // Text of a log file in Windows-1252 ("" when it does not exist).
 QString readLog(const QString& path);
 
+// The participant finished: training 50, both runs without penalty, their
+// total and the better run as tie-break.
+Participant finished(Participant p, double lauf1, double lauf2);
+
 }  // namespace mainfixture

@@ -76,12 +76,15 @@ class CertificateFile : public PrintTest {
     ChosenFile chooser;
 };
 
-TEST_F(CertificateFile, ScoredParticipantsInRankingOrderInTheWindowsCodePage) {
+// Every participant with a total in ranking order, one taken out of the
+// scoring last, as the certificates are printed.
+TEST_F(CertificateFile, ParticipantsWithATotalInRankingOrderInTheWindowsCodePage) {
     enterClassOne();
     schreibeUrkundenDatei(query, "1", 1);
     EXPECT_EQ(chooser.title, "Urkunden-Datei Klasse 1 erzeugen..");
     EXPECT_EQ(chooser.fileName, "UR-Datei Klasse 1");
-    EXPECT_EQ(fileContent(), cp1252::encode("1;Huber;Eva;von der;RG Nord;\r\n2;Müller;Jörg;vom;MSC 1;\r\n"));
+    EXPECT_EQ(fileContent(), cp1252::encode("1;Huber;Eva;von der;RG Nord;\r\n2;Müller;Jörg;vom;MSC 1;\r\n"
+                                            "3;Raus;Ole;vom;MSC 1;\r\n"));
     EXPECT_TRUE(dialogs.boxes().isEmpty());
 }
 

@@ -35,12 +35,13 @@ class Certificates : public PrintTest {
     static certificates::CertificateText shown(int startnr) { return {0, "Kim Shown", "VG Süd", "Klasse 2", startnr}; }
 };
 
-TEST_F(Certificates, OnlyValidTotalsOfTheClassInRankingOrder) {
-    // Withdrawn (9998) and excluded (9999.99) participants hold no place.
+TEST_F(Certificates, EveryTotalOfTheClassInRankingOrderCodesLast) {
+    // Withdrawn (9998) and excluded (9999.99) participants get theirs after
+    // the placed ones, numbered on.
     enterClassTwo();
     const auto texts = certificates::classCertificates(query, 2);
-    ASSERT_EQ(texts.size(), 3u);
-    const int startNumbers[] = {4, 3, 1};
+    ASSERT_EQ(texts.size(), 5u);
+    const int startNumbers[] = {4, 3, 1, 2, 7};
     for (std::size_t k = 0; k < texts.size(); ++k) {
         EXPECT_EQ(texts[k].platz, int(k) + 1);
         EXPECT_EQ(texts[k].zname, QString("Eva Fahrer%1").arg(startNumbers[k]));
@@ -53,9 +54,10 @@ TEST_F(Certificates, OnlyValidTotalsOfTheClassInRankingOrder) {
 TEST_F(Certificates, AClassIsOneJobWithAPagePerCertificate) {
     enterClassTwo();
     druckeUrkunden(query, 2, shown(0));
-    EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog", "begin ", "page", "page", "end"}));
+    EXPECT_EQ(printer.steps, (QStringList{"portrait", "dialog", "begin ", "page", "page", "page", "page", "end"}));
     EXPECT_EQ(placeLines(),
-              (QStringList{"1: den 1. Platz erreicht.", "2: den 2. Platz erreicht.", "3: den 3. Platz erreicht."}));
+              (QStringList{"1: den 1. Platz erreicht.", "2: den 2. Platz erreicht.", "3: den 3. Platz erreicht.",
+                           "4: den 4. Platz erreicht.", "5: den 5. Platz erreicht."}));
     EXPECT_EQ(printer.textsEqualTo("vom ").size(), 1u);
 }
 
@@ -103,7 +105,8 @@ TEST_F(Certificates, AFailingPageIsLoggedAndTheNextCertificateGetsAPageOfItsOwn)
     printer.failOnText = "Eva Fahrer3";
     druckeUrkunden(query, 2, shown(0));
     EXPECT_EQ(printer.steps.last(), "end");
-    EXPECT_EQ(placeLines(), (QStringList{"1: den 1. Platz erreicht.", "3: den 3. Platz erreicht."}));
+    EXPECT_EQ(placeLines(), (QStringList{"1: den 1. Platz erreicht.", "3: den 3. Platz erreicht.",
+                                         "4: den 4. Platz erreicht.", "5: den 5. Platz erreicht."}));
     EXPECT_TRUE(mainfixture::readLog(logs::protocolLogPath()).contains("urausdruck"));
     EXPECT_TRUE(dialogs.boxes().isEmpty());
 }

@@ -107,7 +107,9 @@ TEST_F(LayoutTest, ColumnHeadingsOfTheClassResultFollowTheOptions) {
         bool licence, town;
         QStringList expected;
     };
-    const QStringList common = {"Platz", "StNr. ", "Pkt.", "Fahrer", "Club"};
+    // "StNr. " is a little too wide for its column here: its end blank is
+    // left off.
+    const QStringList common = {"Platz", "StNr.", "Pkt.", "Fahrer", "Club"};
     const QStringList runs = {"Lauf 1", "Lauf 2"};
     const Case cases[] = {
         {false, false, common + QStringList{"Training"} + runs},

@@ -5,6 +5,7 @@
 #include "tests/output/listprint/printfixture.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -15,6 +16,23 @@ QStringList pdfPages(const QString& path) {
     process.start("pdftotext", {"-layout", path, "-"});
     if (!process.waitForFinished(30000) || process.exitCode() != 0) throw std::runtime_error("pdftotext failed");
     return QString::fromUtf8(process.readAllStandardOutput()).split('\f', Qt::SkipEmptyParts);
+}
+
+// The words of the first page with their left and right edges (points).
+struct Word {
+    QString text;
+    double left, right, top;
+};
+std::vector<Word> pdfWords(const QString& path) {
+    QProcess process;
+    process.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) throw std::runtime_error("pdftotext failed");
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    std::vector<Word> words;
+    for (const auto& m : word.globalMatch(QString::fromUtf8(process.readAllStandardOutput())))
+        words.push_back({m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
+    return words;
 }
 
 class ListPdf : public PrintTest {
@@ -92,6 +110,36 @@ TEST_F(ListPdf, ARankingPdfThatCannotBeWrittenIsReported) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(path + " konnte nicht geschrieben werden")) << e.what();
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// A 30-character name, a long licence and a long club on the starter list,
+// in the real fonts: each ends before the next column begins.
+TEST_F(ListPdf, LongTextsOfTheStarterListStayInTheirColumns) {
+    auto day = classOf(1, 3);
+    day[0].name = "Hohenzollern-Sigmaringen";
+    day[0].vorname = "Maxim";
+    enter(day);
+    run("update fahrer set lizenz = 'DMSB-Nr. 123456789'");
+    run("update clubs set clubname = 'Motorsportclub Oberes Musterstadttal e.V. im ADAC'");
+    const auto words = pdfWords(printTo("starter.pdf", [&](print::Printer&) { druckeStarterliste(query, 3); }));
+    const auto first = [&](const QString& start) {
+        for (const Word& w : words)
+            if (w.text.startsWith(start)) return w;
+        throw std::runtime_error(("no word " + start).toStdString());
+    };
+    const Word name = first("Hohenzollern");
+    const Word maxim = first("Maxim");
+    const Word licence = first("DMSB");
+    const Word club = first("Motorsportclub");
+    const Word circle = first("o");
+    ASSERT_DOUBLE_EQ(maxim.top, name.top);
+    EXPECT_LT(maxim.right, licence.left);
+    for (const Word& w : words)
+        if (w.top == name.top && w.left >= licence.left && w.left < club.left)
+            EXPECT_LT(w.right, club.left) << w.text.toStdString();
+    for (const Word& w : words)
+        if (w.top == name.top && w.left >= club.left && w.left < circle.left)
+            EXPECT_LT(w.right, circle.left) << w.text.toStdString();
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(PageBounds, TeamPrint) {
                                                     "Mannschaftswertung"));
             teams::printTeamRanking(printer, {all.begin(), all.begin() + n});
         },
-        placeText);
+        [](int n) { return QString("MSC %1").arg(n); });
 }
 
 }  // namespace
