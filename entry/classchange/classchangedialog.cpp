@@ -106,6 +106,6 @@ void TForm17::aendereKlasse(int klasse) {
     changes::changeClass(*Form1->Query1, klasse, changes::wholeNumberOf(Label8->Caption()),
                          changes::wholeNumberOf(pnmr_));
     Form1->ergebnII();
-    Form1->ergebnis();
+    Form1->refreshStoredResults();
     Close();
 }

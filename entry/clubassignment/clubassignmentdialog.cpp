@@ -97,5 +97,5 @@ void TForm13::Button1Click() {
     Close();
     Form16->Close();
     Form1->ergebnII();
-    Form1->ergebnis();
+    Form1->refreshStoredResults();
 }

@@ -44,9 +44,7 @@ void TForm21::FormActivate() { ui::setFocus(Edit1); }
 void TForm21::Edit1Exit() {
     clubdialogs::renameClub(*Form1->Query1, Form3->aendClubnr, Edit1->Text());
     Form3->fuelleClubListen();
-    Form1->lb1result(pub_sortfeld);
-    Form1->lb2result();
     Form1->ergebnII();
-    Form1->ergebnis();
+    Form1->refreshStoredResults();
     Close();
 }

@@ -218,7 +218,7 @@ void TForm27::Button1Click() {
     Button1->setEnabled(false);
     showInMainWindow(store::driverNumberOf(form));
     uebertrageFahrerAnErfassung();
-    Form1->ergebnis();
+    Form1->refreshStoredResults();
     Close();
 }
 

@@ -75,9 +75,7 @@ void TForm15::Edit1Change() {
 // that the lists are rebuilt with, he would give way to a participant whose
 // number is 0 (a class whose numbers were cleared).
 void TForm15::refreshMainWindow(int startnr) {
-    Form1->lb1result(pub_sortfeld);
-    Form1->lb2result();
     Form1->Edit1->setText(QString::number(startnr));
     Form1->ergebnII();
-    Form1->ergebnis();
+    Form1->refreshStoredResults();
 }
