@@ -64,29 +64,6 @@ function(qb_add_benchmark name)
     QB_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QB_BINARY_DIR="${PROJECT_BINARY_DIR}")
 endfunction()
 
-# In a subsystem folder: every direct subfolder with a CMakeLists.txt is a
-# library of its own and joins the build before the folder's own library.
-# The static libraries they define are returned in QB_CHILD_LIBRARIES, so
-# that the folder's library links them without naming each one.
-function(qb_add_child_libraries)
-  set(libraries "")
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child IN LISTS children)
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-      get_property(targets DIRECTORY ${child} PROPERTY BUILDSYSTEM_TARGETS)
-      foreach(target IN LISTS targets)
-        get_target_property(type ${target} TYPE)
-        if(type STREQUAL "STATIC_LIBRARY")
-          list(APPEND libraries ${target})
-        endif()
-      endforeach()
-    endif()
-  endforeach()
-  set(QB_CHILD_LIBRARIES ${libraries} PARENT_SCOPE)
-endfunction()
-
 # In a window folder: every source of the folder joins the windows library.
 function(qb_window_folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
