@@ -1,4 +1,5 @@
 #include "platform/ui/screen.h"
+#include "platform/ui/button.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form.h"
 #include "platform/ui/guard.h"
@@ -121,7 +122,9 @@ bool Screen::routeKey(QWidget* target, QKeyEvent* event) {
     QChar ch = typed;
     if (preview()) {
         guard([&] { form->FormKeyPress(ch); });
-        if (ch == QChar('\r') && form && (form->previewKeys() & EnterMovesFocus)) {
+        // Enter on a focused button presses it (the button's own key
+        // handling); from any other control it moves on.
+        if (ch == QChar('\r') && form && (form->previewKeys() & EnterMovesFocus) && !pressedByEnter(alive, shift)) {
             form->selectNext(!(shift & Qt::ShiftModifier));
             ch = QChar(0);
         }

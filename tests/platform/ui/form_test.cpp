@@ -156,6 +156,33 @@ TEST_F(KeyPreviewTest, EnterMovesToTheNextControlAndShiftEnterBack) {
     EXPECT_TRUE(edits[0]->hasFocus());
 }
 
+// Enter on a focused button presses it, whether or not the window moves
+// the focus on Enter, and the window's handlers still see the key first;
+// Shift+Enter goes back as from any control.
+TEST_F(KeyPreviewTest, EnterOnAFocusedButtonPressesIt) {
+    auto* button = add<ui::Button>(form);
+    button->show();
+    int pressed = 0;
+    button->OnClick = [&] { ++pressed; };
+    for (const int previewKeys : {int(ui::EnterMovesFocus | ui::EscCloses), int(ui::NoPreviewKeys)})
+        for (const auto& [key, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}}) {
+            SCOPED_TRACE(QString("preview %1, key %2").arg(previewKeys).arg(key).toStdString());
+            form.setPreviewKeys(previewKeys);
+            button->setFocus();
+            keys.clear();
+            pressed = 0;
+            QTest::keyClick(button, key, mods);
+            EXPECT_EQ(pressed, 1);
+            EXPECT_TRUE(button->hasFocus());
+            EXPECT_TRUE(keys.contains("form press 13")) << keys.join(", ").toStdString();
+        }
+    form.setPreviewKeys(ui::EnterMovesFocus);
+    pressed = 0;
+    QTest::keyClick(button, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(edits[2]->hasFocus());
+}
+
 TEST_F(KeyPreviewTest, AControlSwitchingThePreviewOffKeepsItsEnter) {
     edits[1]->OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return) form.setKeyPreview(false);
