@@ -27,8 +27,12 @@ void Screen::activate(Form* form) {
     guard([form] { form->FormActivate(); });
 }
 
+// A window hidden is opened afresh: the control it was left in is not left
+// again when it shows another one first.
 void Screen::forget(Form* form) {
     if (activeForm_ == form) activeForm_ = nullptr;
+    entered_.remove(form);
+    exiting_.remove(form);
 }
 
 // Enter and exit follow the control a window last entered, as the window's
