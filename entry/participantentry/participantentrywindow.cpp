@@ -104,8 +104,10 @@ void TForm12::buildMenus() {
     }
 }
 
+// Leaving the window covers the driver shown; a message box of the entry
+// (a refused number) leaves him in view.
 bool TForm12::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) showPicture();
+    if (e->type() == QEvent::WindowDeactivate && !QApplication::activeModalWidget()) showPicture();
     return ui::Form::event(e);
 }
 
@@ -142,6 +144,7 @@ void TForm12::buildDetailPanel() {
         *label = new ui::Label(QStringLiteral("-"), Panel2);
         column->addWidget(*label);
     }
+    column->addStretch(1);
     for (ui::Label* l : {Label1, Label2, Label3, Label4, Label5, Label6}) l->setBold(true);
     Image2 = new ui::Label(Panel2);
     Image2->setColor(ui::clBtnFace);
@@ -178,6 +181,7 @@ void TForm12::bindHandlers() {
     Edit3->OnKeyPress = [this](QChar& key) { Edit3KeyPress(key); };
     Edit4->OnEnter = [this] { Edit4Enter(); };
     Edit4->OnExit = [this] { Edit4Exit(); };
+    Edit4->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { Edit4KeyDown(key, shift); };
     Edit4->OnKeyPress = [this](QChar& key) { Edit4KeyPress(key); };
     ui::on(DBGrid1, &QTableWidget::cellClicked, this, [this](int, int) { DBGrid1CellClick(); });
     ui::on(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int, int) { DBGrid1DblClick(); });
@@ -220,17 +224,20 @@ void TForm12::FormActivate() {
     escGedrueckt = 0;
     reopenDriverList();
     Edit3->setText(QString::number(pub_klasse));
-    Edit4->setText(QStringLiteral("0"));
+    setStartNumberText(QStringLiteral("0"));
     ui::setFocus(ComboBox1);
     surnames_ = participant::surnames(work());
     ComboBox1->setLines(surnames_);
     showClass(pub_klasse);
 }
 
+// The names are emptied, and with them the driver found for them: the next
+// opening starts with nobody.
 void TForm12::FormClose() {
     Query1.close();
     ComboBox1->setText(QString());
     ComboBox2->setText(QString());
+    forgetDriver();
 }
 
 void TForm12::FormKeyDown(int& key, Qt::KeyboardModifiers) {
@@ -321,6 +328,9 @@ void TForm12::Edit3Enter() {
     reopenDriverList();
     driverToEnter_ = 0;
     askedAbout_ = 0;
+    // Without a surname nobody was chosen (an empty text would find the
+    // first driver of the list).
+    if (ComboBox1->Text().trimmed().isEmpty()) return forgetDriver();
     if (!Query1.locateName(ComboBox1->Text(), ComboBox2->Text())) {
         showDriverDatabase();
         return;
@@ -350,7 +360,9 @@ void TForm12::showDriver(const participant::DriverRow& driver) {
 }
 
 void TForm12::Edit3Exit() {
-    pub_klasse = participant::numberFromField(Edit3->Text());
+    const std::optional<int> klasse = participant::classFromField(Edit3->Text());
+    if (!klasse) return refuseClass();
+    pub_klasse = *klasse;
     if (inExitHandler_) return;
     const int pnmr = Label20->Caption().toInt();
     if (pnmr == askedAbout_) return;
@@ -375,6 +387,19 @@ void TForm12::Edit3Exit() {
     lbaresult(pub_klasse, QStringLiteral("startnr"));
 }
 
+// A class no list shows would hide the participant while his start number
+// stays taken, and would become the main window's class too: the field
+// shows the current class again for the operator to correct.
+void TForm12::refuseClass() {
+    const QString typed = Edit3->Text();
+    Edit3->setText(QString::number(pub_klasse));
+    if (inExitHandler_) return;
+    const QScopedValueRollback busy(inExitHandler_, true);
+    ui::dialogs().warning(participant::noSuchClassText(typed));
+    ui::setFocus(Edit3);
+    Edit3->SelectAll();
+}
+
 void TForm12::Edit3KeyDown(int& key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_Return) schlageStartnummerVor();
 }
@@ -383,26 +408,48 @@ void TForm12::Edit3KeyPress(QChar& key) {
     if (!isDigitOrBackspace(key)) key = QChar(0);
 }
 
-void TForm12::Edit4Enter() { warneTrainingBegonnen(); }
+void TForm12::Edit4Enter() {
+    startNumberTakenByKey_ = false;
+    warneTrainingBegonnen();
+}
+
+// Enter or Tab forward takes the number shown, whoever wrote it.
+void TForm12::Edit4KeyDown(int& key, Qt::KeyboardModifiers shift) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Tab) && !(shift & Qt::ShiftModifier)) startNumberTakenByKey_ = true;
+}
 
 void TForm12::Edit4KeyPress(QChar& key) {
-    if (isDigitOrBackspace(key) || key == QLatin1Char('\r')) return;
+    if (key == QLatin1Char('\r')) return;
+    if (isDigitOrBackspace(key)) {
+        startNumberTyped_ = true;
+        return;
+    }
     key = QChar(0);
     ui::dialogs().information(participant::digitsOnlyText());
+}
+
+void TForm12::setStartNumberText(const QString& number) {
+    Edit4->setText(number);
+    startNumberTyped_ = false;
 }
 
 bool TForm12::focusGoesTo(QWidget* target) const { return QApplication::focusWidget() == target; }
 
 void TForm12::Edit4Exit() {
     if (inExitHandler_) return;
+    // The operator's word: his own number typed, or the number shown taken
+    // by Enter or Tab. A number the program proposed is not entered when
+    // the focus merely leaves it (a click elsewhere).
+    const bool given = startNumberTakenByKey_ || (startNumberTyped_ && !Edit4->Text().isEmpty());
+    startNumberTakenByKey_ = false;
     if (Edit4->Text().isEmpty()) {
-        Edit4->setText(naechsteStartnummer());
+        setStartNumberText(naechsteStartnummer());
         Edit4->SelectAll();
         pub_startnr = 0;
     } else {
         pub_startnr = participant::numberFromField(Edit4->Text());
     }
-    if (focusGoesTo(Edit3)) return;
+    if (focusGoesTo(Edit3) || !given) return;
     const QScopedValueRollback busy(inExitHandler_, true);
     commit();
 }
@@ -411,13 +458,15 @@ void TForm12::commit() {
     if (driverToEnter_ == 0) return;
     const int startnr = participant::numberFromField(Edit4->Text());
     if (startnr == 0) {
+        // Refused: the 0 is his no longer; it takes his word again.
+        startNumberTyped_ = false;
         ui::dialogs().information(participant::startNumberZeroText());
         ui::setFocus(Edit4);
         Edit4->SelectAll();
         return;
     }
     if (participant::startNumberTaken(work(), startnr)) {
-        Edit4->setText(naechsteStartnummer());
+        setStartNumberText(naechsteStartnummer());
         ui::dialogs().information(participant::startNumberTakenText(pub_startnr));
         ui::setFocus(Edit4);
         return;
@@ -425,7 +474,7 @@ void TForm12::commit() {
     // Class 0 or a class above 6 would hide the participant from every list
     // while his start number stays taken.
     if (pub_klasse < 1 || pub_klasse > 6) {
-        ui::dialogs().warning(participant::noSuchClassText(pub_klasse));
+        ui::dialogs().warning(participant::noSuchClassText(QString::number(pub_klasse)));
         ui::setFocus(Edit3);
         return;
     }
@@ -440,14 +489,15 @@ void TForm12::commit() {
 QString TForm12::naechsteStartnummer() { return participant::naechsteStartnummer(*Form1->Query1); }
 
 void TForm12::schlageStartnummerVor() {
-    Edit4->setText(participant::proposedClassStartNumber(work(), pub_klasse));
+    setStartNumberText(participant::proposedClassStartNumber(work(), pub_klasse));
     Edit4->SelectAll();
 }
 
 void TForm12::warneTrainingBegonnen() {
-    const int klasse = participant::numberFromField(Edit3->Text());
-    const int count = participant::trainingStartedCount(work(), klasse);
-    if (count > 0) ui::dialogs().information(participant::trainingStartedText(count, klasse));
+    const std::optional<int> klasse = participant::classFromField(Edit3->Text());
+    if (!klasse) return;
+    const int count = participant::trainingStartedCount(work(), *klasse);
+    if (count > 0) ui::dialogs().information(participant::trainingStartedText(count, *klasse));
 }
 
 void TForm12::leereDetailanzeige() {

@@ -51,6 +51,7 @@ class TForm12 : public ui::Form {
     void Edit3KeyPress(QChar& key);
     void Edit4Enter();
     void Edit4Exit();
+    void Edit4KeyDown(int& key, Qt::KeyboardModifiers shift);
     void Edit4KeyPress(QChar& key);
     void DBGrid1CellClick();
     void DBGrid1DblClick();
@@ -172,6 +173,9 @@ class TForm12 : public ui::Form {
     void showDriver(const participant::DriverRow& driver);
     void takeGridRow();
     bool focusGoesTo(QWidget* target) const;
+    void refuseClass();
+    // Writes a number of the program's into the start-number field.
+    void setStartNumberText(const QString& number);
     void commit();
     void showDriverInEditDialog(const std::vector<participant::ClubRow>& clubs,
                                 const participant::DriverEditData& driver, int fieldCode);
@@ -192,6 +196,10 @@ class TForm12 : public ui::Form {
     int askedAbout_ = 0;
     // An exit handler is running (its message boxes move the focus).
     bool inExitHandler_ = false;
+    // The start-number field holds the operator's own typing (not a number
+    // the program wrote there), and he took its number by Enter or Tab.
+    bool startNumberTyped_ = false;
+    bool startNumberTakenByKey_ = false;
     std::unique_ptr<dbase::TQuery> Query2;
     QStringList surnames_;
     QStringList firstNames_;

@@ -4,6 +4,7 @@
 #include "core/data/mainstate.h"
 #include "core/forms/forms.h"
 #include "core/mainwindow/mainwindow.h"
+#include "entry/participant/entrytexts.h"
 #include "entry/participantentry/participantentrywindow.h"
 #include "entry/driverdatabase/driverdatabasewindow.h"
 #include "entry/driveredit/drivereditdialog.h"
@@ -241,20 +242,92 @@ TEST_F(ParticipantEntry, ShiftEnterBackToTheClassCommitsNothing) {
 }
 
 // A class no list shows would hide the participant while his number stays
-// taken.
-TEST_F(ParticipantEntry, ClassOutsideOneToSixIsRefusedAndTheDriverStaysShown) {
-    for (const QString klasse : {"7", "0"}) {
-        window.dialogs().clear();
-        nameUpToClass();
-        Form12->Edit3->setText(QString());
-        classAndNumber(klasse, "40");
-        EXPECT_EQ(window.dialogs().texts(),
-                  QStringList{"Eine Klasse " + klasse + " gibt es nicht. Bitte eine Klasse von 1 bis 6 eingeben."});
-        EXPECT_EQ(focused(), Form12->Edit3);
-        EXPECT_EQ(Form12->Label1->Caption(), "Bauer");  // not cleared as after an entry
-        EXPECT_EQ(rows(), 12);
+// taken, and would become the main window's class too: leaving the class
+// field with one is refused, the field shows the current class again and
+// nothing is entered.
+TEST_F(ParticipantEntry, ClassOutsideOneToSixIsRefusedWhenTheFieldIsLeft) {
+    for (const QString klasse : {"7", "0", "14", ""}) {
+        SCOPED_TRACE(klasse.toStdString());
         ui::setFocus(Form12->ComboBox1);
+        nameUpToClass();
+        window.dialogs().clear();
+        if (klasse.isEmpty())
+            QTest::keyClick(Form12->Edit3, Qt::Key_Backspace);
+        else
+            type(Form12->Edit3, klasse);
+        enter(Form12->Edit3);
+        EXPECT_EQ(window.dialogs().texts(), QStringList{participant::noSuchClassText(klasse)});
+        EXPECT_EQ(focused(), Form12->Edit3);
+        EXPECT_EQ(Form12->Edit3->selectedText(), "1");
+        EXPECT_EQ(pub_klasse, 1);
+        EXPECT_EQ(Form12->Label11->Caption(), "zu Klasse 1 erfasst:");
+        EXPECT_EQ(Form12->Label1->Caption(), "Bauer");  // the driver stays shown
+        EXPECT_EQ(rows(), 12);
     }
+}
+
+// Closed from the start-number field with a driver found and opened again,
+// the window asks nothing and holds nobody: going back through the start
+// number and the class enters no one, the first driver of the list least.
+TEST_F(ParticipantEntry, OpenedAgainItShowsNoMessageAndHoldsNobody) {
+    nameUpToClass();
+    enter(Form12->Edit3);  // 13 proposed in the start-number field
+    ASSERT_EQ(focused(), Form12->Edit4);
+    QTest::keyClick(Form12->Edit4, Qt::Key_Escape);
+    ASSERT_FALSE(Form12->isVisible());
+    ASSERT_TRUE(window.showActive());  // opened again from the main window
+    Form12->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
+    EXPECT_EQ(focused(), Form12->ComboBox1);
+    EXPECT_EQ(Form12->Edit4->Text(), "0");
+    EXPECT_EQ(Form12->Label20->Caption(), "0");
+    enter(Form12->ComboBox1, Qt::ShiftModifier);  // back to the start number
+    enter(Form12->Edit4, Qt::ShiftModifier);      // and to the class
+    EXPECT_EQ(focused(), Form12->Edit3);
+    EXPECT_EQ(Form12->ComboBox1->Text(), "");
+    EXPECT_EQ(Form12->Label20->Caption(), "0");
+    enter(Form12->Edit3);
+    enter(Form12->Edit4);
+    EXPECT_TRUE(window.dialogs().texts().isEmpty()) << window.dialogs().texts().join("|").toStdString();
+    EXPECT_EQ(rows(), 12);
+}
+
+// A number the program proposed (after a refusal, or on Enter in the class
+// field) is entered only when the operator takes it with Enter or types
+// his own; a click elsewhere enters nothing.
+TEST_F(ParticipantEntry, AProposedNumberIsEnteredOnlyOnTheOperatorsWord) {
+    const auto clickClassList = [] {
+        QTest::mouseClick(Form12->StringGrid1->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    };
+    nameUpToClass();
+    enter(Form12->Edit3);
+    ASSERT_EQ(Form12->Edit4->Text(), "13");
+    clickClassList();
+    EXPECT_EQ(rows(), 12);
+    ui::setFocus(Form12->Edit4);
+    Form12->Edit4->SelectAll();
+    type(Form12->Edit4, "5");
+    enter(Form12->Edit4);  // taken: refused, 13 proposed
+    EXPECT_EQ(window.dialogs().texts(), QStringList{"Startnummer 5 ist bereits vergeben!! "});
+    EXPECT_EQ(Form12->Edit4->Text(), "13");
+    EXPECT_EQ(focused(), Form12->Edit4);
+    clickClassList();
+    EXPECT_EQ(rows(), 12);
+    EXPECT_EQ(window.dialogs().texts().size(), 1);
+    ui::setFocus(Form12->Edit4);
+    enter(Form12->Edit4);  // taken by Enter
+    EXPECT_EQ(window.folder().readTeilnehmer().at(13).value("pnmr").toDouble(), 22);
+    // A number of his own is his word, however he leaves the field.
+    type(Form12->ComboBox1, "Bauer");
+    enter(Form12->ComboBox1);
+    type(Form12->ComboBox2, "L");
+    enter(Form12->ComboBox2);
+    window.dialogs().clear();
+    enter(Form12->Edit3);
+    Form12->Edit4->SelectAll();
+    type(Form12->Edit4, "40");
+    clickClassList();
+    EXPECT_EQ(window.folder().readTeilnehmer().at(40).value("pnmr").toDouble(), 21);
 }
 
 TEST_F(ParticipantEntry, NumericFieldsTakeDigitsOnly) {
@@ -527,6 +600,9 @@ TEST_F(EntryWithRealBoxes, OneEnterStoresTheDriverOnce) {
     atTheBoxes.settle();
     EXPECT_EQ(rowsOfDriver(22), 0);
     EXPECT_EQ(Form12->Edit4->Text(), "13");
+    // The box of the refusal leaves the driver being entered in view.
+    EXPECT_FALSE(Form12->Image2->isVisible());
+    EXPECT_EQ(Form12->Label1->Caption(), "Bauer");
     enter(Form12->Edit4);
     atTheBoxes.settle();
     EXPECT_EQ(rowsOfDriver(22), 1);
