@@ -37,6 +37,18 @@ void Form::Show() {
     raise();
     activateWindow();
     makeActive();
+    // Placed by the program before the window manager has framed it: its
+    // frame is to go there, not its inside (which would put the window a
+    // title bar lower the first time than every time after).
+    const bool framed = frameGeometry() != geometry();
+    if (!framed && testAttribute(Qt::WA_Moved)) framePlace_ = pos();
+}
+
+void Form::keepFramePlace() {
+    if (!framePlace_ || frameGeometry() == geometry()) return;
+    const QPoint place = *framePlace_;
+    framePlace_.reset();
+    if (frameGeometry().topLeft() != place) move(place);
 }
 
 void Form::placeBesideOpener() {
@@ -101,6 +113,7 @@ void Form::FormKeyPress(QChar&) {}
 
 bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) makeActive();
+    if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) keepFramePlace();
     return QMainWindow::event(event);
 }
 

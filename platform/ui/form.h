@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/color.h"
 #include <QMainWindow>
+#include <optional>
 
 class QEventLoop;
 
@@ -91,6 +92,7 @@ class Form : public QMainWindow {
     friend class Screen;
     void makeActive();
     void placeBesideOpener();
+    void keepFramePlace();
     void finishClose();
 
     QWidget* client_;
@@ -101,6 +103,9 @@ class Form : public QMainWindow {
     bool keyPreview_ = false;
     int previewKeys_ = NoPreviewKeys;
     bool closing_ = false;
+    // Where the program put the window before the window manager framed
+    // it: the frame goes there once it is known.
+    std::optional<QPoint> framePlace_;
 };
 
 // The active window of the program among our Forms (nullptr before any).

@@ -32,6 +32,27 @@ TEST(Placement, NewWindowOpensBesideTheWindowItWasOpenedFrom) {
     EXPECT_EQ(dialog.pos(), moved);
 }
 
+// A window the program placed has its frame at that place from its first
+// showing on, not its inside a title bar lower the first time.
+TEST(Placement, WindowPlacedByTheProgramHasItsFrameThereFromTheFirstShowing) {
+    // Placed whenever it opens, and shrunk where it would not fit.
+    class PlacedForm : public kittest::RecordingForm {
+        void FormActivate() override {
+            move(100, 90);
+            ui::keepOnScreen(*this);
+        }
+    } window;
+    kittest::add<ui::Edit>(window);
+    window.resize(300, 2000);
+    for (int showing = 1; showing <= 2; ++showing) {
+        ASSERT_TRUE(kittest::showActive(window));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == QPoint(100, 90); }, 2000))
+            << "showing " << showing << ": frame at " << window.frameGeometry().x() << ","
+            << window.frameGeometry().y();
+        window.Hide();
+    }
+}
+
 TEST(Placement, WindowNearTheScreenEdgeOpensWhole) {
     kittest::RecordingForm opener;
     opener.resize(200, 150);
