@@ -60,8 +60,8 @@ void TForm12::buildLayout() {
     setPreviewKeys(ui::EnterMovesFocus | ui::EscCloses);
     auto* grid = new QGridLayout(client());
     buildSearchPanel();
-    // The detail panel, the class chooser and the lists live in the lower
-    // part: it exists before them.
+    // The detail panel and the lists live in the lower part: it exists
+    // before them.
     lowerPart_ = new QWidget(client());
     lowerPart_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     buildDetailPanel();
@@ -79,8 +79,9 @@ void TForm12::buildLayout() {
     // The lower part is placed by hand: its panels follow the window height
     // (layoutLowerPart).
     grid->addWidget(Panel1, 0, 0);
-    grid->addWidget(Label17, 0, 1);
-    grid->addWidget(lowerPart_, 1, 0, 1, 2);
+    grid->addWidget(chooser_, 0, 1);
+    grid->addWidget(classBox_, 0, 2);
+    grid->addWidget(lowerPart_, 1, 0, 1, 3);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(0, 1);
     QWidget::setTabOrder(ComboBox1, ComboBox2);
@@ -151,22 +152,40 @@ void TForm12::buildDetailPanel() {
 }
 
 void TForm12::buildClassChooser() {
-    Label17 = new ui::Label(client());
+    // The class display: one large digit in a box captioned above and below.
+    classBox_ = new ui::Panel(client());
+    auto* box = new QVBoxLayout(classBox_);
+    box->setSpacing(0);
+    Label17 = new ui::Label(classBox_);
     QFont big = Label17->font();
     big.setPointSize(28);
     big.setBold(true);
     Label17->setFont(big);
-    Label21 = new ui::Label(QStringLiteral("Klasse wählen"), lowerPart_);
-    Panel11 = new ui::Panel(lowerPart_);
-    auto* column = new QVBoxLayout(Panel11);
+    for (ui::Label* label : {new ui::Label(QStringLiteral("Sie bearbeiten "), classBox_), Label17,
+                             new ui::Label(QStringLiteral("Klasse"), classBox_)}) {
+        label->setAlignment(Qt::AlignCenter);
+        box->addWidget(label);
+    }
+    // The chooser beside it: its six class panels stay in view, so that a
+    // class is seen to be chosen here without searching with the mouse.
+    chooser_ = new QWidget(client());
+    auto* column = new QVBoxLayout(chooser_);
+    column->setContentsMargins(0, 0, 0, 0);
+    Label21 = new ui::Label(QStringLiteral("Klasse wählen"), chooser_);
+    Label21->setBold(true);
+    Panel11 = new ui::Panel(chooser_);
+    column->addWidget(Label21);
+    column->addWidget(Panel11);
+    auto* panels = new QGridLayout(Panel11);
+    panels->setContentsMargins(2, 2, 2, 2);
+    panels->setSpacing(4);
     for (int klasse = 1; klasse <= 6; ++klasse) {
         auto* panel = new ui::Panel(Panel11);
         panel->setCaption(QStringLiteral("Klasse %1").arg(klasse));
-        panel->setMinimumHeight(22);
-        column->addWidget(panel);
+        panel->setMinimumSize(panel->fontMetrics().horizontalAdvance(panel->Caption()) + 16, 24);
+        panels->addWidget(panel, (klasse - 1) / 3, (klasse - 1) % 3);
         classPanels << panel;
     }
-    Panel11->hide();
 }
 
 void TForm12::bindHandlers() {
@@ -187,6 +206,7 @@ void TForm12::bindHandlers() {
     ui::on(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int, int) { DBGrid1DblClick(); });
     Label21->OnMouseMove = [this](const QPoint&) { Label21MouseMove(); };
     Label17->OnMouseMove = [this](const QPoint&) { unsetCursor(); };
+    classBox_->OnMouseMove = [this](const QPoint&) { unsetCursor(); };
     for (int i = 0; i < classPanels.size(); ++i) {
         ui::Panel* panel = classPanels[i];
         panel->OnMouseMove = [this, panel](const QPoint&) {
@@ -522,7 +542,7 @@ void TForm12::Label21MouseMove() {
 void TForm12::classChosen(int klasse) {
     pub_klasse = klasse;
     showClass(klasse);
-    Panel11->hide();
+    for (ui::Panel* p : classPanels) p->setColor(ui::clBtnFace);
     unsetCursor();
 }
 

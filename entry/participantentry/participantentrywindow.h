@@ -186,6 +186,9 @@ class TForm12 : public ui::Form {
     void forgetDriver();
 
     QWidget* lowerPart_ = nullptr;
+    ui::Panel* classBox_ = nullptr;  // around Label17, captioned "Sie bearbeiten " and "Klasse"
+    QWidget* chooser_ = nullptr;     // Label21 above Panel11
+
     // The driver found for the entry (on entering the class field or by a
     // click in the driver list). A commit stores him once and forgets him,
     // so the focus leaving the start-number field again cannot store him a

@@ -37,8 +37,8 @@ const QStringList classListHeaders = {QStringLiteral("Anm"), QStringLiteral("StN
 const QList<int> markingTabStops = {2, 20, 115, 165, 18, 185, 225, 275};
 const QString startnrOrder = QStringLiteral("startnr");
 // Widths of the lower part beside the class grid, left to right.
-const int buttonColumnWidth = 170, detailWidth = 200, driverListWidth = 390, chooserWidth = 110, gap = 6;
-const int besideGridWidth = buttonColumnWidth + gap + detailWidth + gap + driverListWidth + gap + chooserWidth;
+const int buttonColumnWidth = 170, detailWidth = 200, driverListWidth = 390, gap = 6;
+const int besideGridWidth = buttonColumnWidth + gap + detailWidth + gap + driverListWidth;
 // The grid's editing option: typing or a double click opens the cell.
 const QAbstractItemView::EditTriggers editing =
     QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
@@ -236,13 +236,10 @@ void TForm12::layoutLowerPart() {
     StringGrid1->setFixedHeight(std::max(0, h - 308));
     Panel2->setGeometry(panxWidth + gap, 0, detailWidth, std::max(0, h - 350));
     if (Image2->isVisible()) Image2->setGeometry(0, 0, Panel2->width(), std::max(0, h - 376));
-    DBGrid1->setGeometry(Panel2->geometry().right() + gap, 0, driverListWidth, std::max(0, h - 350));
-    // Inside the window, over the driver list when the window is narrow.
-    const int chooserX = std::min(DBGrid1->geometry().right() + gap, lowerPart_->width() - chooserWidth);
-    Label21->setGeometry(chooserX, 0, chooserWidth, 24);
-    Panel11->setGeometry(chooserX, 28, chooserWidth, 6 * 26);
-    Label21->raise();
-    Panel11->raise();
+    // The driver list takes what is left of the window's width, at most its own.
+    const int driverListX = Panel2->geometry().right() + 1 + gap;
+    DBGrid1->setGeometry(driverListX, 0, std::clamp(lowerPart_->width() - driverListX, 0, driverListWidth),
+                         std::max(0, h - 350));
 }
 
 void TForm12::lbaresult(int klasse, const QString& sortfeld) {

@@ -12,6 +12,7 @@
 #include "tests/core/support/mainfixture.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -110,24 +111,66 @@ TEST_F(ParticipantEntry, ActivationShowsTheCurrentClassAndStartNumberZero) {
     EXPECT_EQ(Form12->ComboBox1->itemCount(), 14);  // one surname per driver
 }
 
-// Every class panel of the chooser is inside the window and takes a click.
+// Closed and opened again, by the program or by the operator's Esc, the
+// window opens where it opened before, whole on the screen.
+TEST_F(ParticipantEntry, ActivationPutsTheWindowAtTheSamePlaceEveryTime) {
+    const QRect screen = Form12->screen()->availableGeometry();
+    // A window manager adds its frame a moment after the window is shown.
+    const auto settled = [] {
+        QRect last;
+        QTest::qWaitFor(
+            [&] {
+                const QRect now = Form12->frameGeometry();
+                const bool same = now == last;
+                last = now;
+                return same;
+            },
+            2000);
+        return last;
+    };
+    const QRect first = settled();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        if (i % 2)
+            QTest::keyClick(Form12->ComboBox2, Qt::Key_Escape);
+        else
+            Form12->Close();
+        ASSERT_TRUE(window.showActive());
+        Form12->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
+        const QRect now = settled();
+        EXPECT_EQ(now, first);
+        EXPECT_TRUE(screen.contains(now)) << now.x() << "," << now.y() << " " << now.width() << "x" << now.height();
+    }
+}
+
+// The class chooser's six panels are in view without searching for them:
+// each inside the window, covered by nothing, and each takes a click.
 TEST_F(ParticipantEntry, ClassChooserShowsAllSixClassesWithinTheWindow) {
-    const QPoint onLabel = Form12->Label21->rect().center();
-    QMouseEvent hover(QEvent::MouseMove, onLabel, Form12->Label21->mapToGlobal(onLabel), Qt::NoButton, {}, {});
-    QApplication::sendEvent(Form12->Label21, &hover);
-    ASSERT_TRUE(Form12->Panel11->isVisible());
     const QRect window = Form12->rect();
+    const auto uncovered = [&](QWidget* control) {
+        const QRect inWindow(control->mapTo(Form12, QPoint(0, 0)), control->size());
+        QWidget* underMouse = Form12->childAt(inWindow.center());
+        return window.contains(inWindow) && (underMouse == control || control->isAncestorOf(underMouse));
+    };
+    ASSERT_TRUE(Form12->Panel11->isVisible());
+    EXPECT_TRUE(uncovered(Form12->Label21));
     for (int klasse = 1; klasse <= 6; ++klasse) {
         ui::Panel* panel = Form12->classPanels[klasse - 1];
-        const QRect inWindow(panel->mapTo(Form12, QPoint(0, 0)), panel->size());
-        EXPECT_TRUE(window.contains(inWindow)) << klasse;
+        EXPECT_TRUE(uncovered(panel)) << klasse;
         EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->Caption())) << klasse;
-        QWidget* underMouse = Form12->childAt(inWindow.center());
-        EXPECT_TRUE(underMouse == panel || panel->isAncestorOf(underMouse)) << klasse;
     }
     QTest::mouseClick(Form12->classPanels[5], Qt::LeftButton);
     EXPECT_EQ(pub_klasse, 6);
     EXPECT_EQ(Form12->Label17->Caption(), "6");
+    EXPECT_TRUE(Form12->Panel11->isVisible());
+    // The class digit sits in its box between the box's two captions.
+    const QStringList captions = {"Sie bearbeiten ", "6", "Klasse"};
+    QList<const QLabel*> labels = Form12->Label17->parentWidget()->findChildren<const QLabel*>();
+    std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    QStringList inBox;
+    for (const QLabel* label : labels) inBox << label->text();
+    EXPECT_EQ(inBox, captions);
 }
 
 TEST_F(ParticipantEntry, TypedDriverIsEnteredWithClassAndStartNumber) {
