@@ -42,10 +42,8 @@ QTableWidgetItem* cell(const QString& text) {
 TForm12::TForm12(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     bindHandlers();
-    // Placed by the program from the start, so that the first showing does
-    // not put it beside its opener first and the window manager's answer to
-    // that move cannot overtake the one of the activation.
-    move(63, 63);
+    // Every activation puts the window at left 63, top 63.
+    setFixedPlace(QPoint(63, 63));
     QB_NAME_OBJECTS(Panel1, ComboBox1, ComboBox2, Edit3, Edit4, Label20, Label22, Panel2, Label1, Label2, Label3,
                     Label4, Label5, Label6, Label7, Label8, Image2, Label17, Label21, Panel11, DBGrid1, PANX, Label11,
                     StringGrid1, ListBox1, BitBtn1, Button1, Button4, Panel4, Button2, PopupMenu1);
@@ -238,8 +236,6 @@ dbase::TQuery& TForm12::work() {
 }
 
 void TForm12::FormActivate() {
-    move(63, 63);
-    ui::keepOnScreen(*this);
     showPicture();
     escGedrueckt = 0;
     reopenDriverList();

@@ -31,24 +31,15 @@ void Form::Show() {
         guard([this] { FormShow(); });
         // A window the program has not placed opens beside the window it
         // was opened from, not where the window manager puts new windows.
-        if (!testAttribute(Qt::WA_Moved)) placeBesideOpener();
+        if (fixedPlace_)
+            goToFixedPlace();
+        else if (!testAttribute(Qt::WA_Moved))
+            placeBesideOpener();
     }
     show();
     raise();
     activateWindow();
     makeActive();
-    // Placed by the program before the window manager has framed it: its
-    // frame is to go there, not its inside (which would put the window a
-    // title bar lower the first time than every time after).
-    const bool framed = frameGeometry() != geometry();
-    if (!framed && testAttribute(Qt::WA_Moved)) framePlace_ = pos();
-}
-
-void Form::keepFramePlace() {
-    if (!framePlace_ || frameGeometry() == geometry()) return;
-    const QPoint place = *framePlace_;
-    framePlace_.reset();
-    if (frameGeometry().topLeft() != place) move(place);
 }
 
 void Form::placeBesideOpener() {
@@ -61,6 +52,21 @@ void Form::placeBesideOpener() {
 }
 
 void Form::makeActive() { Screen::instance().activate(this); }
+
+void Form::setFixedPlace(const QPoint& framePlace) {
+    fixedPlace_ = framePlace;
+    if (!isVisible()) move(framePlace);
+}
+
+// Placed while hidden, the window opens with its frame at the place. Once
+// shown, a move puts the frame there only when the window manager has
+// framed the window: before that it would put the inside there, a title
+// bar lower, so the window waits for its next activation.
+void Form::goToFixedPlace() {
+    if (!fixedPlace_ || (isVisible() && frameGeometry() == geometry())) return;
+    move(*fixedPlace_);
+    keepOnScreen(*this);
+}
 
 void Form::Hide() {
     hide();
@@ -113,7 +119,6 @@ void Form::FormKeyPress(QChar&) {}
 
 bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) makeActive();
-    if (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) keepFramePlace();
     return QMainWindow::event(event);
 }
 

@@ -24,6 +24,7 @@ Screen::Screen() : QObject(qApp) {
 void Screen::activate(Form* form) {
     if (!form || activeForm_ == form) return;
     activeForm_ = form;
+    form->goToFixedPlace();
     guard([form] { form->FormActivate(); });
 }
 

@@ -112,23 +112,17 @@ TEST_F(ParticipantEntry, ActivationShowsTheCurrentClassAndStartNumberZero) {
 }
 
 // Closed and opened again, by the program or by the operator's Esc, the
-// window opens where it opened before, whole on the screen.
+// window opens where it opened the first time (at 63, 63), whole on the
+// screen.
 TEST_F(ParticipantEntry, ActivationPutsTheWindowAtTheSamePlaceEveryTime) {
     const QRect screen = Form12->screen()->availableGeometry();
-    // A window manager adds its frame a moment after the window is shown.
-    const auto settled = [] {
-        QRect last;
-        QTest::qWaitFor(
-            [&] {
-                const QRect now = Form12->frameGeometry();
-                const bool same = now == last;
-                last = now;
-                return same;
-            },
-            2000);
-        return last;
-    };
-    const QRect first = settled();
+    // A window manager frames the window a moment after it is shown.
+    const bool decorated = QGuiApplication::platformName() == QLatin1String("xcb");
+    const auto framed = [decorated] { return !decorated || Form12->frameGeometry() != Form12->geometry(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framed() && Form12->frameGeometry().topLeft() == QPoint(63, 63); }, 3000))
+        << Form12->frameGeometry().x() << "," << Form12->frameGeometry().y();
+    const QRect first = Form12->frameGeometry();
+    EXPECT_TRUE(screen.contains(first)) << first.bottom();
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         if (i % 2)
@@ -138,9 +132,9 @@ TEST_F(ParticipantEntry, ActivationPutsTheWindowAtTheSamePlaceEveryTime) {
         ASSERT_TRUE(window.showActive());
         Form12->Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
-        const QRect now = settled();
-        EXPECT_EQ(now, first);
-        EXPECT_TRUE(screen.contains(now)) << now.x() << "," << now.y() << " " << now.width() << "x" << now.height();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return framed() && Form12->frameGeometry() == first; }, 3000))
+            << Form12->frameGeometry().x() << "," << Form12->frameGeometry().y() << " "
+            << Form12->frameGeometry().width() << "x" << Form12->frameGeometry().height();
     }
 }
 
