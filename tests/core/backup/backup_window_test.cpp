@@ -142,14 +142,18 @@ TEST_F(BackupWindow, AFailedBackupIsLoggedAndTheNextMinutesGoOnWhileTheBoxIsOpen
     EXPECT_TRUE(form.Timer1->isActive());
 }
 
+// The dialog offers the event's data folder, not the folder the program
+// was started from.
 TEST_F(BackupWindow, SavingFromTheMenuWritesTheOfferedNameWithOneTxt) {
     acceptFileDialog({});
     form.Dateispeichern1->trigger();
     EXPECT_TRUE(window.dialogs().texts().isEmpty()) << window.dialogs().texts().join("|").toStdString();
-    const QStringList saved = QDir(window.home()).entryList({"QBWertung_*"}, QDir::Files);
+    const QString dataFolder = window.folder().path();
+    const QStringList saved = QDir(dataFolder).entryList({"QBWertung_*"}, QDir::Files);
     ASSERT_EQ(saved.size(), 1) << saved.join("|").toStdString();
     EXPECT_EQ(saved[0], "QBWertung_MSC Quirl_12-06-2004.txt");
-    EXPECT_EQ(readFile(window.home() + '/' + saved[0]).count("\r\n"), 3);
+    EXPECT_EQ(readFile(dataFolder + '/' + saved[0]).count("\r\n"), 3);
+    EXPECT_TRUE(QDir().entryList({"QBWertung_*"}, QDir::Files).isEmpty());
 }
 
 TEST_F(BackupWindow, ReadingADayFileReplacesTheParticipantsAndRefreshesTheRanking) {
