@@ -211,7 +211,8 @@ TEST_F(KeyPreviewTest, EnterOnAFocusedButtonPressesIt) {
     int pressed = 0;
     button->OnClick = [&] { ++pressed; };
     for (const int previewKeys : {int(ui::EnterMovesFocus | ui::EscCloses), int(ui::NoPreviewKeys)})
-        for (const auto& [key, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}}) {
+        for (const auto& [key, mods] :
+             {std::pair{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}}) {
             SCOPED_TRACE(QString("preview %1, key %2").arg(previewKeys).arg(key).toStdString());
             form.setPreviewKeys(previewKeys);
             button->setFocus();
