@@ -68,8 +68,12 @@ void TForm12::buildLayout() {
     DBGrid1 = new QTableWidget(0, 6, lowerPart_);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("name"), QStringLiteral("vorname"), QStringLiteral("clubname"),
                                         QStringLiteral("lizenz"), QStringLiteral("clnr"), QStringLiteral("pnmr")});
+    // Each column at least as wide as its heading.
     const int widths[] = {77, 70, 110, 45, 30, 33};
-    for (int c = 0; c < 6; ++c) DBGrid1->setColumnWidth(c, widths[c]);
+    const QFontMetrics heading(DBGrid1->horizontalHeader()->font());
+    for (int c = 0; c < 6; ++c)
+        DBGrid1->setColumnWidth(
+            c, std::max(widths[c], heading.horizontalAdvance(DBGrid1->horizontalHeaderItem(c)->text()) + 12));
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
