@@ -258,6 +258,7 @@ void TForm12::FormClose() {
     ComboBox1->setText(QString());
     ComboBox2->setText(QString());
     forgetDriver();
+    leereDetailanzeige();
 }
 
 void TForm12::FormKeyDown(int& key, Qt::KeyboardModifiers) {

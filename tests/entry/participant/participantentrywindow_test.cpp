@@ -318,6 +318,7 @@ TEST_F(ParticipantEntry, OpenedAgainItShowsNoMessageAndHoldsNobody) {
     EXPECT_EQ(focused(), Form12->ComboBox1);
     EXPECT_EQ(Form12->Edit4->Text(), "0");
     EXPECT_EQ(Form12->Label20->Caption(), "0");
+    EXPECT_EQ(Form12->Label22->Caption(), "-");
     enter(Form12->ComboBox1, Qt::ShiftModifier);  // back to the start number
     enter(Form12->Edit4, Qt::ShiftModifier);      // and to the class
     EXPECT_EQ(focused(), Form12->Edit3);
