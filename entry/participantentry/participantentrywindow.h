@@ -18,6 +18,7 @@
 #include "platform/ui/panel.h"
 
 #include <QStringList>
+#include <limits>
 #include <memory>
 
 class QMenu;
@@ -27,8 +28,10 @@ class TQuery;
 }
 
 // Fits the grid's columns to their widest texts (header included) and its
-// width to the columns.
-participant::ColumnFit passeSpaltenbreitenAn(QTableWidget& grid, int minimum);
+// width to the columns, at most maxWidth (the room the screen leaves): a
+// grid held there scrolls. The fit's gridWidth is the width given.
+participant::ColumnFit passeSpaltenbreitenAn(QTableWidget& grid, int minimum,
+                                             int maxWidth = std::numeric_limits<int>::max());
 // Empties every cell below the header.
 void leereGitterZeilen(QTableWidget& grid);
 

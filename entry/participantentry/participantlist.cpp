@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -84,7 +85,7 @@ void logFailure(const char* failure, Step step) {
 
 }  // namespace
 
-participant::ColumnFit passeSpaltenbreitenAn(QTableWidget& grid, int minimum) {
+participant::ColumnFit passeSpaltenbreitenAn(QTableWidget& grid, int minimum, int maxWidth) {
     const QFontMetrics metrics(grid.font());
     const QFontMetrics headerMetrics(grid.horizontalHeader()->font());
     std::vector<int> current, widest;
@@ -95,8 +96,9 @@ participant::ColumnFit passeSpaltenbreitenAn(QTableWidget& grid, int minimum) {
         for (int r = 0; r < grid.rowCount(); ++r) w = std::max(w, metrics.horizontalAdvance(cellText(grid, r, c)));
         widest.push_back(w);
     }
-    const participant::ColumnFit fit = participant::fitColumns(current, widest, minimum);
+    participant::ColumnFit fit = participant::fitColumns(current, widest, minimum);
     for (int c = 0; c < int(fit.widths.size()); ++c) grid.setColumnWidth(c, fit.widths[size_t(c)]);
+    fit.gridWidth = std::min(fit.gridWidth, maxWidth);
     grid.setFixedWidth(fit.gridWidth);
     return fit;
 }
@@ -289,7 +291,10 @@ void TForm12::fillClassGrid(const std::vector<QStringList>& rows) {
             // The first participant is grid row 1, an odd row.
             item->setBackground(r % 2 == 0 ? odd : QBrush());
         }
-    const participant::ColumnFit fit = passeSpaltenbreitenAn(*StringGrid1, 2);
+    // Room for the buttons, the detail panel and a narrow driver list beside
+    // the grid on this screen.
+    const int room = screen()->availableGeometry().width() - 46 - besideGridWidth + driverListWidth - 150;
+    const participant::ColumnFit fit = passeSpaltenbreitenAn(*StringGrid1, 2, room);
     if (fit.widensWindow) {
         Panel1->setMinimumWidth(fit.gridWidth + 24);
         resize(std::max(width(), fit.gridWidth + 46 + besideGridWidth), height());

@@ -147,7 +147,11 @@ void bringOnScreen(QWidget& window, bool shrink) {
     const QSize fromHere(area.right() + 1 - std::max(window.x(), area.left()),
                          area.bottom() + 1 - std::max(window.y(), area.top()));
     QSize size = window.size();
-    if (shrink) size = size.boundedTo(fromHere.shrunkBy(decoration)).expandedTo(window.minimumSize());
+    // Never below what the window's layout needs, even before it was shown.
+    if (shrink)
+        size = size.boundedTo(fromHere.shrunkBy(decoration))
+                   .expandedTo(window.minimumSize())
+                   .expandedTo(window.minimumSizeHint());
     if (size != window.size()) window.resize(size);
     const QSize outer = size.grownBy(decoration);
     const QPoint at(qBound(area.left(), window.x(), std::max(area.left(), area.right() + 1 - outer.width())),

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -303,6 +305,38 @@ TEST_F(ClearedClasses, ZerosOfClearedClassesAreNoRepeatedNumber) {
     EXPECT_TRUE(window.dialogs().texts().isEmpty()) << window.dialogs().texts().join("|").toStdString();
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_EQ(class3(), (std::vector<int>{0, 0, 1, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+// Long names and a long club name widen the grid's columns past 905
+// pixels, and the window with them, but never past the screen: what does
+// not fit scrolls.
+TEST_F(DrawWindow, AWindowWidenedForItsGridStaysOnTheScreen) {
+    Form2->Hide();
+    {
+        dbase::TDatabase db;
+        db.OpenFolder(window.folder().path());
+        dbase::TQuery q(db);
+        dbase::setSql(q, "update clubs set clubname = :n");
+        q.ParamByName("n").setAsString(QString(60, QChar('W')));
+        dbase::execute(q);
+        dbase::setSql(q, "update fahrer set name = :n, vorname = :n");
+        q.ParamByName("n").setAsString(QString(40, QChar('M')));
+        dbase::execute(q);
+    }
+    QTest::mouseClick(Form12->Button4, Qt::LeftButton);
+    ASSERT_TRUE(Form2->isVisible());
+    int columns = 0;
+    for (int c = 0; c < grid().columnCount(); ++c) columns += grid().columnWidth(c);
+    ASSERT_GT(columns, 905);
+    const QRect screen = Form2->screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(Form2->frameGeometry()); }, 2000))
+        << Form2->frameGeometry().x() << "," << Form2->frameGeometry().y() << " " << Form2->frameGeometry().width()
+        << "x" << Form2->frameGeometry().height();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid().horizontalScrollBar()->maximum() > 0; }, 2000));
 }
 
 }  // namespace

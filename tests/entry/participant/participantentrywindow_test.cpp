@@ -484,6 +484,34 @@ TEST_F(ParticipantEntry, OneEnterStoresTheDriverOnceThoughABoxMovesTheFocus) {
     EXPECT_EQ(rows(), 13);
 }
 
+// Names that widen the class list past 905 pixels.
+class LongNames : public ParticipantEntry {
+  protected:
+    LongNames() : ParticipantEntry(longNames()) {}
+    static std::vector<Participant> longNames() {
+        std::vector<Participant> day = numbered(1, 1, 3);
+        for (Participant& p : day) p.name = p.vorname = QString(40, QChar('M'));
+        return day;
+    }
+};
+
+// The window widened for its class list stays on the screen, with the
+// detail panel and the driver list beside the list inside it; what the list
+// cannot show scrolls.
+TEST_F(LongNames, AWindowWidenedForTheClassListStaysOnTheScreen) {
+    int columns = 0;
+    for (int c = 0; c < Form12->StringGrid1->columnCount(); ++c) columns += Form12->StringGrid1->columnWidth(c);
+    ASSERT_GT(columns, 905);
+    const QRect screen = Form12->screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(Form12->frameGeometry()); }, 2000))
+        << Form12->frameGeometry().width() << "x" << Form12->frameGeometry().height();
+    for (QWidget* beside : {static_cast<QWidget*>(Form12->Panel2), static_cast<QWidget*>(Form12->DBGrid1)}) {
+        const QRect inWindow(beside->mapTo(Form12, QPoint(0, 0)), beside->size());
+        EXPECT_TRUE(Form12->rect().contains(inWindow)) << beside->objectName().toStdString();
+        EXPECT_GT(beside->width(), 50) << beside->objectName().toStdString();
+    }
+}
+
 class EnteredDriver : public ParticipantEntry {
   protected:
     EnteredDriver() : ParticipantEntry(concat(numbered(1, 1, 2), {trained(3, 44), trained(3, 45)})) {}
