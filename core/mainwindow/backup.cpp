@@ -13,6 +13,7 @@
 #include "output/dayfile/dayfile.h"
 #include "platform/net/network.h"
 #include "platform/shell/documents.h"
+#include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/statusbar.h"
 #include "platform/ui/filechooser.h"
@@ -119,8 +120,8 @@ std::optional<int> newerPublishedVersion(const QString& updateHost) {
 
 void TForm1::Dateispeichern1Click() {
     // The day file replaces a file of the chosen name without asking.
-    QString name = ui::fileChooser().saveFile(QStringLiteral("Tageswertung speichern"),
-                                              dayfile::defaultSaveName(organiser(), eventDate(), QDir::currentPath()));
+    QString name = ui::saveFileOfKind(QStringLiteral("Tageswertung"), QStringLiteral("Tageswertung speichern"),
+                                      dayfile::defaultSaveName(organiser(), eventDate(), Database1->folder()), Database1->folder());
     if (name.isEmpty()) return;
     if (name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) name.chop(4);
     dayfile::speichereTageswertung(*Database1, name);

@@ -3,6 +3,7 @@
 #include "entry/driverdb/driverdb.h"
 #include "entry/textfile/driverclubfile.h"
 #include "output/exportdialogs/exportquestions.h"
+#include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/filechooser.h"
 
@@ -21,7 +22,8 @@ bool writeDriverClubFile(dbase::TQuery& query, const QString& path) {
 }
 
 void schreibeFahrerDatei(dbase::TQuery& query) {
-    const QString path = ui::fileChooser().saveFile(QStringLiteral("Fahrer und Clubs speichern"), defaultName);
+    const QString path = ui::saveFileOfKind(defaultName, QStringLiteral("Fahrer und Clubs speichern"), defaultName,
+                                            query.database().folder());
     if (!path.isEmpty()) writeDriverClubFile(query, path);
 }
 
@@ -30,7 +32,8 @@ void leseFahrerDatei(dbase::TDatabase& db, dbase::TQuery& query, const std::func
         ui::dialogs().information(importWhileEnteredText());
         return;
     }
-    const QString path = ui::fileChooser().openFile(QStringLiteral("Fahrer und Clubs einlesen"), defaultName);
+    const QString path =
+        ui::openFileOfKind(defaultName, QStringLiteral("Fahrer und Clubs einlesen"), defaultName, db.folder());
     if (path.isEmpty()) return;
     const DriverClubContent content = loadDriverClubFile(db, path);
     if (!ui::dialogs().yesNo(importQuestion(content), ui::MsgType::Warning)) return;

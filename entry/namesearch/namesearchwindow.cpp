@@ -12,6 +12,7 @@
 
 namespace {
 
+const char* const caption = "Teilnehmer nach Namen suchen....";
 const char* const notFoundQuestion =
     "Der gesuchte Fahrer ist \nnoch nicht zur Tageswertung erfasst.  \n\nWollen Sie einen Fahrer neu zur Tageswertung  "
     "\nerfassen?  - (Abbruch auch mit ESC)";
@@ -26,7 +27,7 @@ TForm10::TForm10(QWidget* parent) : ui::Form(parent) {
 }
 
 void TForm10::buildLayout() {
-    setCaption(QStringLiteral("Teilnehmer nach Namen suchen...."));
+    setCaption(QString::fromUtf8(caption));
     setKeyPreview(true);
     setPreviewKeys(ui::EnterMovesFocus);
 
@@ -56,12 +57,25 @@ void TForm10::buildLayout() {
     grid->addWidget(Button1, 5, 0);
     grid->addWidget(Button2, 5, 2);
     setTabOrder(ComboBox1, Button1);
+    // Wide enough for the caption in the window manager's bold title font,
+    // beside its buttons.
+    QFont title = font();
+    title.setBold(true);
+    setMinimumWidth(QFontMetrics(title).horizontalAdvance(Caption()) + 160);
 }
 
 void TForm10::bindHandlers() {
     ComboBox1->OnKeyPress = [this](QChar& key) { ComboBox1KeyPress(key); };
     ComboBox1->OnSelect = [this] { typeahead::itemChosen(*ComboBox1, nameSearch()); };
     ComboBox1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { ComboBox1KeyDown(key, shift); };
+    // Left for "OK" and come back to, the field goes on where the search
+    // stood: the typed part before the caret, the completion after it
+    // selected (leaving the field has dropped the selection).
+    ComboBox1->OnExit = [this] { leftSearch_ = {ComboBox1->Text(), ComboBox1->cursorPosition()}; };
+    ComboBox1->OnEnter = [this] {
+        const auto& [text, caret] = leftSearch_;
+        if (ComboBox1->Text() == text) ComboBox1->setSelection(caret, int(text.size()) - caret);
+    };
     ListBox2->OnDblClick = [this] { ListBox2DblClick(); };
     Button1->OnClick = [this] { Button1Click(); };
 }
@@ -80,6 +94,8 @@ void TForm10::fuelleSuchliste(const QString& startText) {
     }
     ComboBox1->setLines(names);
     ComboBox1->setText(startText);
+    // A name not found showed the caret position as caption.
+    setCaption(QString::fromUtf8(caption));
     Show();
     ui::setFocus(ComboBox1);
     ComboBox1->caretToEnd();

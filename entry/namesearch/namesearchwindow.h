@@ -14,6 +14,7 @@
 #include "platform/ui/listbox.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 class TForm10 : public ui::Form {
@@ -54,4 +55,5 @@ class TForm10 : public ui::Form {
     void backToStartNumber();
 
     std::vector<namesearchrows::SearchRow> rows_;
+    std::pair<QString, int> leftSearch_;  // text and caret of the search field as the focus left it
 };

@@ -28,8 +28,10 @@ QString alreadyEnteredText(const QString& vorname, const QString& name, const QS
            QStringLiteral("Soll ein anderer Fahrer mit gleichem Namen in der Datenbank? \n\rerfasst werden?");
 }
 
-QString noSuchClassText(int klasse) {
-    return QStringLiteral("Eine Klasse %1 gibt es nicht. Bitte eine Klasse von 1 bis 6 eingeben.").arg(klasse);
+QString noSuchClassText(const QString& typed) {
+    const QString ask = QStringLiteral("Bitte eine Klasse von 1 bis 6 eingeben.");
+    if (typed.trimmed().isEmpty()) return ask;
+    return QStringLiteral("Eine Klasse %1 gibt es nicht. ").arg(typed.trimmed()) + ask;
 }
 
 QString driverMissingText(int startnr) {
@@ -45,6 +47,13 @@ int numberFromField(const QString& text) {
     const int value = text.trimmed().toInt(&ok);
     if (!ok) throw std::invalid_argument(QStringLiteral("„%1“ ist kein gültiger Zahlenwert.").arg(text).toStdString());
     return value;
+}
+
+std::optional<int> classFromField(const QString& text) {
+    bool ok = false;
+    const int klasse = text.trimmed().toInt(&ok);
+    if (!ok || klasse < 1 || klasse > 6) return std::nullopt;
+    return klasse;
 }
 
 }  // namespace participant

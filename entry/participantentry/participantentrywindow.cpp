@@ -43,10 +43,8 @@ QTableWidgetItem* cell(const QString& text) {
 TForm12::TForm12(QWidget* parent) : ui::Form(parent) {
     buildLayout();
     bindHandlers();
-    // Placed by the program from the start, so that the first showing does
-    // not put it beside its opener first and the window manager's answer to
-    // that move cannot overtake the one of the activation.
-    move(63, 63);
+    // Every activation puts the window at left 63, top 63.
+    setFixedPlace(QPoint(63, 63));
     QB_NAME_OBJECTS(Panel1, ComboBox1, ComboBox2, Edit3, Edit4, Label20, Label22, Panel2, Label1, Label2, Label3,
                     Label4, Label5, Label6, Label7, Label8, Image2, Label17, Label21, Panel11, DBGrid1, PANX, Label11,
                     StringGrid1, ListBox1, BitBtn1, Button1, Button4, Panel4, Button2, PopupMenu1);
@@ -61,8 +59,8 @@ void TForm12::buildLayout() {
     setPreviewKeys(ui::EnterMovesFocus | ui::EscCloses);
     auto* grid = new QGridLayout(client());
     buildSearchPanel();
-    // The detail panel, the class chooser and the lists live in the lower
-    // part: it exists before them.
+    // The detail panel and the lists live in the lower part: it exists
+    // before them.
     lowerPart_ = new QWidget(client());
     lowerPart_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     buildDetailPanel();
@@ -71,8 +69,12 @@ void TForm12::buildLayout() {
     DBGrid1 = new QTableWidget(0, 6, lowerPart_);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("name"), QStringLiteral("vorname"), QStringLiteral("clubname"),
                                         QStringLiteral("lizenz"), QStringLiteral("clnr"), QStringLiteral("pnmr")});
+    // Each column at least as wide as its heading.
     const int widths[] = {77, 70, 110, 45, 30, 33};
-    for (int c = 0; c < 6; ++c) DBGrid1->setColumnWidth(c, widths[c]);
+    const QFontMetrics heading(DBGrid1->horizontalHeader()->font());
+    for (int c = 0; c < 6; ++c)
+        DBGrid1->setColumnWidth(
+            c, std::max(widths[c], heading.horizontalAdvance(DBGrid1->horizontalHeaderItem(c)->text()) + 12));
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->verticalHeader()->hide();
@@ -80,8 +82,9 @@ void TForm12::buildLayout() {
     // The lower part is placed by hand: its panels follow the window height
     // (layoutLowerPart).
     grid->addWidget(Panel1, 0, 0);
-    grid->addWidget(Label17, 0, 1);
-    grid->addWidget(lowerPart_, 1, 0, 1, 2);
+    grid->addWidget(chooser_, 0, 1);
+    grid->addWidget(classBox_, 0, 2);
+    grid->addWidget(lowerPart_, 1, 0, 1, 3);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(0, 1);
     QWidget::setTabOrder(ComboBox1, ComboBox2);
@@ -105,8 +108,10 @@ void TForm12::buildMenus() {
     }
 }
 
+// Leaving the window covers the driver shown; a message box of the entry
+// (a refused number) leaves him in view.
 bool TForm12::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) showPicture();
+    if (e->type() == QEvent::WindowDeactivate && !QApplication::activeModalWidget()) showPicture();
     return ui::Form::event(e);
 }
 
@@ -143,28 +148,47 @@ void TForm12::buildDetailPanel() {
         *label = new ui::Label(QStringLiteral("-"), Panel2);
         column->addWidget(*label);
     }
+    column->addStretch(1);
     for (ui::Label* l : {Label1, Label2, Label3, Label4, Label5, Label6}) l->setBold(true);
     Image2 = new ui::Label(Panel2);
     Image2->setColor(ui::clBtnFace);
 }
 
 void TForm12::buildClassChooser() {
-    Label17 = new ui::Label(client());
+    // The class display: one large digit in a box captioned above and below.
+    classBox_ = new ui::Panel(client());
+    auto* box = new QVBoxLayout(classBox_);
+    box->setSpacing(0);
+    Label17 = new ui::Label(classBox_);
     QFont big = Label17->font();
     big.setPointSize(28);
     big.setBold(true);
     Label17->setFont(big);
-    Label21 = new ui::Label(QStringLiteral("Klasse wählen"), lowerPart_);
-    Panel11 = new ui::Panel(lowerPart_);
-    auto* column = new QVBoxLayout(Panel11);
+    for (ui::Label* label : {new ui::Label(QStringLiteral("Sie bearbeiten "), classBox_), Label17,
+                             new ui::Label(QStringLiteral("Klasse"), classBox_)}) {
+        label->setAlignment(Qt::AlignCenter);
+        box->addWidget(label);
+    }
+    // The chooser beside it: its six class panels stay in view, so that a
+    // class is seen to be chosen here without searching with the mouse.
+    chooser_ = new QWidget(client());
+    auto* column = new QVBoxLayout(chooser_);
+    column->setContentsMargins(0, 0, 0, 0);
+    Label21 = new ui::Label(QStringLiteral("Klasse wählen"), chooser_);
+    Label21->setBold(true);
+    Panel11 = new ui::Panel(chooser_);
+    column->addWidget(Label21);
+    column->addWidget(Panel11);
+    auto* panels = new QGridLayout(Panel11);
+    panels->setContentsMargins(2, 2, 2, 2);
+    panels->setSpacing(4);
     for (int klasse = 1; klasse <= 6; ++klasse) {
         auto* panel = new ui::Panel(Panel11);
         panel->setCaption(QStringLiteral("Klasse %1").arg(klasse));
-        panel->setMinimumHeight(22);
-        column->addWidget(panel);
+        panel->setMinimumSize(panel->fontMetrics().horizontalAdvance(panel->Caption()) + 16, 24);
+        panels->addWidget(panel, (klasse - 1) / 3, (klasse - 1) % 3);
         classPanels << panel;
     }
-    Panel11->hide();
 }
 
 void TForm12::bindHandlers() {
@@ -179,11 +203,13 @@ void TForm12::bindHandlers() {
     Edit3->OnKeyPress = [this](QChar& key) { Edit3KeyPress(key); };
     Edit4->OnEnter = [this] { Edit4Enter(); };
     Edit4->OnExit = [this] { Edit4Exit(); };
+    Edit4->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { Edit4KeyDown(key, shift); };
     Edit4->OnKeyPress = [this](QChar& key) { Edit4KeyPress(key); };
     ui::on(DBGrid1, &QTableWidget::cellClicked, this, [this](int, int) { DBGrid1CellClick(); });
     ui::on(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int, int) { DBGrid1DblClick(); });
     Label21->OnMouseMove = [this](const QPoint&) { Label21MouseMove(); };
     Label17->OnMouseMove = [this](const QPoint&) { unsetCursor(); };
+    classBox_->OnMouseMove = [this](const QPoint&) { unsetCursor(); };
     for (int i = 0; i < classPanels.size(); ++i) {
         ui::Panel* panel = classPanels[i];
         panel->OnMouseMove = [this, panel](const QPoint&) {
@@ -215,23 +241,25 @@ dbase::TQuery& TForm12::work() {
 }
 
 void TForm12::FormActivate() {
-    move(63, 63);
-    ui::keepOnScreen(*this);
     showPicture();
     escGedrueckt = 0;
     reopenDriverList();
     Edit3->setText(QString::number(pub_klasse));
-    Edit4->setText(QStringLiteral("0"));
+    setStartNumberText(QStringLiteral("0"));
     ui::setFocus(ComboBox1);
     surnames_ = participant::surnames(work());
     ComboBox1->setLines(surnames_);
     showClass(pub_klasse);
 }
 
+// The names are emptied, and with them the driver found for them: the next
+// opening starts with nobody.
 void TForm12::FormClose() {
     Query1.close();
     ComboBox1->setText(QString());
     ComboBox2->setText(QString());
+    forgetDriver();
+    leereDetailanzeige();
 }
 
 void TForm12::FormKeyDown(int& key, Qt::KeyboardModifiers) {
@@ -322,6 +350,9 @@ void TForm12::Edit3Enter() {
     reopenDriverList();
     driverToEnter_ = 0;
     askedAbout_ = 0;
+    // Without a surname nobody was chosen (an empty text would find the
+    // first driver of the list).
+    if (ComboBox1->Text().trimmed().isEmpty()) return forgetDriver();
     if (!Query1.locateName(ComboBox1->Text(), ComboBox2->Text())) {
         showDriverDatabase();
         return;
@@ -351,7 +382,9 @@ void TForm12::showDriver(const participant::DriverRow& driver) {
 }
 
 void TForm12::Edit3Exit() {
-    pub_klasse = participant::numberFromField(Edit3->Text());
+    const std::optional<int> klasse = participant::classFromField(Edit3->Text());
+    if (!klasse) return refuseClass();
+    pub_klasse = *klasse;
     if (inExitHandler_) return;
     const int pnmr = Label20->Caption().toInt();
     if (pnmr == askedAbout_) return;
@@ -376,6 +409,19 @@ void TForm12::Edit3Exit() {
     lbaresult(pub_klasse, QStringLiteral("startnr"));
 }
 
+// A class no list shows would hide the participant while his start number
+// stays taken, and would become the main window's class too: the field
+// shows the current class again for the operator to correct.
+void TForm12::refuseClass() {
+    const QString typed = Edit3->Text();
+    Edit3->setText(QString::number(pub_klasse));
+    if (inExitHandler_) return;
+    const QScopedValueRollback busy(inExitHandler_, true);
+    ui::dialogs().warning(participant::noSuchClassText(typed));
+    ui::setFocus(Edit3);
+    Edit3->SelectAll();
+}
+
 void TForm12::Edit3KeyDown(int& key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_Return) schlageStartnummerVor();
 }
@@ -384,26 +430,48 @@ void TForm12::Edit3KeyPress(QChar& key) {
     if (!isDigitOrBackspace(key)) key = QChar(0);
 }
 
-void TForm12::Edit4Enter() { warneTrainingBegonnen(); }
+void TForm12::Edit4Enter() {
+    startNumberTakenByKey_ = false;
+    warneTrainingBegonnen();
+}
+
+// Enter or Tab forward takes the number shown, whoever wrote it.
+void TForm12::Edit4KeyDown(int& key, Qt::KeyboardModifiers shift) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Tab) && !(shift & Qt::ShiftModifier)) startNumberTakenByKey_ = true;
+}
 
 void TForm12::Edit4KeyPress(QChar& key) {
-    if (isDigitOrBackspace(key) || key == QLatin1Char('\r')) return;
+    if (key == QLatin1Char('\r')) return;
+    if (isDigitOrBackspace(key)) {
+        startNumberTyped_ = true;
+        return;
+    }
     key = QChar(0);
     ui::dialogs().information(participant::digitsOnlyText());
+}
+
+void TForm12::setStartNumberText(const QString& number) {
+    Edit4->setText(number);
+    startNumberTyped_ = false;
 }
 
 bool TForm12::focusGoesTo(QWidget* target) const { return QApplication::focusWidget() == target; }
 
 void TForm12::Edit4Exit() {
     if (inExitHandler_) return;
+    // The operator's word: his own number typed, or the number shown taken
+    // by Enter or Tab. A number the program proposed is not entered when
+    // the focus merely leaves it (a click elsewhere).
+    const bool given = startNumberTakenByKey_ || (startNumberTyped_ && !Edit4->Text().isEmpty());
+    startNumberTakenByKey_ = false;
     if (Edit4->Text().isEmpty()) {
-        Edit4->setText(naechsteStartnummer());
+        setStartNumberText(naechsteStartnummer());
         Edit4->SelectAll();
         pub_startnr = 0;
     } else {
         pub_startnr = participant::numberFromField(Edit4->Text());
     }
-    if (focusGoesTo(Edit3)) return;
+    if (focusGoesTo(Edit3) || !given) return;
     const QScopedValueRollback busy(inExitHandler_, true);
     commit();
 }
@@ -412,13 +480,15 @@ void TForm12::commit() {
     if (driverToEnter_ == 0) return;
     const int startnr = participant::numberFromField(Edit4->Text());
     if (startnr == 0) {
+        // Refused: the 0 is his no longer; it takes his word again.
+        startNumberTyped_ = false;
         ui::dialogs().information(participant::startNumberZeroText());
         ui::setFocus(Edit4);
         Edit4->SelectAll();
         return;
     }
     if (participant::startNumberTaken(work(), startnr)) {
-        Edit4->setText(naechsteStartnummer());
+        setStartNumberText(naechsteStartnummer());
         ui::dialogs().information(participant::startNumberTakenText(pub_startnr));
         ui::setFocus(Edit4);
         return;
@@ -426,7 +496,7 @@ void TForm12::commit() {
     // Class 0 or a class above 6 would hide the participant from every list
     // while his start number stays taken.
     if (pub_klasse < 1 || pub_klasse > 6) {
-        ui::dialogs().warning(participant::noSuchClassText(pub_klasse));
+        ui::dialogs().warning(participant::noSuchClassText(QString::number(pub_klasse)));
         ui::setFocus(Edit3);
         return;
     }
@@ -450,14 +520,15 @@ void TForm12::commit() {
 QString TForm12::naechsteStartnummer() { return participant::naechsteStartnummer(*Form1->Query1); }
 
 void TForm12::schlageStartnummerVor() {
-    Edit4->setText(participant::proposedClassStartNumber(work(), pub_klasse));
+    setStartNumberText(participant::proposedClassStartNumber(work(), pub_klasse));
     Edit4->SelectAll();
 }
 
 void TForm12::warneTrainingBegonnen() {
-    const int klasse = participant::numberFromField(Edit3->Text());
-    const int count = participant::trainingStartedCount(work(), klasse);
-    if (count > 0) ui::dialogs().information(participant::trainingStartedText(count, klasse));
+    const std::optional<int> klasse = participant::classFromField(Edit3->Text());
+    if (!klasse) return;
+    const int count = participant::trainingStartedCount(work(), *klasse);
+    if (count > 0) ui::dialogs().information(participant::trainingStartedText(count, *klasse));
 }
 
 void TForm12::leereDetailanzeige() {
@@ -482,7 +553,7 @@ void TForm12::Label21MouseMove() {
 void TForm12::classChosen(int klasse) {
     pub_klasse = klasse;
     showClass(klasse);
-    Panel11->hide();
+    for (ui::Panel* p : classPanels) p->setColor(ui::clBtnFace);
     unsetCursor();
 }
 

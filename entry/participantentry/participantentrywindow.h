@@ -18,6 +18,7 @@
 #include "platform/ui/panel.h"
 
 #include <QStringList>
+#include <limits>
 #include <memory>
 
 class QMenu;
@@ -27,8 +28,10 @@ class TQuery;
 }
 
 // Fits the grid's columns to their widest texts (header included) and its
-// width to the columns.
-participant::ColumnFit passeSpaltenbreitenAn(QTableWidget& grid, int minimum);
+// width to the columns, at most maxWidth (the room the screen leaves): a
+// grid held there scrolls. The fit's gridWidth is the width given.
+participant::ColumnFit passeSpaltenbreitenAn(QTableWidget& grid, int minimum,
+                                             int maxWidth = std::numeric_limits<int>::max());
 // Empties every cell below the header.
 void leereGitterZeilen(QTableWidget& grid);
 
@@ -51,6 +54,7 @@ class TForm12 : public ui::Form {
     void Edit3KeyPress(QChar& key);
     void Edit4Enter();
     void Edit4Exit();
+    void Edit4KeyDown(int& key, Qt::KeyboardModifiers shift);
     void Edit4KeyPress(QChar& key);
     void DBGrid1CellClick();
     void DBGrid1DblClick();
@@ -172,6 +176,9 @@ class TForm12 : public ui::Form {
     void showDriver(const participant::DriverRow& driver);
     void takeGridRow();
     bool focusGoesTo(QWidget* target) const;
+    void refuseClass();
+    // Writes a number of the program's into the start-number field.
+    void setStartNumberText(const QString& number);
     void commit();
     void showDriverInEditDialog(const std::vector<participant::ClubRow>& clubs,
                                 const participant::DriverEditData& driver, int fieldCode);
@@ -182,6 +189,9 @@ class TForm12 : public ui::Form {
     void forgetDriver();
 
     QWidget* lowerPart_ = nullptr;
+    ui::Panel* classBox_ = nullptr;  // around Label17, captioned "Sie bearbeiten " and "Klasse"
+    QWidget* chooser_ = nullptr;     // Label21 above Panel11
+
     // The driver found for the entry (on entering the class field or by a
     // click in the driver list). A commit stores him once and forgets him,
     // so the focus leaving the start-number field again cannot store him a
@@ -192,6 +202,10 @@ class TForm12 : public ui::Form {
     int askedAbout_ = 0;
     // An exit handler is running (its message boxes move the focus).
     bool inExitHandler_ = false;
+    // The start-number field holds the operator's own typing (not a number
+    // the program wrote there), and he took its number by Enter or Tab.
+    bool startNumberTyped_ = false;
+    bool startNumberTakenByKey_ = false;
     std::unique_ptr<dbase::TQuery> Query2;
     QStringList surnames_;
     QStringList firstNames_;

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -37,8 +38,8 @@ const QStringList classListHeaders = {QStringLiteral("Anm"), QStringLiteral("StN
 const QList<int> markingTabStops = {2, 20, 115, 165, 18, 185, 225, 275};
 const QString startnrOrder = QStringLiteral("startnr");
 // Widths of the lower part beside the class grid, left to right.
-const int buttonColumnWidth = 170, detailWidth = 200, driverListWidth = 390, chooserWidth = 110, gap = 6;
-const int besideGridWidth = buttonColumnWidth + gap + detailWidth + gap + driverListWidth + gap + chooserWidth;
+const int buttonColumnWidth = 170, detailWidth = 200, driverListWidth = 390, gap = 6;
+const int besideGridWidth = buttonColumnWidth + gap + detailWidth + gap + driverListWidth;
 // The grid's editing option: typing or a double click opens the cell.
 const QAbstractItemView::EditTriggers editing =
     QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
@@ -84,7 +85,7 @@ void logFailure(const char* failure, Step step) {
 
 }  // namespace
 
-participant::ColumnFit passeSpaltenbreitenAn(QTableWidget& grid, int minimum) {
+participant::ColumnFit passeSpaltenbreitenAn(QTableWidget& grid, int minimum, int maxWidth) {
     const QFontMetrics metrics(grid.font());
     const QFontMetrics headerMetrics(grid.horizontalHeader()->font());
     std::vector<int> current, widest;
@@ -95,8 +96,9 @@ participant::ColumnFit passeSpaltenbreitenAn(QTableWidget& grid, int minimum) {
         for (int r = 0; r < grid.rowCount(); ++r) w = std::max(w, metrics.horizontalAdvance(cellText(grid, r, c)));
         widest.push_back(w);
     }
-    const participant::ColumnFit fit = participant::fitColumns(current, widest, minimum);
+    participant::ColumnFit fit = participant::fitColumns(current, widest, minimum);
     for (int c = 0; c < int(fit.widths.size()); ++c) grid.setColumnWidth(c, fit.widths[size_t(c)]);
+    fit.gridWidth = std::min(fit.gridWidth, maxWidth);
     grid.setFixedWidth(fit.gridWidth);
     return fit;
 }
@@ -236,13 +238,10 @@ void TForm12::layoutLowerPart() {
     StringGrid1->setFixedHeight(std::max(0, h - 308));
     Panel2->setGeometry(panxWidth + gap, 0, detailWidth, std::max(0, h - 350));
     if (Image2->isVisible()) Image2->setGeometry(0, 0, Panel2->width(), std::max(0, h - 376));
-    DBGrid1->setGeometry(Panel2->geometry().right() + gap, 0, driverListWidth, std::max(0, h - 350));
-    // Inside the window, over the driver list when the window is narrow.
-    const int chooserX = std::min(DBGrid1->geometry().right() + gap, lowerPart_->width() - chooserWidth);
-    Label21->setGeometry(chooserX, 0, chooserWidth, 24);
-    Panel11->setGeometry(chooserX, 28, chooserWidth, 6 * 26);
-    Label21->raise();
-    Panel11->raise();
+    // The driver list takes what is left of the window's width, at most its own.
+    const int driverListX = Panel2->geometry().right() + 1 + gap;
+    DBGrid1->setGeometry(driverListX, 0, std::clamp(lowerPart_->width() - driverListX, 0, driverListWidth),
+                         std::max(0, h - 350));
 }
 
 void TForm12::lbaresult(int klasse, const QString& sortfeld) {
@@ -292,7 +291,10 @@ void TForm12::fillClassGrid(const std::vector<QStringList>& rows) {
             // The first participant is grid row 1, an odd row.
             item->setBackground(r % 2 == 0 ? odd : QBrush());
         }
-    const participant::ColumnFit fit = passeSpaltenbreitenAn(*StringGrid1, 2);
+    // Room for the buttons, the detail panel and a narrow driver list beside
+    // the grid on this screen.
+    const int room = screen()->availableGeometry().width() - 46 - besideGridWidth + driverListWidth - 150;
+    const participant::ColumnFit fit = passeSpaltenbreitenAn(*StringGrid1, 2, room);
     if (fit.widensWindow) {
         Panel1->setMinimumWidth(fit.gridWidth + 24);
         resize(std::max(width(), fit.gridWidth + 46 + besideGridWidth), height());

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -246,10 +247,13 @@ void TForm2::paintRows() {
 }
 
 void TForm2::passeLosSpaltenbreitenAn(QTableWidget& grid, int minimum) {
-    const participant::ColumnFit fit = passeSpaltenbreitenAn(grid, minimum);
+    // Never wider than the screen (with the window's frame): wider, it scrolls.
+    const int room = screen()->availableGeometry().width() - 46 - 16;
+    const participant::ColumnFit fit = passeSpaltenbreitenAn(grid, minimum, room);
     if (!fit.widensWindow) return;
     Panel1->setMinimumWidth(fit.gridWidth + 24);
     resize(fit.gridWidth + 46, height());
+    ui::keepOnScreen(*this);
 }
 
 void TForm2::Button1Click() {

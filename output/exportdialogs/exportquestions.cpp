@@ -3,6 +3,7 @@
 #include "core/exportfile/exportfile.h"
 #include "output/certificates/certificatefile.h"
 #include "output/resultprint/classexport.h"
+#include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/filechooser.h"
 
@@ -25,7 +26,8 @@ bool writeExportFileAsked(const QString& path, const exportfile::SemicolonLines&
 
 void schreibeUrkundenDatei(dbase::TQuery& query, const QString& k, int n) {
     const QString path =
-        ui::fileChooser().saveFile("Urkunden-Datei Klasse " + k + " erzeugen..", "UR-Datei Klasse " + k);
+        ui::saveFileOfKind(QStringLiteral("Urkunden-Datei"), "Urkunden-Datei Klasse " + k + " erzeugen..",
+                           "UR-Datei Klasse " + k, query.database().folder());
     if (path.isEmpty()) return;
     bool isNumber = false;
     const int klasse = k.toInt(&isNumber);
@@ -40,8 +42,9 @@ void schreibeUrkundenDatei(dbase::TQuery& query, const QString& k, int n) {
 namespace resultprint {
 
 void datenexport(dbase::TQuery& query, int klasse) {
-    const QString path = ui::fileChooser().saveFile(QStringLiteral("Datenexport zur Punkteübernahme"),
-                                                    "Datenexport_Klasse_" + QString::number(klasse));
+    const QString path =
+        ui::saveFileOfKind(QStringLiteral("Datenexport"), QStringLiteral("Datenexport zur Punkteübernahme"),
+                           "Datenexport_Klasse_" + QString::number(klasse), query.database().folder());
     if (path.isEmpty()) return;
     writeExportFileAsked(path, classExportLines(query, klasse));
 }

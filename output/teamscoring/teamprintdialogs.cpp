@@ -2,6 +2,7 @@
 
 #include "output/exportdialogs/exportquestions.h"
 #include "output/teamscoring/teams/teamprint.h"
+#include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/filechooser.h"
 
@@ -9,8 +10,9 @@ namespace {
 
 void offerTeamFile(dbase::TQuery& query) {
     const exportfile::SemicolonLines lines = teams::teamFileLines(query);
-    const QString path = ui::fileChooser().saveFile(QStringLiteral("Daten Mannschaftswertung speichern.."),
-                                                    QStringLiteral("Mannschaftwertung "));
+    const QString path =
+        ui::saveFileOfKind(QStringLiteral("Mannschaftswertung"), QStringLiteral("Daten Mannschaftswertung speichern.."),
+                           QStringLiteral("Mannschaftwertung "), query.database().folder());
     if (path.isEmpty()) return;
     writeExportFileAsked(path, lines);
 }

@@ -31,7 +31,10 @@ void Form::Show() {
         guard([this] { FormShow(); });
         // A window the program has not placed opens beside the window it
         // was opened from, not where the window manager puts new windows.
-        if (!testAttribute(Qt::WA_Moved)) placeBesideOpener();
+        if (fixedPlace_)
+            goToFixedPlace();
+        else if (!testAttribute(Qt::WA_Moved))
+            placeBesideOpener();
     }
     show();
     raise();
@@ -49,6 +52,21 @@ void Form::placeBesideOpener() {
 }
 
 void Form::makeActive() { Screen::instance().activate(this); }
+
+void Form::setFixedPlace(const QPoint& framePlace) {
+    fixedPlace_ = framePlace;
+    if (!isVisible()) move(framePlace);
+}
+
+// Placed while hidden, the window opens with its frame at the place. Once
+// shown, a move puts the frame there only when the window manager has
+// framed the window: before that it would put the inside there, a title
+// bar lower, so the window waits for its next activation.
+void Form::goToFixedPlace() {
+    if (!fixedPlace_ || (isVisible() && frameGeometry() == geometry())) return;
+    move(*fixedPlace_);
+    keepOnScreen(*this);
+}
 
 void Form::Hide() {
     hide();
@@ -129,7 +147,11 @@ void bringOnScreen(QWidget& window, bool shrink) {
     const QSize fromHere(area.right() + 1 - std::max(window.x(), area.left()),
                          area.bottom() + 1 - std::max(window.y(), area.top()));
     QSize size = window.size();
-    if (shrink) size = size.boundedTo(fromHere.shrunkBy(decoration)).expandedTo(window.minimumSize());
+    // Never below what the window's layout needs, even before it was shown.
+    if (shrink)
+        size = size.boundedTo(fromHere.shrunkBy(decoration))
+                   .expandedTo(window.minimumSize())
+                   .expandedTo(window.minimumSizeHint());
     if (size != window.size()) window.resize(size);
     const QSize outer = size.grownBy(decoration);
     const QPoint at(qBound(area.left(), window.x(), std::max(area.left(), area.right() + 1 - outer.width())),

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/color.h"
 #include <QMainWindow>
+#include <optional>
 
 class QEventLoop;
 
@@ -72,6 +73,11 @@ class Form : public QMainWindow {
     void setPreviewKeys(int keys) { previewKeys_ = keys; }
     int previewKeys() const { return previewKeys_; }
 
+    // The window's fixed place: its frame opens there, and goes back there
+    // whenever the window is activated; where the window would reach past
+    // the screen it is shrunk, or moved up and left.
+    void setFixedPlace(const QPoint& framePlace);
+
     // Moves the focus to the next (previous) control in tab order.
     void selectNext(bool forward);
 
@@ -91,6 +97,7 @@ class Form : public QMainWindow {
     friend class Screen;
     void makeActive();
     void placeBesideOpener();
+    void goToFixedPlace();
     void finishClose();
 
     QWidget* client_;
@@ -101,6 +108,7 @@ class Form : public QMainWindow {
     bool keyPreview_ = false;
     int previewKeys_ = NoPreviewKeys;
     bool closing_ = false;
+    std::optional<QPoint> fixedPlace_;
 };
 
 // The active window of the program among our Forms (nullptr before any).

@@ -1,4 +1,5 @@
 #include "platform/ui/screen.h"
+#include "platform/ui/button.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form.h"
 #include "platform/ui/guard.h"
@@ -23,11 +24,16 @@ Screen::Screen() : QObject(qApp) {
 void Screen::activate(Form* form) {
     if (!form || activeForm_ == form) return;
     activeForm_ = form;
+    form->goToFixedPlace();
     guard([form] { form->FormActivate(); });
 }
 
+// A window hidden is opened afresh: the control it was left in is not left
+// again when it shows another one first.
 void Screen::forget(Form* form) {
     if (activeForm_ == form) activeForm_ = nullptr;
+    entered_.remove(form);
+    exiting_.remove(form);
 }
 
 // Enter and exit follow the control a window last entered, as the window's
@@ -121,7 +127,9 @@ bool Screen::routeKey(QWidget* target, QKeyEvent* event) {
     QChar ch = typed;
     if (preview()) {
         guard([&] { form->FormKeyPress(ch); });
-        if (ch == QChar('\r') && form && (form->previewKeys() & EnterMovesFocus)) {
+        // Enter on a focused button presses it (the button's own key
+        // handling); from any other control it moves on.
+        if (ch == QChar('\r') && form && (form->previewKeys() & EnterMovesFocus) && !pressedByEnter(alive, shift)) {
             form->selectNext(!(shift & Qt::ShiftModifier));
             ch = QChar(0);
         }

@@ -19,6 +19,7 @@ class Screen : public QObject {
     Form* activeForm() const { return activeForm_; }
     // Makes the form the active one; runs its FormActivate when it was not.
     void activate(Form* form);
+    // The form is hidden (or gone): not active, no control entered.
     void forget(Form* form);
 
   protected:

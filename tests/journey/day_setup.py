@@ -69,15 +69,7 @@ def scenario(j):
         p.keys("shift+b")
         p.wait_active(steps.SEARCH_WINDOW)
         p.keys("Down", "Return", "space")  # Enter moves to "OK"
-        p.wait_active(steps.MAIN_TITLE)
-        p.type("1")  # minutes
-        p.clear_field(6)
-        p.type("0512")
-        p.keys("Return")
-        steps.type_penalty_and_store(p, 2)
-        steps.wait_run(p, 2, "trg", 65.12, 2, "training of the picked Paul Berger")
-        trained = [r["startnr"] for r in p.table("teilnehmer") if r["traing"]]
-        check(trained == [2], f"training stored for start numbers {trained}, expected only 2")
+        steps.store_typed_training(p, 2, 1, "0512", 2, "training of the picked Paul Berger")
 
     with j.step("program closed and started again"):
         steps.restart(p)

@@ -48,16 +48,7 @@ def device_timed(j, p, plan, what):
 def scenario(j):
     p = j.program
     with j.step("set-up: one club, five drivers, two classes"):
-        p.start()
-        steps.create_clubs(p, ["MSC Nord"])
-        steps.create_drivers(p, DRIVERS)
-        steps.open_participant_entry(p)
-        drivers = p.table("fahrer")
-        for index, klasse, startnr in PARTICIPANTS:
-            surname, first = DRIVERS[index][:2]
-            number = steps.row_of(drivers, name=surname, vorname=first)["pnmr"]
-            steps.enter_participant(p, number, surname, first, klasse, startnr)
-        steps.close_to_main(p)
+        steps.set_up_day(p, ["MSC Nord"], DRIVERS, PARTICIPANTS)
 
     with j.step("timing device on COM2 (Ctrl+H, port dialog)"):
         steps.connect_device(p)

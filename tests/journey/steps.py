@@ -237,3 +237,76 @@ def save_file_as(p, title, path):
     p.type(path)
     p.keys("Return")
     p.wait_window_gone(title)
+
+
+DRAW_WINDOW = "^Startnummern auslosen$"
+DAY_FILE_DIALOG = "^Tageswertung speichern$"
+
+
+def window_place(p, title):
+    """The top left corner of the shown window of that title on the screen."""
+    from quirldriver import xdotool
+    shell = xdotool("getwindowgeometry", "--shell", p.wait_window(title))
+    values = dict(line.split("=", 1) for line in shell.splitlines())
+    return int(values["X"]), int(values["Y"])
+
+
+def click_in_window(window, x, y):
+    """A left click at a point of the window, relative to its top left corner."""
+    from quirldriver import xdotool
+    xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
+
+
+# Points of the participant entry's controls at 1366x768 (window-relative).
+def click_class_list(p, entry):
+    click_in_window(entry, 166, 367)  # empty rows of the class list
+
+
+def click_start_number(p, entry):
+    click_in_window(entry, 786, 73)  # the "StartNr." field
+
+
+def click_draw_button(p, entry):
+    click_in_window(entry, 414, 205)  # "Startnummern vergeben"
+
+
+def save_day_file(p):
+    """Datei > Tageswertung speichern, and Enter on the offered name."""
+    p.open_popup("alt+d")
+    p.keys("Return")  # the menu's first item
+    p.wait_active(DAY_FILE_DIALOG)
+    p.keys("Return")
+    p.wait_window_gone(DAY_FILE_DIALOG)
+    p.wait_active(MAIN_TITLE)
+
+
+def driver_number(p, surname, first):
+    return row_of(p.table("fahrer"), name=surname, vorname=first)["pnmr"]
+
+
+def set_up_day(p, clubs, drivers, participants):
+    """Starts on an empty data folder and enters clubs, drivers and the
+    participants (driver index, class, start number) by keys."""
+    p.start()
+    create_clubs(p, clubs)
+    create_drivers(p, drivers)
+    open_participant_entry(p)
+    for index, klasse, startnr in participants:
+        surname, first = drivers[index][:2]
+        enter_participant(p, driver_number(p, surname, first), surname, first, klasse, startnr)
+    close_to_main(p)
+
+
+def store_typed_training(p, startnr, minutes, seconds_text, penalty, what):
+    """The participant just loaded in the main window gets a typed time
+    ("0512" is 5,12 seconds) as his training, and nobody else gets one."""
+    from quirldriver import check
+    p.wait_active(MAIN_TITLE)
+    p.type(str(minutes))
+    p.clear_field(6)
+    p.type(seconds_text)
+    p.keys("Return")
+    type_penalty_and_store(p, penalty)
+    wait_run(p, startnr, "trg", round(minutes * 60 + int(seconds_text) / 100, 2), penalty, what)
+    trained = [r["startnr"] for r in p.table("teilnehmer") if r["traing"]]
+    check(trained == [startnr], f"training stored for start numbers {trained}, expected only {startnr}")

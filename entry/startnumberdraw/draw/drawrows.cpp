@@ -86,10 +86,11 @@ bool pruefeAlleZugeteilt(std::vector<DrawRow>& rows) {
 
 QString duplicateNumber(const std::vector<DrawRow>& rows, const std::vector<int>& otherClasses) {
     std::set<QString> seen;
-    for (int n : otherClasses) seen.insert(QString::number(n));
+    for (int n : otherClasses)
+        if (n != 0) seen.insert(QString::number(n));
     for (const DrawRow& row : rows) {
         const QString number = row.newNumber.trimmed();
-        if (!seen.insert(number).second) return number;
+        if (number != QLatin1String("0") && !seen.insert(number).second) return number;
     }
     return {};
 }

@@ -53,7 +53,8 @@ DropResult moveNumber(std::vector<DrawRow>& rows, int fromRow, int fromColumn, i
 bool pruefeAlleZugeteilt(std::vector<DrawRow>& rows);
 
 // The first new number that two rows share or that a participant of
-// another class holds; empty when the numbers are sound.
+// another class holds; empty when the numbers are sound. A 0 is no start
+// number: cleared numbers repeat nothing.
 QString duplicateNumber(const std::vector<DrawRow>& rows, const std::vector<int>& otherClasses);
 
 QString conflictText(int number, int klasse);

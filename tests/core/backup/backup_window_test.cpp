@@ -166,19 +166,23 @@ TEST_F(BackupWindow, AnOrganiserOfThousandsOfCharactersStillGetsItsBackupsAndDay
         EXPECT_TRUE(protocol().contains(backupFolder() + name.chopped(4) + " gesichert\r\n"));
         EXPECT_EQ(readFile(backupFolder() + name).count("\r\n"), 3);
     }
-    const QStringList saved = QDir(window.home()).entryList({"QBWertung_*"}, QDir::Files);
+    const QStringList saved = QDir(window.folder().path()).entryList({"QBWertung_*"}, QDir::Files);
     ASSERT_EQ(saved.size(), 1);
     EXPECT_TRUE(saved[0].startsWith("QBWertung_MSC Quirl Ä MSC") && saved[0].endsWith("_12-06-2004.txt"));
 }
 
+// The dialog offers the event's data folder, not the folder the program
+// was started from.
 TEST_F(BackupWindow, SavingFromTheMenuWritesTheOfferedNameWithOneTxt) {
     acceptFileDialog({});
     form.Dateispeichern1->trigger();
     EXPECT_TRUE(window.dialogs().texts().isEmpty()) << window.dialogs().texts().join("|").toStdString();
-    const QStringList saved = QDir(window.home()).entryList({"QBWertung_*"}, QDir::Files);
+    const QString dataFolder = window.folder().path();
+    const QStringList saved = QDir(dataFolder).entryList({"QBWertung_*"}, QDir::Files);
     ASSERT_EQ(saved.size(), 1) << saved.join("|").toStdString();
     EXPECT_EQ(saved[0], "QBWertung_MSC Quirl_12-06-2004.txt");
-    EXPECT_EQ(readFile(window.home() + '/' + saved[0]).count("\r\n"), 3);
+    EXPECT_EQ(readFile(dataFolder + '/' + saved[0]).count("\r\n"), 3);
+    EXPECT_TRUE(QDir().entryList({"QBWertung_*"}, QDir::Files).isEmpty());
 }
 
 // The day's participants are replaced only once the operator has said so:

@@ -137,7 +137,9 @@ TEST(DrawWrite, RowsWithoutNewNumberKeepTheirCurrentOne) {
 }
 
 // A shortened block leaves old numbers in place, which may equal drawn ones
-// or other classes' numbers; such a set must not be written.
+// or other classes' numbers; such a set must not be written. A 0 (a number
+// cleared by "Startnummern der Klasse löschen") is no start number and
+// repeats nothing.
 TEST(DrawWrite, RepeatedOrForeignNumbersAreFound) {
     struct Case {
         QStringList drawn;
@@ -145,10 +147,9 @@ TEST(DrawWrite, RepeatedOrForeignNumbersAreFound) {
         QString repeated;
     };
     const Case cases[] = {
-        {{"21", "22", "23"}, {1, 2, 30}, ""},
-        {{"21", "22", "21"}, {}, "21"},
-        {{"21", "30", "22"}, {1, 30}, "30"},
-        {{"0", "0"}, {}, "0"},
+        {{"21", "22", "23"}, {1, 2, 30}, ""}, {{"21", "22", "21"}, {}, "21"},
+        {{"21", "30", "22"}, {1, 30}, "30"},  {{"0", "0"}, {0, 0}, ""},
+        {{"21", "0", "0"}, {0, 21}, "21"},
     };
     for (const Case& c : cases) {
         const std::vector<DrawRow> rows = rowsWithNumbers(QStringList(c.drawn.size(), ""), c.drawn);

@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -110,6 +112,26 @@ TEST_F(DrawWindow, BlockFollowsTheClassBelowAndIsDrawnIntoTheNewColumn) {
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_EQ(class3(), (std::vector<int>{21, 22, 23, 24}));
     EXPECT_TRUE(window.dialogs().texts().isEmpty());
+}
+
+// By keys alone: Enter in the first number moves to "OK", and Enter on
+// each focused button presses it: "OK", "Auslosung", "übernehmen".
+TEST_F(DrawWindow, DrawnAndWrittenByEnterAlone) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+    ui::setFocus(Form2->Edit1);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Form2->Edit1->hasFocus(); }, 2000));
+    const auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), Form2->Button3);
+    enter();
+    EXPECT_EQ(candidates(), QStringList({"21", "22", "23", "24"}));
+    EXPECT_EQ(QApplication::focusWidget(), Form2->Button1);
+    enter();
+    EXPECT_EQ(QApplication::focusWidget(), Form2->Button2);
+    enter();
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_EQ(class3(), (std::vector<int>{21, 22, 23, 24}));
+    EXPECT_TRUE(window.dialogs().texts().isEmpty()) << window.dialogs().texts().join("|").toStdString();
 }
 
 TEST_F(DrawWindow, EnterInTheFirstNumberBuildsTheBlock) {
@@ -242,6 +264,79 @@ TEST_F(SingleParticipant, NothingIsPlacedAndHisNumberStays) {
     }
     click(Form2->Button2);
     EXPECT_EQ(class3(), (std::vector<int>{31}));
+}
+
+}  // namespace
+
+namespace {
+
+// Class 5 holds 3, so that a block from 1 stops before it.
+class ClearedClasses : public DrawWindow {
+  protected:
+    ClearedClasses() : DrawWindow({31, 32, 33, 34}, numbered(5, {3})) {}
+    // The class chosen in the entry's chooser, its numbers cleared from the
+    // class list's popup menu.
+    void clearClass(int klasse) {
+        click(Form12->classPanels[klasse - 1]);
+        for (QAction* action : Form12->PopupMenu1->actions())
+            if (action->text() == "Startnummern der Klasse löschen") action->trigger();
+    }
+};
+
+// Cleared numbers are 0, and 0 is no start number: the 0s other classes
+// hold after "Startnummern der Klasse löschen", and those the drawn class
+// keeps where a shortened block gave it no number, are no repeated number
+// that keeps the drawn numbers from being written.
+TEST_F(ClearedClasses, ZerosOfClearedClassesAreNoRepeatedNumber) {
+    Form2->Hide();
+    clearClass(2);
+    clearClass(3);
+    ASSERT_EQ(class3(), (std::vector<int>{0, 0, 0, 0}));
+    QTest::mouseClick(Form12->Button4, Qt::LeftButton);
+    ASSERT_TRUE(Form2->isVisible());
+    EXPECT_EQ(Form2->Edit1->Text(), "1");
+    window.dialogs().clear();
+    click(Form2->Button3);
+    EXPECT_EQ(window.dialogs().texts(), QStringList{"Startnr. 3 erfasst in Klasse 5"});
+    EXPECT_EQ(candidates(), QStringList({"1", "2"}));
+    window.dialogs().clear();
+    click(Form2->Button1);
+    click(Form2->Button2);
+    EXPECT_TRUE(window.dialogs().texts().isEmpty()) << window.dialogs().texts().join("|").toStdString();
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_EQ(class3(), (std::vector<int>{0, 0, 1, 2}));
+}
+
+}  // namespace
+
+namespace {
+
+// Long names and a long club name widen the grid's columns past 905
+// pixels, and the window with them, but never past the screen: what does
+// not fit scrolls.
+TEST_F(DrawWindow, AWindowWidenedForItsGridStaysOnTheScreen) {
+    Form2->Hide();
+    {
+        dbase::TDatabase db;
+        db.OpenFolder(window.folder().path());
+        dbase::TQuery q(db);
+        dbase::setSql(q, "update clubs set clubname = :n");
+        q.ParamByName("n").setAsString(QString(60, QChar('W')));
+        dbase::execute(q);
+        dbase::setSql(q, "update fahrer set name = :n, vorname = :n");
+        q.ParamByName("n").setAsString(QString(40, QChar('M')));
+        dbase::execute(q);
+    }
+    QTest::mouseClick(Form12->Button4, Qt::LeftButton);
+    ASSERT_TRUE(Form2->isVisible());
+    int columns = 0;
+    for (int c = 0; c < grid().columnCount(); ++c) columns += grid().columnWidth(c);
+    ASSERT_GT(columns, 905);
+    const QRect screen = Form2->screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(Form2->frameGeometry()); }, 2000))
+        << Form2->frameGeometry().x() << "," << Form2->frameGeometry().y() << " " << Form2->frameGeometry().width()
+        << "x" << Form2->frameGeometry().height();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid().horizontalScrollBar()->maximum() > 0; }, 2000));
 }
 
 }  // namespace

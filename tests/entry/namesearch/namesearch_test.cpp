@@ -47,6 +47,9 @@ class NameSearchTest : public ::testing::Test {
     }
     // A letter typed into the main window's start-number field opens the search.
     void openWith(const QString& letter) {
+        // The operator is at the main window (the window system activates it
+        // when the search closes; the offscreen platform leaves that to us).
+        EXPECT_TRUE(window.showActive());
         ui::setFocus(main.Edit1);
         type(letter);
         waitForSearch();
@@ -135,6 +138,13 @@ TEST_F(NameSearchTest, UnknownNameCancelledLeavesTheTypedPlaceSelected) {
     type("u");  // tried in place of the refused key
     EXPECT_EQ(search.ComboBox1->Text(), "Bauer Tim");
     EXPECT_EQ(window.dialogs().texts().size(), 1);
+    // Opened again, the window has its caption back, whole.
+    press(Qt::Key_Escape);
+    openWith("l");
+    EXPECT_EQ(search.Caption(), "Teilnehmer nach Namen suchen....");
+    QFont title = search.font();
+    title.setBold(true);
+    EXPECT_GT(search.width(), QFontMetrics(title).horizontalAdvance(search.Caption()) + 100);
 }
 
 TEST_F(NameSearchTest, UnknownNameAnsweredYesOpensTheParticipantEntry) {
@@ -157,14 +167,45 @@ TEST_F(NameSearchTest, EscEmptiesTheFieldAndHandsBackToTheStartNumber) {
     EXPECT_TRUE(window.dialogs().texts().isEmpty());
 }
 
+// Found by a letter, confirmed by Enter, Enter: the first moves to "OK",
+// the second presses it (as Space does).
 TEST_F(NameSearchTest, OkHandsTheStartNumberToTheTimeAssignment) {
-    openWith("l");
-    press(Qt::Key_Return);  // from the search field to "OK"
+    for (const Qt::Key pressOk : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(pressOk);
+        main.Edit1->setText("");
+        openWith("l");
+        press(Qt::Key_Return);  // from the search field to "OK"
+        ASSERT_EQ(focused(), search.Button1);
+        press(pressOk);
+        EXPECT_FALSE(search.isVisible());
+        EXPECT_EQ(main.Edit1->Text(), "7");
+        EXPECT_EQ(main.Label8->Caption(), "7");
+        EXPECT_TRUE(window.dialogs().texts().isEmpty());
+    }
+}
+
+// Left for "OK" and come back to, the search field goes on with the search
+// where it stood. Keys that move the caret or the focus are never searched
+// for: they ask nothing and change no name.
+TEST_F(NameSearchTest, NavigationKeysAreNeverSearchedFor) {
+    openWith("b");
+    type("er");
+    ASSERT_EQ(search.ComboBox1->Text(), "Berger Eva");
+    press(Qt::Key_Tab);  // to "OK"
     ASSERT_EQ(focused(), search.Button1);
-    press(Qt::Key_Space);
-    EXPECT_FALSE(search.isVisible());
-    EXPECT_EQ(main.Edit1->Text(), "7");
-    EXPECT_EQ(main.Label8->Caption(), "7");
+    QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);  // and back
+    ASSERT_EQ(focused(), search.ComboBox1);
+    type("ger A");
+    EXPECT_EQ(search.ComboBox1->Text(), "Berger Anna");
+    EXPECT_EQ(search.Label3->Caption(), "5");
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Home, Qt::NoModifier},
+        {Qt::Key_End, Qt::NoModifier},  {Qt::Key_Tab, Qt::NoModifier},   {Qt::Key_Tab, Qt::ShiftModifier}};
+    for (const auto& [key, mods] : keys) QTest::keyClick(focused(), key, mods);
+    EXPECT_EQ(focused(), search.ComboBox1);
+    EXPECT_EQ(search.ComboBox1->Text(), "Berger Anna");
+    EXPECT_EQ(search.Label3->Caption(), "5");
+    EXPECT_TRUE(window.dialogs().texts().isEmpty()) << window.dialogs().texts().join("|").toStdString();
 }
 
 // A name chosen with the arrow keys is searched like a typed one: "OK"

@@ -20,4 +20,19 @@ TEST(EntryTexts, NumericFieldWithoutNumberIsAnError) {
     EXPECT_THROW(participant::numberFromField(""), std::invalid_argument);
 }
 
+TEST(EntryTexts, AClassFieldNamesAClassOneToSixOnly) {
+    const std::vector<std::pair<QString, std::optional<int>>> cases = {{"1", 1},
+                                                                       {"6", 6},
+                                                                       {" 3 ", 3},
+                                                                       {"0", std::nullopt},
+                                                                       {"7", std::nullopt},
+                                                                       {"14", std::nullopt},
+                                                                       {"", std::nullopt},
+                                                                       {"-2", std::nullopt}};
+    for (const auto& [text, klasse] : cases) EXPECT_EQ(participant::classFromField(text), klasse) << text.toStdString();
+    EXPECT_EQ(participant::noSuchClassText("14"),
+              "Eine Klasse 14 gibt es nicht. Bitte eine Klasse von 1 bis 6 eingeben.");
+    EXPECT_EQ(participant::noSuchClassText(""), "Bitte eine Klasse von 1 bis 6 eingeben.");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/data/mainstate.h"
 #include "core/forms/forms.h"
 #include "core/mainwindow/mainwindow.h"
+#include "entry/participant/entrytexts.h"
 #include "entry/participantentry/participantentrywindow.h"
 #include "entry/driverdatabase/driverdatabasewindow.h"
 #include "entry/driveredit/drivereditdialog.h"
@@ -11,6 +12,7 @@
 #include "tests/core/support/mainfixture.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -109,24 +111,60 @@ TEST_F(ParticipantEntry, ActivationShowsTheCurrentClassAndStartNumberZero) {
     EXPECT_EQ(Form12->ComboBox1->itemCount(), 14);  // one surname per driver
 }
 
-// Every class panel of the chooser is inside the window and takes a click.
+// Closed and opened again, by the program or by the operator's Esc, the
+// window opens where it opened the first time (at 63, 63), whole on the
+// screen.
+TEST_F(ParticipantEntry, ActivationPutsTheWindowAtTheSamePlaceEveryTime) {
+    const QRect screen = Form12->screen()->availableGeometry();
+    // A window manager frames the window a moment after it is shown.
+    const bool decorated = QGuiApplication::platformName() == QLatin1String("xcb");
+    const auto framed = [decorated] { return !decorated || Form12->frameGeometry() != Form12->geometry(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framed() && Form12->frameGeometry().topLeft() == QPoint(63, 63); }, 3000))
+        << Form12->frameGeometry().x() << "," << Form12->frameGeometry().y();
+    const QRect first = Form12->frameGeometry();
+    EXPECT_TRUE(screen.contains(first)) << first.bottom();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        if (i % 2)
+            QTest::keyClick(Form12->ComboBox2, Qt::Key_Escape);
+        else
+            Form12->Close();
+        ASSERT_TRUE(window.showActive());
+        Form12->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return framed() && Form12->frameGeometry() == first; }, 3000))
+            << Form12->frameGeometry().x() << "," << Form12->frameGeometry().y() << " "
+            << Form12->frameGeometry().width() << "x" << Form12->frameGeometry().height();
+    }
+}
+
+// The class chooser's six panels are in view without searching for them:
+// each inside the window, covered by nothing, and each takes a click.
 TEST_F(ParticipantEntry, ClassChooserShowsAllSixClassesWithinTheWindow) {
-    const QPoint onLabel = Form12->Label21->rect().center();
-    QMouseEvent hover(QEvent::MouseMove, onLabel, Form12->Label21->mapToGlobal(onLabel), Qt::NoButton, {}, {});
-    QApplication::sendEvent(Form12->Label21, &hover);
-    ASSERT_TRUE(Form12->Panel11->isVisible());
     const QRect window = Form12->rect();
+    const auto uncovered = [&](QWidget* control) {
+        const QRect inWindow(control->mapTo(Form12, QPoint(0, 0)), control->size());
+        QWidget* underMouse = Form12->childAt(inWindow.center());
+        return window.contains(inWindow) && (underMouse == control || control->isAncestorOf(underMouse));
+    };
+    ASSERT_TRUE(Form12->Panel11->isVisible());
+    EXPECT_TRUE(uncovered(Form12->Label21));
     for (int klasse = 1; klasse <= 6; ++klasse) {
         ui::Panel* panel = Form12->classPanels[klasse - 1];
-        const QRect inWindow(panel->mapTo(Form12, QPoint(0, 0)), panel->size());
-        EXPECT_TRUE(window.contains(inWindow)) << klasse;
+        EXPECT_TRUE(uncovered(panel)) << klasse;
         EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->Caption())) << klasse;
-        QWidget* underMouse = Form12->childAt(inWindow.center());
-        EXPECT_TRUE(underMouse == panel || panel->isAncestorOf(underMouse)) << klasse;
     }
     QTest::mouseClick(Form12->classPanels[5], Qt::LeftButton);
     EXPECT_EQ(pub_klasse, 6);
     EXPECT_EQ(Form12->Label17->Caption(), "6");
+    EXPECT_TRUE(Form12->Panel11->isVisible());
+    // The class digit sits in its box between the box's two captions.
+    const QStringList captions = {"Sie bearbeiten ", "6", "Klasse"};
+    QList<const QLabel*> labels = Form12->Label17->parentWidget()->findChildren<const QLabel*>();
+    std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    QStringList inBox;
+    for (const QLabel* label : labels) inBox << label->text();
+    EXPECT_EQ(inBox, captions);
 }
 
 TEST_F(ParticipantEntry, TypedDriverIsEnteredWithClassAndStartNumber) {
@@ -241,20 +279,93 @@ TEST_F(ParticipantEntry, ShiftEnterBackToTheClassCommitsNothing) {
 }
 
 // A class no list shows would hide the participant while his number stays
-// taken.
-TEST_F(ParticipantEntry, ClassOutsideOneToSixIsRefusedAndTheDriverStaysShown) {
-    for (const QString klasse : {"7", "0"}) {
-        window.dialogs().clear();
-        nameUpToClass();
-        Form12->Edit3->setText(QString());
-        classAndNumber(klasse, "40");
-        EXPECT_EQ(window.dialogs().texts(),
-                  QStringList{"Eine Klasse " + klasse + " gibt es nicht. Bitte eine Klasse von 1 bis 6 eingeben."});
-        EXPECT_EQ(focused(), Form12->Edit3);
-        EXPECT_EQ(Form12->Label1->Caption(), "Bauer");  // not cleared as after an entry
-        EXPECT_EQ(rows(), 12);
+// taken, and would become the main window's class too: leaving the class
+// field with one is refused, the field shows the current class again and
+// nothing is entered.
+TEST_F(ParticipantEntry, ClassOutsideOneToSixIsRefusedWhenTheFieldIsLeft) {
+    for (const QString klasse : {"7", "0", "14", ""}) {
+        SCOPED_TRACE(klasse.toStdString());
         ui::setFocus(Form12->ComboBox1);
+        nameUpToClass();
+        window.dialogs().clear();
+        if (klasse.isEmpty())
+            QTest::keyClick(Form12->Edit3, Qt::Key_Backspace);
+        else
+            type(Form12->Edit3, klasse);
+        enter(Form12->Edit3);
+        EXPECT_EQ(window.dialogs().texts(), QStringList{participant::noSuchClassText(klasse)});
+        EXPECT_EQ(focused(), Form12->Edit3);
+        EXPECT_EQ(Form12->Edit3->selectedText(), "1");
+        EXPECT_EQ(pub_klasse, 1);
+        EXPECT_EQ(Form12->Label11->Caption(), "zu Klasse 1 erfasst:");
+        EXPECT_EQ(Form12->Label1->Caption(), "Bauer");  // the driver stays shown
+        EXPECT_EQ(rows(), 12);
     }
+}
+
+// Closed from the start-number field with a driver found and opened again,
+// the window asks nothing and holds nobody: going back through the start
+// number and the class enters no one, the first driver of the list least.
+TEST_F(ParticipantEntry, OpenedAgainItShowsNoMessageAndHoldsNobody) {
+    nameUpToClass();
+    enter(Form12->Edit3);  // 13 proposed in the start-number field
+    ASSERT_EQ(focused(), Form12->Edit4);
+    QTest::keyClick(Form12->Edit4, Qt::Key_Escape);
+    ASSERT_FALSE(Form12->isVisible());
+    ASSERT_TRUE(window.showActive());  // opened again from the main window
+    Form12->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
+    EXPECT_EQ(focused(), Form12->ComboBox1);
+    EXPECT_EQ(Form12->Edit4->Text(), "0");
+    EXPECT_EQ(Form12->Label20->Caption(), "0");
+    EXPECT_EQ(Form12->Label22->Caption(), "-");
+    enter(Form12->ComboBox1, Qt::ShiftModifier);  // back to the start number
+    enter(Form12->Edit4, Qt::ShiftModifier);      // and to the class
+    EXPECT_EQ(focused(), Form12->Edit3);
+    EXPECT_EQ(Form12->ComboBox1->Text(), "");
+    EXPECT_EQ(Form12->Label20->Caption(), "0");
+    enter(Form12->Edit3);
+    enter(Form12->Edit4);
+    EXPECT_TRUE(window.dialogs().texts().isEmpty()) << window.dialogs().texts().join("|").toStdString();
+    EXPECT_EQ(rows(), 12);
+}
+
+// A number the program proposed (after a refusal, or on Enter in the class
+// field) is entered only when the operator takes it with Enter or types
+// his own; a click elsewhere enters nothing.
+TEST_F(ParticipantEntry, AProposedNumberIsEnteredOnlyOnTheOperatorsWord) {
+    const auto clickClassList = [] {
+        QTest::mouseClick(Form12->StringGrid1->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    };
+    nameUpToClass();
+    enter(Form12->Edit3);
+    ASSERT_EQ(Form12->Edit4->Text(), "13");
+    clickClassList();
+    EXPECT_EQ(rows(), 12);
+    ui::setFocus(Form12->Edit4);
+    Form12->Edit4->SelectAll();
+    type(Form12->Edit4, "5");
+    enter(Form12->Edit4);  // taken: refused, 13 proposed
+    EXPECT_EQ(window.dialogs().texts(), QStringList{"Startnummer 5 ist bereits vergeben!! "});
+    EXPECT_EQ(Form12->Edit4->Text(), "13");
+    EXPECT_EQ(focused(), Form12->Edit4);
+    clickClassList();
+    EXPECT_EQ(rows(), 12);
+    EXPECT_EQ(window.dialogs().texts().size(), 1);
+    ui::setFocus(Form12->Edit4);
+    enter(Form12->Edit4);  // taken by Enter
+    EXPECT_EQ(window.folder().readTeilnehmer().at(13).value("pnmr").toDouble(), 22);
+    // A number of his own is his word, however he leaves the field.
+    type(Form12->ComboBox1, "Bauer");
+    enter(Form12->ComboBox1);
+    type(Form12->ComboBox2, "L");
+    enter(Form12->ComboBox2);
+    window.dialogs().clear();
+    enter(Form12->Edit3);
+    Form12->Edit4->SelectAll();
+    type(Form12->Edit4, "40");
+    clickClassList();
+    EXPECT_EQ(window.folder().readTeilnehmer().at(40).value("pnmr").toDouble(), 21);
 }
 
 TEST_F(ParticipantEntry, NumericFieldsTakeDigitsOnly) {
@@ -371,6 +482,34 @@ TEST_F(ParticipantEntry, OneEnterStoresTheDriverOnceThoughABoxMovesTheFocus) {
     enter(Form12->Edit4);
     EXPECT_EQ(rowsOfDriver(22), 1);
     EXPECT_EQ(rows(), 13);
+}
+
+// Names that widen the class list past 905 pixels.
+class LongNames : public ParticipantEntry {
+  protected:
+    LongNames() : ParticipantEntry(longNames()) {}
+    static std::vector<Participant> longNames() {
+        std::vector<Participant> day = numbered(1, 1, 3);
+        for (Participant& p : day) p.name = p.vorname = QString(40, QChar('M'));
+        return day;
+    }
+};
+
+// The window widened for its class list stays on the screen, with the
+// detail panel and the driver list beside the list inside it; what the list
+// cannot show scrolls.
+TEST_F(LongNames, AWindowWidenedForTheClassListStaysOnTheScreen) {
+    int columns = 0;
+    for (int c = 0; c < Form12->StringGrid1->columnCount(); ++c) columns += Form12->StringGrid1->columnWidth(c);
+    ASSERT_GT(columns, 905);
+    const QRect screen = Form12->screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(Form12->frameGeometry()); }, 2000))
+        << Form12->frameGeometry().width() << "x" << Form12->frameGeometry().height();
+    for (QWidget* beside : {static_cast<QWidget*>(Form12->Panel2), static_cast<QWidget*>(Form12->DBGrid1)}) {
+        const QRect inWindow(beside->mapTo(Form12, QPoint(0, 0)), beside->size());
+        EXPECT_TRUE(Form12->rect().contains(inWindow)) << beside->objectName().toStdString();
+        EXPECT_GT(beside->width(), 50) << beside->objectName().toStdString();
+    }
 }
 
 class EnteredDriver : public ParticipantEntry {
@@ -527,6 +666,9 @@ TEST_F(EntryWithRealBoxes, OneEnterStoresTheDriverOnce) {
     atTheBoxes.settle();
     EXPECT_EQ(rowsOfDriver(22), 0);
     EXPECT_EQ(Form12->Edit4->Text(), "13");
+    // The box of the refusal leaves the driver being entered in view.
+    EXPECT_FALSE(Form12->Image2->isVisible());
+    EXPECT_EQ(Form12->Label1->Caption(), "Bauer");
     enter(Form12->Edit4);
     atTheBoxes.settle();
     EXPECT_EQ(rowsOfDriver(22), 1);

@@ -87,6 +87,52 @@ TEST_F(ActivationTest, FocusingAControlOfAnotherWindowActivatesIt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 1000));
 }
 
+// A window that puts the focus into its first field whenever it opens.
+class FirstFieldForm : public kittest::RecordingForm {
+  public:
+    ui::Edit* first = add<ui::Edit>(*this);
+    ui::Edit* last = add<ui::Edit>(*this);
+    void FormActivate() override {
+        RecordingForm::FormActivate();
+        ui::setFocus(first);
+    }
+};
+
+// Closed and opened again, a window starts afresh: the field the focus was
+// in when it closed is not left a second time when the window opens on its
+// first field, whether it was closed by Esc or hidden by the program.
+TEST_F(ActivationTest, AWindowOpenedAgainDoesNotLeaveTheFieldItClosedIn) {
+    FirstFieldForm entry;
+    entry.setKeyPreview(true);
+    entry.setPreviewKeys(ui::EscCloses);
+    entry.log = &log;
+    entry.last->OnExit = [&] { log << "exit last"; };
+    entry.first->OnEnter = [&] { log << "enter first"; };
+    ASSERT_TRUE(kittest::showActive(main));
+    for (const bool byEsc : {true, false}) {
+        SCOPED_TRACE(byEsc);
+        ASSERT_TRUE(kittest::showActive(entry));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entry.first->hasFocus(); }, 2000));
+        QTest::keyClick(entry.first, Qt::Key_Tab);
+        ASSERT_TRUE(entry.last->hasFocus());
+        if (byEsc)
+            QTest::keyClick(entry.last, Qt::Key_Escape);
+        else
+            entry.Hide();
+        ASSERT_FALSE(entry.isVisible());
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        log.clear();
+        ASSERT_TRUE(kittest::showActive(entry));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return entry.first->hasFocus(); }, 2000));
+        EXPECT_FALSE(log.contains("exit last")) << log.join(",").toStdString();
+        EXPECT_TRUE(log.contains("enter first")) << log.join(",").toStdString();
+        entry.Hide();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+}
+
 // A secondary window with key preview: Enter moves on, Esc closes.
 class PreviewForm : public kittest::RecordingForm {
   public:
@@ -154,6 +200,34 @@ TEST_F(KeyPreviewTest, EnterMovesToTheNextControlAndShiftEnterBack) {
     QTest::keyClick(edits[2], Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClick(edits[1], Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_TRUE(edits[0]->hasFocus());
+}
+
+// Enter on a focused button presses it, whether or not the window moves
+// the focus on Enter, and the window's handlers still see the key first;
+// Shift+Enter goes back as from any control.
+TEST_F(KeyPreviewTest, EnterOnAFocusedButtonPressesIt) {
+    auto* button = add<ui::Button>(form);
+    button->show();
+    int pressed = 0;
+    button->OnClick = [&] { ++pressed; };
+    for (const int previewKeys : {int(ui::EnterMovesFocus | ui::EscCloses), int(ui::NoPreviewKeys)})
+        for (const auto& [key, mods] :
+             {std::pair{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}}) {
+            SCOPED_TRACE(QString("preview %1, key %2").arg(previewKeys).arg(key).toStdString());
+            form.setPreviewKeys(previewKeys);
+            button->setFocus();
+            keys.clear();
+            pressed = 0;
+            QTest::keyClick(button, key, mods);
+            EXPECT_EQ(pressed, 1);
+            EXPECT_TRUE(button->hasFocus());
+            EXPECT_TRUE(keys.contains("form press 13")) << keys.join(", ").toStdString();
+        }
+    form.setPreviewKeys(ui::EnterMovesFocus);
+    pressed = 0;
+    QTest::keyClick(button, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(edits[2]->hasFocus());
 }
 
 TEST_F(KeyPreviewTest, AControlSwitchingThePreviewOffKeepsItsEnter) {

@@ -32,6 +32,33 @@ TEST(Placement, NewWindowOpensBesideTheWindowItWasOpenedFrom) {
     EXPECT_EQ(dialog.pos(), moved);
 }
 
+// A window with a fixed place opens with its frame there, the first time
+// as every time after (not its inside a title bar lower), shrunk onto the
+// screen where it would reach past it.
+TEST(Placement, WindowWithAFixedPlaceOpensWithItsFrameThereEveryTime) {
+    kittest::RecordingForm opener;
+    ASSERT_TRUE(kittest::showActive(opener));
+    const QRect area = freeArea(opener);
+    for (const int height : {200, area.height() + 300}) {
+        SCOPED_TRACE(height);
+        kittest::RecordingForm window;
+        kittest::add<ui::Edit>(window);
+        window.resize(300, height);
+        window.setFixedPlace(QPoint(100, 90));
+        for (int showing = 1; showing <= 3; ++showing) {
+            ASSERT_TRUE(kittest::showActive(window));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().topLeft() == QPoint(100, 90); }, 2000))
+                << "showing " << showing << ": frame at " << window.frameGeometry().x() << ","
+                << window.frameGeometry().y();
+            EXPECT_TRUE(area.contains(window.frameGeometry()) || window.frameGeometry() == window.geometry())
+                << "showing " << showing << ": bottom at " << window.frameGeometry().bottom();
+            window.Hide();
+            window.move(300, 300);  // moved away by the operator meanwhile
+            ASSERT_TRUE(kittest::showActive(opener));
+        }
+    }
+}
+
 TEST(Placement, WindowNearTheScreenEdgeOpensWhole) {
     kittest::RecordingForm opener;
     opener.resize(200, 150);
