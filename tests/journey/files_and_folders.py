@@ -125,8 +125,8 @@ def scenario(j):
         p.open_popup("alt+d")
         p.keys("Return")  # "Tageswertung speichern"
         p.wait_active("^Tageswertung speichern$")
-        p.keys("Return")  # the offered name in the folder the dialog starts in
-        saved = wait_until("the day file", lambda: glob.glob(os.path.join(p.start_dir, "QBWertung_*.txt")))
+        p.keys("Return")  # the offered name, in the data folder
+        saved = wait_until("the day file", lambda: glob.glob(os.path.join(p.data_dir, "QBWertung_*.txt")))
         check_cut_name(os.path.basename(saved[0]), "QBWertung_MSC Quirlbahn Ä MSC", "_12-06-2027.txt")
         wait_until("the day file holding the participant", lambda: line in read(saved[0]))
         p.refuse_message_box()
