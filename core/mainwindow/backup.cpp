@@ -15,7 +15,6 @@
 #include "platform/shell/documents.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
-#include "platform/ui/statusbar.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/statusbar.h"
 
@@ -88,11 +87,7 @@ void sichereTageswertung(dbase::TDatabase& db) {
     schreibeProtokoll();
 }
 
-// The day file chosen in the open dialog, starting in the given folder; an
-// empty text when the operator cancelled.
-QString chooseDayFile(const QString& folder) {
-    return ui::fileChooser().openFile(QStringLiteral("Tageswertung einlesen"), QStringLiteral("-"), folder);
-}
+const QString dayFileTitle = QStringLiteral("Tageswertung einlesen");
 
 // The published version code when it is greater than the program's own;
 // nothing for an equal or smaller one, a text that is no whole number, or
@@ -121,16 +116,22 @@ std::optional<int> newerPublishedVersion(const QString& updateHost) {
 void TForm1::Dateispeichern1Click() {
     // The day file replaces a file of the chosen name without asking.
     QString name = ui::saveFileOfKind(QStringLiteral("Tageswertung"), QStringLiteral("Tageswertung speichern"),
-                                      dayfile::defaultSaveName(organiser(), eventDate(), Database1->folder()), Database1->folder());
+                                      dayfile::defaultSaveName(organiser(), eventDate(), Database1->folder()),
+                                      Database1->folder());
     if (name.isEmpty()) return;
     if (name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) name.chop(4);
     dayfile::speichereTageswertung(*Database1, name);
 }
 
-void TForm1::Dateiffnen1Click() { readDayFile(chooseDayFile(QString())); }
+// Day files are read from where they were last saved or read, at first
+// from the data folder; an empty name when the operator cancelled.
+void TForm1::Dateiffnen1Click() {
+    readDayFile(
+        ui::openFileOfKind(QStringLiteral("Tageswertung"), dayFileTitle, QStringLiteral("-"), Database1->folder()));
+}
 
 void TForm1::WertungausAutosicherungeinlesen1Click() {
-    readDayFile(chooseDayFile(dayfile::backupRoot(pub_basisordner)));
+    readDayFile(ui::fileChooser().openFile(dayFileTitle, QStringLiteral("-"), dayfile::backupRoot(pub_basisordner)));
 }
 
 void TForm1::AutomatischeSicherung1Click() {

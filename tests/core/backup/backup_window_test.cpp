@@ -207,7 +207,8 @@ TEST_F(BackupWindow, ReadingADayFileAsksFirstThenShowsTheDayReadIn) {
     EXPECT_EQ(window.dialogs().boxes()[0].buttons, ui::Buttons::YesNoDefaultNo);
     EXPECT_EQ(startNumbers(), (QStringList{"7", "8", "9"}));
 
-    pub_sortfeld = "lauf_1";
+    form.Panel19Click();  // the view after run 1
+    ASSERT_EQ(pub_sortfeld, "lauf_1");
     window.dialogs().answerNext(ui::Answer::Yes);
     acceptFileDialog(dayFile);
     form.Dateiffnen1->trigger();
@@ -243,6 +244,20 @@ TEST_F(BackupWindow, ABackupIsReadBackFromTheBackupFolder) {
     form.WertungausAutosicherungeinlesen1->trigger();
     EXPECT_EQ(files.folders, QStringList{pub_basisordner + "/quirlbahn/QBsicherung"});
     EXPECT_EQ(startNumbers(), (QStringList{"7", "8", "9"}));
+}
+
+// A day file is looked for where day files are kept: the data folder at
+// first, then the folder the last one was saved in.
+TEST_F(BackupWindow, TheReadDialogOpensWhereDayFilesAreSaved) {
+    cancelFileDialog();
+    form.Dateiffnen1->trigger();
+    const QString elsewhere = window.home() + "/tage";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    acceptFileDialog(elsewhere + "/tag.txt");
+    form.Dateispeichern1->trigger();
+    cancelFileDialog();
+    form.Dateiffnen1->trigger();
+    EXPECT_EQ(files.folders, (QStringList{window.folder().path(), window.folder().path(), elsewhere}));
 }
 
 TEST_F(BackupWindow, CancellingADialogChangesNothing) {
