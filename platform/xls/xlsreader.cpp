@@ -66,6 +66,7 @@ Sheet readFirstSheet(const QString& path) {
     sheet.rows = std::max(1, read->rows);
     sheet.columns = std::max(1, read->columns);
     for (const FormulaValue& f : formulas) {
+        if (f.column >= maxSheetColumns) refuse(damaged(path));
         sheet.rows = std::max(sheet.rows, f.row + 1);
         sheet.columns = std::max(sheet.columns, f.column + 1);
     }

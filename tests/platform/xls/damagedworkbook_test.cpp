@@ -12,6 +12,9 @@
 //   points_damaged_second_dimension.xls mw_punkte.xls, 0x10A9 = 0x00: a number
 //                                      cell becomes a second sheet size record
 //                                      (FreeXL keeps memory it never frees)
+//   points_formula_far_column.xls      points_formulas.xls, 0xE62..0xE65 =
+//                                      0xFF: the formula in C1 claims row and
+//                                      column 65,536
 #include "platform/xls/cellprocess.h"
 #include "platform/xls/xlsreader.h"
 #include "tests/support/testenv.h"
@@ -41,7 +44,7 @@ void expectRefusedAsDamaged(const QString& path) {
 TEST(DamagedWorkbook, IsRefusedInWordsAndTheProgramGoesOn) {
     for (const char* name :
          {"points_damaged_record_size.xls", "points_damaged_text_length.xls", "points_damaged_entry_name.xls",
-          "points_damaged_format_length.xls", "points_damaged_second_dimension.xls"}) {
+          "points_damaged_format_length.xls", "points_damaged_second_dimension.xls", "points_formula_far_column.xls"}) {
         SCOPED_TRACE(name);
         expectRefusedAsDamaged(fixture(name));
     }
