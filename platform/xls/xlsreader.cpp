@@ -1,11 +1,11 @@
 #include "platform/xls/xlsreader.h"
 
 #include "platform/text/decimalcomma.h"
+#include "platform/xls/cellprocess.h"
 #include "platform/xls/compoundfile.h"
 #include "platform/xls/formulacells.h"
 
 #include <QFile>
-#include <freexl.h>
 
 #include <algorithm>
 
@@ -47,52 +47,6 @@ QByteArray workbookStream(const QString& path) {
     refuse(notAWorkbook(path));
 }
 
-// Closes the workbook however reading ends; FreeXL wants a close also
-// after a failed open.
-class Workbook {
-  public:
-    explicit Workbook(const QString& path) : path_(path) {
-        status_ = freexl_open(QFile::encodeName(path).constData(), &handle_);
-    }
-    ~Workbook() {
-        if (handle_) freexl_close(handle_);
-    }
-    Workbook(const Workbook&) = delete;
-    Workbook& operator=(const Workbook&) = delete;
-
-    const void* handle() const { return handle_; }
-    // The reader's codes mean nothing to the operator: a workbook that
-    // fails past the checks of workbookStream is damaged.
-    void require(int status) const {
-        if (status != FREEXL_OK) refuse(damaged(path_));
-    }
-    void requireOpen() const { require(status_); }
-
-  private:
-    QString path_;
-    const void* handle_ = nullptr;
-    int status_ = FREEXL_OK;
-};
-
-QString cellText(const FreeXL_CellValue& value) {
-    switch (value.type) {
-        case FREEXL_CELL_INT: return QString::number(value.value.int_value);
-        case FREEXL_CELL_DOUBLE: return numberText(value.value.double_value);
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
-        case FREEXL_CELL_DATE:
-        case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME: return value.value.text_value ? QString::fromUtf8(value.value.text_value) : QString();
-        default: return {};
-    }
-}
-
-QString firstSheetName(const Workbook& book) {
-    const char* name = nullptr;
-    book.require(freexl_get_worksheet_name(book.handle(), 0, &name));
-    return name ? QString::fromUtf8(name) : QString();
-}
-
 }  // namespace
 
 QString Sheet::cell(int row, int column) const {
@@ -104,32 +58,26 @@ QString numberText(double value) { return decimalcomma::text(value); }
 
 Sheet readFirstSheet(const QString& path) {
     const QByteArray stream = workbookStream(path);
-    const Workbook book(path);
-    book.requireOpen();
-    book.require(freexl_select_active_worksheet(book.handle(), 0));
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    book.require(freexl_worksheet_dimensions(book.handle(), &rows, &columns));
+    std::optional<SheetCells> read = readCellsApart(path);
+    if (!read) refuse(damaged(path));
     // FreeXL leaves formula cells empty; their results come from the stream.
-    const std::vector<FormulaValue> formulas = formulaValues(stream, firstSheetName(book));
+    const std::vector<FormulaValue> formulas = formulaValues(stream, read->name);
     Sheet sheet;
-    sheet.rows = std::max(1, int(rows));
-    sheet.columns = std::max(1, int(columns));
+    sheet.rows = std::max(1, read->rows);
+    sheet.columns = std::max(1, read->columns);
     for (const FormulaValue& f : formulas) {
+        if (f.column >= maxSheetColumns) refuse(damaged(path));
         sheet.rows = std::max(sheet.rows, f.row + 1);
         sheet.columns = std::max(sheet.columns, f.column + 1);
     }
-    sheet.cells.reserve(sheet.rows * sheet.columns);
-    for (unsigned int r = 0; r < unsigned(sheet.rows); ++r) {
-        for (unsigned short c = 0; c < sheet.columns; ++c) {
-            if (r >= rows || c >= columns) {
-                sheet.cells.append(QString());
-                continue;
-            }
-            FreeXL_CellValue value{};
-            book.require(freexl_get_cell_value(book.handle(), r, c, &value));
-            sheet.cells.append(cellText(value));
-        }
+    if (sheet.rows == read->rows && sheet.columns == read->columns) {
+        sheet.cells = std::move(read->cells);
+    } else {
+        sheet.cells.reserve(qsizetype(sheet.rows) * sheet.columns);
+        for (int r = 0; r < sheet.rows; ++r)
+            for (int c = 0; c < sheet.columns; ++c)
+                sheet.cells.append(r < read->rows && c < read->columns ? read->cells.at(r * read->columns + c)
+                                                                       : QString());
     }
     for (const FormulaValue& f : formulas) sheet.cells[f.row * sheet.columns + f.column] = f.text;
     return sheet;

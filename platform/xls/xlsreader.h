@@ -30,7 +30,8 @@ struct Sheet {
 // stay as they are, dates and times become ISO texts ("2027-06-12"), empty
 // cells "". A formula cell holds the result the spreadsheet program last
 // computed, as a plain cell of that kind would. Throws XlsError when the
-// file is missing, empty, of another kind (an .xlsx among them) or damaged.
+// file is missing, empty, of another kind (an .xlsx among them) or damaged,
+// or when the cell reader (cellprocess.h) cannot be started.
 Sheet readFirstSheet(const QString& path);
 
 // The shortest text of a number with the decimal comma, at most 15
