@@ -27,6 +27,14 @@ QString sqlGesamt();
 namespace lists {
 
 QString standingsSql(StandingsView view);
+// The other statements of the lists, as they run (the benchmarks and the
+// statement tests take them from here).
+QString rankingSql();
+QString interimSql();
+QString stillToDriveSql();
+// Run 1 or run 2 by its field, "lauf_1" or "lauf_2".
+QString fastestRunSql(const QString& field);
+QString startNumbersSql();
 
 // Closes the query, loads the text, sets :kl_filter to the class, opens it
 // and goes to the first row.

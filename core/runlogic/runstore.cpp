@@ -31,6 +31,12 @@ std::optional<RunEntry> readRunEntry(const QString& minutes, const QString& seco
     return run;
 }
 
+QString storeRun2Sql() {
+    return QStringLiteral(
+        "update teilnehmer SET zeit2 = :uzeit2, straf2 = :ustraf2, lauf_2 = :ulauf2, gesamt = :ugesamt, "
+        "zeitgleich = :fslauf WHERE (startnr = :sustnum and (lauf_2 = 0 or lauf_2 is null))");
+}
+
 double betterRun(double lauf1, double lauf2) { return lauf1 < lauf2 ? lauf1 : lauf2; }
 
 int storeTraining(dbase::TQuery& query, int startnr, const RunEntry& run) {
@@ -60,9 +66,7 @@ int storeRun2(dbase::TQuery& query, int startnr, const RunEntry& run) {
     const double lauf1 = query.FieldByName(QStringLiteral("lauf_1")).AsFloat();
     query.Close();
 
-    setSql(query, QStringLiteral("update teilnehmer SET zeit2 = :uzeit2, straf2 = :ustraf2, lauf_2 = :ulauf2, "
-                                 "gesamt = :ugesamt, zeitgleich = :fslauf "
-                                 "WHERE (startnr = :sustnum and (lauf_2 = 0 or lauf_2 is null))"));
+    setSql(query, storeRun2Sql());
     query.ParamByName(QStringLiteral("sustnum")).setAsInteger(startnr);
     query.ParamByName(QStringLiteral("uzeit2")).setAsFloat(run.time);
     query.ParamByName(QStringLiteral("ustraf2")).setAsFloat(run.penalty);

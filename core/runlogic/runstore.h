@@ -34,6 +34,7 @@ double betterRun(double lauf1, double lauf2);
 int storeTraining(dbase::TQuery& query, int startnr, const RunEntry& run);
 int storeRun1(dbase::TQuery& query, int startnr, const RunEntry& run);
 // Run 2 with the total of both runs and the better run as tie-break.
+QString storeRun2Sql();
 int storeRun2(dbase::TQuery& query, int startnr, const RunEntry& run);
 
 enum class StoreResult {
