@@ -105,8 +105,9 @@ std::vector<Cell> decodeRecord(const DbfHeader& h, const char* record) {
 
 namespace {
 
-constexpr std::uint32_t kBlockRecords = 16;
-constexpr std::uint32_t kBlocksPerRead = 64;
+// Small blocks: after a store the stored record's block is decoded again.
+constexpr std::uint32_t kBlockRecords = 8;
+constexpr std::uint32_t kBlocksPerRead = 128;
 
 // A number field read as empty whose bytes are no number, as a German text.
 QString unreadableText(const TableFile& file, const DbfField& f, std::uint32_t recno, const char* rec) {
@@ -138,7 +139,7 @@ std::shared_ptr<Snapshot> Snapshot::begin(const TableFile& file, const DbfHeader
     // A damaged header may count far more records than the file holds.
     s->present_ = std::min(s->header_.recordCount, wholeRecords(s->header_, s->identity_.st_size));
     s->recnos_.reserve(s->present_);
-    s->rowCells_.reserve(s->present_);
+    s->rowData_.reserve(s->present_);
     return s;
 }
 
@@ -158,7 +159,7 @@ void Snapshot::addRows(const Block& block, const char* bytes, std::uint32_t firs
         if (bytes[size_t(n - first) * header_.recordLength] == layout::kDeleted) continue;
         if (decodedAgain) decodedAgain->push_back(recnos_.size());
         recnos_.push_back(n);
-        rowCells_.push_back(block.cells.data() + k++ * columns_);
+        rowData_.push_back(block.bytes.constData() + k++ * packedSize(columns_));
     }
 }
 
@@ -196,7 +197,9 @@ std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, c
     const bool inPlace = s->present_ == previous.present_ && s->replaceBlocks(file, previous, written, &decodedAgain);
     if (!inPlace && !s->rebuildBlocks(file, previous, written, &decodedAgain))
         return load(file, expected, &previous, stamp);
-    s->tail_ = s->readTail(file);
+    // Records written in place leave the end of the file as it was (the
+    // check a moment later compares it too).
+    s->tail_ = inPlace && s->identity_.st_size == previous.identity_.st_size ? previous.tail_ : s->readTail(file);
     s->pendingCheck_ = true;
     s->checkAt_ = previous.pendingCheck_ ? previous.checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
     if (s->recnos_ == previous.recnos_) s->keepIndexes(previous, decodedAgain);
@@ -206,7 +209,7 @@ std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, c
 bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
                              std::vector<size_t>* decodedAgain) {
     recnos_.clear();
-    rowCells_.clear();
+    rowData_.clear();
     blocks_.clear();
     decodedAgain->clear();
     std::vector<char> bytes;
@@ -217,8 +220,8 @@ bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, co
             const auto from = std::lower_bound(previous.recnos_.begin(), previous.recnos_.end(), first);
             const auto to = std::upper_bound(from, previous.recnos_.end(), last);
             recnos_.insert(recnos_.end(), from, to);
-            const auto rows = previous.rowCells_.begin() + (from - previous.recnos_.begin());
-            rowCells_.insert(rowCells_.end(), rows, rows + (to - from));
+            const auto rows = previous.rowData_.begin() + (from - previous.recnos_.begin());
+            rowData_.insert(rowData_.end(), rows, rows + (to - from));
             blocks_.push_back(previous.blocks_[number]);
             continue;
         }
@@ -242,7 +245,7 @@ bool Snapshot::replaceBlocks(const TableFile& file, const Snapshot& previous, co
                              std::vector<size_t>* decodedAgain) {
     blocks_ = previous.blocks_;
     recnos_ = previous.recnos_;
-    rowCells_ = previous.rowCells_;
+    rowData_ = previous.rowData_;
     std::vector<char> bytes;
     for (size_t number : written) {
         const auto first = std::uint32_t(number * kBlockRecords + 1);
@@ -260,7 +263,7 @@ bool Snapshot::replaceBlocks(const TableFile& file, const Snapshot& previous, co
         std::shared_ptr<const Block> block =
             decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last));
         for (size_t k = from; k < row; ++k) {
-            rowCells_[k] = block->cells.data() + (k - from) * columns_;
+            rowData_[k] = block->bytes.constData() + (k - from) * packedSize(columns_);
             decodedAgain->push_back(k);
         }
         blocks_[number] = std::move(block);
@@ -294,39 +297,57 @@ std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& fi
     const DbfHeader& h = header_;
     auto block = std::make_shared<Block>();
     block->hash = hash;
-    block->cells.reserve(size_t(last - first + 1) * columns_);
-    // Texts are placed by offset first: the buffer moves while it grows.
+    size_t live = 0;
+    for (std::uint32_t n = first; n <= last; ++n)
+        if (bytes[size_t(n - first) * h.recordLength] != layout::kDeleted) ++live;
+    const size_t recordSize = packedSize(columns_);
+    QByteArray& out = block->bytes;
+    out = QByteArray(qsizetype(live * recordSize), '\0');
+    size_t at = 0;  // where the packed record starts
+    // A text's bytes go behind the records; the record keeps how far from
+    // its own start they lie (the buffer moves while it grows).
+    const auto putBytes = [&](size_t column, Cell::Kind kind, const auto& append) {
+        const auto from = std::uint32_t(size_t(out.size()) - at);
+        append();
+        const auto size = std::uint32_t(size_t(out.size()) - at - from);
+        char* record = out.data() + at;
+        record[column] = char(kind);
+        std::memcpy(record + columns_ + kPackedValue * column, &from, sizeof from);
+        std::memcpy(record + columns_ + kPackedValue * column + sizeof from, &size, sizeof size);
+    };
     for (std::uint32_t n = first; n <= last; ++n) {
         const char* rec = bytes + size_t(n - first) * h.recordLength;
         if (*rec == layout::kDeleted) continue;
-        for (const DbfField& f : h.fields) {
+        for (size_t column = 0; column < columns_; ++column) {
+            const DbfField& f = h.fields[column];
             const char* p = rec + f.offset;
-            CellView v;
-            if (f.type == 'C' && supportedType(f, h.level7)) {
+            if (f.type == 'C') {
                 int length = f.length;
                 while (length > 0 && (p[length - 1] == ' ' || p[length - 1] == '\0')) --length;
-                if (length > 0) {
-                    v.kind = Cell::Text;
-                    v.i = block->texts.size();
-                    cp1252::appendUtf8(p, length, block->texts);
-                    v.size = std::uint32_t(block->texts.size() - v.i);
-                }
-            } else {
-                const Cell c = decodeField(f, h.level7, p);
-                v = CellView::of(c);
-                if (c.kind == Cell::Text || c.kind == Cell::Blob) {
-                    v.i = block->texts.size();
-                    block->texts.append(c.bytes);
-                }
-                if (c.kind == Cell::Null && unreadable_.isEmpty() && notANumber(f, p))
-                    unreadable_ = unreadableText(file, f, n, rec);
+                if (length > 0) putBytes(column, Cell::Text, [&] { cp1252::appendUtf8(p, length, out); });
+                continue;
             }
-            block->cells.push_back(v);
+            const Cell c = decodeField(f, h.level7, p);
+            char* record = out.data() + at;
+            switch (c.kind) {
+                case Cell::Null:
+                    if (unreadable_.isEmpty() && notANumber(f, p)) unreadable_ = unreadableText(file, f, n, rec);
+                    break;
+                case Cell::Integer:
+                    record[column] = char(c.kind);
+                    std::memcpy(record + columns_ + kPackedValue * column, &c.i, sizeof c.i);
+                    break;
+                case Cell::Real:
+                    record[column] = char(c.kind);
+                    std::memcpy(record + columns_ + kPackedValue * column, &c.d, sizeof c.d);
+                    break;
+                case Cell::Text:
+                case Cell::Blob: putBytes(column, c.kind, [&] { out.append(c.bytes); }); break;
+            }
         }
+        at += recordSize;
     }
-    block->texts.squeeze();
-    for (CellView& v : block->cells)
-        if (v.kind == Cell::Text || v.kind == Cell::Blob) v.data = block->texts.constData() + v.i;
+    out.squeeze();
     return block;
 }
 
@@ -361,6 +382,8 @@ void Snapshot::keepIndexes(const Snapshot& previous, const std::vector<size_t>& 
         });
         if (keysKept) indexes_[column] = previous.indexes_[column];
     }
+    for (const std::shared_ptr<const RowOrder>& order : previous.orders_)
+        orders_.push_back(carryOrder(order, previous, *this, changedRows));
 }
 
 bool Snapshot::stampsHold(const TableFile& file) { return racyWindow(file) == kLocalRacySeconds; }
@@ -370,9 +393,10 @@ bool Snapshot::unchangedByIdentity(const TableFile& file) const {
     return sameIdentity(st, identity_) && (stamped_ || !tooRecent(st, verifiedAt_, racySeconds_));
 }
 
-bool Snapshot::stillCurrent(const TableFile& file) const {
+bool Snapshot::stillCurrent(const TableFile& file) const { return stillCurrent(file, file.status()); }
+
+bool Snapshot::stillCurrent(const TableFile& file, const struct stat& st) const {
     struct timespec checkedAt = nowRealtime();
-    struct stat st = file.status();
     if (!sameIdentity(st, identity_)) return false;
     if (pendingCheck_) {
         if (earlier(checkedAt, checkAt_)) return true;
@@ -385,6 +409,16 @@ bool Snapshot::stillCurrent(const TableFile& file) const {
     if (!sameContents(file)) return false;
     verifiedAt_ = checkedAt;
     return true;
+}
+
+std::shared_ptr<const RowOrder> Snapshot::rowsInOrder(const std::vector<SortKey>& keys) const {
+    for (const std::shared_ptr<const RowOrder>& order : orders_)
+        if (order->keys == keys) return order;
+    // A handful of orders serve the program's statements; an odd one never crowds them out for long.
+    constexpr size_t kOrdersKept = 16;
+    if (orders_.size() == kOrdersKept) orders_.erase(orders_.begin());
+    orders_.push_back(orderAllRows(*this, keys));
+    return orders_.back();
 }
 
 RowSpan Snapshot::rowsWithKey(int column, const std::string& key) const {
