@@ -3,6 +3,7 @@
 #include "platform/text/cp1252.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -49,6 +50,11 @@ struct timespec later(struct timespec t, long nanoseconds) {
     t.tv_sec += t.tv_nsec / 1000000000;
     t.tv_nsec %= 1000000000;
     return t;
+}
+
+std::uint64_t nextGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 bool earlier(const struct timespec& a, const struct timespec& b) {
@@ -124,6 +130,7 @@ QString unreadableText(const TableFile& file, const DbfField& f, std::uint32_t r
 std::shared_ptr<Snapshot> Snapshot::begin(const TableFile& file, const DbfHeader& expected, const Snapshot* previous,
                                           const std::optional<struct timespec>& stamp) {
     auto s = std::make_shared<Snapshot>();
+    s->generation_ = nextGeneration();
     s->identity_ = file.status();
     s->verifiedAt_ = nowRealtime();
     s->racySeconds_ = previous ? previous->racySeconds_ : racyWindow(file);
@@ -168,9 +175,11 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
     std::shared_ptr<Snapshot> s = begin(file, expected, previous, stamp);
     const bool reuse = previous && s->sameShape(*previous);
     std::vector<size_t> decodedAgain;  // rows of a block that was there before with other bytes
+    bool allKept = reuse;
     s->present_ = s->forEachBlock(file, [&](size_t number, const char* bytes, std::uint32_t first, std::uint32_t last) {
         const std::uint64_t hash = s->blockHash(bytes, first, last);
         const bool same = reuse && previous->present_ >= last && previous->blocks_[number]->hash == hash;
+        allKept = allKept && same;
         std::shared_ptr<const Block> block =
             same ? previous->blocks_[number] : s->decodeBlock(file, bytes, first, last, hash);
         const bool again = !same && reuse && previous->present_ >= first;
@@ -180,6 +189,8 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
     });
     s->tail_ = s->readTail(file);
     if (reuse && s->recnos_ == previous->recnos_) s->keepIndexes(*previous, decodedAgain);
+    if (allKept && s->present_ == previous->present_ && s->head_ == previous->head_)
+        s->generation_ = previous->generation_;
     return s;
 }
 

@@ -84,6 +84,9 @@ class Snapshot {
     bool stillCurrent(const TableFile& file, const struct stat& now) const;
 
     const DbfHeader& header() const { return header_; }
+    // Changes whenever the records a snapshot holds differ from the
+    // previous snapshot's: the same number for the same contents.
+    std::uint64_t generation() const { return generation_; }
     // The first number field that holds no number, as a German text ("" when none).
     const QString& unreadableValue() const { return unreadable_; }
     size_t rowCount() const { return recnos_.size(); }
@@ -134,6 +137,7 @@ class Snapshot {
     void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
 
     DbfHeader header_;
+    std::uint64_t generation_ = 0;
     // The bytes around the records, kept as they are; the records
     // themselves are compared by the hash of each block.
     QByteArray head_;

@@ -106,6 +106,8 @@ QString declaration(const DbfHeader& h) {
                        (qstrcmp(sqlType(f, h.level7), "TEXT") == 0
                             ? QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation)
                             : QString());
+    // Behind the fields, hidden from "select *" and from inserts.
+    columns << QLatin1String(kGenerationColumn) + QStringLiteral(" INTEGER HIDDEN");
     return QStringLiteral("CREATE TABLE x(%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
@@ -169,6 +171,7 @@ bool usableEquality(sqlite3_index_info* info, int i, const Table* t) {
     const auto& c = info->aConstraint[i];
     if (!c.usable || c.op != SQLITE_INDEX_CONSTRAINT_EQ) return false;
     if (c.iColumn < 0) return true;
+    if (c.iColumn >= int(t->header.fields.size())) return false;  // the generation
     const DbfField& f = t->header.fields[c.iColumn];
     if (!supportedType(f, t->header.level7)) return false;
     // A hash on the stored bytes only answers comparisons whose equal is
@@ -406,6 +409,13 @@ CellView cellAt(const Cursor* c, int column) {
 
 int xColumn(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int column) {
     const Cursor* c = cursorOf(cur);
+    if (column >= int(tableOf(cur->pVtab)->header.fields.size())) {
+        if (c->snapshot)
+            sqlite3_result_int64(ctx, sqlite3_int64(c->snapshot->generation()));
+        else
+            sqlite3_result_null(ctx);
+        return SQLITE_OK;
+    }
     const CellView cell = cellAt(c, column);
     // A snapshot never changes and the cursor holds it until the statement
     // ends, so SQLite may point into it; a record read directly is replaced
