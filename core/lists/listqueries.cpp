@@ -1,5 +1,6 @@
 #include "core/lists/listqueries.h"
 
+#include "core/lists/querycolumns.h"
 #include "platform/dbase/database.h"
 
 #include <exception>
@@ -28,17 +29,6 @@ QString sqlGesamt() {
 namespace lists {
 
 namespace {
-
-dbase::TField field(dbase::TQuery& q, const char* name) { return q.FieldByName(QString::fromLatin1(name)); }
-
-// The columns a list reads, found once per statement: the lists read
-// thousands of rows after every store.
-struct NameColumns {
-    explicit NameColumns(dbase::TQuery& q) : name(field(q, "name")), vorname(field(q, "vorname")) {}
-    bool known() const { return !(name.IsNull() && vorname.IsNull()); }
-    QString text() const { return name.AsString() + ' ' + vorname.AsString(); }
-    dbase::TField name, vorname;
-};
 
 struct StandingsColumns {
     StandingsColumns(dbase::TQuery& q, StandingsView view)
@@ -95,26 +85,6 @@ struct StillToDriveColumns {
     dbase::TField traing, lauf_1;
 };
 
-struct RankingColumns {
-    explicit RankingColumns(dbase::TQuery& q)
-        : startnr(field(q, "startnr")),
-          names(q),
-          clubname(field(q, "clubname")),
-          klasse(field(q, "klasse")),
-          gesamt(field(q, "gesamt")),
-          straf1(field(q, "straf1")),
-          straf2(field(q, "straf2")),
-          sex(field(q, "sex")) {}
-    RankingRow read() const {
-        return {int(startnr.AsInteger()), names.text(),     clubname.AsString(), int(klasse.AsInteger()),
-                gesamt.AsFloat(),         straf1.AsFloat(), straf2.AsFloat()};
-    }
-    bool lady() const { return sex.AsString() == QLatin1String("w"); }
-    dbase::TField startnr;
-    NameColumns names;
-    dbase::TField clubname, klasse, gesamt, straf1, straf2, sex;
-};
-
 struct InterimColumns {
     explicit InterimColumns(dbase::TQuery& q)
         : startnr(field(q, "startnr")), names(q), zeit1(field(q, "zeit1")), straf1(field(q, "straf1")) {}
@@ -126,13 +96,13 @@ struct InterimColumns {
 
 }  // namespace
 
-// Only the columns the two lists show: the ranking sorts every scored
-// participant of the day after each run 2.
+// Only the columns the two lists show, and the record and driver of the
+// participant (for what the next refresh keeps of this one's drivers).
 QString rankingSql() {
     return QStringLiteral(
-        "select t.startnr, t.straf1, t.straf2, t.gesamt, t.zeitgleich, t.klasse, f.sex, f.name, f.vorname, "
-        "c.clubname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON "
-        "clubnummer = f.clnr  where t.gesamt > 0 order by t.gesamt, t.zeitgleich");
+        "select t._rowid_ as satz, t.pnmr, t.startnr, t.straf1, t.straf2, t.gesamt, t.zeitgleich, t.klasse, f.sex, "
+        "f.name, f.vorname, c.clubname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER "
+        "JOIN clubs.dbf c ON clubnummer = f.clnr  where t.gesamt > 0 order by t.gesamt, t.zeitgleich");
 }
 
 QString interimSql() {
@@ -190,13 +160,6 @@ void forEachStandingsRow(dbase::TQuery& query, StandingsView view, int klasse,
     openForClass(query, standingsSql(view), klasse);
     const StandingsColumns columns(query, view);
     for (; !query.Eof(); query.Next()) take(columns.read());
-    query.Close();
-}
-
-void forEachRankingRow(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take) {
-    open(query, rankingSql());
-    const RankingColumns columns(query);
-    for (; !query.Eof(); query.Next()) take(columns.read(), columns.lady());
     query.Close();
 }
 

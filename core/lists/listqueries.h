@@ -50,8 +50,7 @@ bool driverKnown(dbase::TQuery& query);
 void forEachStandingsRow(dbase::TQuery& query, StandingsView view, int klasse,
                          const std::function<void(const StandingsRow&)>& take);
 
-// Every scored participant of the day by total; lady: the driver's sex is "w".
-void forEachRankingRow(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take);
+// Every scored participant of the day by total: see RankingReader.
 
 // One row of the interim standings after run 1.
 struct InterimRow {
