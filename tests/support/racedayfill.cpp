@@ -25,7 +25,7 @@ void fill(dbase::TDatabase& db, int scale, const QString& run2Condition) {
                  "insert into clubs (clubnummer, clubname, region) select i, 'Motorsportclub Nr. ' || i, i % 9 from n");
     exec(db, numbers.arg(size.drivers) +
                  "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
-                 "select i, i % " +
+                 "select i, (i - 1) / 20 % " +
                  QString::number(size.clubs) +
                  " + 1, substr('mw', i % 2 + 1, 1), 'Müller' || i, 'Jörg', '-', 'D', '12345', "
                  "'Köln', 'Motorsportclub', '-', 0 from n");
