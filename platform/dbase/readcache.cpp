@@ -77,6 +77,20 @@ bool tooRecent(const struct stat& st, const struct timespec& verifiedAt, double 
     return age < (long long)(racySeconds * 1e9);
 }
 
+// The length of a field's bytes without its trailing blanks (and NULs):
+// eight at a time first, as text fields are mostly blank.
+int withoutTrailingBlanks(const char* p, int length) {
+    constexpr std::uint64_t blanks = 0x2020202020202020ULL;
+    while (length >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + length - 8, sizeof word);
+        if (word != blanks && word != 0) break;
+        length -= 8;
+    }
+    while (length > 0 && (p[length - 1] == ' ' || p[length - 1] == '\0')) --length;
+    return length;
+}
+
 // A number field whose bytes are neither blank nor a number (dBase's '*'
 // for an overflow, or bytes another program wrote there).
 bool notANumber(const DbfField& f, const char* p) {
@@ -312,19 +326,26 @@ std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& fi
     for (std::uint32_t n = first; n <= last; ++n)
         if (bytes[size_t(n - first) * h.recordLength] != layout::kDeleted) ++live;
     const size_t recordSize = packedSize(columns_);
+    // Room for the texts behind the records: in UTF-8 a text takes up to
+    // three bytes for each of its own; other values make room when needed.
+    size_t textBound = 0;
+    for (const DbfField& f : h.fields)
+        if (f.type == 'C') textBound += 3 * size_t(f.length);
     QByteArray& out = block->bytes;
-    out = QByteArray(qsizetype(live * recordSize), '\0');
-    size_t at = 0;  // where the packed record starts
-    // A text's bytes go behind the records; the record keeps how far from
-    // its own start they lie (the buffer moves while it grows).
-    const auto putBytes = [&](size_t column, Cell::Kind kind, const auto& append) {
-        const auto from = std::uint32_t(size_t(out.size()) - at);
-        append();
-        const auto size = std::uint32_t(size_t(out.size()) - at - from);
+    out = QByteArray(qsizetype(live * (recordSize + textBound)), Qt::Uninitialized);
+    std::memset(out.data(), 0, live * recordSize);
+    size_t used = live * recordSize;  // where the next value's bytes go
+    size_t at = 0;                    // where the record being packed starts
+    // A value's bytes lie behind the records; the record keeps how far from
+    // its own start they lie and how many there are.
+    const auto place = [&](size_t column, Cell::Kind kind, size_t from) {
         char* record = out.data() + at;
         record[column] = char(kind);
-        std::memcpy(record + columns_ + kPackedValue * column, &from, sizeof from);
-        std::memcpy(record + columns_ + kPackedValue * column + sizeof from, &size, sizeof size);
+        const auto offset = std::uint32_t(from - at);
+        const auto size = std::uint32_t(used - from);
+        char* value = record + columns_ + kPackedValue * column;
+        std::memcpy(value, &offset, sizeof offset);
+        std::memcpy(value + sizeof offset, &size, sizeof size);
     };
     for (std::uint32_t n = first; n <= last; ++n) {
         const char* rec = bytes + size_t(n - first) * h.recordLength;
@@ -333,31 +354,42 @@ std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& fi
             const DbfField& f = h.fields[column];
             const char* p = rec + f.offset;
             if (f.type == 'C') {
-                int length = f.length;
-                while (length > 0 && (p[length - 1] == ' ' || p[length - 1] == '\0')) --length;
-                if (length > 0) putBytes(column, Cell::Text, [&] { cp1252::appendUtf8(p, length, out); });
+                const int length = withoutTrailingBlanks(p, f.length);
+                if (length == 0) continue;
+                const size_t from = used;
+                used = size_t(cp1252::writeUtf8(p, length, out.data() + used) - out.constData());
+                place(column, Cell::Text, from);
                 continue;
             }
             const Cell c = decodeField(f, h.level7, p);
-            char* record = out.data() + at;
+            char* value = out.data() + at + columns_ + kPackedValue * column;
             switch (c.kind) {
                 case Cell::Null:
                     if (unreadable_.isEmpty() && notANumber(f, p)) unreadable_ = unreadableText(file, f, n, rec);
                     break;
                 case Cell::Integer:
-                    record[column] = char(c.kind);
-                    std::memcpy(record + columns_ + kPackedValue * column, &c.i, sizeof c.i);
+                    out.data()[at + column] = char(c.kind);
+                    std::memcpy(value, &c.i, sizeof c.i);
                     break;
                 case Cell::Real:
-                    record[column] = char(c.kind);
-                    std::memcpy(record + columns_ + kPackedValue * column, &c.d, sizeof c.d);
+                    out.data()[at + column] = char(c.kind);
+                    std::memcpy(value, &c.d, sizeof c.d);
                     break;
                 case Cell::Text:
-                case Cell::Blob: putBytes(column, c.kind, [&] { out.append(c.bytes); }); break;
+                case Cell::Blob: {
+                    const size_t size = size_t(c.bytes.size());
+                    if (size_t(out.size()) < used + size + textBound) out.resize(qsizetype(used + size + textBound));
+                    const size_t from = used;
+                    std::memcpy(out.data() + used, c.bytes.constData(), size);
+                    used += size;
+                    place(column, c.kind, from);
+                    break;
+                }
             }
         }
         at += recordSize;
     }
+    out.truncate(qsizetype(used));
     out.squeeze();
     return block;
 }
