@@ -1,6 +1,7 @@
 #include "tests/support/racedayfill.h"
 
 #include "platform/dbase/database.h"
+#include "tests/support/dbflevel7.h"
 
 #include <QString>
 
@@ -37,6 +38,11 @@ void fill(dbase::TDatabase& db, int scale, const QString& run2Condition) {
                  "from (select i, 40 + (i * 37 % 1000) / 100.0 as l1, "
                  "case when " +
                  run2Condition + " then 41 + (i * 53 % 1000) / 100.0 else 0 end as l2 from n)");
+}
+
+void fillAtLevel(dbase::TDatabase& db, int scale, const QString& run2Condition, int level) {
+    fill(db, scale, run2Condition);
+    if (level == 7) dbflevel7::rewriteFolderAsLevel7(db.folder());
 }
 
 }  // namespace racedayfill

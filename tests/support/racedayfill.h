@@ -22,5 +22,8 @@ struct Size {
 Size sizeAt(int scale);
 
 void fill(dbase::TDatabase& db, int scale, const QString& run2Condition);
+// The same, then every table of the folder rewritten as a level-7 table
+// when level is 7 (the connection must not read the tables after that).
+void fillAtLevel(dbase::TDatabase& db, int scale, const QString& run2Condition, int level);
 
 }  // namespace racedayfill

@@ -17,7 +17,6 @@
 #include "platform/ui/scripteddialogs.h"
 #include "tests/support/benchfigures.h"
 #include "tests/support/callgrindtoggle.h"
-#include "tests/support/dbflevel7.h"
 #include "tests/support/racedayfill.h"
 #include "tests/support/testenv.h"
 
@@ -30,12 +29,9 @@
 namespace {
 
 void fill(const QString& folder, int scale, int level) {
-    {
-        dbase::TDatabase db;
-        db.OpenFolder(folder);
-        racedayfill::fill(db, scale, "i % 2 = 1");
-    }
-    if (level == 7) dbflevel7::rewriteFolderAsLevel7(folder);
+    dbase::TDatabase db;
+    db.OpenFolder(folder);
+    racedayfill::fillAtLevel(db, scale, "i % 2 = 1", level);
 }
 
 void BM_StartUpToMainWindowShown(benchmark::State& state) {

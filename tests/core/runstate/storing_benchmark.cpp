@@ -28,7 +28,6 @@
 #include "tests/core/runstate/keyboard.h"
 #include "tests/core/support/mainfixture.h"
 #include "tests/support/benchfigures.h"
-#include "tests/support/dbflevel7.h"
 #include "tests/support/racedayfill.h"
 #include "tests/support/callgrindtoggle.h"
 
@@ -49,10 +48,7 @@ int level = 4;
 
 // Every participant has trained and driven run 1; the odd start numbers
 // have their run 2 too, the even ones are still to drive it.
-void fillRaceDay(dbase::TDatabase& db) {
-    racedayfill::fill(db, scale, "i % 2 = 1");
-    if (level == 7) dbflevel7::rewriteFolderAsLevel7(db.folder());
-}
+void fillRaceDay(dbase::TDatabase& db) { racedayfill::fillAtLevel(db, scale, "i % 2 = 1", level); }
 
 bool isLevel7(const QString& path) {
     QFile f(path);

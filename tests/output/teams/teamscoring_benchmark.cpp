@@ -15,7 +15,6 @@
 #include "tests/core/support/mainfixture.h"
 #include "tests/support/benchfigures.h"
 #include "tests/support/callgrindtoggle.h"
-#include "tests/support/dbflevel7.h"
 #include "tests/support/racedayfill.h"
 
 #include <QApplication>
@@ -36,10 +35,7 @@ namespace {
 int scale = 1;
 int level = 4;
 
-void fillRaceDay(dbase::TDatabase& db) {
-    racedayfill::fill(db, scale, "i % 2 = 1");
-    if (level == 7) dbflevel7::rewriteFolderAsLevel7(db.folder());
-}
+void fillRaceDay(dbase::TDatabase& db) { racedayfill::fillAtLevel(db, scale, "i % 2 = 1", level); }
 
 // Another program that writes a megabyte and syncs it, again and again.
 class BusyDisk {
