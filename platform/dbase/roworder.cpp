@@ -168,6 +168,8 @@ std::shared_ptr<const RowOrder> orderAllRows(const Snapshot& snapshot, const std
     order->rows.resize(snapshot.rowCount());
     for (size_t i = 0; i < order->rows.size(); ++i) order->rows[i] = int(i);
     sortRows(order->rows, snapshot, keys);
+    order->firstKeys.reserve(order->rows.size());
+    for (int row : order->rows) order->firstKeys.push_back(keyCell(snapshot, size_t(row), keys.front()));
     return order;
 }
 
@@ -188,18 +190,24 @@ std::shared_ptr<const RowOrder> carryOrder(const std::shared_ptr<const RowOrder>
     auto carried = std::make_shared<RowOrder>();
     carried->keys = order->keys;
     carried->rows.reserve(order->rows.size());
-    for (int row : order->rows)
-        if (!isMoved[size_t(row)]) carried->rows.push_back(row);
+    carried->firstKeys.reserve(order->rows.size());
+    for (size_t at = 0; at < order->rows.size(); ++at) {
+        if (isMoved[size_t(order->rows[at])]) continue;
+        carried->rows.push_back(order->rows[at]);
+        carried->firstKeys.push_back(order->firstKeys[at]);
+    }
     for (int row : moved) {
         const auto at = std::lower_bound(carried->rows.begin(), carried->rows.end(), row,
                                          [&](int a, int b) { return compareRows(after, carried->keys, a, b) < 0; });
+        const auto index = at - carried->rows.begin();
         carried->rows.insert(at, row);
+        carried->firstKeys.insert(carried->firstKeys.begin() + index,
+                                  keyCell(after, size_t(row), carried->keys.front()));
     }
     return carried;
 }
 
-std::pair<size_t, size_t> boundedRange(const RowOrder& order, const Snapshot& snapshot, Bound bound,
-                                       sqlite3_value* value) {
+std::pair<size_t, size_t> boundedRange(const RowOrder& order, Bound bound, sqlite3_value* value) {
     const size_t all = order.rows.size();
     CellView limit;
     switch (value ? sqlite3_value_type(value) : SQLITE_NULL) {
@@ -216,27 +224,28 @@ std::pair<size_t, size_t> boundedRange(const RowOrder& order, const Snapshot& sn
     const SortKey& key = order.keys.front();
     // How a row's first key compares with the value, seen along the order:
     // it never decreases from the first row to the last.
-    const auto along = [&](int row) {
-        const int sign = compareNumbers(keyCell(snapshot, size_t(row), key), limit);
+    const auto along = [&](const CellView& first) {
+        const int sign = compareNumbers(first, limit);
         return key.descending ? -sign : sign;
     };
     const auto from = [&](auto holds) {
-        return size_t(std::partition_point(order.rows.begin(), order.rows.end(), holds) - order.rows.begin());
+        return size_t(std::partition_point(order.firstKeys.begin(), order.firstKeys.end(), holds) -
+                      order.firstKeys.begin());
     };
     const bool up = !key.descending;
     switch (bound) {
         case Bound::Above:
-            return up ? std::pair{from([&](int r) { return along(r) <= 0; }), all}
-                      : std::pair{size_t(0), from([&](int r) { return along(r) < 0; })};
+            return up ? std::pair{from([&](const CellView& r) { return along(r) <= 0; }), all}
+                      : std::pair{size_t(0), from([&](const CellView& r) { return along(r) < 0; })};
         case Bound::AtLeast:
-            return up ? std::pair{from([&](int r) { return along(r) < 0; }), all}
-                      : std::pair{size_t(0), from([&](int r) { return along(r) <= 0; })};
+            return up ? std::pair{from([&](const CellView& r) { return along(r) < 0; }), all}
+                      : std::pair{size_t(0), from([&](const CellView& r) { return along(r) <= 0; })};
         case Bound::Below:
-            return up ? std::pair{size_t(0), from([&](int r) { return along(r) < 0; })}
-                      : std::pair{from([&](int r) { return along(r) <= 0; }), all};
+            return up ? std::pair{size_t(0), from([&](const CellView& r) { return along(r) < 0; })}
+                      : std::pair{from([&](const CellView& r) { return along(r) <= 0; }), all};
         case Bound::AtMost:
-            return up ? std::pair{size_t(0), from([&](int r) { return along(r) <= 0; })}
-                      : std::pair{from([&](int r) { return along(r) < 0; }), all};
+            return up ? std::pair{size_t(0), from([&](const CellView& r) { return along(r) <= 0; })}
+                      : std::pair{from([&](const CellView& r) { return along(r) < 0; }), all};
         case Bound::None: break;
     }
     return {0, all};

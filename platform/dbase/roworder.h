@@ -5,6 +5,7 @@
 // the record number, whose comparison is plain, are taken over.
 
 #include "platform/dbase/dbfformat.h"
+#include "platform/dbase/fieldcodec.h"
 
 #include <memory>
 #include <string>
@@ -52,6 +53,9 @@ void sortRows(std::vector<int>& rows, const Snapshot& snapshot, const std::vecto
 struct RowOrder {
     std::vector<SortKey> keys;
     std::vector<int> rows;
+    // The first key of each row, side by side in the order: a bound is
+    // found without reaching into the records.
+    std::vector<CellView> firstKeys;
 };
 std::shared_ptr<const RowOrder> orderAllRows(const Snapshot& snapshot, const std::vector<SortKey>& keys);
 // The order in `after`, which holds the same records as `before`; the rows
@@ -61,7 +65,6 @@ std::shared_ptr<const RowOrder> carryOrder(const std::shared_ptr<const RowOrder>
                                            const Snapshot& after, const std::vector<size_t>& changed);
 // The positions [first, last) of the order whose first key meets the bound
 // with the value (a number; any other value bounds nothing).
-std::pair<size_t, size_t> boundedRange(const RowOrder& order, const Snapshot& snapshot, Bound bound,
-                                       sqlite3_value* value);
+std::pair<size_t, size_t> boundedRange(const RowOrder& order, Bound bound, sqlite3_value* value);
 
 }  // namespace dbase

@@ -346,7 +346,7 @@ void readSingle(Cursor* c, Table* t, sqlite3_value* v) {
 void inOrder(Cursor* c, const char* taken, sqlite3_value* bound) {
     const OrderPlan plan = parseOrder(taken);
     const std::shared_ptr<const RowOrder> order = c->snapshot->rowsInOrder(plan.keys);
-    const auto [first, last] = boundedRange(*order, *c->snapshot, plan.bound, bound);
+    const auto [first, last] = boundedRange(*order, plan.bound, bound);
     if (c->allRows) {
         c->rows = {order->rows.data() + first, last - first};
     } else {
