@@ -105,19 +105,19 @@ QString rankingSql() {
         "JOIN clubs.dbf c ON clubnummer = f.clnr  where t.gesamt > 0 order by t.gesamt, t.zeitgleich");
 }
 
+// Both read after every store, and only the columns their lists show: the
+// joins and the order give the rows as the full lists of columns did.
 QString interimSql() {
     return QStringLiteral(
-        "select t.pnmr, t.startnr, t.zeit1, t.straf1, t.lauf_1, t.zeit2, t.straf2,t.geszeit, t.gesamt, t.klasse, "
-        "t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = "
-        "t.pnmr where t.lauf_1 > 0 and klasse = :kl_filter order by t.lauf_1");
+        "select t.startnr, t.zeit1, t.straf1, f.name, f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON "
+        "f.pnmr = t.pnmr where t.lauf_1 > 0 and klasse = :kl_filter order by t.lauf_1");
 }
 
 QString stillToDriveSql() {
     return QStringLiteral(
-        "select t.pnmr, t.startnr, t.lauf_1, t.gesamt, t.klasse, t.traing,  f.pnmr,f.name, f.vorname, c.clubname, "
-        "c.clubnummer from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr  LEFT OUTER JOIN clubs.dbf c "
-        "ON clubnummer = f.clnr  where (t.gesamt = 0 or t.gesamt is null) and klasse = :kl_filter order by "
-        "t.startnr");
+        "select t.startnr, t.lauf_1, t.traing, f.name, f.vorname from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON "
+        "f.pnmr = t.pnmr  LEFT OUTER JOIN clubs.dbf c ON clubnummer = f.clnr  where (t.gesamt = 0 or t.gesamt is "
+        "null) and klasse = :kl_filter order by t.startnr");
 }
 
 // The same text serves run 1 and run 2; only the first row is read.
