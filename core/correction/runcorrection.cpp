@@ -5,10 +5,14 @@
 
 namespace correction {
 
-namespace {
+QString trainingCorrectionSql() { return QStringLiteral("select startnr, training, traing, straftr from teilnehmer"); }
 
-const QString runsSelect = QStringLiteral(
-    "select startnr, zeit1, lauf_1, straf1, zeit2, lauf_2, straf2, geszeit, gesamt, zeitgleich from teilnehmer");
+QString runsCorrectionSql() {
+    return QStringLiteral(
+        "select startnr, zeit1, lauf_1, straf1, zeit2, lauf_2, straf2, geszeit, gesamt, zeitgleich from teilnehmer");
+}
+
+namespace {
 
 double fieldOf(dbase::TQuery& q, const char* name) { return q.FieldByName(QString::fromLatin1(name)).AsFloat(); }
 
@@ -73,9 +77,7 @@ Totals totalsOf(double zeit1, double lauf1, double zeit2, double lauf2) {
 }
 
 CorrectionOutcome correctRun(dbase::TQuery& query, int startnr, CorrectedRun run, const runlogic::RunEntry& entered) {
-    const QString sql = run == CorrectedRun::Training
-                            ? QStringLiteral("select startnr, training, traing, straftr from teilnehmer")
-                            : runsSelect;
+    const QString sql = run == CorrectedRun::Training ? trainingCorrectionSql() : runsCorrectionSql();
     CorrectionOutcome outcome;
     outcome.found =
         changeLocatedRow(query, sql, startnr, [&](dbase::TQuery& q) { overwrite(q, run, entered, outcome); });

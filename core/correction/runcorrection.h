@@ -37,6 +37,11 @@ struct CorrectionOutcome {
     bool run2Driven = false;  // lauf_2 was above 0 before the correction
 };
 
+// The live results the corrections change: the training's fields, and the
+// fields of both scored runs and their totals.
+QString trainingCorrectionSql();
+QString runsCorrectionSql();
+
 // Overwrites the run of the participant's row (the first with the start
 // number). A corrected run 1 recomputes the totals only while run 2 is
 // driven; a corrected run 2 always does. Database errors propagate.

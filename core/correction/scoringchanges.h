@@ -25,6 +25,15 @@ bool setTotalCode(dbase::TQuery& query, int startnr, double code);
 // otherwise 0 (he is on the still-to-drive list again). zeitgleich stays.
 bool restoreTotal(dbase::TQuery& query, int startnr);
 
+// The statements the procedures below run, as the statement tests read them.
+QString totalCodeSql();
+QString restoreTotalSql();
+QString changeClassSql();
+QString deleteParticipantSql();
+QString clearClassTimesSql();
+QString deleteAllParticipantsSql();
+QString deleteStartNumberSql();
+
 // Moves the participant to another class; false when there is no row.
 bool changeClass(dbase::TQuery& query, int startnr, int klasse);
 

@@ -17,13 +17,13 @@ int nextNumber(dbase::TQuery& query, const QString& sql, const QString& field) {
 
 // The highest number is asked of the table itself: sorting every row into
 // the result for its last one costs a whole drivers table at every new driver.
-int nextDriverNumber(dbase::TQuery& query) {
-    return nextNumber(query, QStringLiteral("select max(pnmr) as pnmr from fahrer"), QStringLiteral("pnmr"));
-}
+QString nextDriverNumberSql() { return QStringLiteral("select max(pnmr) as pnmr from fahrer"); }
+QString nextClubNumberSql() { return QStringLiteral("select max(clubnummer) as clubnummer from clubs"); }
+
+int nextDriverNumber(dbase::TQuery& query) { return nextNumber(query, nextDriverNumberSql(), QStringLiteral("pnmr")); }
 
 int nextClubNumber(dbase::TQuery& query) {
-    return nextNumber(query, QStringLiteral("select max(clubnummer) as clubnummer from clubs"),
-                      QStringLiteral("clubnummer"));
+    return nextNumber(query, nextClubNumberSql(), QStringLiteral("clubnummer"));
 }
 
 }  // namespace coredata

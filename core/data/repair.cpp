@@ -51,7 +51,7 @@ QString rowsWithBlanks(const QString& table, const std::vector<FieldDefault>& de
     return QStringLiteral("select * from %1 where %2").arg(table, blank.join(QStringLiteral(" or ")));
 }
 
-void fillBlankFields(dbase::TQuery& Query1, const QString& table, const std::vector<FieldDefault>& defaults,
+void fillBlankFields(dbase::TQuery& Query1, const QString& rowsWithBlanksSql, const std::vector<FieldDefault>& defaults,
                      int (*nextNumber)(dbase::TQuery&)) {
     // The shared query is live throughout the program's run; a caller that
     // needs it otherwise gets back the setting it had.
@@ -60,7 +60,7 @@ void fillBlankFields(dbase::TQuery& Query1, const QString& table, const std::vec
     // sync at the end, not one per repaired row.
     dbase::WriteBatch batch(Query1.database());
     int next = nextNumber(Query1);
-    dbase::setSql(Query1, rowsWithBlanks(table, defaults));
+    dbase::setSql(Query1, rowsWithBlanksSql);
     Query1.Open();
     while (!Query1.Eof()) {
         bool editing = false;
@@ -78,12 +78,15 @@ void fillBlankFields(dbase::TQuery& Query1, const QString& table, const std::vec
 
 }  // namespace
 
+QString repairDriversSql() { return rowsWithBlanks(QStringLiteral("fahrer.dbf"), driverDefaults()); }
+QString repairClubsSql() { return rowsWithBlanks(QStringLiteral("clubs.dbf"), clubDefaults()); }
+
 void repairDriverTable(dbase::TQuery& Query1) {
-    fillBlankFields(Query1, QStringLiteral("fahrer.dbf"), driverDefaults(), nextDriverNumber);
+    fillBlankFields(Query1, repairDriversSql(), driverDefaults(), nextDriverNumber);
 }
 
 void repairClubTable(dbase::TQuery& Query1) {
-    fillBlankFields(Query1, QStringLiteral("clubs.dbf"), clubDefaults(), nextClubNumber);
+    fillBlankFields(Query1, repairClubsSql(), clubDefaults(), nextClubNumber);
 }
 
 void repairEmptyFields(dbase::TQuery& Query1) {

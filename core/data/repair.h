@@ -3,6 +3,8 @@
 // Rows added by other programs or by an import may leave fields blank; the
 // lists and joins of the race day expect every field filled.
 
+#include <QString>
+
 namespace dbase {
 class TQuery;
 }
@@ -20,5 +22,8 @@ void repairDriverTable(dbase::TQuery& Query1);
 void repairClubTable(dbase::TQuery& Query1);
 // Both, drivers first, as start-up runs them.
 void repairEmptyFields(dbase::TQuery& Query1);
+// The live results they fill: the rows with a blank field.
+QString repairDriversSql();
+QString repairClubsSql();
 
 }  // namespace coredata

@@ -1,5 +1,6 @@
 #include "core/lists/listqueries.h"
 
+#include "core/lists/querycolumns.h"
 #include "platform/dbase/database.h"
 
 #include <exception>
@@ -28,43 +29,6 @@ QString sqlGesamt() {
 namespace lists {
 
 namespace {
-
-// Only the columns the two lists show: the ranking sorts every scored
-// participant of the day after each run 2.
-const char* const rankingSql =
-    "select t.startnr, t.straf1, t.straf2, t.gesamt, t.zeitgleich, t.klasse, f.sex, f.name, f.vorname, c.clubname "
-    "from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = "
-    "f.clnr  where t.gesamt > 0 order by t.gesamt, t.zeitgleich";
-
-const char* const interimSql =
-    "select t.pnmr, t.startnr, t.zeit1, t.straf1, t.lauf_1, t.zeit2, t.straf2,t.geszeit, t.gesamt, t.klasse, "
-    "t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = "
-    "t.pnmr where t.lauf_1 > 0 and klasse = :kl_filter order by t.lauf_1";
-
-const char* const stillToDriveSql =
-    "select t.pnmr, t.startnr, t.lauf_1, t.gesamt, t.klasse, t.traing,  f.pnmr,f.name, f.vorname, c.clubname, "
-    "c.clubnummer from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr  LEFT OUTER JOIN clubs.dbf c ON "
-    "clubnummer = f.clnr  where (t.gesamt = 0 or t.gesamt is null) and klasse = :kl_filter order by t.startnr";
-
-// The same text serves run 1 and run 2; only the first row is read.
-QString fastestRunSql(const QString& field) {
-    return QStringLiteral(
-               "select t.pnmr, t.startnr,  t.lauf_1,  t.lauf_2,t.klasse, t.traing, t.straftr, t.training, "
-               "f.pnmr,f.name, f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr where "
-               "t.%1 > 0 order by t.%1 limit 1")
-        .arg(field);
-}
-
-dbase::TField field(dbase::TQuery& q, const char* name) { return q.FieldByName(QString::fromLatin1(name)); }
-
-// The columns a list reads, found once per statement: the lists read
-// thousands of rows after every store.
-struct NameColumns {
-    explicit NameColumns(dbase::TQuery& q) : name(field(q, "name")), vorname(field(q, "vorname")) {}
-    bool known() const { return !(name.IsNull() && vorname.IsNull()); }
-    QString text() const { return name.AsString() + ' ' + vorname.AsString(); }
-    dbase::TField name, vorname;
-};
 
 struct StandingsColumns {
     StandingsColumns(dbase::TQuery& q, StandingsView view)
@@ -121,26 +85,6 @@ struct StillToDriveColumns {
     dbase::TField traing, lauf_1;
 };
 
-struct RankingColumns {
-    explicit RankingColumns(dbase::TQuery& q)
-        : startnr(field(q, "startnr")),
-          names(q),
-          clubname(field(q, "clubname")),
-          klasse(field(q, "klasse")),
-          gesamt(field(q, "gesamt")),
-          straf1(field(q, "straf1")),
-          straf2(field(q, "straf2")),
-          sex(field(q, "sex")) {}
-    RankingRow read() const {
-        return {int(startnr.AsInteger()), names.text(),     clubname.AsString(), int(klasse.AsInteger()),
-                gesamt.AsFloat(),         straf1.AsFloat(), straf2.AsFloat()};
-    }
-    bool lady() const { return sex.AsString() == QLatin1String("w"); }
-    dbase::TField startnr;
-    NameColumns names;
-    dbase::TField clubname, klasse, gesamt, straf1, straf2, sex;
-};
-
 struct InterimColumns {
     explicit InterimColumns(dbase::TQuery& q)
         : startnr(field(q, "startnr")), names(q), zeit1(field(q, "zeit1")), straf1(field(q, "straf1")) {}
@@ -151,6 +95,41 @@ struct InterimColumns {
 };
 
 }  // namespace
+
+// Only the columns the two lists show, and the record and driver of the
+// participant (for what the next refresh keeps of this one's drivers).
+QString rankingSql() {
+    return QStringLiteral(
+        "select t._rowid_ as satz, t.pnmr, t.startnr, t.straf1, t.straf2, t.gesamt, t.zeitgleich, t.klasse, f.sex, "
+        "f.name, f.vorname, c.clubname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER "
+        "JOIN clubs.dbf c ON clubnummer = f.clnr  where t.gesamt > 0 order by t.gesamt, t.zeitgleich");
+}
+
+// Both read after every store, and only the columns their lists show: the
+// joins and the order give the rows as the full lists of columns did.
+QString interimSql() {
+    return QStringLiteral(
+        "select t.startnr, t.zeit1, t.straf1, f.name, f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON "
+        "f.pnmr = t.pnmr where t.lauf_1 > 0 and klasse = :kl_filter order by t.lauf_1");
+}
+
+QString stillToDriveSql() {
+    return QStringLiteral(
+        "select t.startnr, t.lauf_1, t.traing, f.name, f.vorname from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON "
+        "f.pnmr = t.pnmr  LEFT OUTER JOIN clubs.dbf c ON clubnummer = f.clnr  where (t.gesamt = 0 or t.gesamt is "
+        "null) and klasse = :kl_filter order by t.startnr");
+}
+
+// The same text serves run 1 and run 2; only the first row is read.
+QString fastestRunSql(const QString& field) {
+    return QStringLiteral(
+               "select t.pnmr, t.startnr,  t.lauf_1,  t.lauf_2,t.klasse, t.traing, t.straftr, t.training, "
+               "f.pnmr,f.name, f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr where "
+               "t.%1 > 0 order by t.%1 limit 1")
+        .arg(field);
+}
+
+QString startNumbersSql() { return QStringLiteral("select startnr from teilnehmer.dbf order by startnr"); }
 
 QString standingsSql(StandingsView view) {
     switch (view) {
@@ -184,15 +163,8 @@ void forEachStandingsRow(dbase::TQuery& query, StandingsView view, int klasse,
     query.Close();
 }
 
-void forEachRankingRow(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take) {
-    open(query, QString::fromLatin1(rankingSql));
-    const RankingColumns columns(query);
-    for (; !query.Eof(); query.Next()) take(columns.read(), columns.lady());
-    query.Close();
-}
-
 void forEachInterimRow(dbase::TQuery& query, int klasse, const std::function<void(const InterimRow&)>& take) {
-    openForClass(query, QString::fromLatin1(interimSql), klasse);
+    openForClass(query, interimSql(), klasse);
     const InterimColumns columns(query);
     for (; !query.Eof(); query.Next()) take(columns.read());
     query.Close();
@@ -200,7 +172,7 @@ void forEachInterimRow(dbase::TQuery& query, int klasse, const std::function<voi
 
 void forEachStillToDriveRow(dbase::TQuery& query, int klasse,
                             const std::function<void(const std::optional<StillToDriveRow>&)>& take) {
-    openForClass(query, QString::fromLatin1(stillToDriveSql), klasse);
+    openForClass(query, stillToDriveSql(), klasse);
     const StillToDriveColumns columns(query);
     for (; !query.Eof(); query.Next()) {
         std::optional<StillToDriveRow> row;
@@ -226,7 +198,7 @@ FastestRun fastestRun(dbase::TQuery& query, const QString& field) {
 }
 
 bool startNumberStored(dbase::TQuery& query, int startnr) {
-    open(query, QStringLiteral("select startnr from teilnehmer.dbf order by startnr"));
+    open(query, startNumbersSql());
     const dbase::TField stored = query.FieldByName(QStringLiteral("startnr"));
     bool found = false;
     for (; !query.Eof() && !found; query.Next()) found = stored.AsInteger() == startnr;

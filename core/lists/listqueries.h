@@ -27,6 +27,14 @@ QString sqlGesamt();
 namespace lists {
 
 QString standingsSql(StandingsView view);
+// The other statements of the lists, as they run (the benchmarks and the
+// statement tests take them from here).
+QString rankingSql();
+QString interimSql();
+QString stillToDriveSql();
+// Run 1 or run 2 by its field, "lauf_1" or "lauf_2".
+QString fastestRunSql(const QString& field);
+QString startNumbersSql();
 
 // Closes the query, loads the text, sets :kl_filter to the class, opens it
 // and goes to the first row.
@@ -42,8 +50,7 @@ bool driverKnown(dbase::TQuery& query);
 void forEachStandingsRow(dbase::TQuery& query, StandingsView view, int klasse,
                          const std::function<void(const StandingsRow&)>& take);
 
-// Every scored participant of the day by total; lady: the driver's sex is "w".
-void forEachRankingRow(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take);
+// Every scored participant of the day by total: see RankingReader.
 
 // One row of the interim standings after run 1.
 struct InterimRow {

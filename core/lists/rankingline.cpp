@@ -25,9 +25,13 @@ QString overallHeading() { return QStringList{"Pl", "Nr", "NAME", "CLUB", "Kl.",
 // The ranking lines are built in one piece each (QStringBuilder): the
 // rankings are rebuilt with every participant of the day after each run 2.
 QString overallLine(int row, const RankingRow& r) {
-    return timetext::placeText(row, timetext::totalCode(r.gesamt)) % tab % QString::number(r.startnr) % tab %
-           QStringView(r.name).left(rankingNameLength) % tab % QStringView(r.club).left(clubLength) % tab %
-           QString::number(r.klasse) % tab % overallTotalText(r.gesamt, r.straf1, r.straf2);
+    return timetext::placeText(row, timetext::totalCode(r.gesamt)) % overallLineAfterPlace(r);
+}
+
+QString overallLineAfterPlace(const RankingRow& r) {
+    return tab % QString::number(r.startnr) % tab % QStringView(r.name).left(rankingNameLength) % tab %
+           QStringView(r.club).left(clubLength) % tab % QString::number(r.klasse) % tab %
+           overallTotalText(r.gesamt, r.straf1, r.straf2);
 }
 
 QString ladiesLine(int ladyNumber, const RankingRow& r) {

@@ -17,11 +17,14 @@ struct RankingRow {
     QString club;
     int klasse = 0;
     double gesamt = 0, straf1 = 0, straf2 = 0;
+    bool operator==(const RankingRow&) const = default;
 };
 
 // place TAB start number TAB name TAB club TAB class TAB total; row is the
 // plain row number, the place shows "--." for a code total.
 QString overallLine(int row, const RankingRow& r);
+// The line after its place text: TAB start number TAB ... TAB total.
+QString overallLineAfterPlace(const RankingRow& r);
 // TAB lady number TAB start number TAB name TAB club TAB total; a lady
 // with a code total shows "--." for her number, as the overall list does.
 QString ladiesLine(int ladyNumber, const RankingRow& r);

@@ -3,6 +3,8 @@
 #include "core/lists/resulttexts.h"
 #include "core/lists/startnumber.h"
 
+#include <algorithm>
+
 namespace lists {
 
 namespace {
@@ -37,10 +39,19 @@ double codeTestValue(StandingsView view, const StandingsRow& row) {
 
 QString standingsName(const StandingsRow& row, const TextWidth& width) {
     if (!row.driverKnown) return QStringLiteral("--");
-    QString name = row.name.trimmed().left(nameLength);
-    // A text that never grows wider (a width function of 0) must not loop.
-    for (int guard = 0; width(name) < standingsNameWidth && guard < 200; ++guard) name += QLatin1Char(' ');
-    return name;
+    const QString name = row.name.trimmed().left(nameLength);
+    const int own = width(name);
+    if (own >= standingsNameWidth) return name;
+    // The blanks it takes are estimated from the width of one and then
+    // checked: a name is measured two or three times, not once a blank. A
+    // text that never grows wider (a width function of 0) stops at 200.
+    constexpr int maxBlanks = 200;
+    const auto padded = [&name](int blanks) { return name + QString(blanks, QLatin1Char(' ')); };
+    const int blank = width(QStringLiteral(" "));
+    int blanks = blank > 0 ? std::min(maxBlanks, (standingsNameWidth - own + blank - 1) / blank) : 1;
+    while (blanks < maxBlanks && width(padded(blanks)) < standingsNameWidth) ++blanks;
+    while (blanks > 1 && width(padded(blanks - 1)) >= standingsNameWidth) --blanks;
+    return padded(blanks);
 }
 
 QString standingsLine(StandingsView view, const QString& placeText, const StandingsRow& row,

@@ -1,10 +1,16 @@
 #pragma once
-// The notice for a participant without a driver row that the class lists
-// and the loading of a participant share.
+// What the live lists of the main window share: putting a list's lines in
+// place, and the notice for a participant without a driver row that the
+// class lists and the loading of a participant share.
 
 #include <QString>
+#include <QStringList>
 
 class TForm1;
+
+namespace ui {
+class ListBox;
+}
 
 namespace listrows {
 
@@ -16,5 +22,11 @@ enum class NoticeField {
 // Shows which start number has no driver and puts it into the start-number
 // field; the list that found it goes on with its next row.
 void showNoDriverNotice(TForm1& form, int startnr, NoticeField field = NoticeField::Focused);
+
+// The list shows the lines, nothing selected, as after clearing it and
+// adding them. A line that is there already with the same text stays
+// as it is and the others take the new texts: a refill after a store
+// changes only the lines that changed, not the whole day's.
+void showLines(ui::ListBox& box, const QStringList& lines);
 
 }  // namespace listrows

@@ -3,16 +3,31 @@
 #include "core/data/mainstate.h"
 #include "core/lists/listqueries.h"
 #include "core/lists/rankingline.h"
+#include "core/lists/rankinglines.h"
+#include "core/lists/rankingreader.h"
 #include "core/lists/startnumber.h"
 #include "core/logs/logs.h"
+#include "core/mainwindow/listrows.h"
 #include "core/mainwindow/mainwindow.h"
 
+#include <QScopeGuard>
 #include <exception>
 
 namespace {
 
 const QList<int> overallTabStops{18, 35, 100, 160, 180};
 const QList<int> ladiesTabStops{2, 12, 25, 96, 110, 170, 180};
+
+// What the last refresh read and built, for the next one: one main window
+// a program.
+lists::RankingReader& rankingReader() {
+    static lists::RankingReader reader;
+    return reader;
+}
+lists::RankingLines& rankingLines() {
+    static lists::RankingLines lines;
+    return lines;
+}
 
 }  // namespace
 
@@ -25,21 +40,23 @@ void TForm1::ergebnis() {
         ListBox4->setTabStops(ladiesTabStops);
         if (pub_sortfeld != QLatin1String("gesamt")) return;
         pub_platz = pub_zeilen = pub_listindex = pub_wahlindex = 0;
-        ListBox3->clear();
-        ListBox4->clear();
-        // The lines go into the lists at once: one list change instead of one per participant.
-        ListBox3->Items().add(lists::overallHeading());
-        QStringList overall;
+        QStringList overall{lists::overallHeading()};
         QStringList ladies;
         int selected = 0;
-        lists::forEachRankingRow(*Query1, [&](const lists::RankingRow& row, bool lady) {
-            ++pub_platz;
-            if (lady) ladies.append(lists::ladiesLine(int(ladies.size()) + 1, row));
-            if (lists::sameStartNumber(row.startnr, current)) selected = int(overall.size()) + 1;
-            overall.append(lists::overallLine(pub_platz, row));
-        });
-        ListBox3->Items().addAll(overall);
-        ListBox4->Items().addAll(ladies);
+        {
+            // The lines go into the lists at once, also those read before
+            // reading stopped half-way.
+            const auto show = qScopeGuard([&] {
+                listrows::showLines(*ListBox3, overall);
+                listrows::showLines(*ListBox4, ladies);
+            });
+            rankingReader().forEach(*Query1, [&](const lists::RankingRow& row, bool lady) {
+                ++pub_platz;
+                if (lady) ladies.append(rankingLines().ladies(int(ladies.size()) + 1, row));
+                if (lists::sameStartNumber(row.startnr, current)) selected = int(overall.size());
+                overall.append(rankingLines().overall(pub_platz, row));
+            });
+        }
         ListBox3->setItemIndex(selected);
     } catch (const std::exception&) {
         logs::logError(QStringLiteral("Fehler 101 - procedure ergebnis"));

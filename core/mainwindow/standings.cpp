@@ -9,6 +9,8 @@
 #include "core/infoscreen/infoscreen.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QScopeGuard>
 #include <stdexcept>
 
 namespace {
@@ -21,11 +23,9 @@ const QList<int> infoTabStops{2, 20, 34, 135, 180, 225, 280, 345};
 void prepareLists(TForm1& form) {
     form.ListBox1->setTabWidth(1);
     form.ListBox1->setTabStops(standingsTabStops);
-    form.ListBox1->clear();
     if (TForm6* info = Form6) {
         info->ListBox1->setTabWidth(1);
         info->ListBox1->setTabStops(infoTabStops);
-        info->ListBox1->clear();
         info->Label22->setCaption(pub_listtitel + ' ' + form.Label3->Caption());
     }
 }
@@ -38,12 +38,28 @@ void showViewHeadings(TForm1& form, StandingsView view) {
     form.Label19->setVisible(view == StandingsView::Total);
 }
 
-void addLines(TForm1& form, const QStringList& lines) {
-    for (const QString& line : lines) {
-        form.ListBox1->Items().add(line);
-        if (Form6) Form6->ListBox1->Items().add(line);
+// Widths of texts in a font, kept from one refill to the next: after a
+// store the class holds the same names, and measuring text is what a refill
+// of the list would cost most.
+class TextWidths {
+  public:
+    explicit TextWidths(const QFont& font) : metrics_(font), known_(knownByFont()[font.key()]) {
+        if (known_.size() > kMaxKnown) known_.clear();
     }
-}
+    int operator()(const QString& text) {
+        const auto at = known_.constFind(text);
+        return at != known_.constEnd() ? *at : *known_.insert(text, metrics_.horizontalAdvance(text));
+    }
+
+  private:
+    static constexpr qsizetype kMaxKnown = 50000;
+    static QHash<QString, QHash<QString, int>>& knownByFont() {
+        static QHash<QString, QHash<QString, int>> known;
+        return known;
+    }
+    QFontMetrics metrics_;
+    QHash<QString, int>& known_;
+};
 
 void keepCounters(const lists::StandingsFiller& filler) {
     pub_platz = filler.places().platz;
@@ -83,12 +99,22 @@ void TForm1::lb1result(const QString& sortfeld) {
     Label2->setCaption(pub_listtitel);
     prepareLists(*this);
 
-    lists::StandingsFiller filler(*view, Edit1->Text(), [this](const QString& text) { return textBreite(text); });
-    lists::forEachStandingsRow(*Query1, *view, pub_klasse, [&](const lists::StandingsRow& row) {
-        if (!row.driverKnown) listrows::showNoDriverNotice(*this, row.startnr);
-        showViewHeadings(*this, *view);
-        addLines(*this, filler.add(row));
-    });
+    TextWidths widths(ListBox1->font());
+    lists::StandingsFiller filler(*view, Edit1->Text(), [&widths](const QString& text) { return widths(text); });
+    QStringList lines;
+    {
+        // The lines go into both lists at once, also those read before
+        // reading stopped half-way.
+        const auto show = qScopeGuard([&] {
+            listrows::showLines(*ListBox1, lines);
+            if (TForm6* info = Form6) listrows::showLines(*info->ListBox1, lines);
+        });
+        lists::forEachStandingsRow(*Query1, *view, pub_klasse, [&](const lists::StandingsRow& row) {
+            if (!row.driverKnown) listrows::showNoDriverNotice(*this, row.startnr);
+            lines.append(filler.add(row));
+        });
+    }
+    if (!lines.isEmpty()) showViewHeadings(*this, *view);
     keepCounters(filler);
     if (pub_listtitel != QLatin1String("Trainingslauf:")) selectCurrentRow(*this);
 }

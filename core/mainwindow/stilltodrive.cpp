@@ -8,6 +8,7 @@
 #include "core/logs/logs.h"
 #include "core/mainwindow/mainwindow.h"
 
+#include <QScopeGuard>
 #include <exception>
 
 namespace {
@@ -36,25 +37,30 @@ void TForm1::lb2result() {
     });
     Label3->setCaption(QStringLiteral("Klasse %1").arg(pub_klasse));
     Label26->setCaption(QStringLiteral("Klasse %1:").arg(pub_klasse));
-    ListBox2->clear();
 
     int selected = 0;
     int index = -1;
-    lists::forEachStillToDriveRow(*Query1, pub_klasse, [&](const std::optional<lists::StillToDriveRow>& read) {
-        ++index;
-        if (!read) {
-            logs::logError(QStringLiteral("Fehler 504 - lb2result Datenübernahme zstart"));
-            return;
-        }
-        const lists::StillToDriveRow& row = *read;
-        if (lists::sameStartNumber(row.startnr, Edit1->Text())) selected = index;
-        if (!row.driverKnown) {
-            listrows::showNoDriverNotice(*this, row.startnr);
-            logs::logError(QStringLiteral("Fehler 504 - lb2result Datenübernahme zname"));
-        }
-        logFailure("Fehler 504 - lbaresult Itemsadd nicht in  Listbox eingefügt",
-                   [&] { ListBox2->Items().add(lists::stillToDriveLine(row)); });
-    });
+    QStringList lines;
+    {
+        // The lines go into the list at once, also those read before
+        // reading stopped half-way.
+        const auto show = qScopeGuard([&] { listrows::showLines(*ListBox2, lines); });
+        lists::forEachStillToDriveRow(*Query1, pub_klasse, [&](const std::optional<lists::StillToDriveRow>& read) {
+            ++index;
+            if (!read) {
+                logs::logError(QStringLiteral("Fehler 504 - lb2result Datenübernahme zstart"));
+                return;
+            }
+            const lists::StillToDriveRow& row = *read;
+            if (lists::sameStartNumber(row.startnr, Edit1->Text())) selected = index;
+            if (!row.driverKnown) {
+                listrows::showNoDriverNotice(*this, row.startnr);
+                logs::logError(QStringLiteral("Fehler 504 - lb2result Datenübernahme zname"));
+            }
+            logFailure("Fehler 504 - lbaresult Itemsadd nicht in  Listbox eingefügt",
+                       [&] { lines.append(lists::stillToDriveLine(row)); });
+        });
+    }
     Label39->setCaption(QString::number(ListBox2->count()));
     ListBox2->setItemIndex(selected);
 }

@@ -4,18 +4,16 @@
 
 namespace runlogic {
 
-namespace {
-
-const QString loadParticipantSql = QStringLiteral(
-    "select t.pnmr, t.startnr, t.traing, t.lauf_1, t.lauf_2, t.training, t.zeit1, t.zeit2, t.straftr, t.straf1, "
-    "t.straf2, t.gesamt, t.geszeit, t.klasse, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from "
-    "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT JOIN clubs.dbf c ON clubnummer = f.clnr "
-    "where t.startnr = :startnr");
-
-}  // namespace
+QString loadParticipantSql() {
+    return QStringLiteral(
+        "select t.pnmr, t.startnr, t.traing, t.lauf_1, t.lauf_2, t.training, t.zeit1, t.zeit2, t.straftr, "
+        "t.straf1, t.straf2, t.gesamt, t.geszeit, t.klasse, f.pnmr, f.sex, f.name, f.vorname, c.clubname, "
+        "c.clubnummer from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT JOIN clubs.dbf c ON "
+        "clubnummer = f.clnr where t.startnr = :startnr");
+}
 
 void openParticipant(dbase::TQuery& query, int startnr) {
-    dbase::setSql(query, loadParticipantSql);
+    dbase::setSql(query, loadParticipantSql());
     query.ParamByName(QStringLiteral("startnr")).setAsInteger(startnr);
     query.Open();
 }

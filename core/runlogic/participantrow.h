@@ -2,11 +2,16 @@
 // Loading a participant on the shared query: his row of the day with his
 // driver and club, and the results the main window shows of it.
 
+#include <QString>
+
 namespace dbase {
 class TQuery;
 }
 
 namespace runlogic {
+
+// The statement that loads a participant (:startnr).
+QString loadParticipantSql();
 
 // Closes the query and opens it on the participant with the start number.
 // The left joins give a participant without a driver (or club) row empty

@@ -31,11 +31,26 @@ std::optional<RunEntry> readRunEntry(const QString& minutes, const QString& seco
     return run;
 }
 
+QString run1ForTotalSql() {
+    return QStringLiteral("select zeit1, straf1, lauf_1 from teilnehmer where startnr = :sustnum");
+}
+
+QString storeRun2Sql() {
+    return QStringLiteral(
+        "update teilnehmer SET zeit2 = :uzeit2, straf2 = :ustraf2, lauf_2 = :ulauf2, gesamt = :ugesamt, "
+        "zeitgleich = :fslauf WHERE (startnr = :sustnum and (lauf_2 = 0 or lauf_2 is null))");
+}
+
 double betterRun(double lauf1, double lauf2) { return lauf1 < lauf2 ? lauf1 : lauf2; }
 
+QString storeTrainingSql() {
+    return QStringLiteral(
+        "update teilnehmer SET training = :utraining, straftr = :ustraftr, traing = :utraing WHERE (startnr = "
+        ":sustnum and (traing = 0 or traing is null))");
+}
+
 int storeTraining(dbase::TQuery& query, int startnr, const RunEntry& run) {
-    setSql(query, QStringLiteral("update teilnehmer SET training = :utraining, straftr = :ustraftr, traing = :utraing "
-                                 "WHERE (startnr = :sustnum and (traing = 0 or traing is null))"));
+    setSql(query, storeTrainingSql());
     query.ParamByName(QStringLiteral("sustnum")).setAsInteger(startnr);
     query.ParamByName(QStringLiteral("utraining")).setAsFloat(run.time);
     query.ParamByName(QStringLiteral("ustraftr")).setAsFloat(run.penalty);
@@ -43,9 +58,14 @@ int storeTraining(dbase::TQuery& query, int startnr, const RunEntry& run) {
     return execute(query);
 }
 
+QString storeRun1Sql() {
+    return QStringLiteral(
+        "update teilnehmer SET zeit1 = :uzeit1, straf1 = :ustraf1, lauf_1 = :ulauf1 WHERE (startnr = :sustnum and "
+        "(lauf_1 = 0 or lauf_1 is null))");
+}
+
 int storeRun1(dbase::TQuery& query, int startnr, const RunEntry& run) {
-    setSql(query, QStringLiteral("update teilnehmer SET zeit1 = :uzeit1, straf1 = :ustraf1, lauf_1 = :ulauf1 "
-                                 "WHERE (startnr = :sustnum and (lauf_1 = 0 or lauf_1 is null))"));
+    setSql(query, storeRun1Sql());
     query.ParamByName(QStringLiteral("sustnum")).setAsInteger(startnr);
     query.ParamByName(QStringLiteral("uzeit1")).setAsFloat(run.time);
     query.ParamByName(QStringLiteral("ustraf1")).setAsFloat(run.penalty);
@@ -54,15 +74,13 @@ int storeRun1(dbase::TQuery& query, int startnr, const RunEntry& run) {
 }
 
 int storeRun2(dbase::TQuery& query, int startnr, const RunEntry& run) {
-    setSql(query, QStringLiteral("select zeit1, straf1, lauf_1 from teilnehmer where startnr = :sustnum"));
+    setSql(query, run1ForTotalSql());
     query.ParamByName(QStringLiteral("sustnum")).setAsInteger(startnr);
     query.Open();
     const double lauf1 = query.FieldByName(QStringLiteral("lauf_1")).AsFloat();
     query.Close();
 
-    setSql(query, QStringLiteral("update teilnehmer SET zeit2 = :uzeit2, straf2 = :ustraf2, lauf_2 = :ulauf2, "
-                                 "gesamt = :ugesamt, zeitgleich = :fslauf "
-                                 "WHERE (startnr = :sustnum and (lauf_2 = 0 or lauf_2 is null))"));
+    setSql(query, storeRun2Sql());
     query.ParamByName(QStringLiteral("sustnum")).setAsInteger(startnr);
     query.ParamByName(QStringLiteral("uzeit2")).setAsFloat(run.time);
     query.ParamByName(QStringLiteral("ustraf2")).setAsFloat(run.penalty);

@@ -31,9 +31,14 @@ double betterRun(double lauf1, double lauf2);
 
 // Each returns the number of rows changed: 0 when the run is stored already
 // or the start number is not entered. Database errors propagate.
+QString storeTrainingSql();
 int storeTraining(dbase::TQuery& query, int startnr, const RunEntry& run);
+QString storeRun1Sql();
 int storeRun1(dbase::TQuery& query, int startnr, const RunEntry& run);
-// Run 2 with the total of both runs and the better run as tie-break.
+// Run 2 with the total of both runs and the better run as tie-break; run 1
+// is read first for the total.
+QString run1ForTotalSql();
+QString storeRun2Sql();
 int storeRun2(dbase::TQuery& query, int startnr, const RunEntry& run);
 
 enum class StoreResult {

@@ -108,6 +108,12 @@ class TDatabase {
 
 class TQuery;
 
+// Every table has a hidden column "qb_generation" (not in "select *"): a
+// number that is the same for as long as the table holds the same
+// records and changes with every change, ours or another program's, that
+// the next statement sees. A list that keeps what it built from a table
+// reads it to know whether it must read the table again.
+
 // A field of the current row. Reading NULL gives "" or 0.
 class TField {
   public:

@@ -15,8 +15,10 @@ KeyIndex::KeyIndex(size_t rowCount, const std::function<std::string(size_t row)>
     // Straight into the slots, without a map of groups: a slot counts the
     // rows of its key first; the rows of keys held more than once are then
     // laid out one key after another, in row order.
+    // At most four slots of five taken: the drivers' numbers of a large day
+    // would otherwise hold several megabytes of empty slots.
     size_t size = 16;
-    while (size < rowCount * 2) size *= 2;
+    while (size < rowCount + rowCount / 4) size *= 2;
     slots_.resize(size);
     mask_ = size - 1;
     std::vector<std::uint32_t> slotOfRow(rowCount, std::uint32_t(-1));

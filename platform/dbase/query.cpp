@@ -12,12 +12,7 @@ namespace dbase {
 
 namespace {
 
-struct Column {
-    QString name;
-    QString origin;  // table column it shows; "" for an expression
-    bool isDate = false;
-    bool firstOfName = true;  // no column before it has the same name in another case
-};
+using Column = ResultColumn;
 
 struct Param {
     QString name;  // lower case, without the ':'
@@ -44,6 +39,9 @@ struct TQuery::Impl {
     std::vector<Param> params;
 
     bool active = false;
+    // The result columns of the prepared statement; kept while it stays
+    // prepared, read only while the query is open.
+    std::shared_ptr<const ResultColumns> described;
     std::vector<Column> columns;
     int recnoColumn = -1;
     ResultRows rows;
@@ -106,11 +104,15 @@ void TQuery::Impl::ensurePrepared(const QStringList& sql, bool live) {
     const QString text = sql.join(QLatin1Char('\n'));
     const QString key = text + (live ? QStringLiteral("\x01live") : QString());
     if (stmt && key == preparedKey && stmt.db() == db.handle()) return;
-    if (stmt && stmt.db() == db.handle()) db.statementCache().keep(preparedKey, {std::move(stmt), liveTable});
+    if (stmt && stmt.db() == db.handle())
+        db.statementCache().keep(preparedKey, {std::move(stmt), liveTable, std::move(described)});
+    described.reset();
+    columns.clear();
     Statement prepared;
     if (std::optional<StatementCache::Entry> idle = db.statementCache().take(key)) {
         prepared = std::move(idle->statement);
         liveTable = idle->liveTable;
+        described = std::move(idle->columns);
     } else {
         QString final = mapTableNames(text);
         liveTable.clear();
@@ -157,22 +159,27 @@ void TQuery::Impl::bindParams() {
 }
 
 void TQuery::Impl::readColumns() {
-    columns.clear();
-    recnoColumn = -1;
-    sqlite3_stmt* s = stmt.get();
-    for (int i = 0; i < sqlite3_column_count(s); ++i) {
-        Column c;
-        c.name = QString::fromUtf8(sqlite3_column_name(s, i));
-        if (const char* origin = sqlite3_column_origin_name(s, i)) c.origin = QString::fromUtf8(origin);
-        const char* decl = sqlite3_column_decltype(s, i);
-        c.isDate = decl && qstricmp(decl, "TEXTDATE") == 0;
-        if (!liveTable.isEmpty() && c.name == QLatin1String(kRecnoColumn)) recnoColumn = i;
-        columns.push_back(c);
+    if (!described) {
+        auto found = std::make_shared<ResultColumns>();
+        sqlite3_stmt* s = stmt.get();
+        for (int i = 0; i < sqlite3_column_count(s); ++i) {
+            Column c;
+            c.name = QString::fromUtf8(sqlite3_column_name(s, i));
+            if (const char* origin = sqlite3_column_origin_name(s, i)) c.origin = QString::fromUtf8(origin);
+            const char* decl = sqlite3_column_decltype(s, i);
+            c.isDate = decl && qstricmp(decl, "TEXTDATE") == 0;
+            if (!liveTable.isEmpty() && c.name == QLatin1String(kRecnoColumn)) found->recnoColumn = i;
+            found->columns.push_back(c);
+        }
+        std::vector<Column>& all = found->columns;
+        if (found->recnoColumn >= 0) all.erase(all.begin() + found->recnoColumn);
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = 0; j < i && all[i].firstOfName; ++j)
+                if (all[j].name.compare(all[i].name, Qt::CaseInsensitive) == 0) all[i].firstOfName = false;
+        described = std::move(found);
     }
-    if (recnoColumn >= 0) columns.erase(columns.begin() + recnoColumn);
-    for (size_t i = 0; i < columns.size(); ++i)
-        for (size_t j = 0; j < i && columns[i].firstOfName; ++j)
-            if (columns[j].name.compare(columns[i].name, Qt::CaseInsensitive) == 0) columns[i].firstOfName = false;
+    if (columns.empty()) columns = described->columns;
+    recnoColumn = described->recnoColumn;
 }
 
 void TQuery::Impl::fetchAll() {
@@ -359,7 +366,6 @@ void TQuery::Close() {
     d->active = false;
     d->rows.reset(0);
     d->recnos.clear();
-    d->columns.clear();
     d->eof = d->bof = true;
 }
 
@@ -415,11 +421,12 @@ TField TQuery::FieldByName(const QString& name) {
     return TField(this, i);
 }
 
-bool TQuery::HasField(const QString& name) const { return d->columnIndex(name) >= 0; }
+bool TQuery::HasField(const QString& name) const { return d->active && d->columnIndex(name) >= 0; }
 
 QStringList TQuery::FieldNames() const {
     QStringList names;
-    for (const Column& c : d->columns) names << c.name;
+    if (d->active)
+        for (const Column& c : d->columns) names << c.name;
     return names;
 }
 

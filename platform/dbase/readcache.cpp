@@ -4,6 +4,7 @@
 #include "platform/text/cp1252.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -52,6 +53,11 @@ struct timespec later(struct timespec t, long nanoseconds) {
     return t;
 }
 
+std::uint64_t nextGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 bool earlier(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
@@ -70,6 +76,20 @@ bool tooRecent(const struct stat& st, const struct timespec& verifiedAt, double 
     long long age =
         (long long)(verifiedAt.tv_sec - st.st_mtim.tv_sec) * 1000000000LL + (verifiedAt.tv_nsec - st.st_mtim.tv_nsec);
     return age < (long long)(racySeconds * 1e9);
+}
+
+// The length of a field's bytes without its trailing blanks (and NULs):
+// eight at a time first, as text fields are mostly blank.
+int withoutTrailingBlanks(const char* p, int length) {
+    constexpr std::uint64_t blanks = 0x2020202020202020ULL;
+    while (length >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + length - 8, sizeof word);
+        if (word != blanks && word != 0) break;
+        length -= 8;
+    }
+    while (length > 0 && (p[length - 1] == ' ' || p[length - 1] == '\0')) --length;
+    return length;
 }
 
 }  // namespace
@@ -97,14 +117,16 @@ std::vector<Cell> decodeRecord(const DbfHeader& h, const char* record, const Mem
 
 namespace {
 
-constexpr std::uint32_t kBlockRecords = 16;
-constexpr std::uint32_t kBlocksPerRead = 64;
+// Small blocks: after a store the stored record's block is decoded again.
+constexpr std::uint32_t kBlockRecords = 8;
+constexpr std::uint32_t kBlocksPerRead = 128;
 
 }  // namespace
 
 std::shared_ptr<Snapshot> Snapshot::begin(const TableFile& file, const DbfHeader& expected, const Snapshot* previous,
                                           const std::optional<struct timespec>& stamp) {
     auto s = std::make_shared<Snapshot>();
+    s->generation_ = nextGeneration();
     s->identity_ = file.status();
     s->verifiedAt_ = nowRealtime();
     s->racySeconds_ = previous ? previous->racySeconds_ : racyWindow(file);
@@ -120,7 +142,7 @@ std::shared_ptr<Snapshot> Snapshot::begin(const TableFile& file, const DbfHeader
     // A damaged header may count far more records than the file holds.
     s->present_ = std::min(s->header_.recordCount, wholeRecords(s->header_, s->identity_.st_size));
     s->recnos_.reserve(s->present_);
-    s->rowCells_.reserve(s->present_);
+    s->rowData_.reserve(s->present_);
     return s;
 }
 
@@ -140,7 +162,7 @@ void Snapshot::addRows(const Block& block, const char* bytes, std::uint32_t firs
         if (bytes[size_t(n - first) * header_.recordLength] == layout::kDeleted) continue;
         if (decodedAgain) decodedAgain->push_back(recnos_.size());
         recnos_.push_back(n);
-        rowCells_.push_back(block.cells.data() + k++ * columns_);
+        rowData_.push_back(block.bytes.constData() + k++ * packedSize(columns_));
     }
 }
 
@@ -149,9 +171,11 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
     std::shared_ptr<Snapshot> s = begin(file, expected, previous, stamp);
     const bool reuse = previous && s->sameShape(*previous);
     std::vector<size_t> decodedAgain;  // rows of a block that was there before with other bytes
+    bool allKept = reuse;
     s->present_ = s->forEachBlock(file, [&](size_t number, const char* bytes, std::uint32_t first, std::uint32_t last) {
         const std::uint64_t hash = s->blockHash(bytes, first, last);
         const bool same = reuse && previous->present_ >= last && previous->blocks_[number]->hash == hash;
+        allKept = allKept && same;
         std::shared_ptr<const Block> block =
             same ? previous->blocks_[number] : s->decodeBlock(file, bytes, first, last, hash);
         const bool again = !same && reuse && previous->present_ >= first;
@@ -161,6 +185,8 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
     });
     s->tail_ = s->readTail(file);
     if (reuse && s->recnos_ == previous->recnos_) s->keepIndexes(*previous, decodedAgain);
+    if (allKept && s->present_ == previous->present_ && s->head_ == previous->head_)
+        s->generation_ = previous->generation_;
     return s;
 }
 
@@ -178,7 +204,9 @@ std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, c
     const bool inPlace = s->present_ == previous.present_ && s->replaceBlocks(file, previous, written, &decodedAgain);
     if (!inPlace && !s->rebuildBlocks(file, previous, written, &decodedAgain))
         return load(file, expected, &previous, stamp);
-    s->tail_ = s->readTail(file);
+    // Records written in place leave the end of the file as it was (the
+    // check a moment later compares it too).
+    s->tail_ = inPlace && s->identity_.st_size == previous.identity_.st_size ? previous.tail_ : s->readTail(file);
     s->pendingCheck_ = true;
     s->checkAt_ = previous.pendingCheck_ ? previous.checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
     if (s->recnos_ == previous.recnos_) s->keepIndexes(previous, decodedAgain);
@@ -188,7 +216,7 @@ std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, c
 bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
                              std::vector<size_t>* decodedAgain) {
     recnos_.clear();
-    rowCells_.clear();
+    rowData_.clear();
     blocks_.clear();
     decodedAgain->clear();
     std::vector<char> bytes;
@@ -199,8 +227,8 @@ bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, co
             const auto from = std::lower_bound(previous.recnos_.begin(), previous.recnos_.end(), first);
             const auto to = std::upper_bound(from, previous.recnos_.end(), last);
             recnos_.insert(recnos_.end(), from, to);
-            const auto rows = previous.rowCells_.begin() + (from - previous.recnos_.begin());
-            rowCells_.insert(rowCells_.end(), rows, rows + (to - from));
+            const auto rows = previous.rowData_.begin() + (from - previous.recnos_.begin());
+            rowData_.insert(rowData_.end(), rows, rows + (to - from));
             blocks_.push_back(previous.blocks_[number]);
             continue;
         }
@@ -224,7 +252,7 @@ bool Snapshot::replaceBlocks(const TableFile& file, const Snapshot& previous, co
                              std::vector<size_t>* decodedAgain) {
     blocks_ = previous.blocks_;
     recnos_ = previous.recnos_;
-    rowCells_ = previous.rowCells_;
+    rowData_ = previous.rowData_;
     std::vector<char> bytes;
     for (size_t number : written) {
         const auto first = std::uint32_t(number * kBlockRecords + 1);
@@ -242,7 +270,7 @@ bool Snapshot::replaceBlocks(const TableFile& file, const Snapshot& previous, co
         std::shared_ptr<const Block> block =
             decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last));
         for (size_t k = from; k < row; ++k) {
-            rowCells_[k] = block->cells.data() + (k - from) * columns_;
+            rowData_[k] = block->bytes.constData() + (k - from) * packedSize(columns_);
             decodedAgain->push_back(k);
         }
         blocks_[number] = std::move(block);
@@ -277,39 +305,75 @@ std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& fi
     const MemoFile* memo = file.memo();
     auto block = std::make_shared<Block>();
     block->hash = hash;
-    block->cells.reserve(size_t(last - first + 1) * columns_);
-    // Texts are placed by offset first: the buffer moves while it grows.
+    size_t live = 0;
+    for (std::uint32_t n = first; n <= last; ++n)
+        if (bytes[size_t(n - first) * h.recordLength] != layout::kDeleted) ++live;
+    const size_t recordSize = packedSize(columns_);
+    // Room for the texts behind the records: in UTF-8 a text takes up to
+    // three bytes for each of its own; other values make room when needed.
+    size_t textBound = 0;
+    for (const DbfField& f : h.fields)
+        if (f.type == 'C') textBound += 3 * size_t(f.length);
+    QByteArray& out = block->bytes;
+    out = QByteArray(qsizetype(live * (recordSize + textBound)), Qt::Uninitialized);
+    std::memset(out.data(), 0, live * recordSize);
+    size_t used = live * recordSize;  // where the next value's bytes go
+    size_t at = 0;                    // where the record being packed starts
+    // A value's bytes lie behind the records; the record keeps how far from
+    // its own start they lie and how many there are.
+    const auto place = [&](size_t column, Cell::Kind kind, size_t from) {
+        char* record = out.data() + at;
+        record[column] = char(kind);
+        const auto offset = std::uint32_t(from - at);
+        const auto size = std::uint32_t(used - from);
+        char* value = record + columns_ + kPackedValue * column;
+        std::memcpy(value, &offset, sizeof offset);
+        std::memcpy(value + sizeof offset, &size, sizeof size);
+    };
     for (std::uint32_t n = first; n <= last; ++n) {
         const char* rec = bytes + size_t(n - first) * h.recordLength;
         if (*rec == layout::kDeleted) continue;
-        for (const DbfField& f : h.fields) {
+        for (size_t column = 0; column < columns_; ++column) {
+            const DbfField& f = h.fields[column];
             const char* p = rec + f.offset;
-            CellView v;
             if (f.type == 'C' && supportedType(f, h.level7)) {
-                int length = f.length;
-                while (length > 0 && (p[length - 1] == ' ' || p[length - 1] == '\0')) --length;
-                if (length > 0) {
-                    v.kind = Cell::Text;
-                    v.i = block->texts.size();
-                    cp1252::appendUtf8(p, length, block->texts);
-                    v.size = std::uint32_t(block->texts.size() - v.i);
-                }
-            } else {
-                const Cell c = decodeField(f, h.level7, p, memo);
-                v = CellView::of(c);
-                if (c.kind == Cell::Text || c.kind == Cell::Blob) {
-                    v.i = block->texts.size();
-                    block->texts.append(c.bytes);
-                }
-                if (c.kind == Cell::Null && unreadable_.isEmpty())
-                    unreadable_ = unreadableFieldText(file.table(), n, h, f, p, memo);
+                const int length = withoutTrailingBlanks(p, f.length);
+                if (length == 0) continue;
+                const size_t from = used;
+                used = size_t(cp1252::writeUtf8(p, length, out.data() + used) - out.constData());
+                place(column, Cell::Text, from);
+                continue;
             }
-            block->cells.push_back(v);
+            const Cell c = decodeField(f, h.level7, p, memo);
+            char* value = out.data() + at + columns_ + kPackedValue * column;
+            switch (c.kind) {
+                case Cell::Null:
+                    if (unreadable_.isEmpty()) unreadable_ = unreadableFieldText(file.table(), n, h, f, p, memo);
+                    break;
+                case Cell::Integer:
+                    out.data()[at + column] = char(c.kind);
+                    std::memcpy(value, &c.i, sizeof c.i);
+                    break;
+                case Cell::Real:
+                    out.data()[at + column] = char(c.kind);
+                    std::memcpy(value, &c.d, sizeof c.d);
+                    break;
+                case Cell::Text:
+                case Cell::Blob: {
+                    const size_t size = size_t(c.bytes.size());
+                    if (size_t(out.size()) < used + size + textBound) out.resize(qsizetype(used + size + textBound));
+                    const size_t from = used;
+                    std::memcpy(out.data() + used, c.bytes.constData(), size);
+                    used += size;
+                    place(column, c.kind, from);
+                    break;
+                }
+            }
         }
+        at += recordSize;
     }
-    block->texts.squeeze();
-    for (CellView& v : block->cells)
-        if (v.kind == Cell::Text || v.kind == Cell::Blob) v.data = block->texts.constData() + v.i;
+    out.truncate(qsizetype(used));
+    out.squeeze();
     return block;
 }
 
@@ -344,6 +408,8 @@ void Snapshot::keepIndexes(const Snapshot& previous, const std::vector<size_t>& 
         });
         if (keysKept) indexes_[column] = previous.indexes_[column];
     }
+    for (const std::shared_ptr<const RowOrder>& order : previous.orders_)
+        orders_.push_back(carryOrder(order, previous, *this, changedRows));
 }
 
 bool Snapshot::stampsHold(const TableFile& file) { return racyWindow(file) == kLocalRacySeconds; }
@@ -353,9 +419,10 @@ bool Snapshot::unchangedByIdentity(const TableFile& file) const {
     return sameIdentity(st, identity_) && (stamped_ || !tooRecent(st, verifiedAt_, racySeconds_));
 }
 
-bool Snapshot::stillCurrent(const TableFile& file) const {
+bool Snapshot::stillCurrent(const TableFile& file) const { return stillCurrent(file, file.status()); }
+
+bool Snapshot::stillCurrent(const TableFile& file, const struct stat& st) const {
     struct timespec checkedAt = nowRealtime();
-    struct stat st = file.status();
     if (!sameIdentity(st, identity_)) return false;
     if (pendingCheck_) {
         if (earlier(checkedAt, checkAt_)) return true;
@@ -368,6 +435,16 @@ bool Snapshot::stillCurrent(const TableFile& file) const {
     if (!sameContents(file)) return false;
     verifiedAt_ = checkedAt;
     return true;
+}
+
+std::shared_ptr<const RowOrder> Snapshot::rowsInOrder(const std::vector<SortKey>& keys) const {
+    for (const std::shared_ptr<const RowOrder>& order : orders_)
+        if (order->keys == keys) return order;
+    // A handful of orders serve the program's statements; an odd one never crowds them out for long.
+    constexpr size_t kOrdersKept = 16;
+    if (orders_.size() == kOrdersKept) orders_.erase(orders_.begin());
+    orders_.push_back(orderAllRows(*this, keys));
+    return orders_.back();
 }
 
 RowSpan Snapshot::rowsWithKey(int column, const std::string& key) const {

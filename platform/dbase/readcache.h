@@ -4,8 +4,10 @@
 
 #include "platform/dbase/fieldcodec.h"
 #include "platform/dbase/keyindex.h"
+#include "platform/dbase/roworder.h"
 #include "platform/dbase/tablefile.h"
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +15,33 @@
 #include <vector>
 
 namespace dbase {
+
+// A decoded record as the cache keeps it, in 9 bytes a field: the kind of
+// each value, then each value in 8 bytes (a number; or for a text or blob,
+// where its bytes lie from the record's start and how many there are,
+// trailing blanks left out). A record then costs about what its file
+// holds, not 16 bytes a field and more whatever the field's width.
+inline constexpr size_t kPackedValue = 8;
+inline size_t packedSize(size_t columns) { return columns * (1 + kPackedValue); }
+inline CellView cellOfPacked(const char* record, size_t columns, int column) {
+    CellView v;
+    v.kind = Cell::Kind(record[column]);
+    const char* value = record + columns + kPackedValue * size_t(column);
+    switch (v.kind) {
+        case Cell::Integer: std::memcpy(&v.i, value, sizeof v.i); break;
+        case Cell::Real: std::memcpy(&v.d, value, sizeof v.d); break;
+        case Cell::Text:
+        case Cell::Blob: {
+            std::uint32_t at = 0;
+            std::memcpy(&at, value, sizeof at);
+            std::memcpy(&v.size, value + sizeof at, sizeof v.size);
+            v.data = record + at;
+            break;
+        }
+        case Cell::Null: break;
+    }
+    return v;
+}
 
 class Snapshot {
   public:
@@ -51,16 +80,23 @@ class Snapshot {
     // change apart (a coarse clock, a network share) and is not our own
     // stamp, compares the contents.
     bool stillCurrent(const TableFile& file) const;
+    // The same with the file's status just taken.
+    bool stillCurrent(const TableFile& file, const struct stat& now) const;
 
     const DbfHeader& header() const { return header_; }
+    // Changes whenever the records a snapshot holds differ from the
+    // previous snapshot's: the same number for the same contents.
+    std::uint64_t generation() const { return generation_; }
     // The first number field that holds no number, as a German text ("" when none).
     const QString& unreadableValue() const { return unreadable_; }
     size_t rowCount() const { return recnos_.size(); }
     std::uint32_t recno(size_t row) const { return recnos_[row]; }
-    const CellView& cell(size_t row, int column) const { return rowCells_[row][column]; }
+    CellView cell(size_t row, int column) const { return cellOfPacked(rowData_[row], columns_, column); }
 
     // Rows whose column holds the key (see keyOf), in record order; built on first use.
     RowSpan rowsWithKey(int column, const std::string& key) const;
+    // Every row in the order of the keys; built on first use.
+    std::shared_ptr<const RowOrder> rowsInOrder(const std::vector<SortKey>& keys) const;
 
   private:
     struct Block;
@@ -96,9 +132,12 @@ class Snapshot {
     // The bytes of the records first to last; false when the file ends before.
     bool readBlock(const TableFile& file, std::uint32_t first, std::uint32_t last, std::vector<char>* bytes) const;
     bool sameContents(const TableFile& file) const;
+    // The indexes and orders of the previous snapshot of the same records,
+    // where `changedRows` may hold other values now.
     void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
 
     DbfHeader header_;
+    std::uint64_t generation_ = 0;
     // The bytes around the records, kept as they are; the records
     // themselves are compared by the hash of each block.
     QByteArray head_;
@@ -117,19 +156,22 @@ class Snapshot {
     // The decoded records in blocks of a fixed run of record numbers: a
     // block whose bytes are as they were is shared with the next snapshot,
     // so that after a store only the stored record's block is decoded
-    // again, not the whole day. Its texts sit one after another in one
-    // buffer, so that the texts of a record share a cache line or two when
-    // a join reads them.
+    // again, not the whole day. A block is one buffer: its live records
+    // packed (see cellOfPacked), then their texts one after another, so
+    // that the texts of a record share a cache line or two when a join
+    // reads them.
     struct Block {
-        std::vector<CellView> cells;
-        QByteArray texts;
+        QByteArray bytes;
         std::uint64_t hash = 0;  // of the block's record bytes
     };
     std::vector<std::shared_ptr<const Block>> blocks_;
-    std::vector<const CellView*> rowCells_;  // each row's cells, in its block
+    std::vector<const char*> rowData_;  // each row's packed record, in its block
     // An index stays with the next snapshot when the records are the same
     // and none of the changed ones has another key in its column.
     mutable std::vector<std::shared_ptr<const KeyIndex>> indexes_;
+    // The orders asked for, carried to the next snapshot of the same
+    // records with the changed rows moved (see carryOrder).
+    mutable std::vector<std::shared_ptr<const RowOrder>> orders_;
 };
 
 // Hash key of a stored value: numbers by their double value, text by its

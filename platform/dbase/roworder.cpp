@@ -19,20 +19,60 @@ bool numberColumn(const DbfField& f, bool level7) {
     return std::strcmp(type, "INTEGER") == 0 || std::strcmp(type, "REAL") == 0;
 }
 
+// -1, 0, 1: a whole number against a double, exactly (also where the
+// double cannot hold the whole number).
+int compareWholeWithDouble(qint64 i, double d) {
+    constexpr double twoTo63 = 9223372036854775808.0;
+    if (std::isnan(d)) return 1;
+    if (d >= twoTo63) return -1;
+    if (d < -twoTo63) return 1;
+    const double whole = std::trunc(d);
+    const auto w = qint64(whole);
+    if (i != w) return i < w ? -1 : 1;
+    return whole < d ? -1 : whole > d ? 1 : 0;
+}
+
 // -1, 0, 1 as SQLite compares two values of a number column.
 int compareNumbers(const CellView& a, const CellView& b) {
     const bool aNull = a.kind != Cell::Integer && a.kind != Cell::Real;
     const bool bNull = b.kind != Cell::Integer && b.kind != Cell::Real;
     if (aNull || bNull) return int(bNull) - int(aNull);
     if (a.kind == Cell::Integer && b.kind == Cell::Integer) return (a.i > b.i) - (a.i < b.i);
-    const double x = a.kind == Cell::Integer ? double(a.i) : a.d;
-    const double y = b.kind == Cell::Integer ? double(b.i) : b.d;
-    return (x > y) - (x < y);
+    if (a.kind == Cell::Integer) return compareWholeWithDouble(a.i, b.d);
+    if (b.kind == Cell::Integer) return -compareWholeWithDouble(b.i, a.d);
+    return (a.d > b.d) - (a.d < b.d);
+}
+
+CellView keyCell(const Snapshot& snapshot, size_t row, const SortKey& key) {
+    if (key.column >= 0) return snapshot.cell(row, key.column);
+    CellView recno;
+    recno.kind = Cell::Integer;
+    recno.i = snapshot.recno(row);
+    return recno;
+}
+
+// -1, 0, 1: two rows by the keys, then by their row (record order).
+int compareRows(const Snapshot& snapshot, const std::vector<SortKey>& keys, int a, int b) {
+    for (const SortKey& key : keys) {
+        const int sign = compareNumbers(keyCell(snapshot, size_t(a), key), keyCell(snapshot, size_t(b), key));
+        if (sign != 0) return key.descending ? -sign : sign;
+    }
+    return (a > b) - (a < b);
+}
+
+Bound boundOf(unsigned char op) {
+    switch (op) {
+        case SQLITE_INDEX_CONSTRAINT_GT: return Bound::Above;
+        case SQLITE_INDEX_CONSTRAINT_GE: return Bound::AtLeast;
+        case SQLITE_INDEX_CONSTRAINT_LT: return Bound::Below;
+        case SQLITE_INDEX_CONSTRAINT_LE: return Bound::AtMost;
+        default: return Bound::None;
+    }
 }
 
 }  // namespace
 
-std::string takenOrder(const sqlite3_index_info* info, const DbfHeader& header) {
+std::string takenOrder(sqlite3_index_info* info, const DbfHeader& header, int boundArgument) {
     std::string taken;
     for (int i = 0; i < info->nOrderBy; ++i) {
         const int column = info->aOrderBy[i].iColumn;
@@ -40,20 +80,33 @@ std::string takenOrder(const sqlite3_index_info* info, const DbfHeader& header) 
         if (column >= 0 && !numberColumn(header.fields[size_t(column)], header.level7)) return {};
         taken += std::to_string(column) + (info->aOrderBy[i].desc ? "d," : "a,");
     }
+    const int first = info->nOrderBy > 0 ? info->aOrderBy[0].iColumn : -1;
+    if (taken.empty() || first < 0) return taken;
+    for (int i = 0; i < info->nConstraint; ++i) {
+        const auto& c = info->aConstraint[i];
+        const Bound bound = boundOf(c.op);
+        if (!c.usable || c.iColumn != first || bound == Bound::None || info->aConstraintUsage[i].argvIndex) continue;
+        info->aConstraintUsage[i].argvIndex = boundArgument;
+        info->aConstraintUsage[i].omit = 0;  // SQLite checks it again, also for the rows at the edges
+        taken += char(bound);
+        break;
+    }
     return taken;
 }
 
-std::vector<SortKey> parseOrder(const char* taken) {
-    std::vector<SortKey> keys;
-    for (const char* p = taken; p && *p;) {
+OrderPlan parseOrder(const char* taken) {
+    OrderPlan plan;
+    const char* p = taken;
+    while (p && (*p == '-' || (*p >= '0' && *p <= '9'))) {
         char* end = nullptr;
         SortKey key;
         key.column = int(std::strtol(p, &end, 10));
         key.descending = *end == 'd';
-        keys.push_back(key);
+        plan.keys.push_back(key);
         p = end + 2;  // past the direction and the comma
     }
-    return keys;
+    if (p && *p) plan.bound = Bound(*p);
+    return plan;
 }
 
 void sortRows(std::vector<int>& rows, const Snapshot& snapshot, const std::vector<SortKey>& keys) {
@@ -107,6 +160,95 @@ void sortRows(std::vector<int>& rows, const Snapshot& snapshot, const std::vecto
     std::vector<int> sorted(rows.size());
     for (size_t i = 0; i < order.size(); ++i) sorted[i] = rows[size_t(order[i])];
     rows.swap(sorted);
+}
+
+std::shared_ptr<const RowOrder> orderAllRows(const Snapshot& snapshot, const std::vector<SortKey>& keys) {
+    auto order = std::make_shared<RowOrder>();
+    order->keys = keys;
+    order->rows.resize(snapshot.rowCount());
+    for (size_t i = 0; i < order->rows.size(); ++i) order->rows[i] = int(i);
+    sortRows(order->rows, snapshot, keys);
+    order->firstKeys.reserve(order->rows.size());
+    for (int row : order->rows) order->firstKeys.push_back(keyCell(snapshot, size_t(row), keys.front()));
+    return order;
+}
+
+std::shared_ptr<const RowOrder> carryOrder(const std::shared_ptr<const RowOrder>& order, const Snapshot& before,
+                                           const Snapshot& after, const std::vector<size_t>& changed) {
+    std::vector<int> moved;
+    for (size_t row : changed)
+        for (const SortKey& key : order->keys)
+            if (key.column >= 0 && compareNumbers(before.cell(row, key.column), after.cell(row, key.column)) != 0) {
+                moved.push_back(int(row));
+                break;
+            }
+    if (moved.empty()) return order;
+    // The other rows keep their keys and so their order among themselves;
+    // each moved row goes in where its new keys belong.
+    std::vector<char> isMoved(after.rowCount(), 0);
+    for (int row : moved) isMoved[size_t(row)] = 1;
+    auto carried = std::make_shared<RowOrder>();
+    carried->keys = order->keys;
+    carried->rows.reserve(order->rows.size());
+    carried->firstKeys.reserve(order->rows.size());
+    for (size_t at = 0; at < order->rows.size(); ++at) {
+        if (isMoved[size_t(order->rows[at])]) continue;
+        carried->rows.push_back(order->rows[at]);
+        carried->firstKeys.push_back(order->firstKeys[at]);
+    }
+    for (int row : moved) {
+        const auto at = std::lower_bound(carried->rows.begin(), carried->rows.end(), row,
+                                         [&](int a, int b) { return compareRows(after, carried->keys, a, b) < 0; });
+        const auto index = at - carried->rows.begin();
+        carried->rows.insert(at, row);
+        carried->firstKeys.insert(carried->firstKeys.begin() + index,
+                                  keyCell(after, size_t(row), carried->keys.front()));
+    }
+    return carried;
+}
+
+std::pair<size_t, size_t> boundedRange(const RowOrder& order, Bound bound, sqlite3_value* value) {
+    const size_t all = order.rows.size();
+    CellView limit;
+    switch (value ? sqlite3_value_type(value) : SQLITE_NULL) {
+        case SQLITE_INTEGER:
+            limit.kind = Cell::Integer;
+            limit.i = sqlite3_value_int64(value);
+            break;
+        case SQLITE_FLOAT:
+            limit.kind = Cell::Real;
+            limit.d = sqlite3_value_double(value);
+            break;
+        default: return {0, all};
+    }
+    const SortKey& key = order.keys.front();
+    // How a row's first key compares with the value, seen along the order:
+    // it never decreases from the first row to the last.
+    const auto along = [&](const CellView& first) {
+        const int sign = compareNumbers(first, limit);
+        return key.descending ? -sign : sign;
+    };
+    const auto from = [&](auto holds) {
+        return size_t(std::partition_point(order.firstKeys.begin(), order.firstKeys.end(), holds) -
+                      order.firstKeys.begin());
+    };
+    const bool up = !key.descending;
+    switch (bound) {
+        case Bound::Above:
+            return up ? std::pair{from([&](const CellView& r) { return along(r) <= 0; }), all}
+                      : std::pair{size_t(0), from([&](const CellView& r) { return along(r) < 0; })};
+        case Bound::AtLeast:
+            return up ? std::pair{from([&](const CellView& r) { return along(r) < 0; }), all}
+                      : std::pair{size_t(0), from([&](const CellView& r) { return along(r) <= 0; })};
+        case Bound::Below:
+            return up ? std::pair{size_t(0), from([&](const CellView& r) { return along(r) < 0; })}
+                      : std::pair{from([&](const CellView& r) { return along(r) <= 0; }), all};
+        case Bound::AtMost:
+            return up ? std::pair{size_t(0), from([&](const CellView& r) { return along(r) <= 0; })}
+                      : std::pair{from([&](const CellView& r) { return along(r) < 0; }), all};
+        case Bound::None: break;
+    }
+    return {0, all};
 }
 
 }  // namespace dbase

@@ -5,11 +5,15 @@
 // the record number, whose comparison is plain, are taken over.
 
 #include "platform/dbase/dbfformat.h"
+#include "platform/dbase/fieldcodec.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3_index_info;
+struct sqlite3_value;
 
 namespace dbase {
 
@@ -18,14 +22,49 @@ class Snapshot;
 struct SortKey {
     int column = -1;  // -1: the record number
     bool descending = false;
+    bool operator==(const SortKey&) const = default;
 };
 
-// The order as text for the plan (idxStr), or "" when SQLite must sort itself.
-std::string takenOrder(const sqlite3_index_info* info, const DbfHeader& header);
-std::vector<SortKey> parseOrder(const char* taken);
+// A comparison of the first key's column with a value, which the plan
+// hands to the table together with the order (SQLite checks it again):
+// the rows that meet it lie together in the order.
+enum class Bound : char { None = 0, Above = '>', AtLeast = 'g', Below = '<', AtMost = 'l' };
+
+struct OrderPlan {
+    std::vector<SortKey> keys;
+    Bound bound = Bound::None;
+};
+
+// The order as text for the plan (idxStr), or "" when SQLite must sort
+// itself. A comparison of the order's first column that the plan takes
+// over is passed as argument `boundArgument`, and its kind goes into the
+// text.
+std::string takenOrder(sqlite3_index_info* info, const DbfHeader& header, int boundArgument);
+OrderPlan parseOrder(const char* taken);
 
 // Sorts rows of the snapshot as SQLite orders these values: NULL first,
-// numbers by value; descending keys the other way round.
+// numbers by value; descending keys the other way round; equal keys by row.
 void sortRows(std::vector<int>& rows, const Snapshot& snapshot, const std::vector<SortKey>& keys);
+
+// Every row of a snapshot in one order. A snapshot keeps the orders its
+// statements asked for and hands them on to the next snapshot of the same
+// records, moving only the rows whose keys a write changed: the lists ask
+// for the same orders after every store.
+struct RowOrder {
+    std::vector<SortKey> keys;
+    std::vector<int> rows;
+    // The first key of each row, side by side in the order: a bound is
+    // found without reaching into the records.
+    std::vector<CellView> firstKeys;
+};
+std::shared_ptr<const RowOrder> orderAllRows(const Snapshot& snapshot, const std::vector<SortKey>& keys);
+// The order in `after`, which holds the same records as `before`; the rows
+// in `changed` may hold other values. The same order when none of them
+// moved.
+std::shared_ptr<const RowOrder> carryOrder(const std::shared_ptr<const RowOrder>& order, const Snapshot& before,
+                                           const Snapshot& after, const std::vector<size_t>& changed);
+// The positions [first, last) of the order whose first key meets the bound
+// with the value (a number; any other value bounds nothing).
+std::pair<size_t, size_t> boundedRange(const RowOrder& order, Bound bound, sqlite3_value* value);
 
 }  // namespace dbase

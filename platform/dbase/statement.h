@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <list>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 #include <sqlite3.h>
 
 namespace dbase {
@@ -45,11 +47,27 @@ EDatabaseError sqlError(sqlite3* db, const QString& sql);
 // asked for: the shared query of a window switches between a handful of
 // statements, and preparing a join again on every refresh costs more than
 // running it on a small table. A statement is held by one query at a time.
+// A result column of a prepared select, as a query reads it.
+struct ResultColumn {
+    QString name;
+    QString origin;  // table column it shows; "" for an expression
+    bool isDate = false;
+    bool firstOfName = true;  // no column before it has the same name in another case
+};
+
+// The result columns of a prepared select, worked out once per statement:
+// the lists open the same few statements after every store.
+struct ResultColumns {
+    std::vector<ResultColumn> columns;  // without the record number of a live result
+    int recnoColumn = -1;               // where the statement returns that record number
+};
+
 class StatementCache {
   public:
     struct Entry {
         Statement statement;
-        QString liveTable;  // set when the prepared select can be edited
+        QString liveTable;                             // set when the prepared select can be edited
+        std::shared_ptr<const ResultColumns> columns;  // once the statement was opened
     };
     // The idle statement prepared for the key, if any; it leaves the cache.
     std::optional<Entry> take(const QString& key);

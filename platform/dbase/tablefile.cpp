@@ -111,11 +111,13 @@ TableFile::TableFile(const QString& path, const QString& table, LockKind kind, b
         QStringLiteral("Die Tabelle „%1“ ist von einem anderen Programm oder Benutzer exklusiv geöffnet.").arg(table));
 }
 
-bool TableFile::stillAtPath() const {
+std::optional<struct stat> TableFile::statusAtPath() const {
     struct stat byPath {
     }, byHandle{};
-    return ::stat(QFile::encodeName(path_).constData(), &byPath) == 0 && ::fstat(fd_, &byHandle) == 0 &&
-           sameFile(byPath, byHandle);
+    if (::stat(QFile::encodeName(path_).constData(), &byPath) == 0 && ::fstat(fd_, &byHandle) == 0 &&
+        sameFile(byPath, byHandle))
+        return byHandle;
+    return std::nullopt;
 }
 
 TableFile::~TableFile() {

@@ -33,7 +33,9 @@ class TableFile {
     struct stat status() const;
     // Whether the path still names the file this handle holds (a pack
     // elsewhere renames a new file over it).
-    bool stillAtPath() const;
+    bool stillAtPath() const { return statusAtPath().has_value(); }
+    // The handle's status, when the path still names its file.
+    std::optional<struct stat> statusAtPath() const;
     int descriptor() const { return fd_; }
 
     DbfHeader readHeader() const;

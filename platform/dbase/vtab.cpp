@@ -40,14 +40,16 @@ struct Table : sqlite3_vtab {
 };
 
 struct Cursor : sqlite3_vtab_cursor {
-    std::shared_ptr<TableFile> file;  // holds the in-use lock for the statement
+    std::shared_ptr<TableFile> file;    // holds the in-use lock for the statement
+    std::optional<struct stat> opened;  // the file's status when the statement took it, if it looked
     std::shared_ptr<const Snapshot> snapshot;
     // The rows of the current filter: all, a list, or one record read directly.
     RowSpan rows;
     bool allRows = false;
     size_t pos = 0;
     size_t count = 0;
-    std::vector<int> ordered;  // the rows of the filter in the statement's order
+    std::vector<int> ordered;  // the rows of a lookup in the statement's order
+    std::vector<char> looked;  // which rows the lookup found, by row
     std::vector<Cell> single;
     std::vector<CellView> singleViews;
     std::uint32_t singleRecno = 0;
@@ -104,6 +106,8 @@ QString declaration(const DbfHeader& h) {
                        (qstrcmp(sqlType(f, h.level7), "TEXT") == 0
                             ? QStringLiteral(" COLLATE ") + QLatin1String(kTextCollation)
                             : QString());
+    // Behind the fields, hidden from "select *" and from inserts.
+    columns << QLatin1String(kGenerationColumn) + QStringLiteral(" INTEGER HIDDEN");
     return QStringLiteral("CREATE TABLE x(%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
@@ -141,6 +145,7 @@ bool usableEquality(sqlite3_index_info* info, int i, const Table* t) {
     const auto& c = info->aConstraint[i];
     if (!c.usable || c.op != SQLITE_INDEX_CONSTRAINT_EQ) return false;
     if (c.iColumn < 0) return true;
+    if (c.iColumn >= int(t->header.fields.size())) return false;  // the generation
     const DbfField& f = t->header.fields[c.iColumn];
     if (!supportedType(f, t->header.level7)) return false;
     // A hash on the stored bytes only answers comparisons whose equal is
@@ -149,13 +154,16 @@ bool usableEquality(sqlite3_index_info* info, int i, const Table* t) {
     return coll == nullptr || sqlite3_stricmp(coll, "BINARY") == 0 || sqlite3_stricmp(coll, kTextCollation) == 0;
 }
 
-void takeOrder(sqlite3_index_info* info, const Table* t) {
-    if (info->nOrderBy == 0) return;
-    const std::string taken = takenOrder(info, t->header);
-    if (taken.empty()) return;
+// The rows come in the statement's order, those beyond a bound on its
+// first column left out; returns whether a bound was taken over.
+bool takeOrder(sqlite3_index_info* info, const Table* t, int boundArgument) {
+    if (info->nOrderBy == 0) return false;
+    const std::string taken = takenOrder(info, t->header, boundArgument);
+    if (taken.empty()) return false;
     info->idxStr = sqlite3_mprintf("%s", taken.c_str());
     info->needToFreeIdxStr = 1;
     info->orderByConsumed = 1;
+    return parseOrder(taken.c_str()).bound != Bound::None;
 }
 
 int xBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
@@ -167,7 +175,11 @@ int xBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
         if (best < 0 || info->aConstraint[i].iColumn < 0) best = i;
         if (info->aConstraint[i].iColumn < 0) break;
     }
-    takeOrder(info, t);
+    if (best >= 0) {
+        info->aConstraintUsage[best].argvIndex = 1;
+        info->aConstraintUsage[best].omit = 0;  // SQLite checks again: the hash may be coarser than its rules
+    }
+    if (takeOrder(info, t, best >= 0 ? 2 : 1)) rows /= 2;
     if (best < 0) {
         info->idxNum = kFullScan;
         info->estimatedCost = rows;
@@ -175,8 +187,6 @@ int xBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
         return SQLITE_OK;
     }
     const int column = info->aConstraint[best].iColumn;
-    info->aConstraintUsage[best].argvIndex = 1;
-    info->aConstraintUsage[best].omit = 0;  // SQLite checks again: the hash may be coarser than its rules
     if (column < 0) {
         info->idxNum = kByRecno;
         info->estimatedCost = 1;
@@ -192,31 +202,39 @@ int xBestIndex(sqlite3_vtab* v, sqlite3_index_info* info) {
 
 // The handle the connection keeps on the table, while the path still names
 // its file: statements then need not open the table and lock it each time.
-std::shared_ptr<TableFile> heldFile(Table* t) {
+// `status`: the handle's status as the check of the path found it.
+std::shared_ptr<TableFile> heldFile(Table* t, std::optional<struct stat>* status) {
     std::shared_ptr<TableFile> held = t->held.lock();
     if (!held) {
         if (std::shared_ptr<TableLocks> locks = t->locks.lock()) held = locks->heldFile(t->path);
         t->held = held;
     }
-    return held && held->stillAtPath() ? held : nullptr;
+    if (!held) return nullptr;
+    *status = held->statusAtPath();
+    return status->has_value() ? held : nullptr;
 }
 
-std::shared_ptr<TableFile> acquireFile(Table* t) {
+std::shared_ptr<TableFile> acquireFile(Table* t, std::optional<struct stat>* status = nullptr) {
     if (auto f = t->file.lock()) return f;
     std::shared_ptr<TableFile> f;
+    std::optional<struct stat> checked;
     // The statement's own reference to the held handle: it ends with the
     // statement, so that the next one checks the path again. (It lets go
     // when the statement does, not when the last weak reference goes.)
-    if (std::shared_ptr<TableFile> held = heldFile(t))
+    if (std::shared_ptr<TableFile> held = heldFile(t, &checked)) {
         f = std::shared_ptr<TableFile>(held.get(), [held](TableFile*) mutable { held.reset(); });
-    else
+        if (status) *status = checked;
+    } else
         f = std::make_shared<TableFile>(t->path, t->name, LockKind::Shared);
     t->file = f;
     return f;
 }
 
-std::shared_ptr<const Snapshot> currentSnapshot(Table* t, const TableFile& file) {
-    if (!t->cache || t->written || !t->cache->stillCurrent(file)) {
+// `opened`: the file's status when the statement took it, if it looked.
+std::shared_ptr<const Snapshot> currentSnapshot(Table* t, const TableFile& file,
+                                                const std::optional<struct stat>& opened) {
+    const auto current = [&] { return opened ? t->cache->stillCurrent(file, *opened) : t->cache->stillCurrent(file); };
+    if (!t->cache || t->written || !current()) {
         t->cache = t->cache && t->written && t->patchable
                        ? Snapshot::afterOwnWrite(file, t->header, *t->cache, t->writtenRecords, t->stamp)
                        : Snapshot::load(file, t->header, t->cache.get(), t->stamp);
@@ -230,7 +248,7 @@ int xOpen(sqlite3_vtab* v, sqlite3_vtab_cursor** out) {
     return guarded(v, [&] {
         auto c = std::make_unique<Cursor>();
         memset(static_cast<sqlite3_vtab_cursor*>(c.get()), 0, sizeof(sqlite3_vtab_cursor));
-        c->file = acquireFile(tableOf(v));
+        c->file = acquireFile(tableOf(v), &c->opened);
         *out = c.release();
         return SQLITE_OK;
     });
@@ -296,12 +314,24 @@ void readSingle(Cursor* c, Table* t, sqlite3_value* v) {
     c->count = 1;
 }
 
-// The filter's rows sorted as the plan took the order over from SQLite.
-void inOrder(Cursor* c, const char* taken) {
-    c->ordered.resize(c->count);
-    for (size_t i = 0; i < c->count; ++i) c->ordered[i] = c->allRows ? int(i) : c->rows.rows[i];
-    sortRows(c->ordered, *c->snapshot, parseOrder(taken));
-    c->rows = {c->ordered.data(), c->ordered.size()};
+// The filter's rows in the order the plan took over from SQLite, within
+// the bound on the order's first column when it took one over: the part of
+// the snapshot's order that holds them.
+void inOrder(Cursor* c, const char* taken, sqlite3_value* bound) {
+    const OrderPlan plan = parseOrder(taken);
+    const std::shared_ptr<const RowOrder> order = c->snapshot->rowsInOrder(plan.keys);
+    const auto [first, last] = boundedRange(*order, plan.bound, bound);
+    if (c->allRows) {
+        c->rows = {order->rows.data() + first, last - first};
+    } else {
+        c->looked.assign(c->snapshot->rowCount(), 0);
+        for (size_t i = 0; i < c->count; ++i) c->looked[size_t(c->rows.rows[i])] = 1;
+        c->ordered.clear();
+        for (size_t at = first; at < last; ++at)
+            if (c->looked[size_t(order->rows[at])]) c->ordered.push_back(order->rows[at]);
+        c->rows = {c->ordered.data(), c->ordered.size()};
+    }
+    c->count = c->rows.count;
     c->allRows = false;
 }
 
@@ -313,21 +343,23 @@ int xFilter(sqlite3_vtab_cursor* cur, int idxNum, const char* idxStr, int argc, 
         c->rows = {};
         c->allRows = false;
         c->singleRecno = 0;
-        if (idxNum == kByRecno && argc == 1) {
+        if (idxNum == kByRecno && argc >= 1) {
             readSingle(c, t, argv[0]);
             return SQLITE_OK;
         }
         // Once per statement: later filters of a join reuse what the first one checked.
-        if (!c->snapshot) c->snapshot = currentSnapshot(t, *c->file);
+        if (!c->snapshot) c->snapshot = currentSnapshot(t, *c->file, c->opened);
         std::string key;
-        if (idxNum >= kByColumn && argc == 1 && lookupKey(t->header.fields[idxNum - kByColumn], argv[0], &key)) {
+        const bool lookup = idxNum >= kByColumn && argc >= 1;
+        if (lookup && lookupKey(t->header.fields[idxNum - kByColumn], argv[0], &key)) {
             if (!key.empty()) c->rows = c->snapshot->rowsWithKey(idxNum - kByColumn, key);
             c->count = c->rows.count;
         } else {
             c->allRows = true;
             c->count = c->snapshot->rowCount();
         }
-        if (idxStr) inOrder(c, idxStr);
+        // The bound on the order's first column comes after the lookup's value.
+        if (idxStr) inOrder(c, idxStr, argc > int(lookup) ? argv[argc - 1] : nullptr);
         return SQLITE_OK;
     });
 }
@@ -344,14 +376,21 @@ int xEof(sqlite3_vtab_cursor* cur) {
 
 size_t rowOf(const Cursor* c) { return c->allRows ? c->pos : size_t(c->rows.rows[c->pos]); }
 
-const CellView& cellAt(const Cursor* c, int column) {
-    if (c->singleRecno) return c->singleViews[column];
+CellView cellAt(const Cursor* c, int column) {
+    if (c->singleRecno) return c->singleViews[size_t(column)];
     return c->snapshot->cell(rowOf(c), column);
 }
 
 int xColumn(sqlite3_vtab_cursor* cur, sqlite3_context* ctx, int column) {
     const Cursor* c = cursorOf(cur);
-    const CellView& cell = cellAt(c, column);
+    if (column >= int(tableOf(cur->pVtab)->header.fields.size())) {
+        if (c->snapshot)
+            sqlite3_result_int64(ctx, sqlite3_int64(c->snapshot->generation()));
+        else
+            sqlite3_result_null(ctx);
+        return SQLITE_OK;
+    }
+    const CellView cell = cellAt(c, column);
     // A snapshot never changes and the cursor holds it until the statement
     // ends, so SQLite may point into it; a record read directly is replaced
     // by the next filter and is copied.

@@ -13,6 +13,8 @@ struct sqlite3;
 namespace dbase {
 
 void registerDbaseModule(sqlite3* db, const std::shared_ptr<TableLocks>& locks);
+// Every table's hidden column (see database.h).
+inline constexpr const char* kGenerationColumn = "qb_generation";
 // The value error the module last refused a write with on this thread
 // (SQLite hands statements only its text); taking it clears it.
 std::optional<EFieldValueError> takeFieldValueError();

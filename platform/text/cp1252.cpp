@@ -49,22 +49,28 @@ QByteArray toUtf8(const char* data, qsizetype size) {
 }
 
 void appendUtf8(const char* data, qsizetype size, QByteArray& out) {
+    const qsizetype start = out.size();
+    out.resize(start + 3 * size);
+    out.truncate(writeUtf8(data, size, out.data() + start) - out.constData());
+}
+
+char* writeUtf8(const char* data, qsizetype size, char* out) {
     for (qsizetype i = 0; i < size; ++i) {
-        qsizetype ascii = i;
-        while (ascii < size && static_cast<unsigned char>(data[ascii]) < 0x80) ++ascii;
-        out.append(data + i, ascii - i);
-        if (ascii == size) return;
-        i = ascii;
-        const char16_t unit = toUnit(static_cast<unsigned char>(data[i]));
-        if (unit < 0x800) {
-            out.append(char(0xC0 | (unit >> 6)));
-            out.append(char(0x80 | (unit & 0x3F)));
-        } else {
-            out.append(char(0xE0 | (unit >> 12)));
-            out.append(char(0x80 | ((unit >> 6) & 0x3F)));
-            out.append(char(0x80 | (unit & 0x3F)));
+        const auto byte = static_cast<unsigned char>(data[i]);
+        if (byte < 0x80) {
+            *out++ = char(byte);
+            continue;
         }
+        const char16_t unit = toUnit(byte);
+        if (unit < 0x800) {
+            *out++ = char(0xC0 | (unit >> 6));
+        } else {
+            *out++ = char(0xE0 | (unit >> 12));
+            *out++ = char(0x80 | ((unit >> 6) & 0x3F));
+        }
+        *out++ = char(0x80 | (unit & 0x3F));
     }
+    return out;
 }
 
 }  // namespace cp1252

@@ -24,5 +24,7 @@ QString decode(const char* data, qsizetype size);
 QByteArray toUtf8(const char* data, qsizetype size);
 // The same, appended to out.
 void appendUtf8(const char* data, qsizetype size, QByteArray& out);
+// The same, written from out on (at most 3 * size bytes); returns the end.
+char* writeUtf8(const char* data, qsizetype size, char* out);
 
 }  // namespace cp1252

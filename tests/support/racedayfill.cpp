@@ -1,6 +1,7 @@
 #include "tests/support/racedayfill.h"
 
 #include "platform/dbase/database.h"
+#include "tests/support/dbflevel7.h"
 
 #include <QString>
 
@@ -25,7 +26,7 @@ void fill(dbase::TDatabase& db, int scale, const QString& run2Condition) {
                  "insert into clubs (clubnummer, clubname, region) select i, 'Motorsportclub Nr. ' || i, i % 9 from n");
     exec(db, numbers.arg(size.drivers) +
                  "insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, region) "
-                 "select i, i % " +
+                 "select i, (i - 1) / 20 % " +
                  QString::number(size.clubs) +
                  " + 1, substr('mw', i % 2 + 1, 1), 'Müller' || i, 'Jörg', '-', 'D', '12345', "
                  "'Köln', 'Motorsportclub', '-', 0 from n");
@@ -37,6 +38,11 @@ void fill(dbase::TDatabase& db, int scale, const QString& run2Condition) {
                  "from (select i, 40 + (i * 37 % 1000) / 100.0 as l1, "
                  "case when " +
                  run2Condition + " then 41 + (i * 53 % 1000) / 100.0 else 0 end as l2 from n)");
+}
+
+void fillAtLevel(dbase::TDatabase& db, int scale, const QString& run2Condition, int level) {
+    fill(db, scale, run2Condition);
+    if (level == 7) dbflevel7::rewriteFolderAsLevel7(db.folder());
 }
 
 }  // namespace racedayfill

@@ -32,24 +32,24 @@ void offerDriver(ClubScore& score, const TeamDriver& driver) {
     }
 }
 
-ClubScore scoreClub(const std::vector<ParticipantRow>& rows, int club, const StarterCounts& starters,
-                    bool withClassSix) {
+std::map<int, ClubScore> scoreClubs(const std::vector<ParticipantRow>& rows, const StarterCounts& starters,
+                                    bool withClassSix) {
     const int lastClass = withClassSix ? 6 : 5;
     std::array<int, 7> ranks{};
-    ClubScore score;
+    std::map<int, ClubScore> scores;
     for (const ParticipantRow& row : rows) {
         const int k = row.klasse;
         if (k < 1 || k > lastClass) continue;
-        const bool ofClub = row.clubnummer == club;
-        if (ofClub) ++score.starter;
+        ClubScore* score = row.clubnummer ? &scores[*row.clubnummer] : nullptr;
+        if (score) ++score->starter;
         // Only a valid total takes a rank and earns points: not one still
         // to be driven (0), taken out of the scoring (9998) or excluded
         // (9999.99), as the class result shows them.
         if (!(row.gesamt > 0 && row.gesamt < outOfScoring)) continue;
         ++ranks[k];
-        if (ofClub) offerDriver(score, {row.pnmr, teamPoints(starters.perClass[k], ranks[k]), {}});
+        if (score) offerDriver(*score, {row.pnmr, teamPoints(starters.perClass[k], ranks[k]), {}});
     }
-    return score;
+    return scores;
 }
 
 QString pointsText(double value) {

@@ -3,6 +3,7 @@
 // best drivers of a club, and the numbers written in the lists and files.
 #include <QString>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct ParticipantRow {
     int klasse = 0;
     int pnmr = 0;
     std::optional<int> clubnummer;  // none: the driver names no known club
+    QString name = {};              // surname, blank, first name of his driver row
 };
 
 struct TeamDriver {
@@ -43,13 +45,14 @@ double teamPoints(int starters, int rank);
 // Keeps the three best; equal points never displace an earlier driver.
 void offerDriver(ClubScore& score, const TeamDriver& driver);
 
-// Scores one club over the day's participants. Classes 1 to 5 always
-// count, class 6 only when asked. Every participant of a scored class
-// counts as a starter of his club; only those with a total take a rank in
-// their class and earn points (a participant still to drive would
-// otherwise take the first ranks, as unfinished totals sort first).
-ClubScore scoreClub(const std::vector<ParticipantRow>& rows, int club, const StarterCounts& starters,
-                    bool withClassSix);
+// Scores every club over the day's participants in one pass, by club
+// number (a club with no starter in a scored class is not there). Classes
+// 1 to 5 always count, class 6 only when asked. Every participant of a
+// scored class counts as a starter of his club; only those with a total
+// take a rank in their class and earn points (a participant still to drive
+// would otherwise take the first ranks, as unfinished totals sort first).
+std::map<int, ClubScore> scoreClubs(const std::vector<ParticipantRow>& rows, const StarterCounts& starters,
+                                    bool withClassSix);
 
 // Shortest text of a number with the decimal comma ("7,67", "10", "0").
 QString pointsText(double value);

@@ -2,6 +2,9 @@
 
 #include "platform/dbase/database.h"
 
+#include <QHash>
+#include <map>
+
 namespace teams {
 
 namespace {
@@ -21,49 +24,45 @@ std::optional<int> optionalNumber(const dbase::TField& field) {
     return int(field.AsInteger());
 }
 
-QString driverName(dbase::TQuery& query, int pnmr) {
-    dbase::setSql(query, "select pnmr, name, vorname from fahrer where pnmr =:pnmr");
-    query.ParamByName("pnmr").setAsInteger(pnmr);
+// Every club row by its number, in the order of the numbers (a number held
+// twice makes two teams).
+std::multimap<double, ClubEntry> clubsByNumber(dbase::TQuery& query) {
+    dbase::setSql(query, "select clubnummer, clubname from clubs order by clubnummer");
     query.Open();
-    QString name = query.FieldByName("name").AsString() + " " + query.FieldByName("vorname").AsString();
-    query.Close();
-    return name;
-}
-
-std::vector<ClubEntry> clubRows(dbase::TQuery& query, int club) {
-    dbase::setSql(query, "select clubnummer, clubname from clubs where clubnummer = :clunr order by clubnummer");
-    query.ParamByName("clunr").setAsInteger(club);
-    query.Open();
-    std::vector<ClubEntry> rows;
+    std::multimap<double, ClubEntry> clubs;
+    const dbase::TField number = query.FieldByName("clubnummer");
+    const dbase::TField name = query.FieldByName("clubname");
     for (; !query.Eof(); query.Next())
-        rows.push_back({int(query.FieldByName("clubnummer").AsInteger()), query.FieldByName("clubname").AsString()});
+        if (!number.IsNull()) clubs.emplace(number.AsFloat(), ClubEntry{int(number.AsInteger()), name.AsString()});
     query.Close();
-    return rows;
+    return clubs;
 }
 
-void insertTeam(dbase::TQuery& query, const ClubEntry& club, const ClubScore& score) {
-    dbase::setSql(query,
-                  "insert into manns(clubnr, mannam, fnmr1, fnmr2, fnmr3, punk1, punk2, punk3, allpunk, fanam1, "
-                  "fanam2, fanam3, starter) values (:clubnr, :mannam, :fnmr1, :fnmr2, :fnmr3, :punk1, :punk2, "
-                  ":punk3, :allpunk, :fanam1, :fanam2, :fanam3, :starter)");
-    query.ParamByName("clubnr").setAsInteger(*club.clubnummer);
-    query.ParamByName("mannam").setAsString(club.clubname);
+// A driver's name as his first driver row has it, which the participants'
+// join meets first.
+QHash<int, QString> driverNames(const std::vector<ParticipantRow>& rows) {
+    QHash<int, QString> names;
+    for (const ParticipantRow& row : rows)
+        if (!names.contains(row.pnmr)) names.insert(row.pnmr, row.name);
+    return names;
+}
+
+QVariantMap teamRow(const ClubEntry& club, const ClubScore& score) {
+    QVariantMap row{
+        {"clubnr", *club.clubnummer}, {"mannam", club.clubname}, {"allpunk", score.sum()}, {"starter", score.starter}};
     for (int i = 0; i < 3; ++i) {
         const QString n = QString::number(i + 1);
-        const TeamDriver& driver = score.best[i];
-        query.ParamByName("fnmr" + n).setAsInteger(driver.pnmr);
-        query.ParamByName("punk" + n).setAsFloat(driver.points);
-        query.ParamByName("fanam" + n).setAsString(driver.name);
+        const TeamDriver& driver = score.best[size_t(i)];
+        row.insert("fnmr" + n, driver.pnmr);
+        row.insert("punk" + n, driver.points);
+        row.insert("fanam" + n, driver.name);
     }
-    query.ParamByName("allpunk").setAsFloat(score.sum());
-    query.ParamByName("starter").setAsInteger(score.starter);
-    dbase::execute(query);
+    return row;
 }
 
-void nameDrivers(dbase::TQuery& query, ClubScore& score) {
-    for (TeamDriver& driver : score.best) {
-        driver.name = driver.points > 0 ? driverName(query, driver.pnmr) : QStringLiteral("-");
-    }
+void nameDrivers(const QHash<int, QString>& names, ClubScore& score) {
+    for (TeamDriver& driver : score.best)
+        driver.name = driver.points > 0 ? names.value(driver.pnmr) : QStringLiteral("-");
 }
 
 TeamDriver driverOf(dbase::TQuery& query, int i) {
@@ -98,32 +97,41 @@ std::vector<ClubEntry> clubsOfTheDay(dbase::TQuery& query) {
 }
 
 std::vector<ParticipantRow> scoredParticipants(dbase::TQuery& query, bool withClassSix) {
-    dbase::setSql(query, QStringLiteral("select t.gesamt, t.zeitgleich, t.klasse, t.pnmr,  c.clubnummer ") + clubsJoin +
-                             (withClassSix ? "where t.klasse < 7 " : "where t.klasse < 6 ") +
-                             " order by gesamt, zeitgleich");
+    dbase::setSql(query,
+                  QStringLiteral("select t.gesamt, t.zeitgleich, t.klasse, t.pnmr,  c.clubnummer, f.name, f.vorname ") +
+                      clubsJoin + (withClassSix ? "where t.klasse < 7 " : "where t.klasse < 6 ") +
+                      " order by gesamt, zeitgleich");
     query.Open();
     std::vector<ParticipantRow> rows;
+    const dbase::TField gesamt = query.FieldByName("gesamt"), klasse = query.FieldByName("klasse"),
+                        pnmr = query.FieldByName("pnmr"), clubnummer = query.FieldByName("clubnummer"),
+                        name = query.FieldByName("name"), vorname = query.FieldByName("vorname");
     for (; !query.Eof(); query.Next())
-        rows.push_back({query.FieldByName("gesamt").AsFloat(), int(query.FieldByName("klasse").AsInteger()),
-                        int(query.FieldByName("pnmr").AsInteger()), optionalNumber(query.FieldByName("clubnummer"))});
+        rows.push_back({gesamt.AsFloat(), int(klasse.AsInteger()), int(pnmr.AsInteger()), optionalNumber(clubnummer),
+                        name.AsString() + " " + vorname.AsString()});
     query.Close();
     return rows;
 }
 
 void mannschaftenBerechnen(dbase::TQuery& query, const std::vector<ClubEntry>& clubs, const StarterCounts& starters,
                            bool withClassSix) {
-    dbase::setSql(query, "delete from manns");
-    dbase::execute(query);
     const std::vector<ParticipantRow> rows = scoredParticipants(query, withClassSix);
+    const std::map<int, ClubScore> scores = scoreClubs(rows, starters, withClassSix);
+    const std::multimap<double, ClubEntry> clubRows = clubsByNumber(query);
+    const QHash<int, QString> names = driverNames(rows);
+    std::vector<QVariantMap> teams;
     for (const ClubEntry& group : clubs) {
         if (!group.clubnummer) continue;
-        for (const ClubEntry& club : clubRows(query, *group.clubnummer)) {
-            ClubScore score = scoreClub(rows, *club.clubnummer, starters, withClassSix);
-            if (score.sum() == 0) continue;
-            nameDrivers(query, score);
-            insertTeam(query, club, score);
-        }
+        const auto score = scores.find(*group.clubnummer);
+        if (score == scores.end() || score->second.sum() == 0) continue;
+        ClubScore named = score->second;
+        nameDrivers(names, named);
+        const auto [first, last] = clubRows.equal_range(double(*group.clubnummer));
+        for (auto club = first; club != last; ++club) teams.push_back(teamRow(club->second, named));
     }
+    // The work table is written whole in one step: one sync for all teams,
+    // and the teams of the last run stay when anything fails on the way.
+    dbase::replaceTableRows(query.database(), QStringLiteral("manns"), teams);
 }
 
 std::vector<Team> readTeams(dbase::TQuery& query) {

@@ -1,20 +1,37 @@
-// Every main query of the race day -- loading a participant, the class
-// standings in their three views, the still-to-drive list, the overall
-// ranking (the ladies' list is its rows filtered) and the fastest run -- on a
-// race day of 500 participants / 10,000 drivers (scale 1) and five times that
-// (scale 5), in level-IV and level-7 tables, through the query class on the dBase tables and side by side on
-// the same rows in indexed native SQLite tables (a database file that syncs
-// each write, as the tables do), each read with typed column reads.
-// "after_write" times the first query after a run was stored (an UPDATE of
-// one participant, synced on both sides), as the lists are refreshed after
-// a store.
-// Each reports the median and the 99th percentile of its single runs.
+// Every main query of the race day -- loading a participant, the start-number
+// check, the class standings in their three views, the interim standings
+// after run 1, the still-to-drive list, the overall ranking (the ladies'
+// list is its rows filtered) and the fastest runs -- on a race day of 500
+// participants / 10,000 drivers (scale 1), five and ten times that, in
+// level-IV and level-7 tables. The statements are the program's own, taken
+// from where the program runs them.
 //
-// The statements are the program's own, as the statement table of the core
-// tests pins them.
+// Each query runs in rounds, three times a round on the same rows: through
+// the query class on the dBase tables ("dbase"), and on native SQLite
+// tables in a database file that syncs each write as the tables do and
+// keeps all its pages in memory, once with the indexes on the keys alone
+// ("keys": driver, club and start numbers) and once also with the indexes
+// a native program would give the lists ("indexed": class, and the sort
+// columns of the lists). Every side prepares its statement once and reuses
+// it, and reads every column of every row with a typed read.
+// "after_write" times the first query after a run was stored (the
+// program's own run-2 statement, synced on every side), as the lists are
+// refreshed after a store; "steady" times it with nothing written before.
+//
+// Reported: the median and 90th percentile of each side, and the ratios of
+// the medians (dbase against indexed and against keys). The label names the
+// goal: at most twice the indexed native reference, and at most 5 ms at
+// scale 5.
+//
+// One command runs them all: scripts/benchmark.sh queries
 
 #include "core/data/tables.h"
+#include "core/lists/listqueries.h"
+#include "core/runlogic/participantrow.h"
+#include "core/runlogic/runstore.h"
 #include "platform/dbase/database.h"
+#include "tests/support/benchfigures.h"
+#include "tests/support/callgrindtoggle.h"
 #include "tests/support/dbflevel7.h"
 #include "tests/support/racedayfill.h"
 
@@ -36,47 +53,24 @@ namespace {
 
 struct MainQuery {
     const char* name;
-    const char* sql;
+    QString (*sql)();
     const char* parameter;  // "startnr", "kl_filter" or nullptr
 };
 
+QString fastestRun1Sql() { return lists::fastestRunSql(QStringLiteral("lauf_1")); }
+QString fastestRun2Sql() { return lists::fastestRunSql(QStringLiteral("lauf_2")); }
+
 const MainQuery mainQueries[] = {
-    {"LoadParticipant",
-     "select t.pnmr, t.startnr, t.traing, t.lauf_1, t.lauf_2, t.training, t.zeit1, t.zeit2, t.straftr, t.straf1, "
-     "t.straf2, t.gesamt, t.geszeit, t.klasse, f.pnmr, f.sex, f.name, f.vorname, c.clubname, c.clubnummer from "
-     "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT JOIN clubs.dbf c ON clubnummer = f.clnr "
-     "where t.startnr = :startnr",
-     "startnr"},
-    {"StandingsTraining",
-     "select t.pnmr, t.startnr,t.klasse, t.traing, t.straftr, t.training, f.pnmr,f.name, f.vorname from "
-     "teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr  where t.traing > 0 and klasse = :kl_filter "
-     "order by t.traing",
-     "kl_filter"},
-    {"StandingsRun1",
-     "select t.pnmr, t.startnr, t.zeit1, t.straf1, t.lauf_1, t.zeit2, t.straf2,t.geszeit, t.gesamt, t.klasse, "
-     "t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = "
-     "t.pnmr where t.lauf_1 > 0 and klasse = :kl_filter order by t.lauf_1",
-     "kl_filter"},
-    {"StandingsTotal",
-     "select t.pnmr, t.startnr, t.zeit1, t.straf1, t.zeit2, t.straf2,t.geszeit, t.gesamt, t.zeitgleich, t.klasse, "
-     "t.traing, t.straftr, t.training, f.pnmr,f.name, f.vorname from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON "
-     "f.pnmr = t.pnmr where gesamt > 0 and klasse = :kl_filter order by t.gesamt, t.zeitgleich",
-     "kl_filter"},
-    {"StillToDrive",
-     "select t.pnmr, t.startnr, t.lauf_1, t.gesamt, t.klasse, t.traing,  f.pnmr,f.name, f.vorname, c.clubname, "
-     "c.clubnummer from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON f.pnmr = t.pnmr  LEFT OUTER JOIN clubs.dbf c ON "
-     "clubnummer = f.clnr  where t.gesamt = 0 and klasse = :kl_filter order by t.startnr",
-     "kl_filter"},
-    {"OverallAndLadies",
-     "select t.startnr, t.straf1, t.straf2, t.gesamt, t.zeitgleich, t.klasse, f.sex, f.name, f.vorname, c.clubname "
-     "from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr LEFT OUTER JOIN clubs.dbf c ON clubnummer = "
-     "f.clnr  where t.gesamt > 0 order by t.gesamt, t.zeitgleich",
-     nullptr},
-    {"FastestRun",
-     "select t.pnmr, t.startnr,  t.lauf_1,  t.lauf_2,t.klasse, t.traing, t.straftr, t.training, f.pnmr,f.name, "
-     "f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr where t.lauf_1 > 0 order by "
-     "t.lauf_1 limit 1",
-     nullptr},
+    {"LoadParticipant", runlogic::loadParticipantSql, "startnr"},
+    {"StartNumbers", lists::startNumbersSql, nullptr},
+    {"StandingsTraining", sqlTraining, "kl_filter"},
+    {"StandingsRun1", sqlLauf1, "kl_filter"},
+    {"StandingsTotal", sqlGesamt, "kl_filter"},
+    {"InterimAfterRun1", lists::interimSql, "kl_filter"},
+    {"StillToDrive", lists::stillToDriveSql, "kl_filter"},
+    {"OverallAndLadies", lists::rankingSql, nullptr},
+    {"FastestRun1", fastestRun1Sql, nullptr},
+    {"FastestRun2", fastestRun2Sql, nullptr},
 };
 
 // Text columns of the results; every other column is read as a number.
@@ -90,69 +84,71 @@ void check(int rc, sqlite3* db, const char* what) {
         throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
-struct Statement {
+QString nativeSql(const QString& sql) {
+    static const QRegularExpression suffix("\\b(\\w+)\\.dbf\\b", QRegularExpression::CaseInsensitiveOption);
+    return QString(sql).replace(suffix, "\\1");
+}
+
+// A native statement, prepared once and reset for each use.
+class Statement {
+  public:
     Statement(sqlite3* db, const QString& sql) : db_(db) {
-        check(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr), db, "prepare");
+        check(sqlite3_prepare_v2(db, nativeSql(sql).toUtf8().constData(), -1, &stmt_, nullptr), db, "prepare");
     }
-    ~Statement() { sqlite3_finalize(stmt); }
+    ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return stmt_; }
+    void bind(const char* name, double value) {
+        const int index = sqlite3_bind_parameter_index(stmt_, (QByteArray(":") + name).constData());
+        if (index == 0) throw std::runtime_error(std::string("no parameter ") + name);
+        sqlite3_bind_double(stmt_, index, value);
+    }
     bool step() {
-        const int rc = sqlite3_step(stmt);
+        const int rc = sqlite3_step(stmt_);
         check(rc, db_, "step");
         return rc == SQLITE_ROW;
     }
-    sqlite3* db_;
-    sqlite3_stmt* stmt = nullptr;
-};
-
-// The race day in both forms: dBase tables filled through the layer, and a
-// native copy with the indexes a database designer would give it.
-class RaceDay {
-  public:
-    RaceDay(int scale, int level) : participants(racedayfill::sizeAt(scale).participants), scale_(scale) {
-        if (!QDir().mkpath(dir_.path())) throw std::runtime_error("no folder");
-        coredata::createMissingTables(dir_.path());
-        dbf.OpenFolder(dir_.path());
-        fill();
-        if (level == 7) {
-            dbf.Close();
-            dbflevel7::rewriteFolderAsLevel7(dir_.path());
-            dbf.OpenFolder(dir_.path());
-        }
-        // The steady runs start once the files' last change is older than
-        // the time in which the layer compares a just-changed file byte by
-        // byte, so that none of them measures that comparison by accident.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        // The native copy is a file that keeps its writes as durably as the
-        // tables do (synced before the write returns), and holds all its
-        // pages in its own cache: "after_write" then compares both sides
-        // right after a synced write, "steady" compares reads from memory.
-        check(sqlite3_open(QFile::encodeName(dir_.path() + "/native.sqlite").constData(), &native), native, "open");
-        check(sqlite3_exec(native, "pragma journal_mode = wal; pragma synchronous = full; pragma cache_size = -262144;",
-                           nullptr, nullptr, nullptr),
-              native, "pragma");
-        for (const char* table : {"teilnehmer", "fahrer", "clubs"}) copyToNative(table);
-        check(sqlite3_exec(native,
-                           "create index fahrer_pnmr on fahrer(pnmr); create index clubs_nr on clubs(clubnummer);"
-                           "create index teilnehmer_pnmr on teilnehmer(pnmr);"
-                           "create index teilnehmer_startnr on teilnehmer(startnr); analyze;",
-                           nullptr, nullptr, nullptr),
-              native, "index");
+    void run() {
+        while (step()) {}
+        sqlite3_reset(stmt_);
     }
-    ~RaceDay() { sqlite3_close(native); }
-
-    const int participants;
-    const int scale_;
-    QTemporaryDir dir_;
-    dbase::TDatabase dbf;
-    sqlite3* native = nullptr;
 
   private:
-    // Participants are spread over the driver numbers and the six classes;
-    // most have both runs, every seventh is still to drive.
-    void fill() { racedayfill::fill(dbf, scale_, "i % 7 <> 0"); }
-    void copyToNative(const QString& table) {
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// The indexes of the native references.
+const char* const keyIndexes =
+    "create index fahrer_pnmr on fahrer(pnmr); create index clubs_nr on clubs(clubnummer);"
+    "create index teilnehmer_pnmr on teilnehmer(pnmr); create index teilnehmer_startnr on teilnehmer(startnr);";
+const char* const listIndexes =
+    "create index teilnehmer_klasse on teilnehmer(klasse);"
+    "create index teilnehmer_gesamt on teilnehmer(gesamt, zeitgleich);"
+    "create index teilnehmer_traing on teilnehmer(traing); create index teilnehmer_lauf_1 on teilnehmer(lauf_1);"
+    "create index teilnehmer_lauf_2 on teilnehmer(lauf_2);";
+
+// A native copy of the race day: a database file that keeps its writes as
+// durably as the tables do (synced before the write returns), and holds
+// all its pages in its own cache.
+class NativeDay {
+  public:
+    NativeDay(const QString& path, dbase::TDatabase& dbf, const QString& indexes) {
+        check(sqlite3_open(QFile::encodeName(path).constData(), &db), db, "open");
+        check(sqlite3_exec(db, "pragma journal_mode = wal; pragma synchronous = full; pragma cache_size = -262144;",
+                           nullptr, nullptr, nullptr),
+              db, "pragma");
+        for (const char* table : {"teilnehmer", "fahrer", "clubs"}) copy(dbf, table);
+        check(sqlite3_exec(db, (indexes + "analyze;").toUtf8().constData(), nullptr, nullptr, nullptr), db, "index");
+    }
+    ~NativeDay() { sqlite3_close(db); }
+    NativeDay(const NativeDay&) = delete;
+    NativeDay& operator=(const NativeDay&) = delete;
+    sqlite3* db = nullptr;
+
+  private:
+    void copy(dbase::TDatabase& dbf, const QString& table) {
         const coredata::TableLayout* layout = nullptr;
         for (const coredata::TableLayout& t : coredata::eventTables())
             if (t.name == table) layout = &t;
@@ -161,11 +157,11 @@ class RaceDay {
             columns << f.name + (f.type == 'C' ? " TEXT" : f.decimals ? " REAL" : " INTEGER");
             marks << "?";
         }
-        check(sqlite3_exec(native, QString("create table %1 (%2)").arg(table, columns.join(", ")).toUtf8(), nullptr,
+        check(sqlite3_exec(db, QString("create table %1 (%2)").arg(table, columns.join(", ")).toUtf8(), nullptr,
                            nullptr, nullptr),
-              native, "create");
-        check(sqlite3_exec(native, "begin", nullptr, nullptr, nullptr), native, "begin");
-        Statement insert(native, QString("insert into %1 values (%2)").arg(table, marks.join(", ")));
+              db, "create");
+        check(sqlite3_exec(db, "begin", nullptr, nullptr, nullptr), db, "begin");
+        Statement insert(db, QString("insert into %1 values (%2)").arg(table, marks.join(", ")));
         dbase::TQuery q(dbf);
         q.SQL << "select * from " + table;
         q.Open();
@@ -173,20 +169,47 @@ class RaceDay {
             for (int i = 0; i < int(layout->fields.size()); ++i) {
                 const dbase::FieldDef& f = layout->fields[i];
                 if (f.type == 'C')
-                    sqlite3_bind_text(insert.stmt, i + 1, q.FieldByName(f.name).AsString().toUtf8().constData(), -1,
+                    sqlite3_bind_text(insert.get(), i + 1, q.FieldByName(f.name).AsString().toUtf8().constData(), -1,
                                       SQLITE_TRANSIENT);
                 else
-                    sqlite3_bind_double(insert.stmt, i + 1, q.FieldByName(f.name).AsFloat());
+                    sqlite3_bind_double(insert.get(), i + 1, q.FieldByName(f.name).AsFloat());
             }
-            insert.step();
-            sqlite3_reset(insert.stmt);
+            insert.run();
         }
-        check(sqlite3_exec(native, "commit", nullptr, nullptr, nullptr), native, "commit");
+        check(sqlite3_exec(db, "commit", nullptr, nullptr, nullptr), db, "commit");
     }
 };
 
-// One day per scale and level, kept for all benchmarks of it; the native
-// copy is the same for both levels.
+// The race day in its three forms: dBase tables filled through the layer,
+// and the two native copies.
+class RaceDay {
+  public:
+    RaceDay(int scale, int level) : participants(racedayfill::sizeAt(scale).participants) {
+        if (!QDir().mkpath(dir_.path())) throw std::runtime_error("no folder");
+        coredata::createMissingTables(dir_.path());
+        dbf.OpenFolder(dir_.path());
+        // Most have both runs, every seventh is still to drive run 2.
+        racedayfill::fill(dbf, scale, "i % 7 <> 0");
+        if (level == 7) {
+            dbf.Close();
+            dbflevel7::rewriteFolderAsLevel7(dir_.path());
+            dbf.OpenFolder(dir_.path());
+        }
+        keys = std::make_unique<NativeDay>(dir_.path() + "/keys.sqlite", dbf, keyIndexes);
+        indexed = std::make_unique<NativeDay>(dir_.path() + "/indexed.sqlite", dbf, QString(keyIndexes) + listIndexes);
+        // The steady runs start once the files' last change is older than
+        // the time in which the layer compares a just-changed file byte by
+        // byte, so that none of them measures that comparison by accident.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+
+    const int participants;
+    QTemporaryDir dir_;
+    dbase::TDatabase dbf;
+    std::unique_ptr<NativeDay> keys, indexed;
+};
+
+// One day per scale and level, kept for all benchmarks of it.
 RaceDay& raceDay(int scale, int level) {
     static std::map<std::pair<int, int>, std::unique_ptr<RaceDay>> days;
     auto& day = days[{scale, level}];
@@ -194,117 +217,172 @@ RaceDay& raceDay(int scale, int level) {
     return *day;
 }
 
-QString nativeSql(const QString& sql) {
-    static const QRegularExpression suffix("\\b(\\w+)\\.dbf\\b", QRegularExpression::CaseInsensitiveOption);
-    return QString(sql).replace(suffix, "\\1");
-}
-
 int parameterValue(const MainQuery& q, const RaceDay& day, int round) {
     return QByteArray(q.parameter) == "kl_filter" ? round % 6 + 1 : round * 7 % day.participants + 1;
 }
 
-// A run stored for one participant, as F4exit writes it.
-const char* const storeSql = "update teilnehmer set straf2 = :v where startnr = :s";
+// The run 2 written before an after-write query: the participant's run 2
+// is taken back first (not timed), then stored again with the program's
+// statement, as storing a run writes it.
+struct Run2 {
+    int startnr;
+    double zeit2, lauf1;
+};
+Run2 run2Of(const RaceDay& day, int round) {
+    const int i = round * 13 % day.participants + 1;
+    return {i, 41.0 + round % 5, 40 + (i * 37 % 1000) / 100.0};
+}
+const char* const takeBackRun2 =
+    "update teilnehmer set zeit2 = 0, straf2 = 0, lauf_2 = 0, gesamt = 0, zeitgleich = 0 where startnr = :sustnum";
 
 using Clock = std::chrono::steady_clock;
 
-void reportPercentiles(benchmark::State& state, std::vector<double>& micros) {
-    if (micros.empty()) return;
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_ms"] = micros[micros.size() / 2] / 1000;
-    state.counters["p99_ms"] = micros[micros.size() * 99 / 100] / 1000;
+double millisSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void onDbaseTables(benchmark::State& state, const MainQuery& mq, bool afterWrite) {
-    RaceDay& day = raceDay(int(state.range(0)), int(state.range(1)));
-    dbase::TQuery query(day.dbf);
-    dbase::TQuery store(day.dbf);
-    std::vector<double> micros;
-    int round = 0;
-    for (auto _ : state) {
-        ++round;
-        if (afterWrite) {
-            dbase::setSql(store, storeSql);
-            store.ParamByName("v").setAsInteger(round % 3);
-            store.ParamByName("s").setAsInteger(round * 13 % day.participants + 1);
-            store.ExecSQL();
-        }
+// The query on the dBase tables through the query class, its statement
+// kept by the connection between rounds as the lists' are.
+class DbaseSide {
+  public:
+    DbaseSide(RaceDay& day, const MainQuery& mq) : day_(day), mq_(mq), query_(day.dbf), store_(day.dbf) {}
+
+    void write(int round) {
+        const Run2 run = run2Of(day_, round);
+        dbase::setSql(store_, takeBackRun2);
+        store_.ParamByName("sustnum").setAsInteger(run.startnr);
+        dbase::execute(store_);
+        runlogic::RunEntry entry;
+        entry.time = entry.result = run.zeit2;
+        if (runlogic::storeRun2(store_, run.startnr, entry) != 1) throw std::runtime_error("run 2 not stored");
+    }
+
+    double timedQuery(int round) {
+        CALLGRIND_TOGGLE_COLLECT;
         const auto start = Clock::now();
-        dbase::setSql(query, mq.sql);
-        if (mq.parameter) query.ParamByName(mq.parameter).setAsInteger(parameterValue(mq, day, round));
-        query.Open();
+        dbase::setSql(query_, mq_.sql());
+        if (mq_.parameter) query_.ParamByName(mq_.parameter).setAsInteger(parameterValue(mq_, day_, round));
+        query_.Open();
         // Fields are looked up once per statement, as the lists do.
         std::vector<std::pair<dbase::TField, bool>> fields;
-        for (const QString& f : query.FieldNames()) fields.emplace_back(query.FieldByName(f), isText(f));
-        for (; !query.Eof(); query.Next())
+        for (const QString& f : query_.FieldNames()) fields.emplace_back(query_.FieldByName(f), isText(f));
+        for (; !query_.Eof(); query_.Next())
             for (const auto& [field, text] : fields) {
                 if (text)
                     benchmark::DoNotOptimize(field.AsString());
                 else
                     benchmark::DoNotOptimize(field.AsFloat());
             }
-        query.Close();
-        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        micros.push_back(us);
-        state.SetIterationTime(us / 1e6);
+        query_.Close();
+        const double ms = millisSince(start);
+        CALLGRIND_TOGGLE_COLLECT;
+        return ms;
     }
-    reportPercentiles(state, micros);
-}
 
-void onNativeTables(benchmark::State& state, const MainQuery& mq, bool afterWrite) {
-    RaceDay& day = raceDay(int(state.range(0)), int(state.range(1)));
-    const QString sql = nativeSql(mq.sql);
-    std::vector<double> micros;
+  private:
+    RaceDay& day_;
+    const MainQuery& mq_;
+    dbase::TQuery query_, store_;
+};
+
+// The same on a native copy, every statement prepared once.
+class NativeSide {
+  public:
+    NativeSide(RaceDay& day, NativeDay& native, const MainQuery& mq)
+        : day_(day),
+          mq_(mq),
+          query_(native.db, mq.sql()),
+          takeBack_(native.db, takeBackRun2),
+          store_(native.db, runlogic::storeRun2Sql()) {
+        for (int c = 0; c < sqlite3_column_count(query_.get()); ++c)
+            text_.push_back(isText(QString::fromUtf8(sqlite3_column_name(query_.get(), c))));
+    }
+
+    void write(int round) {
+        const Run2 run = run2Of(day_, round);
+        takeBack_.bind("sustnum", run.startnr);
+        takeBack_.run();
+        store_.bind("sustnum", run.startnr);
+        store_.bind("uzeit2", run.zeit2);
+        store_.bind("ustraf2", 0);
+        store_.bind("ulauf2", run.zeit2);
+        store_.bind("ugesamt", run.lauf1 + run.zeit2);
+        store_.bind("fslauf", runlogic::betterRun(run.lauf1, run.zeit2));
+        store_.run();
+    }
+
+    double timedQuery(int round) {
+        const auto start = Clock::now();
+        if (mq_.parameter) query_.bind(mq_.parameter, parameterValue(mq_, day_, round));
+        while (query_.step())
+            for (int c = 0; c < int(text_.size()); ++c) {
+                if (text_[size_t(c)])
+                    benchmark::DoNotOptimize(sqlite3_column_text(query_.get(), c));
+                else
+                    benchmark::DoNotOptimize(sqlite3_column_double(query_.get(), c));
+            }
+        sqlite3_reset(query_.get());
+        return millisSince(start);
+    }
+
+  private:
+    RaceDay& day_;
+    const MainQuery& mq_;
+    Statement query_, takeBack_, store_;
+    std::vector<bool> text_;
+};
+
+double median(const std::vector<double>& millis) { return benchfigures::percentile(millis, 0.5); }
+
+void runQuery(benchmark::State& state, const MainQuery& mq, bool afterWrite) {
+    const int scale = int(state.range(0));
+    RaceDay& day = raceDay(scale, int(state.range(1)));
+    DbaseSide dbaseSide(day, mq);
+    NativeSide keysSide(day, *day.keys, mq);
+    NativeSide indexedSide(day, *day.indexed, mq);
+    std::vector<double> dbase, keys, indexed;
     int round = 0;
     for (auto _ : state) {
         ++round;
-        if (afterWrite) {
-            Statement store(day.native, storeSql);
-            sqlite3_bind_int(store.stmt, 1, round % 3);
-            sqlite3_bind_int(store.stmt, 2, round * 13 % day.participants + 1);
-            store.step();
-        }
-        const auto start = Clock::now();
-        Statement s(day.native, sql);
-        if (mq.parameter)
-            sqlite3_bind_int(s.stmt, sqlite3_bind_parameter_index(s.stmt, (QByteArray(":") + mq.parameter).constData()),
-                             parameterValue(mq, day, round));
-        std::vector<bool> text;
-        for (int c = 0; c < sqlite3_column_count(s.stmt); ++c)
-            text.push_back(isText(QString::fromUtf8(sqlite3_column_name(s.stmt, c))));
-        while (s.step())
-            for (int c = 0; c < int(text.size()); ++c) {
-                if (text[size_t(c)])
-                    benchmark::DoNotOptimize(sqlite3_column_text(s.stmt, c));
-                else
-                    benchmark::DoNotOptimize(sqlite3_column_double(s.stmt, c));
+        // The sides take turns in the lead, so that none always meets the
+        // caches the one before left.
+        for (int turn = 0; turn < 3; ++turn) {
+            switch ((round + turn) % 3) {
+                case 0:
+                    if (afterWrite) dbaseSide.write(round);
+                    dbase.push_back(dbaseSide.timedQuery(round));
+                    break;
+                case 1:
+                    if (afterWrite) keysSide.write(round);
+                    keys.push_back(keysSide.timedQuery(round));
+                    break;
+                default:
+                    if (afterWrite) indexedSide.write(round);
+                    indexed.push_back(indexedSide.timedQuery(round));
+                    break;
             }
-        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        micros.push_back(us);
-        state.SetIterationTime(us / 1e6);
+        }
+        state.SetIterationTime(dbase.back() / 1000);
     }
-    reportPercentiles(state, micros);
+    state.counters["dbase_median_ms"] = median(dbase);
+    state.counters["dbase_p90_ms"] = benchfigures::percentile(dbase, 0.9);
+    state.counters["indexed_median_ms"] = median(indexed);
+    state.counters["keys_median_ms"] = median(keys);
+    state.counters["x_indexed"] = median(dbase) / median(indexed);
+    state.counters["x_keys"] = median(dbase) / median(keys);
+    state.SetLabel(scale == 5 ? "goal: x_indexed <= 2, dbase_median_ms <= 5" : "goal: x_indexed <= 2");
 }
 
 const int registered = [] {
     for (const MainQuery& q : mainQueries)
-        for (bool afterWrite : {false, true}) {
-            const std::string suffix = afterWrite ? "/after_write" : "/steady";
-            benchmark::RegisterBenchmark((std::string(q.name) + suffix + "/dbase").c_str(),
-                                         [&q, afterWrite](benchmark::State& s) { onDbaseTables(s, q, afterWrite); })
+        for (bool afterWrite : {false, true})
+            benchmark::RegisterBenchmark((std::string(q.name) + (afterWrite ? "/after_write" : "/steady")).c_str(),
+                                         [&q, afterWrite](benchmark::State& s) { runQuery(s, q, afterWrite); })
                 ->ArgNames({"scale", "level"})
-                ->ArgsProduct({{1, 5}, {4, 7}})
+                ->ArgsProduct({{1, 5, 10}, {4, 7}})
                 ->UseManualTime()
-                ->Iterations(200)
+                ->Iterations(benchfigures::iterations(200))
                 ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark((std::string(q.name) + suffix + "/native").c_str(),
-                                         [&q, afterWrite](benchmark::State& s) { onNativeTables(s, q, afterWrite); })
-                ->ArgNames({"scale", "level"})
-                ->ArgsProduct({{1, 5}, {4, 7}})
-                ->UseManualTime()
-                ->Iterations(200)
-                ->Unit(benchmark::kMillisecond);
-        }
     return 0;
 }();
 

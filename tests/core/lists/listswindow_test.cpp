@@ -3,6 +3,8 @@
 // still-to-drive list, the overall and ladies' rankings, the interim
 // standings and the fastest run of the day.
 #include "core/data/mainstate.h"
+#include "core/data/tables.h"
+#include "platform/dbase/database.h"
 #include "core/forms/forms.h"
 #include "core/logs/logs.h"
 #include "core/mainwindow/mainwindow.h"
@@ -285,6 +287,32 @@ TEST_F(ListsWindow, RankingFailureIsLoggedAndShowsNothing) {
     EXPECT_TRUE(mainfixture::readLog(logs::protocolLogPath()).contains("Fehler 101 - procedure ergebnis"));
     EXPECT_EQ(form.ListBox3->Items().all(), QStringList{"Pl\tNr\tNAME\tCLUB\tKl.\tZEIT"});
     EXPECT_TRUE(window.dialogs().boxes().isEmpty());
+}
+
+// Another program keeps the class as text; one participant's class is no
+// number, so reading the ranking stops at his row. The rows read before it
+// stay in the list, as the window shows them from start-up on.
+TEST(RankingReadStoppingHalfWay, KeepsTheLinesReadSoFarAndLogsTheError) {
+    const auto classAsText = [](dbase::TDatabase& db) {
+        const QString folder = db.folder();
+        db.Close();
+        const QString table = coredata::findTableFile(folder, "teilnehmer");
+        ASSERT_TRUE(QFile::remove(table));
+        std::vector<dbase::FieldDef> fields = coredata::teilnehmerLayout().fields;
+        for (dbase::FieldDef& f : fields)
+            if (f.name == "klasse") f = {"klasse", 'C', 4, 0};
+        dbase::createTable(table, fields);
+        db.OpenFolder(folder);
+        dbase::TQuery q(db);
+        q.SQL << "insert into teilnehmer (pnmr, startnr, klasse, gesamt, zeitgleich) values "
+                 "(1011, 11, '1', 80.1, 40), (1012, 12, 'x', 81, 40), (1013, 13, '2', 82, 41)";
+        q.ExecSQL();
+    };
+    mainfixture::MainWindow window(
+        {total(11, "Anton", 80.1, 40), total(12, "Berta", 81, 40), total(13, "Cäsar", 82, 41)}, classAsText);
+    EXPECT_EQ(window.form().ListBox3->Items().all(),
+              (QStringList{"Pl\tNr\tNAME\tCLUB\tKl.\tZEIT", "1.\t11\tAnton V\tMSC 1\t1\t1:20,10"}));
+    EXPECT_TRUE(mainfixture::readLog(logs::protocolLogPath()).contains("Fehler 101 - procedure ergebnis"));
 }
 
 TEST_F(ListsWindow, RankingIsKeptOutsideTheTotalView) {

@@ -1,6 +1,7 @@
 // Lines of the overall and ladies' rankings, the interim standings and the
 // still-to-drive list.
 #include "core/lists/rankingline.h"
+#include "core/lists/rankinglines.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,32 @@ TEST(OverallRanking, CodeRowsKeepTheirPenaltySum) {
     // Withdrawn and excluded ladies hold no number, as in the overall list.
     EXPECT_EQ(lists::ladiesLine(2, rankingRow(9998, 1, 2)), "\t--.\t10\tMeierhofer-Schu\tMSC Niederba\tn. gew (3)");
     EXPECT_EQ(lists::ladiesLine(3, rankingRow(9999.99)), "\t--.\t10\tMeierhofer-Schu\tMSC Niederba\tAusschl.");
+}
+
+// The lines kept from one refresh to the next are the lines the functions
+// build, whatever changed in between: place, lady number, total, name.
+TEST(RankingLines, RefreshAfterRefreshTheLinesTheFunctionsBuild) {
+    lists::RankingLines lines;
+    lists::RankingRow anna = rankingRow(80.1);
+    lists::RankingRow bert = rankingRow(81.2);
+    bert.startnr = 11;
+    bert.name = "Bert B";
+    const auto expectLines = [&](int row, int lady, const lists::RankingRow& r) {
+        EXPECT_EQ(lines.overall(row, r), lists::overallLine(row, r)) << row;
+        EXPECT_EQ(lines.ladies(lady, r), lists::ladiesLine(lady, r)) << lady;
+    };
+    expectLines(1, 1, anna);
+    expectLines(2, 2, bert);
+    expectLines(2, 2, anna);  // one place and lady number down
+    expectLines(1, 1, bert);
+    bert.gesamt = 9998;  // taken out of the scoring
+    bert.straf1 = 2;
+    expectLines(1, 1, bert);
+    anna.name = "Anna Neu";
+    anna.club = "RSC";
+    expectLines(2, 1, anna);
+    anna.klasse = 3;
+    expectLines(2, 1, anna);
 }
 
 TEST(LadiesRanking, LineByteExact) {

@@ -55,6 +55,29 @@ TEST(StandingsLine, NameIsTrimmedCutAndPaddedToNinetyPixels) {
     EXPECT_EQ(lists::standingsName(r, sixPixels), "--");
 }
 
+// The fewest blanks that reach 90 pixels, also where a blank behind the name
+// is not as wide as a blank alone (as kerning and rounding make it).
+TEST(StandingsLine, NamePaddedWithTheFewestBlanksWhateverTheBlanksMeasure) {
+    const auto letters6Blanks4 = [](int loneBlank) {
+        return [loneBlank](const QString& text) {
+            if (text == " ") return loneBlank;
+            const int blanks = int(text.size() - text.trimmed().size());
+            return int(text.trimmed().size()) * 6 + blanks * 4;
+        };
+    };
+    const struct {
+        lists::TextWidth width;
+        int blanks;
+    } cases[] = {
+        {letters6Blanks4(4), 18},                 // 18 + 72 = 90
+        {letters6Blanks4(9), 18},                 // the estimate falls short
+        {letters6Blanks4(1), 18},                 // the estimate goes too far
+        {[](const QString&) { return 0; }, 200},  // never wider: stops
+    };
+    const StandingsRow r = row(1, "A b");
+    for (const auto& c : cases) EXPECT_EQ(lists::standingsName(r, c.width), "A b" + QString(c.blanks, ' '));
+}
+
 TEST(StandingsLine, NoPenaltyNoSuffix) {
     StandingsRow r = row(5, "X", 80);
     r.straftr = r.straf1 = r.straf2 = 0;

@@ -1,6 +1,12 @@
-// Start-up of the program, from creating the windows to the main window
-// shown and painted, over an event folder holding 10,000 drivers, 200
-// clubs and 300 participants.
+// Start-up of the program inside one process, from creating the windows to
+// the main window shown and painted, over an event folder holding the race
+// day of the benchmarks (scale 1, 5 and 10: 10,000 / 50,000 / 100,000
+// drivers, 500 / 2,500 / 5,000 participants) in level-IV and level-7
+// tables. Beside the process start-up benchmark (which times the real
+// binary) this one runs under callgrind: with --collect-atstart=no only the
+// start-ups are counted.
+//
+// One command runs them all: scripts/benchmark.sh startup
 #include "app/windows.h"
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
@@ -9,38 +15,23 @@
 #include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripteddialogs.h"
+#include "tests/support/benchfigures.h"
+#include "tests/support/callgrindtoggle.h"
+#include "tests/support/racedayfill.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void fill(const QString& folder) {
+void fill(const QString& folder, int scale, int level) {
     dbase::TDatabase db;
     db.OpenFolder(folder);
-    dbase::TQuery q(db);
-    const auto run = [&q](const QString& sql) {
-        q.Close();
-        q.SQL.clear();
-        q.SQL.append(sql);
-        q.ExecSQL();
-    };
-    for (int c = 1; c <= 200; ++c)
-        run(QStringLiteral("insert into clubs (clubnummer, clubname, region) values (%1, 'Club %1', 1)").arg(c));
-    for (int p = 1; p <= 10000; ++p)
-        run(QStringLiteral("insert into fahrer (pnmr, clnr, sex, name, vorname, strasse, nat, plz, ort, club, lizenz, "
-                           "region) values (%1, %2, '%3', 'Name%1', 'Vorname%1', 'Weg 1', 'D', '94032', 'Passau', "
-                           "'Club %2', 'L%1', 1)")
-                .arg(p)
-                .arg(p % 200 + 1)
-                .arg(p % 3 ? 'm' : 'w'));
-    for (int s = 1; s <= 300; ++s)
-        run(QStringLiteral("insert into teilnehmer (pnmr, startnr, klasse, mannum) values (%1, %1, %2, 1)")
-                .arg(s)
-                .arg(s % 6 + 1));
+    racedayfill::fillAtLevel(db, scale, "i % 2 = 1", level);
 }
 
 void BM_StartUpToMainWindowShown(benchmark::State& state) {
@@ -48,24 +39,36 @@ void BM_StartUpToMainWindowShown(benchmark::State& state) {
     const QString folder = home.home() + "/daten";
     QDir().mkpath(folder);
     coredata::createMissingTables(folder);
-    fill(folder);
+    fill(folder, int(state.range(0)), int(state.range(1)));
     dbase::writeAlias("quirl15", folder);
     const QString previous = QDir::currentPath();
     QDir::setCurrent(home.home());
     ui::ScriptedDialogs dialogs;
     ui::ScopedDialogs scoped(dialogs);
+    std::vector<double> millis;
     for (auto _ : state) {
         coredata::resetMainState();
+        CALLGRIND_TOGGLE_COLLECT;
+        QElapsedTimer clock;
+        clock.start();
         auto windows = createWindows();
         Form1->Show();
         if (!QTest::qWaitForWindowExposed(Form1)) state.SkipWithError("main window not shown");
         QApplication::processEvents();
+        millis.push_back(double(clock.nsecsElapsed()) / 1e6);
+        CALLGRIND_TOGGLE_COLLECT;
         state.PauseTiming();
         windows.reset();
         state.ResumeTiming();
     }
     QDir::setCurrent(previous);
+    benchfigures::reportMillis(state, "", millis);
+    state.SetLabel(state.range(0) == 10 ? "goal (program binary, mapped): <= 300 ms" : "");
 }
-BENCHMARK(BM_StartUpToMainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUpToMainWindowShown)
+    ->ArgNames({"scale", "level"})
+    ->ArgsProduct({{1, 5, 10}, {4, 7}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(benchfigures::iterations(10));
 
 }  // namespace

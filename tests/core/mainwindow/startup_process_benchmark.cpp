@@ -1,17 +1,23 @@
 // Start-up of the real program binary: from launching the process to the X
 // server reporting its main window mapped (the MapNotify event, read from
 // the server as it comes -- no polling search), over an installation made
-// by quirl-setup holding an empty race day or the large one (scale 1 and 5:
-// 10,000 / 50,000 drivers, 500 / 2,500 participants). Each started program
-// runs on for a second after its window maps (its start-up timers, the first
+// by quirl-setup holding an empty race day or the large one (scale 1, 5 and
+// 10: 10,000 / 50,000 / 100,000 drivers, 500 / 2,500 / 5,000
+// participants), in level-IV and level-7 tables. Each started program runs
+// on for a second after its window maps (its start-up timers, the first
 // backup) and is then ended; its peak memory (max RSS of the process) is
-// reported beside the size of its table files.
+// reported beside the size of its table files and held against the goal:
+// at most the empty start's peak (scale 0 of the same level, run first)
+// and twice the table files.
 //
+// One command runs them all: scripts/benchmark.sh startup
 // Needs an X display in DISPLAY: tests/support/with-x11.sh, or a bare
 // "Xvfb :N -noreset" (without a window manager the main window maps directly
 // on the root; without -noreset the server resets between two programs).
 
 #include "platform/dbase/database.h"
+#include "tests/support/benchfigures.h"
+#include "tests/support/dbflevel7.h"
 #include "tests/support/racedayfill.h"
 #include "tests/support/testenv.h"
 
@@ -26,6 +32,7 @@
 #include <cstring>
 #include <csignal>
 #include <fcntl.h>
+#include <map>
 #include <cstdlib>
 #include <memory>
 #include <spawn.h>
@@ -52,7 +59,7 @@ struct Installation {
     qint64 tableBytes = 0;
 };
 
-std::unique_ptr<Installation> makeInstallation(int scale) {
+std::unique_ptr<Installation> makeInstallation(int scale, int level) {
     auto installation = std::make_unique<Installation>();
     installation->dataDir = installation->home.dataDir() + "/daten";
     QProcess setup;
@@ -63,6 +70,7 @@ std::unique_ptr<Installation> makeInstallation(int scale) {
         db.OpenFolder(installation->dataDir);
         racedayfill::fill(db, scale, "i % 2 = 1");
     }
+    if (level == 7) dbflevel7::rewriteFolderAsLevel7(installation->dataDir);
     for (const QFileInfo& f : QDir(installation->dataDir).entryInfoList({"*.dbf", "*.DBF"}, QDir::Files))
         installation->tableBytes += f.size();
     return installation;
@@ -153,9 +161,13 @@ std::vector<std::string> programEnvironment(const Installation& installation) {
     return env;  // HOME and the XDG folders are the isolated home's already
 }
 
+// The peak memory of the empty start, by level, for the goal of the larger days.
+std::map<int, double> emptyStartMiB;
+
 void BM_ProgramStartToMainWindowMapped(benchmark::State& state) {
     const int scale = int(state.range(0));
-    const std::unique_ptr<Installation> installation = makeInstallation(scale);
+    const int level = int(state.range(1));
+    const std::unique_ptr<Installation> installation = makeInstallation(scale, level);
     const std::string binary = QB_BINARY_DIR "/app/quirlbahn";
     const std::string startDir = (installation->home.home() + "/start").toStdString();
     QDir().mkpath(QString::fromStdString(startDir));
@@ -190,19 +202,26 @@ void BM_ProgramStartToMainWindowMapped(benchmark::State& state) {
         wait4(pid, &status, 0, &usage);
         maxRssKiB = std::max(maxRssKiB, usage.ru_maxrss);
     }
-    std::sort(millis.begin(), millis.end());
-    state.counters["median_ms"] = millis[millis.size() / 2];
-    state.counters["max_ms"] = millis.back();
-    state.counters["max_rss_MiB"] = double(maxRssKiB) / 1024;
-    state.counters["tables_MiB"] = double(installation->tableBytes) / (1024 * 1024);
+    benchfigures::reportMillis(state, "", millis);
+    state.counters["max_ms"] = *std::max_element(millis.begin(), millis.end());
+    const double rssMiB = double(maxRssKiB) / 1024;
+    const double tablesMiB = double(installation->tableBytes) / (1024 * 1024);
+    state.counters["max_rss_MiB"] = rssMiB;
+    state.counters["tables_MiB"] = tablesMiB;
+    if (scale == 0) emptyStartMiB[level] = rssMiB;
+    if (const auto empty = emptyStartMiB.find(level); scale > 0 && empty != emptyStartMiB.end()) {
+        state.counters["rss_limit_MiB"] = empty->second + 2 * tablesMiB;
+        state.counters["rss_over_empty_per_table_MiB"] = (rssMiB - empty->second) / tablesMiB;
+    }
+    state.SetLabel(scale == 0    ? "the empty start"
+                   : scale == 10 ? "goal: max_rss <= rss_limit, median <= 300 ms"
+                                 : "goal: max_rss <= rss_limit");
 }
 BENCHMARK(BM_ProgramStartToMainWindowMapped)
-    ->ArgName("scale")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(5)
+    ->ArgNames({"scale", "level"})
+    ->ArgsProduct({{0, 1, 5, 10}, {4, 7}})
     ->UseManualTime()
-    ->Iterations(7)
+    ->Iterations(benchfigures::iterations(7))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

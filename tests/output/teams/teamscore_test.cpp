@@ -83,14 +83,21 @@ class ClubScoreTest : public ::testing::Test {
     }
 
     static std::vector<int> drivers(const ClubScore& s) { return {s.best[0].pnmr, s.best[1].pnmr, s.best[2].pnmr}; }
+    // One club of all scored at once; nothing for a club without starters.
+    static ClubScore score(const std::vector<ParticipantRow>& rows, int club, const StarterCounts& starters,
+                           bool withClassSix) {
+        const std::map<int, ClubScore> all = scoreClubs(rows, starters, withClassSix);
+        const auto found = all.find(club);
+        return found == all.end() ? ClubScore{} : found->second;
+    }
 };
 
 TEST_F(ClubScoreTest, EachClubTakesItsBestDriversOverAllClasses) {
-    const ClubScore a = scoreClub(rows, 1, starters, true);
+    const ClubScore a = score(rows, 1, starters, true);
     EXPECT_EQ(drivers(a), (std::vector<int>{1, 3, 5}));
     EXPECT_DOUBLE_EQ(a.sum(), 7.67 + 1 + 1);
     EXPECT_EQ(a.starter, 3);
-    const ClubScore b = scoreClub(rows, 2, starters, true);
+    const ClubScore b = score(rows, 2, starters, true);
     EXPECT_EQ(drivers(b), (std::vector<int>{4, 2, 0}));
     EXPECT_DOUBLE_EQ(b.sum(), 6 + 4.33);
     EXPECT_EQ(b.starter, 2);
@@ -100,18 +107,18 @@ TEST_F(ClubScoreTest, AParticipantStillToDriveTakesNoRankButCountsAsStarter) {
     // Without a total he sorts first; he must not push the finishers down.
     rows.insert(rows.begin(), {0, 1, 6, 2});
     starters.perClass[1] = 4;
-    const ClubScore b = scoreClub(rows, 2, starters, true);
+    const ClubScore b = score(rows, 2, starters, true);
     EXPECT_EQ(drivers(b), (std::vector<int>{2, 4, 0}));
     EXPECT_DOUBLE_EQ(b.best[0].points, 6.0);  // rank 2 of 4, not 3
     EXPECT_EQ(b.starter, 3);
-    EXPECT_DOUBLE_EQ(scoreClub(rows, 1, starters, true).best[0].points, 8.5);  // rank 1 of 4
+    EXPECT_DOUBLE_EQ(score(rows, 1, starters, true).best[0].points, 8.5);  // rank 1 of 4
 }
 
 TEST_F(ClubScoreTest, WithdrawnAndExcludedDriversEarnNothingButCountAsStarters) {
     rows.push_back({9998, 1, 7, 2});
     rows.push_back({9999.99, 1, 8, 2});
     starters.perClass[1] = 5;
-    const ClubScore b = scoreClub(rows, 2, starters, true);
+    const ClubScore b = score(rows, 2, starters, true);
     EXPECT_EQ(drivers(b), (std::vector<int>{2, 4, 0}));
     EXPECT_DOUBLE_EQ(b.best[0].points, 7.0);  // rank 2 of 5
     EXPECT_EQ(b.starter, 4);
@@ -120,10 +127,10 @@ TEST_F(ClubScoreTest, WithdrawnAndExcludedDriversEarnNothingButCountAsStarters) 
 TEST_F(ClubScoreTest, ClassSixCountsOnlyWhenScored) {
     rows.push_back({50, 6, 8, 2});
     starters.perClass[6] = 1;
-    const ClubScore with = scoreClub(rows, 2, starters, true);
+    const ClubScore with = score(rows, 2, starters, true);
     EXPECT_EQ(drivers(with), (std::vector<int>{4, 2, 8}));
     EXPECT_EQ(with.starter, 3);
-    const ClubScore without = scoreClub(rows, 2, starters, false);
+    const ClubScore without = score(rows, 2, starters, false);
     EXPECT_EQ(drivers(without), (std::vector<int>{4, 2, 0}));
     EXPECT_EQ(without.starter, 2);
 }
@@ -131,12 +138,12 @@ TEST_F(ClubScoreTest, ClassSixCountsOnlyWhenScored) {
 TEST_F(ClubScoreTest, ParticipantsWithoutAClubStillTakeTheirRank) {
     rows.insert(rows.begin(), {59, 1, 9, std::nullopt});
     starters.perClass[1] = 4;
-    const ClubScore a = scoreClub(rows, 1, starters, true);
+    const ClubScore a = score(rows, 1, starters, true);
     EXPECT_DOUBLE_EQ(a.best[0].points, 6.0);  // rank 2 of 4
 }
 
 TEST_F(ClubScoreTest, AClubWithoutParticipantsScoresNothing) {
-    const ClubScore none = scoreClub(rows, 77, starters, true);
+    const ClubScore none = score(rows, 77, starters, true);
     EXPECT_EQ(none.sum(), 0.0);
     EXPECT_EQ(none.starter, 0);
 }

@@ -3,6 +3,8 @@
 #include "output/teamscoring/teams/teamsql.h"
 #include "tests/output/teams/teamfixture.h"
 
+#include <QFile>
+
 using namespace teams;
 using teamtest::Participant;
 using teamtest::twoClubs;
@@ -63,6 +65,26 @@ TEST_F(TeamSql, EveryRunReplacesTheTeamsOfTheRunBefore) {
     ASSERT_EQ(teams.size(), 1u);
     EXPECT_EQ(teams[0].clubnr, 1);
     EXPECT_EQ(teams[0].starter, 5);
+}
+
+// Another program's club table holds a name longer than the team table
+// takes: no team of the run is written, and the teams of the run before
+// stay whole.
+TEST_F(TeamSql, ARunThatCannotWriteEveryTeamLeavesTheTeamsOfTheRunBefore) {
+    openDay(twoClubs());
+    const std::vector<Team> before = compute();
+    ASSERT_EQ(before.size(), 2u);
+    db.Close();
+    const QString clubs = coredata::findTableFile(dir.path(), "clubs");
+    ASSERT_TRUE(QFile::remove(clubs));
+    dbase::createTable(clubs, {{"clubnummer", 'N', 6, 0}, {"clubname", 'C', 80, 0}, {"region", 'N', 4, 0}});
+    db.OpenFolder(dir.path());
+    run(QString("insert into clubs (clubnummer, clubname) values (1, 'MSC 1'), (2, '%1')").arg(QString(70, 'R')));
+    EXPECT_THROW(compute(), dbase::EDatabaseError);
+    const std::vector<Team> after = readTeams(*query);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].mannam, before[0].mannam);
+    EXPECT_EQ(after[1].mannam, before[1].mannam);
 }
 
 TEST_F(TeamSql, ParticipantsWithoutAKnownClubFormNoTeamAndStopNothing) {

@@ -78,6 +78,33 @@ TEST_F(ReadCacheTest, LookupsFollowOurOwnChangesOfTheirColumnAndOfOthers) {
     EXPECT_EQ(column("select gesamt from teilnehmer where startnr = 21", "gesamt"), "55,5");
 }
 
+// The hidden generation of a table stays while its records stay, and moves
+// with every change that a statement sees, ours or another program's.
+TEST_F(ReadCacheTest, GenerationMovesWithEveryChangeAndOnlyThen) {
+    const auto generation = [this] { return column("select qb_generation from teilnehmer limit 1", "qb_generation"); };
+    const QString first = generation();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(generation(), first);
+    {
+        dbase::TQuery all(folder.db());
+        all.SQL << "select * from teilnehmer";
+        all.Open();
+        EXPECT_FALSE(all.HasField("qb_generation"));  // not among the fields
+    }
+    exec("update teilnehmer set gesamt = 55.5 where startnr = 11");
+    const QString ours = generation();
+    EXPECT_NE(ours, first);
+    EXPECT_EQ(generation(), ours);
+    dbtest::python(folder.path(), renameEleven("teilnehmer.dbf", "Zeta") + "t.close()\n");
+    const QString theirs = generation();
+    EXPECT_NE(theirs, ours);
+    // Written again with the same bytes: the same records, the same generation.
+    QThread::msleep(60);
+    const QByteArray bytes = dbtest::readBytes(folder.path("teilnehmer.dbf"));
+    dbtest::writeBytes(folder.path("teilnehmer.dbf"), bytes);
+    EXPECT_EQ(generation(), theirs);
+}
+
 TEST_F(ReadCacheTest, AnotherProgramsChangeOfOneRecordAndItsAppendAreSeenAtOnce) {
     dbtest::python(folder.path(), renameEleven("teilnehmer.dbf", "Zeta") +
                                       "t.append((5, 13, 'Eta', 0, None, None))\n"

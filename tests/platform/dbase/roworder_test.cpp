@@ -1,8 +1,9 @@
 // Rows the tables hand over already sorted come in the order SQLite gives
 // when it sorts them itself (an expression in ORDER BY makes it sort):
 // empty fields first, whole and decimal numbers by value, ties by record
-// number, descending keys, through a lookup of an equal value and leading
-// a join.
+// number, descending keys, through a lookup of an equal value, within a
+// bound on the first key and leading a join; also after writes of ours and
+// of another program moved rows of an order that was read before.
 
 #include "dbasetestutil.h"
 
@@ -28,14 +29,47 @@ TEST(RowOrder, TakenOverOrdersMatchSqliteSortingItself) {
         {"where startnr = 7", "gesamt, t._rowid_"},
         {"where gesamt > 0", "startnr desc, gesamt desc, t._rowid_ desc"},
         {"where pnmr = 3", "t._rowid_ desc"},
+        // A bound on the first key leaves out the rows beyond it.
+        {"where gesamt > 0", "gesamt, t._rowid_"},
+        {"where gesamt > 12.25", "gesamt desc, t._rowid_"},
+        {"where gesamt >= 12.5", "gesamt, t._rowid_"},
+        {"where gesamt >= 2", "gesamt desc, startnr"},
+        {"where gesamt < 12.5", "gesamt, t._rowid_"},
+        {"where gesamt < 12.5", "gesamt desc, t._rowid_"},
+        {"where gesamt <= 2", "gesamt, startnr desc"},
+        {"where gesamt <= 12.5", "gesamt desc, t._rowid_"},
+        {"where gesamt > '2'", "gesamt, t._rowid_"},
+        {"where startnr = 7 and gesamt > 0", "gesamt, t._rowid_"},
+        {"where gesamt > 0 and gesamt < 100", "gesamt, t._rowid_ limit 2"},
+        {"where startnr > 3", "startnr desc, t._rowid_"},
     };
-    for (const auto& c : cases) {
-        const QString sql = QString("select t.name from teilnehmer t %1 order by %2").arg(c.where, c.order);
-        QString sorted = QString(c.order).replace(QRegularExpression("(\\w+\\.?\\w*)( desc)?(,|$)"), "\\1+0\\2\\3");
-        EXPECT_EQ(dbtest::column(folder.db(), sql, "name"),
-                  dbtest::column(folder.db(), QString(sql).replace(c.order, sorted), "name"))
-            << c.where << " order by " << c.order;
+    const auto expectAsSqliteSorts = [&](const char* when) {
+        for (const auto& c : cases) {
+            const QString order = c.order;
+            const QString sql = QString("select t.name from teilnehmer t %1 order by %2").arg(c.where, order);
+            const QString byKeys = order.section(" limit", 0, 0);
+            QString sorted = QString(byKeys).replace(QRegularExpression("(\\w+\\.?\\w*)( desc)?(,|$)"), "\\1+0\\2\\3");
+            EXPECT_EQ(dbtest::column(folder.db(), sql, "name"),
+                      dbtest::column(folder.db(), QString(sql).replace(byKeys, sorted), "name"))
+                << when << ": " << c.where << " order by " << order.toStdString();
+        }
+    };
+    expectAsSqliteSorts("as written");
+    // Rows move in the orders read above: up, down, to and from an empty
+    // field, by our own writes and by another program's.
+    dbtest::exec(folder.db(), "update teilnehmer set gesamt = 1 where name = 'H'");
+    expectAsSqliteSorts("one row moved up");
+    dbtest::exec(folder.db(), "update teilnehmer set gesamt = 50, startnr = 2 where name = 'J'");
+    expectAsSqliteSorts("one row moved down");
+    dbtest::exec(folder.db(), "update teilnehmer set gesamt = null where name = 'A'");
+    dbtest::exec(folder.db(), "update teilnehmer set gesamt = 12.5 where name = 'B'");
+    expectAsSqliteSorts("to and from an empty field");
+    {
+        dbase::TDatabase other;
+        other.OpenFolder(folder.path());
+        dbtest::exec(other, "update teilnehmer set gesamt = -5 where name = 'I'");
     }
+    expectAsSqliteSorts("moved by another program");
     // The sorted table leads a join, as in the rankings.
     const QString join =
         "select o.name as n from teilnehmer t join teilnehmer o on o.pnmr = t.pnmr order by t.gesamt desc, t._rowid_";
@@ -64,4 +98,11 @@ TEST(RowOrder, WholeNumbersADoubleCannotHoldSortExactly) {
     EXPECT_EQ(dbtest::column(folder.db(), "select nr from gross where name = 'A'", "nr"), "9007199254740993");
     EXPECT_EQ(dbtest::column(folder.db(), "select name from gross order by nr", "name"), "C|D|B|A");
     EXPECT_EQ(dbtest::column(folder.db(), "select name from gross order by nr desc", "name"), "A|B|D|C");
+    // and a bound on them is exact, also against a number with decimals
+    EXPECT_EQ(dbtest::column(folder.db(), "select name from gross where nr > 9007199254740992 order by nr", "name"),
+              "A");
+    EXPECT_EQ(dbtest::column(folder.db(), "select name from gross where nr > 9007199254740992.0 order by nr", "name"),
+              "A");
+    EXPECT_EQ(dbtest::column(folder.db(), "select name from gross where nr < 9007199254740993 order by nr", "name"),
+              "C|D|B");
 }

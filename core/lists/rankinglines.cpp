@@ -1,0 +1,41 @@
+#include "core/lists/rankinglines.h"
+
+#include "core/timetext/timetext.h"
+
+#include <QStringBuilder>
+
+namespace lists {
+
+RankingLines::Known& RankingLines::known(const RankingRow& r) {
+    Known& k = byStartnr_[r.startnr];
+    if (k.afterPlace.isNull() || !(k.row == r)) {
+        k.row = r;
+        k.afterPlace = overallLineAfterPlace(r);
+        k.ladyNumber = 0;
+    }
+    return k;
+}
+
+const QString& RankingLines::placeText(int row) {
+    if (size_t(row) >= placeTexts_.size()) placeTexts_.resize(size_t(row) + 1);
+    QString& text = placeTexts_[size_t(row)];
+    if (text.isNull()) text = timetext::placeText(row, timetext::TotalCode::None);
+    return text;
+}
+
+QString RankingLines::overall(int row, const RankingRow& r) {
+    const timetext::TotalCode code = timetext::totalCode(r.gesamt);
+    const QString place = code == timetext::TotalCode::None ? placeText(row) : timetext::placeText(row, code);
+    return place % known(r).afterPlace;
+}
+
+QString RankingLines::ladies(int ladyNumber, const RankingRow& r) {
+    Known& k = known(r);
+    if (k.ladyNumber != ladyNumber) {
+        k.ladyNumber = ladyNumber;
+        k.ladiesLine = ladiesLine(ladyNumber, r);
+    }
+    return k.ladiesLine;
+}
+
+}  // namespace lists

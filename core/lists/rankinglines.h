@@ -1,0 +1,35 @@
+#pragma once
+// The lines of the overall and ladies' rankings over one refresh after
+// another: a participant's lines are built again only when his row, his
+// place or his lady number changed since the last refresh. After a store
+// most of the day's lines are as they were.
+
+#include "core/lists/rankingline.h"
+
+#include <QHash>
+#include <QString>
+#include <vector>
+
+namespace lists {
+
+class RankingLines {
+  public:
+    // As overallLine and ladiesLine build them.
+    QString overall(int row, const RankingRow& r);
+    QString ladies(int ladyNumber, const RankingRow& r);
+
+  private:
+    struct Known {
+        RankingRow row;
+        QString afterPlace;  // of the overall line
+        int ladyNumber = 0;  // 0: no ladies' line yet
+        QString ladiesLine;
+    };
+    Known& known(const RankingRow& r);
+    const QString& placeText(int row);
+
+    QHash<int, Known> byStartnr_;  // a start number held twice simply builds its lines again
+    std::vector<QString> placeTexts_;
+};
+
+}  // namespace lists
