@@ -492,6 +492,9 @@ class TForm1 : public ui::Form {
     // The timing device went away while connected: the lamps turn red and
     // the loss is logged; F8 or the port dialog connect again.
     void comPortLost();
+    // The port is connected again after a loss: the status bar says so, and
+    // a few seconds later shows what it showed before the loss.
+    void comPortBack();
 
     // Device selection, port set-up, display link
     void uhrVerbinden(bool showDialog);
@@ -592,6 +595,7 @@ class TForm1 : public ui::Form {
 
   private:
     bool fullAutomaticEnterPending_ = false;
+    std::optional<QString> statusBeforeDeviceLoss_;
     // The received time copied into the minutes and seconds fields, so that
     // storing retires exactly that line of ListBox5 (core/timeassign.cpp).
     struct AssignedTime {
