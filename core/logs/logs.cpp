@@ -4,16 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <map>
-#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/data/mainstate.h"
 #include "core/logs/logclock.h"
 #include "core/logs/protocolsink.h"
+#include "core/wholefile/wholefile.h"
 #include "platform/text/cp1252.h"
 
 QString pub_fehlertext;
@@ -27,7 +26,7 @@ namespace {
 QString logFolder(const char* sub) { return pub_basisordner + QStringLiteral("/quirlbahn/") + QLatin1String(sub); }
 
 [[noreturn]] void failWriting(const QString& path, const QString& reason) {
-    throw std::runtime_error(
+    throw LogWriteError(
         QStringLiteral("Protokolldatei %1 kann nicht geschrieben werden: %2").arg(path, reason).toStdString());
 }
 
@@ -58,7 +57,7 @@ class OpenLog {
             failWriting(path, QStringLiteral("Ordner kann nicht angelegt werden"));
         const bool existed = ::stat(native.constData(), &st) == 0;
         fd_ = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        if (fd_ < 0 || ::fstat(fd_, &st) != 0) failWriting(path, QString::fromLocal8Bit(strerror(errno)));
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0) failWriting(path, wholefile::writeErrorCause(errno));
         path_ = path;
         native_ = native;
         dev_ = st.st_dev;
@@ -71,7 +70,7 @@ class OpenLog {
             const ssize_t n = ::write(fd_, bytes.constData() + done, size_t(bytes.size() - done));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) {
-                const QString reason = QString::fromLocal8Bit(strerror(errno));
+                const QString reason = wholefile::writeErrorCause(errno);
                 close();
                 failWriting(path_, reason);
             }
@@ -103,7 +102,7 @@ void appendLine(const QString& path, const Stamp* dated, const QString& line) {
         const QString text =
             (isNew ? headerLine(dated) + QStringLiteral("\r\n") : QString()) + line + QStringLiteral("\r\n");
         log.write(cp1252::encode(text));
-    } catch (const std::runtime_error&) {
+    } catch (const LogWriteError&) {
         if (!HeldFailures::hold(std::current_exception())) throw;
     }
 }

@@ -10,9 +10,7 @@
 
 namespace wholefile {
 
-namespace {
-
-QString causeOf(int error) {
+QString writeErrorCause(int error) {
     switch (error) {
         case ENOSPC:
         case EFBIG:
@@ -27,10 +25,12 @@ QString causeOf(int error) {
     }
 }
 
+namespace {
+
 [[noreturn]] void fail(const QString& path, int error) {
     throw WriteError(
         QStringLiteral("Die Datei %1 konnte nicht geschrieben werden (%2), die vorige Fassung bleibt erhalten.")
-            .arg(path, causeOf(error)));
+            .arg(path, writeErrorCause(error)));
 }
 
 // The descriptor of the new file; closed and the file removed unless it

@@ -18,6 +18,9 @@ class WriteError : public std::runtime_error {
     explicit WriteError(const QString& message);
 };
 
+// The cause of a failed write (an errno value) in the operator's words.
+QString writeErrorCause(int error);
+
 // Replaces path by the bytes. The new file gets `mode` (less the umask),
 // whatever the file it replaces had: a file holding a password is written
 // 0600 however it was created before.
