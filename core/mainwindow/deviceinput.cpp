@@ -83,8 +83,9 @@ void showStarted(CurrentRun run) {
     Form6->Timer4->start();
 }
 
-void takeStartImpulse(TForm1& f, CurrentRun run) {
-    if (!devicelines::isStartImpulse(pub_empfangspuffer) || f.Panel22->Color() != ui::clBtnFace) return;
+// `front`: what arrived from a line's start on.
+void takeStartImpulse(TForm1& f, CurrentRun run, const QByteArray& front) {
+    if (!devicelines::isStartImpulse(front) || f.Panel22->Color() != ui::clBtnFace) return;
     paint(f.Panel22, ui::clLime);
     if (Form6)
         if (QTimer* blinker = infoRun(*Form6, run).blinker) blinker->start();
@@ -110,14 +111,9 @@ void reportBadTime(const QByteArray& line, const QByteArray& time) {
                           QStringLiteral("  ungültige Zeit, keine Zeit eingetragen"));
 }
 
-// What the lines of one arrival leave to be done once after all of them.
-struct Arrival {
-    bool anyLine = false;
-    bool selectOldest = false;  // a finish was handled: the oldest time is the one to assign
-};
-
-// One line, carriage return included.
-void algeS4Line(TForm1& f, const QByteArray& line, Arrival& arrival) {
+// One line, carriage return included. A finish sets selectOldest: once the
+// arrival's lines are handled, the oldest time is the one to assign.
+void algeS4Line(TForm1& f, const QByteArray& line, bool& selectOldest) {
     const devicelines::NoisyLine split = devicelines::splitAlgeS4(line.left(line.size() - 1));
     logNoise(split.noise);
     const QString received = deviceText(line.mid(split.noise.size()));
@@ -133,7 +129,7 @@ void algeS4Line(TForm1& f, const QByteArray& line, Arrival& arrival) {
     if (Form6) Form6->Timer4->stop();
     schreibeUhrprotokoll(deviceText(decoded.time));
     showTimeOnInfo(runBeingDriven(f), deviceText(decoded.time));
-    arrival.selectOldest = true;
+    selectOldest = true;
 }
 
 void showFinishOnInfo(CurrentRun run, const QString& time) {
@@ -193,6 +189,15 @@ void heuerLine(TForm1& f, const QByteArray& line) {
         heuer502Line(f, split.line);
 }
 
+// A CP 520 finish shows the finished run on the info screen: when an
+// arrival ends with one, the run shown as started for the same arrival
+// would never be seen.
+bool finishesTheRun(const TForm1& f, const QByteArray& line) {
+    if (!f.TAGHEUERCP5201->isChecked()) return false;
+    const devicelines::HeuerCp520Line decoded = devicelines::decodeHeuerCp520(devicelines::splitHeuerCp520(line).line);
+    return decoded.finish && devicelines::isDeviceTime(decoded.time);
+}
+
 // A line whose handling fails must not cost the lines after it: the first
 // failure is passed on once all of them are handled.
 class FirstFailure {
@@ -225,30 +230,34 @@ void TForm1::ComPort1RxChar(QObject*, int Count) {
     devicelines::dropLeadingLineFeeds(pub_empfangspuffer);
     logNoise(devicelines::cutPendingNoise(pub_empfangspuffer));
     const CurrentRun run = runBeingDriven(*this);
-    // The line feed after a finish line's carriage return is no driver on
-    // the track: the info screen keeps showing the finish.
-    if (devicelines::bringsLineText(received)) showStarted(run);
-    takeStartImpulse(*this, run);
     // Every complete line, oldest first, as if each had arrived alone;
     // what the port still holds is read with the next call.
+    QList<QByteArray> lines;
+    while (std::optional<QByteArray> line = devicelines::takeLine(pub_empfangspuffer)) lines.append(std::move(*line));
     const bool algeS4 = devicelines::isAlgeS4(pub_uhrtyp);
-    Arrival arrival;
+    // Characters of a line show the run as started on the info screen. The
+    // line feed after a finish line's carriage return is no driver on the
+    // track, and a finish that ends the arrival shows the finished run.
+    const bool finishedNow = !algeS4 && !lines.isEmpty() && !devicelines::bringsLineText(pub_empfangspuffer) &&
+                             finishesTheRun(*this, lines.last());
+    if (devicelines::bringsLineText(received) && !finishedNow) showStarted(run);
+    bool selectOldest = false;
     FirstFailure failure;
-    while (const std::optional<QByteArray> line = devicelines::takeLine(pub_empfangspuffer)) {
-        arrival.anyLine = true;
+    for (const QByteArray& line : lines) {
+        takeStartImpulse(*this, run, line);
         failure.run([&] {
             if (algeS4)
-                algeS4Line(*this, *line, arrival);
+                algeS4Line(*this, line, selectOldest);
             else
-                heuerLine(*this, *line);
+                heuerLine(*this, line);
         });
-        takeStartImpulse(*this, run);
     }
+    takeStartImpulse(*this, run, pub_empfangspuffer);
     if (algeS4) {
-        if (arrival.selectOldest) ListBox5->setItemIndex(0);
+        if (selectOldest) ListBox5->setItemIndex(0);
         paint(ListBox5, ui::clWhite);
         pressFullAutomaticEnter();
-    } else if (arrival.anyLine) {
+    } else if (!lines.isEmpty()) {
         paint(Panel8, ui::clLime);
         paint(Panel3, ui::clLime);
         ListBox5->setItemIndex(0);
