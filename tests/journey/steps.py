@@ -220,3 +220,16 @@ def exclude(p, startnr):
 def restart(p):
     p.quit()
     p.start()
+
+
+def feed_times_together(p, *lines):
+    """Device lines in one write (finishes as device_line(seconds), other
+    lines as they are); returns once the program has logged every finish."""
+    from quirldriver import send_device_lines_together
+
+    before = len(p.log_lines("uhrproto.txt"))
+    finishes = sum(1 for line in lines if line.startswith("T"))
+    send_device_lines_together(p, lines)
+    wait_until(f"{finishes} device lines to be received",
+               lambda: len(p.log_lines("uhrproto.txt")) >= before + finishes)
+    time.sleep(0.3)  # the automatic Enter is queued behind the lines
