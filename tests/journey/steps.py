@@ -230,6 +230,7 @@ def feed_times_together(p, *lines):
     before = len(p.log_lines("uhrproto.txt"))
     finishes = sum(1 for line in lines if line.startswith("T"))
     send_device_lines_together(p, lines)
+    # The automatic Enter is queued by the call that logs the lines; the
+    # operator's next key reaches the program after it.
     wait_until(f"{finishes} device lines to be received",
                lambda: len(p.log_lines("uhrproto.txt")) >= before + finishes)
-    time.sleep(0.3)  # the automatic Enter is queued behind the lines
