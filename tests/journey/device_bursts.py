@@ -31,15 +31,7 @@ def scenario(j):
     p = j.program
     with j.step("set-up: one club, three drivers in class 1"):
         p.start()
-        steps.create_clubs(p, ["MSC Nord"])
-        steps.create_drivers(p, DRIVERS)
-        steps.open_participant_entry(p)
-        drivers = p.table("fahrer")
-        for index, klasse, startnr in PARTICIPANTS:
-            surname, first = DRIVERS[index][:2]
-            number = steps.row_of(drivers, name=surname, vorname=first)["pnmr"]
-            steps.enter_participant(p, number, surname, first, klasse, startnr)
-        steps.close_to_main(p)
+        steps.enter_day(p, ["MSC Nord"], DRIVERS, PARTICIPANTS)
 
     with j.step("timing device on COM2 in Full Automatic, first start number typed"):
         steps.connect_device(p)
@@ -48,10 +40,7 @@ def scenario(j):
 
     run = iter(RUNS)
     with j.step("a start impulse and a finish in one write"):
-        startnr, lauf, seconds, penalty = next(run)
-        steps.feed_times_together(p, START_IMPULSE, steps.device_line(seconds))
-        steps.type_penalty_and_store(p, penalty)
-        steps.wait_run(p, startnr, lauf, seconds, penalty, "finish beside the start impulse")
+        finish_beside(p, START_IMPULSE, next(run))
 
     with j.step("two finishes in one write while the penalty is typed"):
         startnr, lauf, seconds, penalty = next(run)
@@ -68,13 +57,19 @@ def scenario(j):
             steps.wait_run(p, startnr, lauf, seconds, penalty, "waiting time taken with Enter")
 
     with j.step("a start line and a finish in one write"):
-        startnr, lauf, seconds, penalty = next(run)
-        steps.feed_times_together(p, START_LINE, steps.device_line(seconds))
-        steps.type_penalty_and_store(p, penalty)
-        steps.wait_run(p, startnr, lauf, seconds, penalty, "finish beside the start line")
+        finish_beside(p, START_LINE, next(run))
 
     with j.step("every device time stored once, in its driver's row"):
         check_day(p)
+
+
+def finish_beside(p, line, planned):
+    """A device line and a finish in one write; Full Automatic gives the
+    finish to the proposed driver, the operator types the penalty."""
+    startnr, lauf, seconds, penalty = planned
+    steps.feed_times_together(p, line, steps.device_line(seconds))
+    steps.type_penalty_and_store(p, penalty)
+    steps.wait_run(p, startnr, lauf, seconds, penalty, f"finish beside {line!r}")
 
 
 def check_day(p):

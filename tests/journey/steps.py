@@ -234,3 +234,17 @@ def feed_times_together(p, *lines):
     # operator's next key reaches the program after it.
     wait_until(f"{finishes} device lines to be received",
                lambda: len(p.log_lines("uhrproto.txt")) >= before + finishes)
+
+
+def enter_day(p, clubs, drivers, participants):
+    """Creates the clubs and the drivers, enters the participants (driver
+    index, class, start number) and returns to the main window."""
+    create_clubs(p, clubs)
+    create_drivers(p, drivers)
+    open_participant_entry(p)
+    stored = p.table("fahrer")
+    for index, klasse, startnr in participants:
+        surname, first = drivers[index][:2]
+        number = row_of(stored, name=surname, vorname=first)["pnmr"]
+        enter_participant(p, number, surname, first, klasse, startnr)
+    close_to_main(p)

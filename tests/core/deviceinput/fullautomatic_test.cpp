@@ -18,17 +18,7 @@ QByteArray finishLine(const char* time) { return QByteArray("T0001 001 00 000   
 
 class WaitingTimes : public ::testing::Test {
   protected:
-    void SetUp() override {
-        for (QTimer* t : {form.Timer2, form.Timer3, form.Timer4}) t->stop();
-        devicelines::resetReceiveBuffer();
-        pub_uhrtyp = QStringLiteral("-");
-        form.TAGHEUERCP5201->setChecked(true);
-        form.zeigeTagHeuerAnzeige();
-        ASSERT_TRUE(window.showActive());
-        ui::setFocus(form.Edit1);
-        QTest::keyClick(form.Edit1, Qt::Key_F8);  // time transfer on
-        ASSERT_EQ(pub_uhrverbunden, 1);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(switchOnHeuerCp520(window)); }
     void fullAutomatic(bool on) {
         if (form.CheckBox1->isChecked() != on) QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
         ASSERT_EQ(form.CheckBox1->isChecked(), on);
