@@ -18,6 +18,22 @@ constexpr int cellTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleL
 
 }  // namespace
 
+namespace {
+
+// Whether the style's item background would leave a line untouched: the
+// Fusion and Windows styles draw an item's background only for a
+// selection, a background brush, a check box, an icon or the focus.
+bool drawsNothing(const QStyle& style, const QStyleOptionViewItem& item) {
+    const QStyle::State drawn = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
+    const QString name = style.name();
+    return !(item.state & drawn) && item.backgroundBrush.style() == Qt::NoBrush &&
+           !(item.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
+           (name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 ||
+            name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0);
+}
+
+}  // namespace
+
 // Draws each tab-separated piece of a line at its tab stop.
 class TabbedDelegate : public QStyledItemDelegate {
   public:
@@ -30,7 +46,7 @@ class TabbedDelegate : public QStyledItemDelegate {
         item.text.clear();
         const QWidget* widget = option.widget;
         QStyle* style = widget ? widget->style() : nullptr;
-        if (style) style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        if (style && !drawsNothing(*style, item)) style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
         const bool selected = option.state & QStyle::State_Selected;
         painter->save();
         painter->setFont(option.font);
