@@ -189,7 +189,7 @@ void LineToReceivedTimes(benchmark::State& state) {
         // The operator has assigned the time before; what that left (layout,
         // painting) is not the line's.
         while (form.ListBox5->count() > state.range(2)) form.ListBox5->Items().remove(form.ListBox5->count() - 1);
-        QCoreApplication::processEvents();
+        busyUntilQuiet(busy, std::chrono::milliseconds(10));
         listed = {};
         listingHandlerStart = {};
         returned = {};
