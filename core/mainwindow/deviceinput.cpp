@@ -83,7 +83,8 @@ void showStarted(CurrentRun run) {
     Form6->Timer4->start();
 }
 
-// `front`: what arrived from a line's start on.
+// A line that begins with "A" announces a start; `front` is a complete line
+// or what has arrived of the next one.
 void takeStartImpulse(TForm1& f, CurrentRun run, const QByteArray& front) {
     if (!devicelines::isStartImpulse(front) || f.Panel22->Color() != ui::clBtnFace) return;
     paint(f.Panel22, ui::clLime);
