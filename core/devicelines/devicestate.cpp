@@ -3,6 +3,7 @@
 #include "core/devicelines/lineformats.h"
 
 #include <QLatin1String>
+#include <algorithm>
 
 QByteArray pub_empfangspuffer;
 
@@ -14,7 +15,24 @@ bool isAlgeS4(const QString& uhrtyp) { return uhrtyp == algeS4Type; }
 
 bool isStartImpulse(const QByteArray& buffer) { return buffer.startsWith('A'); }
 
-int carriageReturnAt(const QByteArray& buffer) { return buffer.indexOf('\r') + 1; }
+std::optional<QByteArray> takeLine(QByteArray& buffer) {
+    const qsizetype carriageReturn = buffer.indexOf('\r');
+    if (carriageReturn < 0) return std::nullopt;
+    QByteArray line = buffer.left(carriageReturn + 1);
+    buffer.remove(0, carriageReturn + 1);
+    dropLeadingLineFeeds(buffer);
+    return line;
+}
+
+void dropLeadingLineFeeds(QByteArray& buffer) {
+    qsizetype feeds = 0;
+    while (feeds < buffer.size() && buffer.at(feeds) == '\n') ++feeds;
+    buffer.remove(0, feeds);
+}
+
+bool bringsLineText(const QByteArray& received) {
+    return std::any_of(received.begin(), received.end(), [](char c) { return c != '\r' && c != '\n'; });
+}
 
 QByteArray cutPendingNoise(QByteArray& buffer) {
     if (buffer.size() <= longestPending || buffer.contains('\r')) return {};

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // The receive buffer: what arrived since the last complete line, as bytes.
 extern QByteArray pub_empfangspuffer;
@@ -22,9 +23,17 @@ bool isAlgeS4(const QString& uhrtyp);
 // A buffer whose first character is "A" announces a start (the caller also
 // checks that the start panel is idle).
 bool isStartImpulse(const QByteArray& buffer);
-// Position (1-based) of the first carriage return, 0 when the line is not
-// complete yet.
-int carriageReturnAt(const QByteArray& buffer);
+// Takes the oldest complete line off the front of the buffer: everything up
+// to and including its carriage return. Nothing while no line is complete;
+// what follows the line stays for the next one, complete or not.
+std::optional<QByteArray> takeLine(QByteArray& buffer);
+// A line feed at the front of the buffer ends the line before it (carriage
+// return, line feed) and begins no line of its own: it is dropped, so that
+// the next line begins at its first character.
+void dropLeadingLineFeeds(QByteArray& buffer);
+// Whether bytes that arrived bring part of a line: a lone line feed or
+// carriage return only ends one.
+bool bringsLineText(const QByteArray& received);
 
 // A buffer that has grown past longestPending characters without a line
 // end holds no line of any device in its front: everything but its last

@@ -6,10 +6,11 @@
 // Each writer makes sure the log's folder exists, writes one line in
 // Windows-1252 with CR LF (a new file first gets its " Datei angelegt"
 // line) and closes the file. A log that cannot be written raises
-// std::runtime_error with a German message.
+// logs::LogWriteError with a German message.
 
 #include <QString>
 #include <exception>
+#include <stdexcept>
 
 extern QString pub_fehlertext;
 
@@ -24,6 +25,13 @@ void schreibeUhrprotokoll(const QString& text);
 void schreibeZeitstreifen(const QString& text);
 
 namespace logs {
+
+// A log that cannot be written; what() names the file and the cause in
+// German.
+class LogWriteError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 QString protocolLogPath();       // .../quirlbahn/Fehlerprotokoll/proto.txt
 QString timeProtocolLogPath();   // .../quirlbahn/Fehlerprotokoll/zeitproto.txt

@@ -16,10 +16,11 @@
 #include "platform/ui/keys.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QTimer>
 #include <algorithm>
+#include <exception>
+#include <optional>
 
 namespace {
 
@@ -82,28 +83,13 @@ void showStarted(CurrentRun run) {
     Form6->Timer4->start();
 }
 
-void takeStartImpulse(TForm1& f, CurrentRun run) {
-    if (!devicelines::isStartImpulse(pub_empfangspuffer) || f.Panel22->Color() != ui::clBtnFace) return;
+// A line that begins with "A" announces a start; `front` is a complete line
+// or what has arrived of the next one.
+void takeStartImpulse(TForm1& f, CurrentRun run, const QByteArray& front) {
+    if (!devicelines::isStartImpulse(front) || f.Panel22->Color() != ui::clBtnFace) return;
     paint(f.Panel22, ui::clLime);
     if (Form6)
         if (QTimer* blinker = infoRun(*Form6, run).blinker) blinker->start();
-}
-
-void pressEnterWhenFullAutomatic(TForm1& f) {
-    if (f.CheckBox1->isChecked() && f.Edit1->hasFocus()) ui::pressReturnLater();
-}
-
-// A complete line leaves the buffer empty even when a log cannot be
-// written; otherwise its carriage return would complete every later
-// arrival at once and the device would be lost for the rest of the day.
-template <class Decode>
-void consumeLine(Decode decode) {
-    try {
-        decode();
-    } catch (...) {
-        pub_empfangspuffer.clear();
-        throw;
-    }
 }
 
 void listTime(TForm1& f, const QByteArray& time) { f.ListBox5->Items().add(deviceText(time)); }
@@ -126,34 +112,25 @@ void reportBadTime(const QByteArray& line, const QByteArray& time) {
                           QStringLiteral("  ungültige Zeit, keine Zeit eingetragen"));
 }
 
-void algeS4Line(TForm1& f, int carriageReturn) {
-    const devicelines::NoisyLine split = devicelines::splitAlgeS4(pub_empfangspuffer.left(carriageReturn - 1));
+// One line, carriage return included. A finish sets selectOldest: once the
+// arrival's lines are handled, the oldest time is the one to assign.
+void algeS4Line(TForm1& f, const QByteArray& line, bool& selectOldest) {
+    const devicelines::NoisyLine split = devicelines::splitAlgeS4(line.left(line.size() - 1));
     logNoise(split.noise);
-    const QString received = deviceText(pub_empfangspuffer.mid(split.noise.size()));
+    const QString received = deviceText(line.mid(split.noise.size()));
     if (Form33) Form33->addDeviceLine(received);
     schreibeUhrprotokoll(received);
     schreibeZeitstreifen(received);
     schreibeZeitprotokoll(deviceText(split.line) + QStringLiteral("  StartNr. ") + f.Edit1->Text() +
                           QStringLiteral("  Vorschlag"));
-    const devicelines::AlgeS4Line line = devicelines::decodeAlgeS4(split.line);
-    if (line.finish && !devicelines::isDeviceTime(line.time)) {
-        reportBadTime(split.line, line.time);
-    } else if (line.finish) {
-        if (line.listed) listTime(f, line.time);
-        if (Form6) Form6->Timer4->stop();
-        schreibeUhrprotokoll(deviceText(line.time));
-        showTimeOnInfo(runBeingDriven(f), deviceText(line.time));
-        f.ListBox5->setItemIndex(0);
-    }
-    f.ComPort1->ClearBuffer(true, true);
-    pub_empfangspuffer.clear();
-}
-
-void algeS4Arrival(TForm1& f) {
-    if (const int carriageReturn = devicelines::carriageReturnAt(pub_empfangspuffer))
-        consumeLine([&] { algeS4Line(f, carriageReturn); });
-    paint(f.ListBox5, ui::clWhite);
-    pressEnterWhenFullAutomatic(f);
+    const devicelines::AlgeS4Line decoded = devicelines::decodeAlgeS4(split.line);
+    if (!decoded.finish) return;
+    if (!devicelines::isDeviceTime(decoded.time)) return reportBadTime(split.line, decoded.time);
+    if (decoded.listed) listTime(f, decoded.time);
+    if (Form6) Form6->Timer4->stop();
+    schreibeUhrprotokoll(deviceText(decoded.time));
+    showTimeOnInfo(runBeingDriven(f), deviceText(decoded.time));
+    selectOldest = true;
 }
 
 void showFinishOnInfo(CurrentRun run, const QString& time) {
@@ -171,11 +148,6 @@ void showFinishOnInfo(CurrentRun run, const QString& time) {
     Form6->Label24->setCaption(time);
 }
 
-bool entryInProgress(const TForm1& f) {
-    const QWidget* focused = QApplication::focusWidget();
-    return focused == f.Edit2 || focused == f.Edit3 || focused == f.Edit4;
-}
-
 void heuerCp520Line(TForm1& f, const QByteArray& received) {
     const devicelines::HeuerCp520Line line = devicelines::decodeHeuerCp520(received);
     if (!line.finish) return;
@@ -183,11 +155,11 @@ void heuerCp520Line(TForm1& f, const QByteArray& received) {
     schreibeZeitstreifen(deviceText(line.text));
     if (!devicelines::isDeviceTime(line.time)) return reportBadTime(line.text, line.time);
     if (line.listed) listTime(f, line.time);
-    pressEnterWhenFullAutomatic(f);
-    // With several times waiting the Enter takes the selected one through
-    // the list instead of the proposed start number; a run being typed into
-    // the time or penalty fields keeps the focus, so that its Enter stores it.
-    if (f.ListBox5->count() > 1 && !entryInProgress(f)) ui::setFocus(f.ListBox5);
+    // The Enter goes to the start-number field, which loads the proposed
+    // driver and gives him the oldest waiting time. The focus stays where
+    // the operator has it: a start number or a penalty being typed goes on
+    // in its own field, never into the list of received times.
+    f.pressFullAutomaticEnter();
     showFinishOnInfo(runBeingDriven(f), deviceText(line.time));
     paint(f.ListBox5, ui::clWhite);
     paint(f.Panel22, ui::clRed);
@@ -207,26 +179,45 @@ void heuer502Line(TForm1& f, const QByteArray& received) {
     paint(f.Panel22, ui::clRed);
 }
 
-void heuerArrival(TForm1& f) {
-    const int carriageReturn = devicelines::carriageReturnAt(pub_empfangspuffer);
-    if (!carriageReturn) return;
-    consumeLine([&] {
-        const QByteArray received = pub_empfangspuffer.left(carriageReturn);
-        const bool cp520 = f.TAGHEUERCP5201->isChecked();
-        const devicelines::NoisyLine split =
-            cp520 ? devicelines::splitHeuerCp520(received) : devicelines::splitHeuer502(received);
-        logNoise(split.noise);
-        if (cp520)
-            heuerCp520Line(f, split.line);
-        else
-            heuer502Line(f, split.line);
-    });
-    pub_empfangspuffer.clear();
-    f.ComPort1->ClearBuffer(true, true);
-    paint(f.Panel8, ui::clLime);
-    paint(f.Panel3, ui::clLime);
-    f.ListBox5->setItemIndex(0);
+// One line, carriage return included.
+void heuerLine(TForm1& f, const QByteArray& line) {
+    const bool cp520 = f.TAGHEUERCP5201->isChecked();
+    const devicelines::NoisyLine split = cp520 ? devicelines::splitHeuerCp520(line) : devicelines::splitHeuer502(line);
+    logNoise(split.noise);
+    if (cp520)
+        heuerCp520Line(f, split.line);
+    else
+        heuer502Line(f, split.line);
 }
+
+// A CP 520 finish shows the finished run on the info screen: when an
+// arrival ends with one, the run shown as started for the same arrival
+// would never be seen.
+bool finishesTheRun(const TForm1& f, const QByteArray& line) {
+    if (!f.TAGHEUERCP5201->isChecked()) return false;
+    const devicelines::HeuerCp520Line decoded = devicelines::decodeHeuerCp520(devicelines::splitHeuerCp520(line).line);
+    return decoded.finish && devicelines::isDeviceTime(decoded.time);
+}
+
+// A line whose handling fails must not cost the lines after it: the first
+// failure is passed on once all of them are handled.
+class FirstFailure {
+  public:
+    template <class Step>
+    void run(Step&& step) {
+        try {
+            step();
+        } catch (const std::exception&) {
+            if (!first_) first_ = std::current_exception();
+        }
+    }
+    void raise() {
+        if (first_) std::rethrow_exception(first_);
+    }
+
+  private:
+    std::exception_ptr first_;
+};
 
 }  // namespace
 
@@ -237,13 +228,50 @@ void TForm1::ComPort1RxChar(QObject*, int Count) {
     QByteArray received;
     ComPort1->ReadStr(received, Count);
     pub_empfangspuffer += received;
+    devicelines::dropLeadingLineFeeds(pub_empfangspuffer);
     logNoise(devicelines::cutPendingNoise(pub_empfangspuffer));
     const CurrentRun run = runBeingDriven(*this);
-    showStarted(run);
-    takeStartImpulse(*this, run);
-    if (devicelines::isAlgeS4(pub_uhrtyp))
-        algeS4Arrival(*this);
-    else
-        heuerArrival(*this);
+    // Every complete line, oldest first, as if each had arrived alone;
+    // what the port still holds is read with the next call.
+    QList<QByteArray> lines;
+    while (std::optional<QByteArray> line = devicelines::takeLine(pub_empfangspuffer)) lines.append(std::move(*line));
+    const bool algeS4 = devicelines::isAlgeS4(pub_uhrtyp);
+    // Characters of a line show the run as started on the info screen. The
+    // line feed after a finish line's carriage return is no driver on the
+    // track, and a finish that ends the arrival shows the finished run.
+    const bool finishedNow = !algeS4 && !lines.isEmpty() && !devicelines::bringsLineText(pub_empfangspuffer) &&
+                             finishesTheRun(*this, lines.last());
+    if (devicelines::bringsLineText(received) && !finishedNow) showStarted(run);
+    bool selectOldest = false;
+    FirstFailure failure;
+    for (const QByteArray& line : lines) {
+        takeStartImpulse(*this, run, line);
+        failure.run([&] {
+            if (algeS4)
+                algeS4Line(*this, line, selectOldest);
+            else
+                heuerLine(*this, line);
+        });
+    }
+    takeStartImpulse(*this, run, pub_empfangspuffer);
+    if (algeS4) {
+        if (selectOldest) ListBox5->setItemIndex(0);
+        paint(ListBox5, ui::clWhite);
+        pressFullAutomaticEnter();
+    } else if (!lines.isEmpty()) {
+        paint(Panel8, ui::clLime);
+        paint(Panel3, ui::clLime);
+        ListBox5->setItemIndex(0);
+    }
     heldLogFailures.raise();
+    failure.raise();
+}
+
+void TForm1::pressFullAutomaticEnter() {
+    if (!CheckBox1->isChecked() || !Edit1->hasFocus() || fullAutomaticEnterPending_) return;
+    fullAutomaticEnterPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fullAutomaticEnterPending_ = false;
+        if (Edit1->hasFocus()) ui::sendKey(Edit1, Qt::Key_Return);
+    });
 }

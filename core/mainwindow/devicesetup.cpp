@@ -193,6 +193,7 @@ void TForm1::uhrVerbinden(bool showDialog) {
     ui::setFocus(Edit1);
     Panel3->setColor(ui::clLime);
     pub_listenzeit = 1;
+    comPortBack();
 }
 
 void TForm1::uhrTrennen() {
@@ -250,17 +251,46 @@ void TForm1::comportUebernehmen() {
     ui::setFocus(Edit1);
     Panel3->setColor(ui::clLime);
     pub_listenzeit = 1;
+    comPortBack();
 }
+
+namespace {
+
+// How long the status bar says that the device is back before it shows the
+// backup state again.
+constexpr int backNoticeMs = 5000;
+
+const QString deviceNoticeStart = QStringLiteral("Zeitmessgerät an ");
+
+QString portAndDevice(const serialport::TSerialPort& port) {
+    return QStringLiteral("%1 (%2)").arg(port.Port(), comm::devicePathForPort(port.Port()));
+}
+
+}  // namespace
 
 void TForm1::comPortLost() {
     for (ui::Panel* lamp : {Panel3, Panel8}) lamp->setColor(ui::clRed);
-    const QString port = ComPort1->Port();
-    const QString message = QStringLiteral(
-                                "Zeitmessgerät an %1 (%2) getrennt: keine Verbindung mehr. "
-                                "Nach dem Wiederanschließen mit F8 aus- und wieder einschalten.")
-                                .arg(port, comm::devicePathForPort(port));
+    const QString message = deviceNoticeStart + portAndDevice(*ComPort1) +
+                            QStringLiteral(
+                                " getrennt: keine Verbindung mehr. "
+                                "Nach dem Wiederanschließen mit F8 aus- und wieder einschalten.");
+    if (!StatusBar1->SimpleText().startsWith(deviceNoticeStart)) statusBeforeDeviceLoss_ = StatusBar1->SimpleText();
     StatusBar1->setSimpleText(message);
     logs::logError(message);
+}
+
+void TForm1::comPortBack() {
+    if (!statusBeforeDeviceLoss_) return;
+    // The backup may have been switched meanwhile; its text then stands
+    // where the loss was told.
+    const QString current = StatusBar1->SimpleText();
+    const QString backup = current.startsWith(deviceNoticeStart) ? *statusBeforeDeviceLoss_ : current;
+    statusBeforeDeviceLoss_.reset();
+    const QString notice = deviceNoticeStart + portAndDevice(*ComPort1) + QStringLiteral(" wieder verbunden.");
+    StatusBar1->setSimpleText(notice);
+    QTimer::singleShot(backNoticeMs, StatusBar1, [bar = StatusBar1, notice, backup] {
+        if (bar->SimpleText() == notice) bar->setSimpleText(backup);
+    });
 }
 
 // --- time transfer on and off (F8) --------------------------------------
@@ -277,6 +307,7 @@ void switchTransferOn(TForm1& f, QAction* item) {
     pub_uhrverbunden = 1;
     ui::setFocus(f.Edit1);
     f.Panel3->setColor(ui::clLime);
+    f.comPortBack();
 }
 
 void switchTransferOff(TForm1& f, QAction* item) {

@@ -500,9 +500,16 @@ class TForm1 : public ui::Form {
 
     // Timing device input
     void ComPort1RxChar(QObject* Sender, int Count);
+    // "Full Automatic": Enter in the start-number field once the running
+    // handler has returned, if the field still has the focus then; never a
+    // second one while one is on its way.
+    void pressFullAutomaticEnter();
     // The timing device went away while connected: the lamps turn red and
     // the loss is logged; F8 or the port dialog connect again.
     void comPortLost();
+    // The port is connected again after a loss: the status bar says so, and
+    // a few seconds later shows what it showed before the loss.
+    void comPortBack();
 
     // Device selection, port set-up, display link
     void uhrVerbinden(bool showDialog);
@@ -602,6 +609,8 @@ class TForm1 : public ui::Form {
     void VerbindungzuHauptrechnerherstellen1Click();
 
   private:
+    bool fullAutomaticEnterPending_ = false;
+    std::optional<QString> statusBeforeDeviceLoss_;
     // The received time copied into the minutes and seconds fields, so that
     // storing retires exactly that line of ListBox5 (core/timeassign.cpp).
     struct AssignedTime {

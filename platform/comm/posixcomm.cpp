@@ -61,6 +61,7 @@ int PosixComm::openDevice(const QString& portName, const QString& path) {
     }
     fd_ = fd;
     queue_.clear();
+    burst_.clear();
     pendingEvents_ = lineErrors_ = 0;
     int lines = 0;
     modemLines_ = ::ioctl(fd_, TIOCMGET, &lines) == 0;
@@ -81,6 +82,7 @@ int PosixComm::closeHandle() {
     const int rc = ::close(fd_);
     fd_ = -1;
     queue_.clear();
+    burst_.clear();
     return rc < 0 && errno != EINTR ? winCodeFromErrno(errno) : ERROR_SUCCESS;
 }
 
@@ -98,6 +100,7 @@ int PosixComm::setCommState(const DCB& dcb) {
     }
     discardNull_ = plan.discardNull;
     eventChar_ = dcb.EvtChar;
+    burst_.setLine(dcb.BaudRate, dcb.ByteSize, dcb.Parity != 0, dcb.StopBits);
     return ERROR_SUCCESS;
 }
 

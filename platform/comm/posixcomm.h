@@ -5,12 +5,14 @@
 #include <string>
 
 #include "platform/comm/commdevice.h"
+#include "platform/comm/receiveburst.h"
 
 namespace comm {
 
 // The real device: a Linux terminal driven through termios, with a receive
 // queue of our own so that arrivals can be reported once each (as Windows
-// reports EV_RXCHAR) and the queued count is exact.
+// reports EV_RXCHAR) and the queued count is exact. The bytes of a burst
+// are reported together (see receiveburst.h).
 class PosixComm : public CommDevice {
   public:
     PosixComm();
@@ -37,6 +39,7 @@ class PosixComm : public CommDevice {
     int openDevice(const QString& portName, const QString& path);
     int drainLocked();
     void takeBytesLocked(const char* data, long count);
+    void reportHeldBytesLocked();
     bool watchesLines() const;
     void checkLinesLocked();
     int readWithTimeouts(char* buffer, int count, int& bytesRead, std::unique_lock<std::mutex>& lock);
@@ -53,6 +56,7 @@ class PosixComm : public CommDevice {
     uint32_t lineErrors_ = 0;
     bool discardNull_ = false;
     char eventChar_ = 0;
+    ReceiveBurst burst_;
     COMMTIMEOUTS timeouts_{MAXDWORD, 0, 0, 0, 0};
     bool modemLines_ = false;
     uint32_t lastModem_ = 0;

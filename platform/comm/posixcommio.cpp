@@ -25,6 +25,20 @@ constexpr int kLineWatchMs = 50;
 constexpr uint32_t kLineEvents = EV_CTS | EV_DSR | EV_RLSD | EV_RING;
 constexpr uint32_t kCounterEvents = EV_BREAK | EV_ERR;
 
+// How long a wait for events may block: until held bytes are due, and no
+// longer than the look at the lines; without either, until woken.
+std::optional<timespec> waitLimit(bool watchLines, std::optional<ReceiveBurst::Clock::time_point> heldUntil) {
+    std::optional<ReceiveBurst::Clock::duration> wait;
+    if (watchLines) wait = std::chrono::milliseconds(kLineWatchMs);
+    if (heldUntil) {
+        const auto untilDue = std::max<ReceiveBurst::Clock::duration>(*heldUntil - ReceiveBurst::Clock::now(), {});
+        wait = wait ? std::min(*wait, untilDue) : untilDue;
+    }
+    if (!wait) return std::nullopt;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(*wait).count();
+    return timespec{static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)};
+}
+
 }  // namespace
 
 void PosixComm::wake() {
@@ -47,6 +61,7 @@ int PosixComm::drainLocked() {
 
 void PosixComm::takeBytesLocked(const char* data, long count) {
     const size_t before = queue_.size();
+    bool endsBurst = false;
     for (long i = 0; i < count; ++i) {
         const char c = data[i];
         if (discardNull_ && c == 0) continue;
@@ -55,13 +70,25 @@ void PosixComm::takeBytesLocked(const char* data, long count) {
             continue;
         }
         queue_.push_back(c);
-        if (c == eventChar_) pendingEvents_ |= EV_RXFLAG;
+        if (c == eventChar_) {
+            pendingEvents_ |= EV_RXFLAG;
+            endsBurst = true;
+        }
     }
     if (queue_.size() == before) return;
-    pendingEvents_ |= EV_RXCHAR;
     const size_t nearlyFull = queueSize_ * 8 / 10;
-    if (before < nearlyFull && queue_.size() >= nearlyFull) pendingEvents_ |= EV_RX80FULL;
+    if (before < nearlyFull && queue_.size() >= nearlyFull) {
+        pendingEvents_ |= EV_RX80FULL;
+        endsBurst = true;
+    }
+    if (burst_.arrived(ReceiveBurst::Clock::now(), endsBurst)) pendingEvents_ |= EV_RXCHAR;
     wake();
+}
+
+void PosixComm::reportHeldBytesLocked() {
+    if (!burst_.holding()) return;
+    burst_.clear();
+    pendingEvents_ |= EV_RXCHAR;
 }
 
 bool PosixComm::watchesLines() const {
@@ -99,11 +126,13 @@ WaitResult PosixComm::waitCommEvent(uint32_t& events, const StopSignal& stop) {
     for (;;) {
         int fd = -1;
         bool watch = false;
+        std::optional<ReceiveBurst::Clock::time_point> heldUntil;
         {
             std::lock_guard lock(mutex_);
             if (fd_ < 0) return WaitResult::Failed;
             uint64_t ignored;
             [[maybe_unused]] auto rc = ::read(wakeFd_, &ignored, sizeof ignored);
+            if (burst_.due(ReceiveBurst::Clock::now())) pendingEvents_ |= EV_RXCHAR;
             if (const uint32_t caught = pendingEvents_ & mask_) {
                 pendingEvents_ = 0;
                 events = caught;
@@ -111,9 +140,11 @@ WaitResult PosixComm::waitCommEvent(uint32_t& events, const StopSignal& stop) {
             }
             fd = fd_;
             watch = watchesLines();
+            heldUntil = burst_.dueAt();
         }
         pollfd fds[3] = {{stop.fd(), POLLIN, 0}, {fd, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-        if (::poll(fds, 3, watch ? kLineWatchMs : -1) < 0) {
+        const std::optional<timespec> limit = waitLimit(watch, heldUntil);
+        if (::ppoll(fds, 3, limit ? &*limit : nullptr, nullptr) < 0) {
             if (errno == EINTR) continue;
             return WaitResult::Failed;
         }
@@ -123,7 +154,10 @@ WaitResult PosixComm::waitCommEvent(uint32_t& events, const StopSignal& stop) {
         // A terminal that hung up (adapter unplugged) stays readable for
         // good; waiting on would spin, so the wait fails once the last
         // bytes have been reported.
-        if ((fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) && !(pendingEvents_ & mask_)) return WaitResult::Failed;
+        if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+            reportHeldBytesLocked();
+            if (!(pendingEvents_ & mask_)) return WaitResult::Failed;
+        }
         if (watch) checkLinesLocked();
     }
 }
@@ -132,6 +166,8 @@ int PosixComm::takeFromQueueLocked(char* buffer, int count) {
     const int n = std::min<int>(count, static_cast<int>(queue_.size()));
     std::copy_n(queue_.data(), n, buffer);
     queue_.erase(0, n);
+    // Held bytes that have been read need no report of their own.
+    if (queue_.empty()) burst_.clear();
     return n;
 }
 
@@ -195,6 +231,7 @@ int PosixComm::purgeComm(uint32_t flags) {
     if (flags & PURGE_RXCLEAR) {
         if (::tcflush(fd_, TCIFLUSH) < 0) return winCodeFromErrno(errno);
         queue_.clear();
+        burst_.clear();
         pendingEvents_ &= ~(EV_RXCHAR | EV_RXFLAG | EV_RX80FULL);
     }
     if ((flags & PURGE_TXCLEAR) && ::tcflush(fd_, TCOFLUSH) < 0) return winCodeFromErrno(errno);

@@ -14,6 +14,25 @@ namespace {
 // every eight average characters, as tabbed text output does.
 constexpr int defaultTabInterval = 32;
 constexpr int textMargin = 2;
+constexpr int cellTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+
+}  // namespace
+
+namespace {
+
+// Whether the style's item background would leave a line untouched: the
+// Fusion and Windows styles draw an item's background only for a
+// selection, a background brush, a check box, an icon or the focus.
+bool drawsNothing(const QStyle& style, const QStyleOptionViewItem& item) {
+    const QStyle::State drawn = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver;
+    const QString name = style.name();
+    return !(item.state & drawn) && item.backgroundBrush.style() == Qt::NoBrush &&
+           !(item.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
+           (name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 ||
+            name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0);
+}
+
+}  // namespace
 
 // Draws each tab-separated piece of a line at its tab stop.
 class TabbedDelegate : public QStyledItemDelegate {
@@ -27,7 +46,7 @@ class TabbedDelegate : public QStyledItemDelegate {
         item.text.clear();
         const QWidget* widget = option.widget;
         QStyle* style = widget ? widget->style() : nullptr;
-        if (style) style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        if (style && !drawsNothing(*style, item)) style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
         const bool selected = option.state & QStyle::State_Selected;
         painter->save();
         painter->setFont(option.font);
@@ -35,26 +54,25 @@ class TabbedDelegate : public QStyledItemDelegate {
         const QStringList pieces = line.split(QLatin1Char('\t'));
         const QList<int> offsets = box_->pieceOffsets(line);
         const QRect r = option.rect;
+        const bool listFont = option.font == box_->font();
         for (int i = 0; i < pieces.size(); ++i) {
             const QRect cell(r.left() + textMargin + offsets[i], r.top(), r.width(), r.height());
-            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
+            if (listFont)
+                box_->drawPiece(*painter, cell, pieces[i]);
+            else
+                painter->drawText(cell, cellTextFlags, pieces[i]);
         }
         painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QString line = index.data(Qt::DisplayRole).toString();
-        const QFontMetrics metrics(option.font);
-        const QList<int> offsets = box_->pieceOffsets(line);
-        const int lastWidth = metrics.horizontalAdvance(line.section(QLatin1Char('\t'), -1));
-        return QSize(2 * textMargin + offsets.last() + lastWidth, metrics.height() + 2);
+        return QSize(2 * textMargin + box_->lineWidth(line), option.fontMetrics.height() + 2);
     }
 
   private:
     ListBox* box_;
 };
-
-}  // namespace
 
 int ListItems::count() const { return box_.count(); }
 
@@ -160,22 +178,74 @@ int ListBox::SelCount() const { return int(selectedItems().size()); }
 
 void ListBox::setTabStops(const QList<int>& dialogUnits) {
     tabStops_ = dialogUnits.isEmpty() ? QList<int>{defaultTabInterval} : dialogUnits;
+    measures_.reset();
     scheduleDelayedItemsLayout();
     viewport()->update();
 }
 
-QList<int> ListBox::tabStopPixels() const {
-    const int average = averageCharWidth(font());
-    QList<int> pixels;
-    for (int units : tabStops_) pixels << dialogUnitsToPixels(units, average);
-    return pixels;
+const ListBox::Measures& ListBox::measures() const {
+    if (!measures_) {
+        const int average = averageCharWidth(font());
+        QList<int> pixels;
+        for (int units : tabStops_) pixels << dialogUnitsToPixels(units, average);
+        const QFontMetricsF exact(font());
+        measures_.emplace(Measures{QFontMetrics(font()), average, pixels, exact.ascent() + exact.descent(), {}, {}});
+    }
+    return *measures_;
+}
+
+void ListBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) measures_.reset();
+    QListWidget::changeEvent(event);
+}
+
+QList<int> ListBox::tabStopPixels() const { return measures().tabStopPixels; }
+
+int ListBox::lineWidth(const QString& line) const {
+    // Lists repeat their texts (times, numbers); a day's worth is kept.
+    constexpr qsizetype remembered = 4096;
+    measures();
+    QHash<QString, int>& widths = measures_->lineWidths;
+    if (const auto known = widths.constFind(line); known != widths.cend()) return *known;
+    if (widths.size() >= remembered) widths.clear();
+    const int width =
+        pieceOffsets(line).last() + measures_->metrics.horizontalAdvance(line.section(QLatin1Char('\t'), -1));
+    widths.insert(line, width);
+    return width;
+}
+
+void ListBox::drawPiece(QPainter& painter, const QRect& cell, const QString& piece) const {
+    constexpr qsizetype remembered = 4096;
+    measures();
+    QHash<QString, QStaticText>& laidOut = measures_->laidOut;
+    auto text = laidOut.find(piece);
+    if (text == laidOut.end()) {
+        if (laidOut.size() >= remembered) laidOut.clear();
+        QStaticText prepared(piece);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.setPerformanceHint(QStaticText::AggressiveCaching);
+        text = laidOut.insert(piece, prepared);
+    }
+    // Where text drawn in the rectangle would stand: its line centred, and
+    // cut at the rectangle only when it does not fit.
+    const QPointF topLeft(cell.left(), cell.top() + (cell.height() - measures_->textHeight) / 2);
+    const QRectF bounds(topLeft, QSizeF(text->size().width(), measures_->textHeight));
+    const bool cut = !QRectF(cell).contains(bounds);
+    if (cut) {
+        painter.save();
+        painter.setClipRect(cell, Qt::IntersectClip);
+    }
+    painter.drawStaticText(topLeft, *text);
+    if (cut) painter.restore();
 }
 
 QList<int> ListBox::pieceOffsets(const QString& line) const {
-    const QFontMetrics metrics(font());
+    // A line without a tab starts at the text's left edge.
+    if (!line.contains(QLatin1Char('\t'))) return {0};
+    const Measures& m = measures();
     QList<int> widths;
-    for (const QString& piece : line.split(QLatin1Char('\t'))) widths << metrics.horizontalAdvance(piece);
-    return tabbedPieceOffsets(widths, tabStopPixels(), averageCharWidth(font()));
+    for (const QString& piece : line.split(QLatin1Char('\t'))) widths << m.metrics.horizontalAdvance(piece);
+    return tabbedPieceOffsets(widths, m.tabStopPixels, m.averageCharWidth);
 }
 
 void ListBox::setColor(TColor color) {

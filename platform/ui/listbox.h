@@ -1,7 +1,11 @@
 #pragma once
 #include "platform/ui/color.h"
 #include "platform/ui/events.h"
+#include <QFontMetrics>
+#include <QHash>
 #include <QListWidget>
+#include <QStaticText>
+#include <optional>
 
 namespace ui {
 
@@ -62,6 +66,8 @@ class ListBox : public QListWidget, public FocusEvents, public KeyEvents, public
     QList<int> tabStopPixels() const;
     // Where each piece of a line starts, relative to the line's text origin.
     QList<int> pieceOffsets(const QString& line) const;
+    // How wide a line's text is, from its origin to the end of its last piece.
+    int lineWidth(const QString& line) const;
 
     void setColor(TColor color);
     TColor Color() const { return color_; }
@@ -75,10 +81,28 @@ class ListBox : public QListWidget, public FocusEvents, public KeyEvents, public
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     friend class ListItems;
+    friend class TabbedDelegate;
     void fireClick();
+    // The font's measures that every drawn line needs, taken once and again
+    // only when the font or the tab stops change: a line drawn or added
+    // costs the same whatever the list holds.
+    struct Measures {
+        QFontMetrics metrics;
+        int averageCharWidth;
+        QList<int> tabStopPixels;
+        qreal textHeight;                     // of one line of text
+        QHash<QString, int> lineWidths;       // the lines measured so far
+        QHash<QString, QStaticText> laidOut;  // the pieces drawn so far
+    };
+    const Measures& measures() const;
+    // Draws a piece of a line in its cell as text drawn in a rectangle,
+    // left and vertically centred, is drawn; laid out once per text.
+    void drawPiece(QPainter& painter, const QRect& cell, const QString& piece) const;
+    mutable std::optional<Measures> measures_;
     QList<int> tabStops_{2};
     TColor color_ = clWindow;
     TColor fontColor_ = clWindowText;

@@ -383,3 +383,10 @@ def run_journey(name, scenario):
         program.kill()
     print(f"[{name}] passed in {time.monotonic() - journey.started:.0f} s", flush=True)
     return 0
+
+
+def send_device_lines_together(program, lines, line_end="\r\n"):
+    """Writes several device lines in one write, as they reach the program
+    when the device sends them close together or while the program is busy."""
+    os.write(program.device, "".join(line + line_end for line in lines).encode("ascii"))
+    program._drain()

@@ -310,3 +310,31 @@ def store_typed_training(p, startnr, minutes, seconds_text, penalty, what):
     wait_run(p, startnr, "trg", round(minutes * 60 + int(seconds_text) / 100, 2), penalty, what)
     trained = [r["startnr"] for r in p.table("teilnehmer") if r["traing"]]
     check(trained == [startnr], f"training stored for start numbers {trained}, expected only {startnr}")
+
+
+def feed_times_together(p, *lines):
+    """Device lines in one write (finishes as device_line(seconds), other
+    lines as they are); returns once the program has logged every finish."""
+    from quirldriver import send_device_lines_together
+
+    before = len(p.log_lines("uhrproto.txt"))
+    finishes = sum(1 for line in lines if line.startswith("T"))
+    send_device_lines_together(p, lines)
+    # The automatic Enter is queued by the call that logs the lines; the
+    # operator's next key reaches the program after it.
+    wait_until(f"{finishes} device lines to be received",
+               lambda: len(p.log_lines("uhrproto.txt")) >= before + finishes)
+
+
+def enter_day(p, clubs, drivers, participants):
+    """Creates the clubs and the drivers, enters the participants (driver
+    index, class, start number) and returns to the main window."""
+    create_clubs(p, clubs)
+    create_drivers(p, drivers)
+    open_participant_entry(p)
+    stored = p.table("fahrer")
+    for index, klasse, startnr in participants:
+        surname, first = drivers[index][:2]
+        number = row_of(stored, name=surname, vorname=first)["pnmr"]
+        enter_participant(p, number, surname, first, klasse, startnr)
+    close_to_main(p)

@@ -82,24 +82,20 @@ TEST_F(AlgeS4Input, LineSplitAtEveryByteIsDecodedOnceWhenTheCarriageReturnArrive
     EXPECT_EQ(received(), QStringList(line.size() - 1, "01:23,45"));
 }
 
-TEST_F(AlgeS4Input, SecondLineInTheSameReadIsDiscardedButLogged) {
-    const QByteArray twoLines = "0001 SZ     01:23.45\r0002 SZ     01:30.00\r";
-    device.sendAtOnce(twoLines);
-    ASSERT_TRUE(settle([&] { return receivedCount(1); }));
-    ASSERT_TRUE(settle([] { return pub_empfangspuffer.isEmpty(); }));
-    EXPECT_EQ(received(), QStringList{"01:23,45"});
-    EXPECT_EQ(clockLog(), (QStringList{"0001 SZ     01:23.45\r0002 SZ     01:30.00\r", "01:23,45"}));
-    // The hidden event-log viewer takes the line a moment later.
-    EXPECT_TRUE(settle([&] {
-        const QStringList viewer = Form33->ListBox1->Items().all();
-        return !viewer.isEmpty() && viewer.last() == QString::fromLatin1(twoLines);
-    }));
-    EXPECT_EQ(timeProtocolLog(), QStringList{"0001 SZ     01:23.45  StartNr. 7  Vorschlag"});
-
-    // The buffer starts afresh with the next line.
-    device.send("0003 SZ     01:31.00\r");
+TEST_F(AlgeS4Input, EachLineOfOneReadIsLoggedWithTheProposedStartNumberAndShownInTheEventLog) {
+    device.sendAtOnce("0001 SZ     01:23.45\r0002 SZ     01:30.00\r");
     ASSERT_TRUE(settle([&] { return receivedCount(2); }));
-    EXPECT_EQ(received().last(), "01:31,00");
+    EXPECT_EQ(received(), (QStringList{"01:23,45", "01:30,00"}));
+    EXPECT_EQ(clockLog(), (QStringList{"0001 SZ     01:23.45\r", "01:23,45", "0002 SZ     01:30.00\r", "01:30,00"}));
+    EXPECT_EQ(timeStripLog(), (QStringList{"0001 SZ     01:23.45\r", "0002 SZ     01:30.00\r"}));
+    EXPECT_EQ(timeProtocolLog(), (QStringList{"0001 SZ     01:23.45  StartNr. 7  Vorschlag",
+                                              "0002 SZ     01:30.00  StartNr. 7  Vorschlag"}));
+    // The hidden event-log viewer takes the lines a moment later.
+    EXPECT_TRUE(settle([&] {
+        return Form33->ListBox1->Items().all() == QStringList{"0001 SZ     01:23.45\r", "0002 SZ     01:30.00\r"};
+    }));
+    EXPECT_EQ(form.ListBox5->ItemIndex(), 0);
+    EXPECT_TRUE(pub_empfangspuffer.isEmpty());
 }
 
 TEST_F(AlgeS4Input, LogThatCannotBeWrittenIsReportedAfterTheTimeIsListed) {
@@ -128,7 +124,6 @@ TEST_F(AlgeS4Input, LineFeedLeftFromCarriageReturnLineFeedDoesNotCostTheNextLine
     device.send("0001 SZ     01:23.45\r");
     ASSERT_TRUE(settle([&] { return receivedCount(1); }));
     device.send("\n");
-    ASSERT_TRUE(settle([] { return pub_empfangspuffer == "\n"; }));
     device.send("0002 SZ     01:30.00\r");
     ASSERT_TRUE(settle([] { return Form33->ListBox1->count() == 2; }));
     EXPECT_EQ(received(), (QStringList{"01:23,45", "01:30,00"}));

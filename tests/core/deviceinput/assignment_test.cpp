@@ -51,16 +51,9 @@ void blankRow(dbase::TDatabase& db) {
 class Assignment : public ::testing::Test {
   protected:
     void SetUp() override {
-        for (QTimer* t : {form.Timer2, form.Timer3, form.Timer4}) t->stop();
-        devicelines::resetReceiveBuffer();
-        pub_uhrtyp = QStringLiteral("-");
-        form.TAGHEUERCP5201->setChecked(true);
-        ASSERT_TRUE(window.showActive());
+        ASSERT_NO_FATAL_FAILURE(switchOnHeuerCp520(window));
         if (form.CheckBox1->isChecked()) QTest::mouseClick(form.CheckBox1, Qt::LeftButton);  // "Full Automatic" off
         ASSERT_FALSE(form.CheckBox1->isChecked());
-        ui::setFocus(form.Edit1);
-        QTest::keyClick(form.Edit1, Qt::Key_F8);  // time transfer on
-        ASSERT_EQ(pub_uhrverbunden, 1);
         window.dialogs().clear();
     }
     // A finish time from the device ("1:10.00"), waited for in the list.

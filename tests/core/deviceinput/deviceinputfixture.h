@@ -14,11 +14,27 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << list.join(" | ").toStdString() << ']'; }
+
+// On the shown main window, the HEUER CP 520 chosen and the time transfer
+// switched on with F8 in the start-number field, as the operator does; the
+// start-up timers held back.
+inline void switchOnHeuerCp520(mainfixture::MainWindow& window) {
+    TForm1& form = window.form();
+    for (QTimer* t : {form.Timer2, form.Timer3, form.Timer4}) t->stop();
+    devicelines::resetReceiveBuffer();
+    pub_uhrtyp = QStringLiteral("-");
+    form.TAGHEUERCP5201->setChecked(true);
+    ASSERT_TRUE(window.showActive());
+    ui::setFocus(form.Edit1);
+    QTest::keyClick(form.Edit1, Qt::Key_F8);  // time transfer on
+    ASSERT_EQ(pub_uhrverbunden, 1);
+}
 
 class DeviceInputTest : public ::testing::Test {
   protected:

@@ -2,6 +2,7 @@
 // from the simulated device, the start impulse, and "Full Automatic"
 // assigning the received time to the proposed start number.
 #include "core/infoscreen/infoscreen.h"
+#include "core/serial/serialport.h"
 #include "tests/core/deviceinput/deviceinputfixture.h"
 
 #include <QApplication>
@@ -91,6 +92,20 @@ TEST_F(HeuerCp520Input, LinesEndingInCarriageReturnLineFeedOrCarriageReturnAlone
     EXPECT_FALSE(Form6->Timer4->isActive());
 }
 
+// The line feed after the carriage return comes a character later, on its
+// own: it ends the finish line and starts no run on the info screen.
+TEST_F(HeuerCp520Input, TheLineFeedAfterAFinishLeavesTheInfoScreenShowingTheFinish) {
+    form.Panel8->setColor(ui::clBtnFace);
+    device.send("T0001 001 00 000    1:23.45\r");
+    ASSERT_TRUE(settle([&] { return form.Panel8->Color() == ui::clLime; }));
+    device.send("\n");
+    ASSERT_TRUE(settle([&] { return form.ComPort1->InputCount() == 0; }));
+    QApplication::processEvents();
+    EXPECT_EQ(Form6->Label23->Caption(), "Lauf beendet");
+    EXPECT_FALSE(Form6->Timer4->isActive());
+    EXPECT_EQ(received(), QStringList{"01:23,45"});
+}
+
 TEST_F(HeuerCp520Input, LogThatCannotBeWrittenIsReportedAfterTheTimeIsListed) {
     const QString logFolder = pub_basisordner;
     // A file where the log folder belongs: no log can be written.
@@ -177,15 +192,6 @@ TEST_F(FullAutomatic, FinishIsAssignedToTheProposedDriverAndStoredWithThePenalty
     EXPECT_EQ(pub_backlist.last(), "01:23,45");
     // The next driver of the pair is proposed for his training.
     EXPECT_EQ(form.Edit1->Text(), "8");
-}
-
-TEST_F(FullAutomatic, WithTwoTimesWaitingTheListTakesTheEnterAndGivesTheOlderTime) {
-    form.ListBox5->Items().add("01:23,45");
-    device.send("T0001 001 00 000    1:30.00\r\n");
-    ASSERT_TRUE(settle([&] { return form.Edit2->Text() == "01"; }));
-    EXPECT_EQ(form.Edit3->Text(), "23,45");
-    EXPECT_EQ(received(), QStringList{"01:30,00"});
-    EXPECT_EQ(QApplication::focusWidget(), form.Edit4);
 }
 
 }  // namespace

@@ -193,9 +193,26 @@ TEST(DeviceText, ReadsWholeNumbersLikeTheChannelField) {
         EXPECT_EQ(wholeNumber(bad), std::nullopt) << bad;
 }
 
-TEST(ReceiveBuffer, FindsTheLineEndAndTheStartImpulse) {
-    EXPECT_EQ(carriageReturnAt("0001 SZ"), 0);
-    EXPECT_EQ(carriageReturnAt("ab\rcd\r"), 3);
+TEST(ReceiveBuffer, TakesEveryCompleteLineInTurnAndKeepsTheIncompleteRest) {
+    QByteArray buffer = "S1\r\nT2\r\n\nT3\rT4";
+    EXPECT_EQ(takeLine(buffer), QByteArray("S1\r"));
+    EXPECT_EQ(buffer, "T2\r\n\nT3\rT4");
+    EXPECT_EQ(takeLine(buffer), QByteArray("T2\r"));
+    EXPECT_EQ(takeLine(buffer), QByteArray("T3\r"));
+    EXPECT_EQ(takeLine(buffer), std::nullopt);
+    EXPECT_EQ(buffer, "T4");
+    // A line of its carriage return alone is a line; a line feed is none.
+    buffer = "\r";
+    EXPECT_EQ(takeLine(buffer), QByteArray("\r"));
+    buffer = "\n\n 0002";
+    dropLeadingLineFeeds(buffer);
+    EXPECT_EQ(buffer, " 0002");
+    EXPECT_FALSE(bringsLineText("\n"));
+    EXPECT_FALSE(bringsLineText("\r\n"));
+    EXPECT_TRUE(bringsLineText("\nT"));
+}
+
+TEST(ReceiveBuffer, FindsTheStartImpulse) {
     EXPECT_TRUE(isStartImpulse("A0001"));
     EXPECT_FALSE(isStartImpulse(" A"));
     EXPECT_FALSE(isStartImpulse(""));

@@ -1,7 +1,8 @@
 // A timing device that disappears mid-event (its pseudo-terminal hangs up,
 // as an unplugged adapter does): the loss is shown and logged, F8 closes
 // the dead port without an error, and once the device is back F8 connects
-// it again and its times are listed.
+// it again, the status bar says so and then shows the backup state again,
+// and its times are listed.
 #include "core/serial/serialport.h"
 #include "tests/core/deviceinput/deviceinputfixture.h"
 #include "tests/platform/comm/ptypair.h"
@@ -30,10 +31,12 @@ class UnpluggedDevice : public DeviceInputTest {
 };
 
 TEST_F(UnpluggedDevice, LossIsShownAndLoggedF8ClosesAndReconnectingListsTimesAgain) {
+    const QString backupState = form.StatusBar1->SimpleText();
     auto device = std::make_unique<testpty::PtyPair>();
     device->mapPort("COM5");
     form.ComPort1->SetPort("COM5");
     form.uhrVerbinden(false);  // as the start-up reconnect does
+    EXPECT_EQ(form.StatusBar1->SimpleText(), backupState);
     ASSERT_TRUE(form.ComPort1->Connected());
     sendLine(*device, 1);
 
@@ -54,7 +57,10 @@ TEST_F(UnpluggedDevice, LossIsShownAndLoggedF8ClosesAndReconnectingListsTimesAga
     EXPECT_TRUE(errorBoxes().isEmpty()) << errorBoxes().join('|').toStdString();
     ASSERT_TRUE(form.ComPort1->Connected());
     EXPECT_EQ(form.Panel3->Color(), ui::clLime);
+    EXPECT_EQ(form.StatusBar1->SimpleText(), "Zeitmessgerät an COM5 (" + device->slavePath() + ") wieder verbunden.");
     sendLine(*device, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.StatusBar1->SimpleText() == backupState; }, 7000))
+        << form.StatusBar1->SimpleText().toStdString();
     form.uhrTrennen();
 }
 

@@ -1,10 +1,10 @@
 // How long a timing-device line takes from its last byte on the wire to the
 // receive handler on the main thread: a 30-character line at 9600 baud
 // written to a pseudo-terminal one character time apart while the main
-// thread waits in its event loop, as in the running program. The event
-// thread hands every character to the main thread as it arrives; the
-// handler reads what is there, so a line takes one call per character
-// (fewer only when the main thread was kept from running).
+// thread waits in its event loop, as in the running program. The port
+// reports a line's characters together once its carriage return (the
+// event character) arrives, so a line takes one call (more only when the
+// line pauses on the wire).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -29,6 +29,7 @@ void LineToHandler(benchmark::State& state) {
     pty.mapPort("COM2");
     serialport::TSerialPort port;
     port.SetPort("COM2");
+    port.SetEventChar('\r');  // as the main window's port: a line is reported at its end
     std::string buffer;
     Clock::time_point lineComplete;
     int calls = 0;

@@ -3,6 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <future>
@@ -147,6 +148,35 @@ TEST_F(PtyDevice, WaitReportsEachArrivalOnceAndEndsOnStop) {
     stop.set();
     ASSERT_EQ(waiting.wait_for(2s), std::future_status::ready);
     EXPECT_EQ(waiting.get().first, comm::WaitResult::Stopped);
+}
+
+// A device's line arrives character by character; it is reported as one
+// arrival when its end character (the event character) arrives, and bytes
+// that stop short of it once the line has paused.
+TEST_F(PtyDevice, ALineIsReportedOnceAtItsEventCharacterAndARestAfterAPause) {
+    comm::DCB dcb = dcbAt(9600);
+    dcb.EvtChar = '\r';
+    ASSERT_EQ(device.setCommState(dcb), comm::ERROR_SUCCESS);
+    device.setCommMask(comm::EV_RXCHAR);
+    comm::StopSignal stop;
+    std::atomic<int> arrivals{0};
+    std::thread waiter([&] {
+        uint32_t events = 0;
+        while (device.waitCommEvent(events, stop) == comm::WaitResult::Event)
+            if (events & comm::EV_RXCHAR) ++arrivals;
+    });
+    pty.writePaced("T0001 001 00 000    1:23.45\r", testpty::characterTime(9600));
+    ASSERT_TRUE(waitForQueued(28));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(arrivals, 1);
+
+    pty.writePaced("T0002 00", testpty::characterTime(9600));
+    ASSERT_TRUE(waitForQueued(36));
+    const auto reported = std::chrono::steady_clock::now() + 2s;
+    while (arrivals < 2 && std::chrono::steady_clock::now() < reported) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(arrivals, 2);
+    stop.set();
+    waiter.join();
 }
 
 TEST_F(PtyDevice, HangUpFailsTheWaitInsteadOfSpinning) {

@@ -3,6 +3,9 @@
 #include "platform/ui/tabstops.h"
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <QStyledItemDelegate>
+
 namespace {
 
 using kittest::add;
@@ -152,6 +155,89 @@ TEST_F(ListBoxTest, ColoursAreRemembered) {
     box->setColor(ui::clYellow);
     EXPECT_EQ(box->Color(), ui::clYellow);
     EXPECT_EQ(box->viewport()->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+// Draws a line as text in a rectangle per piece, measured afresh each time:
+// what the list box is to show, however it gets there.
+class PlainTabbedDelegate : public QStyledItemDelegate {
+  public:
+    explicit PlainTabbedDelegate(ui::ListBox* box) : QStyledItemDelegate(box), box_(box) {}
+    QList<int> offsets(const QString& line, const QFont& font) const {
+        const int average = ui::averageCharWidth(font);
+        QList<int> stops;
+        for (int units : box_->tabStops()) stops << ui::dialogUnitsToPixels(units, average);
+        QList<int> widths;
+        for (const QString& piece : line.split('\t')) widths << QFontMetrics(font).horizontalAdvance(piece);
+        return ui::tabbedPieceOffsets(widths, stops, average);
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString line = item.text;
+        item.text.clear();
+        option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &item, painter, option.widget);
+        painter->save();
+        painter->setFont(option.font);
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const QStringList pieces = line.split('\t');
+        const QList<int> starts = offsets(line, option.font);
+        for (int i = 0; i < pieces.size(); ++i) {
+            const QRect cell(option.rect.left() + 2 + starts[i], option.rect.top(), option.rect.width(),
+                             option.rect.height());
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
+        }
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QString line = index.data(Qt::DisplayRole).toString();
+        const int last = option.fontMetrics.horizontalAdvance(line.section('\t', -1));
+        return QSize(4 + offsets(line, option.font).last() + last, option.fontMetrics.height() + 2);
+    }
+
+  private:
+    ui::ListBox* box_;
+};
+
+// Lines are measured and laid out once and drawn from then on: the list
+// shows every line exactly as text drawn in its cells, also after its font
+// and its tab stops change.
+TEST(ListBoxDrawing, ShowsEachLineAsTextDrawnInItsCells) {
+    kittest::RecordingForm form;
+    auto* area = new QWidget(form.client());
+    new QVBoxLayout(form.client());
+    form.client()->layout()->addWidget(area);
+    form.resize(900, 320);
+    ui::ListBox* lists[] = {new ui::ListBox(area), new ui::ListBox(area)};
+    lists[1]->setItemDelegate(new PlainTabbedDelegate(lists[1]));
+    const QStringList lines = {"01:23,45",
+                               "\t12\tMeier Hans",
+                               "ÄÖÜ äöü ß gjpqy\tMüller\tx",
+                               "1.\tTeam Nord\t\t9999,99",
+                               "Eine sehr lange Zeile, viel breiter als die Liste, die am Rand abgeschnitten wird",
+                               "\t\t\tspät",
+                               ""};
+    for (int i = 0; i < 2; ++i) {
+        lists[i]->setGeometry(10 + 440 * i, 10, 420, 260);
+        lists[i]->setFocusPolicy(Qt::NoFocus);  // the same look: neither has the focus
+        lists[i]->Items().addAll(lines);
+        lists[i]->setItemIndex(2);
+    }
+    ASSERT_TRUE(kittest::showActive(form));
+    const auto sameImage = [&](const char* what) {
+        QApplication::processEvents();
+        EXPECT_EQ(lists[0]->viewport()->grab().toImage(), lists[1]->viewport()->grab().toImage()) << what;
+    };
+    sameImage("default font");
+    for (ui::ListBox* list : lists) {
+        list->setTabStops({5, 30, 60});
+        list->setItemIndex(0);
+    }
+    sameImage("tab stops changed");
+    QFont large("DejaVu Sans", 16);
+    large.setBold(true);
+    for (ui::ListBox* list : lists) list->setFont(large);
+    sameImage("larger bold font");
 }
 
 }  // namespace
