@@ -29,7 +29,7 @@ namespace {
 QString logFolder(const char* sub) { return pub_basisordner + QStringLiteral("/quirlbahn/") + QLatin1String(sub); }
 
 [[noreturn]] void failWriting(const QString& path, const QString& reason) {
-    throw std::runtime_error(
+    throw LogWriteError(
         QStringLiteral("Protokolldatei %1 kann nicht geschrieben werden: %2").arg(path, reason).toStdString());
 }
 
@@ -105,7 +105,7 @@ void appendLine(const QString& path, const Stamp* dated, const QString& line) {
         const QString text =
             (isNew ? headerLine(dated) + QStringLiteral("\r\n") : QString()) + line + QStringLiteral("\r\n");
         log.write(cp1252::encode(text));
-    } catch (const std::runtime_error&) {
+    } catch (const LogWriteError&) {
         if (!HeldFailures::hold(std::current_exception())) throw;
     }
 }

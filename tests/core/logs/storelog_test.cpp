@@ -39,7 +39,7 @@ TEST(StoredRun, ATimeLogThatCannotBeWrittenKeepsTheRunAndSaysWhichLogAndWhy) {
 
     EXPECT_DOUBLE_EQ(window.folder().value(7, "traing"), 72);
     const QString cause = "Protokolldatei " + logs::timeProtocolLogPath() +
-                          " kann nicht geschrieben werden: an seiner Stelle steht ein Ordner";
+                          " kann nicht geschrieben werden: Ist ein Ordner";
     EXPECT_TRUE(mainfixture::readLog(logs::protocolLogPath()).contains("Fehler f4_3 - procedure F4exit_3 " + cause))
         << mainfixture::readLog(logs::protocolLogPath()).toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.dialogs().texts().isEmpty(); }, 2000));
