@@ -1,6 +1,6 @@
 #include "output/layout/pageparts.h"
 
-#include "core/aboutbox/version.h"
+#include "core/data/version.h"
 
 #include <QFont>
 #include <QPainter>

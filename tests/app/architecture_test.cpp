@@ -1,5 +1,5 @@
 // ARCHITECTURE.md is the maintainer's map of the windows: its window index
-// names every window that core/forms/forms.h declares, and no other.
+// names every window that windows/forms/forms.h declares, and no other.
 #include "tests/app/windowsource.h"
 
 #include <QRegularExpression>
@@ -34,7 +34,7 @@ TEST(Architecture, WindowIndexListsEveryWindowOfTheFormsHeader) {
     }
     for (const QString& className : indexed)
         EXPECT_TRUE(declared.contains(className))
-            << className.toStdString() << " is in the window index but not in core/forms/forms.h";
+            << className.toStdString() << " is in the window index but not in windows/forms/forms.h";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::vector<Window> formsHeaderWindows() {
     static const QRegularExpression declaration(QStringLiteral(R"(^extern (\w+)\* (\w+);)"),
                                                 QRegularExpression::MultilineOption);
     std::vector<Window> windows;
-    auto it = declaration.globalMatch(readSource(QStringLiteral("core/forms/forms.h")));
+    auto it = declaration.globalMatch(readSource(QStringLiteral("windows/forms/forms.h")));
     while (it.hasNext()) {
         const auto match = it.next();
         windows.push_back({match.captured(1), match.captured(2)});

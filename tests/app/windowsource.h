@@ -1,6 +1,6 @@
 #pragma once
 // The program's windows as its sources declare them: the window variables of
-// core/forms/forms.h and the members of each window class. Tests compare the
+// windows/forms/forms.h and the members of each window class. Tests compare the
 // running program and the documentation with these declarations, so that a
 // window or control added later is checked without touching the tests.
 
@@ -15,7 +15,7 @@ struct Window {
     QString variable;   // "Form22"
 };
 
-// Every window variable of core/forms/forms.h, in declaration order.
+// Every window variable of windows/forms/forms.h, in declaration order.
 std::vector<Window> formsHeaderWindows();
 
 // The members of a window class and of the window classes it derives from

@@ -1,7 +1,7 @@
 // The day file from the menu and the automatic backup in the main window.
 #include "core/data/mainstate.h"
-#include "core/eventsettings/eventsettingsdialog.h"
-#include "core/forms/forms.h"
+#include "windows/eventsettings/eventsettingsdialog.h"
+#include "windows/forms/forms.h"
 #include "output/dayfile/backupfiles.h"
 #include "platform/shell/documents.h"
 #include "platform/text/cp1252.h"

@@ -1,10 +1,10 @@
 #include "tests/core/backup/backupfixture.h"
 
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
+#include "windows/forms/forms.h"
 #include "core/logs/logclock.h"
 #include "core/logs/logs.h"
-#include "core/eventsettings/eventsettingsdialog.h"
+#include "windows/eventsettings/eventsettingsdialog.h"
 #include "output/dayfile/backupfiles.h"
 #include "platform/dbase/database.h"
 

@@ -2,7 +2,7 @@
 // The main window over three participants with a fixed clock, a fake
 // network and file dialogs answered by the test.
 
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "platform/net/fakenetwork.h"
 #include "platform/ui/filechooser.h"
 #include "tests/core/support/mainfixture.h"

@@ -1,11 +1,11 @@
 // The time correction dialog over the main window and a small race day,
 // worked with real keys and mouse clicks.
 
-#include "core/timecorrection/timecorrectiondialog.h"
+#include "windows/timecorrection/timecorrectiondialog.h"
 
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "tests/core/scoringstate/shownparticipant.h"
 #include "tests/core/support/mainfixture.h"
 

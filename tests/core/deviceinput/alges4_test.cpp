@@ -1,7 +1,7 @@
 // ALGE S4 lines from the simulated device at 9600 baud: what is listed,
 // what the info screen shows and what the four logs keep.
-#include "core/eventlogviewer/eventlogviewer.h"
-#include "core/infoscreen/infoscreen.h"
+#include "windows/eventlogviewer/eventlogviewer.h"
+#include "windows/infoscreen/infoscreen.h"
 #include "tests/core/deviceinput/deviceinputfixture.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // the rows read back from the table.
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "tests/core/deviceinput/deviceinputfixture.h"
 

@@ -6,9 +6,9 @@
 
 #include "core/data/mainstate.h"
 #include "core/devicelines/devicestate.h"
-#include "core/forms/forms.h"
+#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "tests/core/deviceinput/devicesimulator.h"
 #include "tests/core/support/mainfixture.h"
 

@@ -23,9 +23,9 @@
 // worst case.
 #include "core/data/mainstate.h"
 #include "core/devicelines/devicestate.h"
-#include "core/forms/forms.h"
-#include "core/eventlogviewer/eventlogviewer.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/eventlogviewer/eventlogviewer.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "core/serial/serialport.h"
 #include "tests/core/deviceinput/devicesimulator.h"
 #include "tests/core/deviceinput/mainthreadbusy.h"

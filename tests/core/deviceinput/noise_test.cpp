@@ -3,7 +3,7 @@
 // list a bogus time; a finish with a time no run can take is reported and
 // lists nothing.
 #include "core/devicelines/lineformats.h"
-#include "core/eventlogviewer/eventlogviewer.h"
+#include "windows/eventlogviewer/eventlogviewer.h"
 #include "tests/core/deviceinput/deviceinputfixture.h"
 
 #include <QTest>

@@ -3,8 +3,8 @@
 // a line split right after a complete one, and everything the device sent
 // while the main thread was held busy. Each line is handled in the order it
 // arrived, as if it had come alone, for each device family.
-#include "core/eventlogviewer/eventlogviewer.h"
-#include "core/infoscreen/infoscreen.h"
+#include "windows/eventlogviewer/eventlogviewer.h"
+#include "windows/infoscreen/infoscreen.h"
 #include "tests/core/deviceinput/deviceinputfixture.h"
 
 #include <QTest>

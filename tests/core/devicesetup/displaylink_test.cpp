@@ -2,8 +2,8 @@
 // from the operator.
 #include "tests/core/devicesetup/devicefixture.h"
 
-#include "core/mainwindow/devicesetup.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/devicesetup.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QTcpServer>

@@ -3,10 +3,10 @@
 #include "tests/core/devicesetup/devicefixture.h"
 
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "core/serial/serialport.h"
-#include "core/portdialog/portdialog.h"
+#include "windows/portdialog/portdialog.h"
 #include "platform/comm/fakecomm.h"
 
 #include <QAction>

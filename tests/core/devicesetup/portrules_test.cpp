@@ -1,4 +1,4 @@
-#include "core/mainwindow/devicesetup.h"
+#include "windows/mainwindow/devicesetup.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // The info screen for the spectators: its clock, the blinking run titles,
 // its place and size, and its contents kept current while it is hidden.
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "core/infoscreen/infoscreen.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/infoscreen/infoscreen.h"
 #include "tests/core/support/mainfixture.h"
 
 #include <QAction>

@@ -6,9 +6,9 @@
 
 #include "app/windows.h"
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "core/infoscreen/infoscreen.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/infoscreen/infoscreen.h"
 #include "platform/ui/application.h"
 
 #include <QAction>

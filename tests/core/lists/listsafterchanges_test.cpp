@@ -5,10 +5,10 @@
 // change is made through its menu entry or dialog, then the lists are read.
 #include "core/correction/correctionfields.h"
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/infoscreen/infoscreen.h"
-#include "core/mainwindow/mainwindow.h"
-#include "core/timecorrection/timecorrectiondialog.h"
+#include "windows/forms/forms.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/timecorrection/timecorrectiondialog.h"
 #include "tests/core/support/mainfixture.h"
 
 #include <QAction>

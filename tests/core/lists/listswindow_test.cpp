@@ -5,10 +5,10 @@
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
 #include "platform/dbase/database.h"
-#include "core/forms/forms.h"
+#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "core/mainwindow/mainwindow.h"
-#include "core/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/infoscreen/infoscreen.h"
 #include "tests/core/support/mainfixture.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "core/eventlogviewer/eventlogviewer.h"
+#include "windows/eventlogviewer/eventlogviewer.h"
 
 #include <gtest/gtest.h>
 

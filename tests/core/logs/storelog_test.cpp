@@ -3,7 +3,7 @@
 // the cause, and the operator is told once which log and why.
 #include "core/data/mainstate.h"
 #include "core/logs/logs.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "tests/core/support/mainfixture.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "platform/shell/paths.h"
 

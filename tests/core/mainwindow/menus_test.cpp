@@ -1,13 +1,13 @@
 #include "tests/core/mainwindow/mainfixture.h"
 
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/aboutbox/aboutbox.h"
-#include "core/mainwindow/mainwindow.h"
-#include "core/eventsettings/eventsettingsdialog.h"
-#include "core/timecorrection/timecorrectiondialog.h"
-#include "entry/driverdatabase/driverdatabasewindow.h"
-#include "core/eventlogviewer/eventlogviewer.h"
+#include "windows/forms/forms.h"
+#include "windows/aboutbox/aboutbox.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/eventsettings/eventsettingsdialog.h"
+#include "windows/timecorrection/timecorrectiondialog.h"
+#include "windows/driverdatabase/driverdatabasewindow.h"
+#include "windows/eventlogviewer/eventlogviewer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "tests/core/mainwindow/mainfixture.h"
 
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "core/eventsettings/eventsettingsdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/eventsettings/eventsettingsdialog.h"
 
 #include <QAction>
 #include <QTest>

@@ -2,8 +2,8 @@
 
 #include "app/windows.h"
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "platform/ui/statusbar.h"
 #include "core/serial/serialport.h"
 #include "platform/dbase/database.h"

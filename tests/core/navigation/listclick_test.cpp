@@ -1,5 +1,5 @@
 // Reading the start number back out of the lines of the three lists.
-#include "core/mainwindow/listclick.h"
+#include "windows/mainwindow/listclick.h"
 
 #include <gtest/gtest.h>
 

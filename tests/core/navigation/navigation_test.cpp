@@ -2,14 +2,14 @@
 // the lines of the three lists, the class and view choosers, the hover
 // feedback and the labels of the shown participant.
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
+#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "core/serial/serialport.h"
-#include "core/infoscreen/infoscreen.h"
-#include "entry/startnumberchange/startnumberchangedialog.h"
-#include "entry/clubnamecorrection/clubnamecorrectiondialog.h"
-#include "entry/classchange/classchangedialog.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/startnumberchange/startnumberchangedialog.h"
+#include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
+#include "windows/classchange/classchangedialog.h"
 #include "platform/comm/fakecomm.h"
 #include "tests/core/support/mainfixture.h"
 

@@ -1,9 +1,9 @@
 // The next-driver proposal in the main window: a class driven as proposed
 // from the first training to the last run 2, and the blinking run rows.
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "core/infoscreen/infoscreen.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/infoscreen/infoscreen.h"
 #include "tests/core/support/mainfixture.h"
 
 #include <QAction>

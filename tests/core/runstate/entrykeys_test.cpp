@@ -2,10 +2,10 @@
 // events on the shown window.
 
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "core/infoscreen/infoscreen.h"
-#include "entry/namesearch/namesearchwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/namesearch/namesearchwindow.h"
 #include "platform/ui/form.h"
 #include "tests/core/runstate/keyboard.h"
 #include "tests/core/runstate/raceday.h"

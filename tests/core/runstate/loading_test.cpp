@@ -2,10 +2,10 @@
 // screens show and which run comes next.
 
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
+#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "core/mainwindow/mainwindow.h"
-#include "core/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/infoscreen/infoscreen.h"
 #include "tests/core/runstate/raceday.h"
 
 #include <QTest>

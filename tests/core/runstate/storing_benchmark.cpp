@@ -23,7 +23,7 @@
 // valgrind --tool=callgrind --collect-atstart=no only the stores are
 // counted (QB_BENCH_ITERATIONS sets fewer of them).
 
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "tests/core/runstate/keyboard.h"
 #include "tests/core/support/mainfixture.h"

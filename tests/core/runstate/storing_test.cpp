@@ -3,7 +3,7 @@
 
 #include "core/data/mainstate.h"
 #include "core/logs/logs.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "platform/ui/form.h"
 #include "tests/core/runstate/keyboard.h"
 #include "tests/core/runstate/raceday.h"

@@ -2,7 +2,7 @@
 // triggered, questions answered Yes and No, rows read back from the table.
 
 #include "core/data/mainstate.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "tests/core/scoringstate/shownparticipant.h"
 #include "tests/core/support/mainfixture.h"

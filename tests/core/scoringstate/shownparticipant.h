@@ -2,7 +2,7 @@
 // Puts a participant on the main window as loading him shows him: his start
 // number in the start-number field and in Label8, his name and club.
 
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "core/eventsettings/eventsettingsdialog.h"
+#include "windows/eventsettings/eventsettingsdialog.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "app/windows.h"
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "platform/text/cp1252.h"
 

@@ -1,11 +1,11 @@
 // Assigning received times to start numbers on the main window, with real
 // key events: the list of received times, the reuse list and its file, the
 // keys of the start-number field and of the list, and the subtraction.
-#include "core/mainwindow/backlist.h"
+#include "windows/mainwindow/backlist.h"
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "entry/participantentry/participantentrywindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/participantentry/participantentrywindow.h"
 #include "tests/core/deviceinput/devicesimulator.h"
 #include "tests/core/support/mainfixture.h"
 

@@ -1,8 +1,8 @@
 // The class change over the program's windows: opened and filled by a click
 // on the main window's class label.
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "entry/classchange/classchangedialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/classchange/classchangedialog.h"
 #include "tests/entry/changes/changetables.h"
 #include "tests/entry/changes/dialogwindow.h"
 

@@ -1,10 +1,10 @@
 // The club name correction and the club assignment over the program's
 // windows: opened by a click on the main window's club label.
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "entry/clubassignment/clubassignmentdialog.h"
-#include "entry/clubnamecorrection/clubnamecorrectiondialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/clubassignment/clubassignmentdialog.h"
+#include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
 #include "tests/entry/changes/changetables.h"
 #include "tests/entry/changes/dialogwindow.h"
 

@@ -1,11 +1,11 @@
 #include "tests/entry/changes/dialogwindow.h"
 
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "entry/clubassignment/clubassignmentdialog.h"
-#include "entry/startnumberchange/startnumberchangedialog.h"
-#include "entry/clubnamecorrection/clubnamecorrectiondialog.h"
-#include "entry/classchange/classchangedialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/clubassignment/clubassignmentdialog.h"
+#include "windows/startnumberchange/startnumberchangedialog.h"
+#include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
+#include "windows/classchange/classchangedialog.h"
 #include "platform/dbase/database.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // The start-number change over the program's windows: opened from the main
 // window's start-number label, committed by leaving the new-number field.
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "entry/startnumberchange/startnumberchangedialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/startnumberchange/startnumberchangedialog.h"
 #include "tests/entry/changes/changetables.h"
 #include "tests/entry/changes/dialogwindow.h"
 

@@ -1,11 +1,11 @@
 // The club management window over the program's windows, worked with the
 // keyboard, the mouse and its menus; the tables read back afterwards.
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "entry/clubmanagement/clubmanagementwindow.h"
-#include "entry/newclub/newclubdialog.h"
-#include "entry/clubrename/clubrenamedialog.h"
-#include "entry/driveredit/drivereditdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/clubmanagement/clubmanagementwindow.h"
+#include "windows/newclub/newclubdialog.h"
+#include "windows/clubrename/clubrenamedialog.h"
+#include "windows/driveredit/drivereditdialog.h"
 #include "platform/dbase/database.h"
 #include "tests/entry/tableforms/tablewindow.h"
 

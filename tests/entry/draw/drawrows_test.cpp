@@ -1,7 +1,7 @@
 // The draw without its window: the candidate block, the random order, the
 // hand corrections and the check before writing.
-#include "entry/startnumberdraw/draw/drawrows.h"
-#include "entry/startnumberdraw/draw/random.h"
+#include "entry/draw/drawrows.h"
+#include "entry/draw/random.h"
 
 #include <QTime>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // What the draw reads and writes in table teilnehmer.
-#include "entry/startnumberdraw/draw/drawstore.h"
+#include "entry/draw/drawstore.h"
 #include "tests/entry/participant/entrytables.h"
 
 #include <algorithm>

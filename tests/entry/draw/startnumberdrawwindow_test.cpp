@@ -2,9 +2,9 @@
 // candidate block, drawing, hand corrections and writing, worked with the
 // mouse.
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "entry/participantentry/participantentrywindow.h"
-#include "entry/startnumberdraw/startnumberdrawwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/participantentry/participantentrywindow.h"
+#include "windows/startnumberdraw/startnumberdrawwindow.h"
 #include "platform/dbase/database.h"
 #include "tests/core/support/mainfixture.h"
 

@@ -3,10 +3,10 @@
 // drivers, the quick-entry mode and the duplicate clean-up, with the rows
 // read back from the tables.
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "entry/participantentry/participantentrywindow.h"
-#include "entry/newclub/newclubdialog.h"
-#include "entry/driverdatabase/driverdatabasewindow.h"
+#include "windows/forms/forms.h"
+#include "windows/participantentry/participantentrywindow.h"
+#include "windows/newclub/newclubdialog.h"
+#include "windows/driverdatabase/driverdatabasewindow.h"
 #include "platform/dbase/database.h"
 #include "tests/core/data/dbffixture.h"
 #include "tests/core/support/mainfixture.h"

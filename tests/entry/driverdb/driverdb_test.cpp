@@ -1,7 +1,7 @@
 // What the driver database window reads, on tables written by python3-dbf:
 // NULL fields, the list lines, the search items and the lookups of a hit.
 
-#include "entry/driverdb/driverdb.h"
+#include "entry/driverlists/driverlists.h"
 
 #include "core/data/tables.h"
 #include "platform/dbase/database.h"
@@ -39,7 +39,7 @@ class DriverTables : public ::testing::Test {
 
 TEST_F(DriverTables, DriversAreListedBySurnameWithTheirNumber) {
     QStringList lines;
-    for (const driverdb::DriverRow& row : driverdb::readDrivers(query)) lines << row.listLine;
+    for (const driverlists::DriverRow& row : driverlists::readDrivers(query)) lines << row.listLine;
     // Equal surnames keep no particular order among themselves.
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines.mid(0, 2).contains("\t9\tBauer Lena"));
@@ -49,14 +49,14 @@ TEST_F(DriverTables, DriversAreListedBySurnameWithTheirNumber) {
 }
 
 TEST_F(DriverTables, EmptyFieldsShowADashAndNoClubNumberIsZero) {
-    const std::optional<driverdb::DriverRow> zander = driverdb::locateDriver(query, "Z");
+    const std::optional<driverlists::DriverRow> zander = driverlists::locateDriver(query, "Z");
     ASSERT_TRUE(zander);
     EXPECT_EQ(zander->pnmr, 4);
     EXPECT_EQ(zander->clnr, 0);
     for (const QString& field :
          {zander->sex, zander->vorname, zander->strasse, zander->nat, zander->plz, zander->ort, zander->lizenz})
         EXPECT_EQ(field, "-");
-    const std::optional<driverdb::DriverRow> lena = driverdb::locateDriver(query, "Bauer", "Le");
+    const std::optional<driverlists::DriverRow> lena = driverlists::locateDriver(query, "Bauer", "Le");
     ASSERT_TRUE(lena);
     EXPECT_EQ(QStringList(
                   {lena->sex, lena->name, lena->vorname, lena->strasse, lena->nat, lena->plz, lena->ort, lena->lizenz}),
@@ -66,15 +66,15 @@ TEST_F(DriverTables, EmptyFieldsShowADashAndNoClubNumberIsZero) {
 
 TEST_F(DriverTables, ClubsAreListedByNameWithTheirNumber) {
     QStringList lines;
-    for (const driverdb::ClubRow& row : driverdb::readClubs(query)) lines << row.listLine;
+    for (const driverlists::ClubRow& row : driverlists::readClubs(query)) lines << row.listLine;
     EXPECT_EQ(lines, QStringList({"\t1234\tAC Ost", "\t2\tMSC Nord", "\t5\tRG Süd"}));
 }
 
 TEST_F(DriverTables, SearchItemsAreSurnamesAndTheFirstNamesOfOneSurname) {
-    EXPECT_EQ(driverdb::surnames(query), QStringList({"Bauer", "Bauer", "Baumann", "Zander"}));
-    EXPECT_EQ(driverdb::firstNames(query, "Bauer"), QStringList({"Anton", "Lena"}));
+    EXPECT_EQ(driverlists::surnames(query), QStringList({"Bauer", "Bauer", "Baumann", "Zander"}));
+    EXPECT_EQ(driverlists::firstNames(query, "Bauer"), QStringList({"Anton", "Lena"}));
     // The first names belong to exactly the typed surname.
-    EXPECT_EQ(driverdb::firstNames(query, "Bau"), QStringList());
+    EXPECT_EQ(driverlists::firstNames(query, "Bau"), QStringList());
 }
 
 TEST_F(DriverTables, LookupsTakeTheFirstRowBeginningWithTheTextIgnoringCase) {
@@ -91,38 +91,38 @@ TEST_F(DriverTables, LookupsTakeTheFirstRowBeginningWithTheTextIgnoringCase) {
         {"Meier", "", {}},          //
     };
     for (const Case& c : cases) {
-        const auto found = driverdb::locateDriver(query, c.name, c.vorname);
+        const auto found = driverlists::locateDriver(query, c.name, c.vorname);
         EXPECT_EQ(found ? std::optional<int>(found->pnmr) : std::nullopt, c.pnmr) << c.name.toStdString();
     }
-    EXPECT_EQ(driverdb::locateDriver(query, "BAUM")->pnmr, 12);
-    EXPECT_EQ(driverdb::locateClub(query, "msc")->clubnummer, 2);
-    EXPECT_EQ(driverdb::locateClub(query, "RG Süd")->clubname, "RG Süd");
-    EXPECT_FALSE(driverdb::locateClub(query, "TV"));
+    EXPECT_EQ(driverlists::locateDriver(query, "BAUM")->pnmr, 12);
+    EXPECT_EQ(driverlists::locateClub(query, "msc")->clubnummer, 2);
+    EXPECT_EQ(driverlists::locateClub(query, "RG Süd")->clubname, "RG Süd");
+    EXPECT_FALSE(driverlists::locateClub(query, "TV"));
 }
 
 TEST_F(DriverTables, FirstDriverNumberIsTheFirstBySurname) {
-    EXPECT_TRUE(driverdb::firstDriverNumber(query) == 9 || driverdb::firstDriverNumber(query) == 3);
+    EXPECT_TRUE(driverlists::firstDriverNumber(query) == 9 || driverlists::firstDriverNumber(query) == 3);
     dbase::setSql(query, "delete from fahrer");
     dbase::execute(query);
-    EXPECT_FALSE(driverdb::firstDriverNumber(query));
+    EXPECT_FALSE(driverlists::firstDriverNumber(query));
 }
 
 TEST_F(DriverTables, AnyParticipantOfTheDay) {
-    EXPECT_FALSE(driverdb::anyParticipantEntered(query));
+    EXPECT_FALSE(driverlists::anyParticipantEntered(query));
     dbase::setSql(query, "insert into teilnehmer (pnmr, startnr) values (3, 7)");
     dbase::execute(query);
-    EXPECT_TRUE(driverdb::anyParticipantEntered(query));
+    EXPECT_TRUE(driverlists::anyParticipantEntered(query));
 }
 
-driverdb::DriverRow driver(int pnmr, int clnr) {
-    driverdb::DriverRow row;
+driverlists::DriverRow driver(int pnmr, int clnr) {
+    driverlists::DriverRow row;
     row.pnmr = pnmr;
     row.clnr = clnr;
     row.listLine = QStringLiteral("\t%1\tD%1").arg(pnmr);
     return row;
 }
 
-driverdb::ClubRow club(int nr) { return {nr, QStringLiteral("C%1").arg(nr), QStringLiteral("\t%1\tC%1").arg(nr)}; }
+driverlists::ClubRow club(int nr) { return {nr, QStringLiteral("C%1").arg(nr), QStringLiteral("\t%1\tC%1").arg(nr)}; }
 
 TEST(DriverView, TheShownDriverBringsHisClub) {
     struct Case {
@@ -133,8 +133,8 @@ TEST(DriverView, TheShownDriverBringsHisClub) {
         int clubIndex;
         std::optional<int> shownClub;
     };
-    const std::vector<driverdb::DriverRow> drivers = {driver(7, 20), driver(3, 10), driver(5, 0)};
-    const std::vector<driverdb::ClubRow> clubs = {club(30), club(10), club(20)};
+    const std::vector<driverlists::DriverRow> drivers = {driver(7, 20), driver(3, 10), driver(5, 0)};
+    const std::vector<driverlists::ClubRow> clubs = {club(30), club(10), club(20)};
     const Case cases[] = {
         {3, 30, 1, 3, 10, 1, 10},    // the driver's club replaces the window's
         {7, 0, 0, 7, 20, 2, 20},     //
@@ -143,20 +143,20 @@ TEST(DriverView, TheShownDriverBringsHisClub) {
         {99, 99, 0, {}, 99, 0, {}},  //
     };
     for (const Case& c : cases) {
-        const driverdb::View view = driverdb::buildView(drivers, clubs, c.aktPnmr, c.aktClnr);
+        const driverlists::View view = driverlists::buildView(drivers, clubs, c.aktPnmr, c.aktClnr);
         EXPECT_EQ(view.driverIndex, c.driverIndex) << c.aktPnmr;
         EXPECT_EQ(view.driver ? std::optional<int>(view.driver->pnmr) : std::nullopt, c.shownPnmr) << c.aktPnmr;
         EXPECT_EQ(view.aktClnr, c.clnrAfter) << c.aktPnmr;
         EXPECT_EQ(view.clubIndex, c.clubIndex) << c.aktPnmr;
         EXPECT_EQ(view.club ? std::optional<int>(view.club->clubnummer) : std::nullopt, c.shownClub) << c.aktPnmr;
     }
-    const driverdb::View view = driverdb::buildView(drivers, clubs, 3, 0);
+    const driverlists::View view = driverlists::buildView(drivers, clubs, 3, 0);
     EXPECT_EQ(view.driverLines, QStringList({"\t7\tD7", "\t3\tD3", "\t5\tD5"}));
     EXPECT_EQ(view.clubNames, QStringList({"C30", "C10", "C20"}));
 }
 
 TEST(DriverView, EmptyTablesSelectNothing) {
-    const driverdb::View view = driverdb::buildView({}, {}, 1, 4);
+    const driverlists::View view = driverlists::buildView({}, {}, 1, 4);
     EXPECT_EQ(view.driverIndex, -1);
     EXPECT_EQ(view.clubIndex, -1);
     EXPECT_EQ(view.aktClnr, 4);

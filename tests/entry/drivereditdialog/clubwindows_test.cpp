@@ -1,11 +1,11 @@
 // The club rename dialog and the new-club dialog of the driver and club
 // windows, worked with keys over the program's windows.
 
-#include "core/forms/forms.h"
-#include "entry/clubmanagement/clubmanagementwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/clubmanagement/clubmanagementwindow.h"
 #include "platform/ui/button.h"
-#include "entry/newclub/newclubdialog.h"
-#include "entry/clubrename/clubrenamedialog.h"
+#include "windows/newclub/newclubdialog.h"
+#include "windows/clubrename/clubrenamedialog.h"
 #include "tests/entry/drivereditdialog/dialogfixture.h"
 
 #include <QTest>

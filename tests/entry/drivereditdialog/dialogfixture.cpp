@@ -1,12 +1,12 @@
 #include "tests/entry/drivereditdialog/dialogfixture.h"
 
-#include "core/forms/forms.h"
+#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "core/mainwindow/mainwindow.h"
-#include "entry/newclub/newclubdialog.h"
-#include "entry/clubrename/clubrenamedialog.h"
-#include "entry/driveredit/drivereditdialog.h"
-#include "entry/drivereditnewclub/drivereditnewclubdialog.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/newclub/newclubdialog.h"
+#include "windows/clubrename/clubrenamedialog.h"
+#include "windows/driveredit/drivereditdialog.h"
+#include "windows/drivereditnewclub/drivereditnewclubdialog.h"
 #include "platform/dbase/database.h"
 
 #include <QApplication>

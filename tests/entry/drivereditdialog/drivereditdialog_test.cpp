@@ -2,11 +2,11 @@
 // the main window open it, worked with keys and mouse clicks; the changed
 // rows read back through the program's connection.
 
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "entry/participantentry/participantentrywindow.h"
-#include "entry/driveredit/drivereditdialog.h"
-#include "entry/drivereditnewclub/drivereditnewclubdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/participantentry/participantentrywindow.h"
+#include "windows/driveredit/drivereditdialog.h"
+#include "windows/drivereditnewclub/drivereditnewclubdialog.h"
 #include "tests/entry/drivereditdialog/dialogfixture.h"
 
 #include <QLineEdit>

@@ -2,11 +2,11 @@
 // over the day's participants: preselection, type-ahead, the offer to enter
 // a new participant, Esc back to the main window and "OK".
 
-#include "core/forms/forms.h"
-#include "core/mainwindow/namesearch.h"
-#include "core/mainwindow/mainwindow.h"
-#include "entry/namesearch/namesearchwindow.h"
-#include "entry/participantentry/participantentrywindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/namesearch.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/namesearch/namesearchwindow.h"
+#include "windows/participantentry/participantentrywindow.h"
 #include "platform/ui/form.h"
 #include "tests/core/support/mainfixture.h"
 

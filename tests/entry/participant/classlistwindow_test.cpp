@@ -2,10 +2,10 @@
 // repeated start numbers, sorting, the in-place start-number edit, delete,
 // move and clear, worked with the mouse and the keyboard.
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "entry/participantentry/participantentrywindow.h"
-#include "entry/startnumberdraw/startnumberdrawwindow.h"
-#include "entry/driveredit/drivereditdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/participantentry/participantentrywindow.h"
+#include "windows/startnumberdraw/startnumberdrawwindow.h"
+#include "windows/driveredit/drivereditdialog.h"
 #include "platform/dbase/database.h"
 #include "tests/core/support/mainfixture.h"
 

@@ -2,12 +2,12 @@
 // keyboard: surname, first name, class and start number, then the row as
 // another dBase program reads it.
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "entry/participant/entrytexts.h"
-#include "entry/participantentry/participantentrywindow.h"
-#include "entry/driverdatabase/driverdatabasewindow.h"
-#include "entry/driveredit/drivereditdialog.h"
+#include "windows/participantentry/participantentrywindow.h"
+#include "windows/driverdatabase/driverdatabasewindow.h"
+#include "windows/driveredit/drivereditdialog.h"
 #include "platform/dbase/database.h"
 #include "tests/core/support/mainfixture.h"
 

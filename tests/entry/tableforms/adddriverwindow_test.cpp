@@ -2,11 +2,11 @@
 // next number with the names typed in the participant entry, his club found
 // or created, and his entry for the day with the proposed start number.
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "entry/participantentry/participantentrywindow.h"
-#include "entry/adddriver/adddriverwindow.h"
-#include "entry/drivercorrection/drivercorrectionwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/participantentry/participantentrywindow.h"
+#include "windows/adddriver/adddriverwindow.h"
+#include "windows/drivercorrection/drivercorrectionwindow.h"
 #include "tests/entry/tableforms/tablewindow.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // edited in place, the club completed from its beginning, the participant
 // row following a club change only when the driver is saved.
 #include "core/data/mainstate.h"
-#include "core/forms/forms.h"
-#include "entry/clubmanagement/clubmanagementwindow.h"
-#include "entry/drivercorrection/drivercorrectionwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/clubmanagement/clubmanagementwindow.h"
+#include "windows/drivercorrection/drivercorrectionwindow.h"
 #include "platform/dbase/database.h"
 #include "tests/entry/tableforms/tablewindow.h"
 

@@ -2,7 +2,7 @@
 // questions around an existing file.
 
 #include "entry/textfile/driverclubfile.h"
-#include "entry/driverclubfile/driverclubfiledialogs.h"
+#include "windows/driverclubfile/driverclubfiledialogs.h"
 #include "platform/ui/filechooser.h"
 
 #include "core/data/tables.h"

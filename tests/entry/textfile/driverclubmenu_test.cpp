@@ -1,7 +1,7 @@
 // The main window's "Datei" items for the driver and club file, over a
 // temporary event folder.
 
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/filechooser.h"
 #include "tests/core/support/mainfixture.h"

@@ -1,5 +1,5 @@
 #include "output/certificates/certificatefile.h"
-#include "output/exportdialogs/exportquestions.h"
+#include "windows/exportdialogs/exportquestions.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/filechooser.h"
 #include "tests/output/listprint/printfixture.h"

@@ -1,7 +1,7 @@
 // Reads tests/fixtures/mw_punkte.xls (see tests/platform/xls for its
 // contents): sheet A1:K31, starters 1..10 in row 1, places 1..30 in column A.
 #include "core/data/mainstate.h"
-#include "core/mainwindow/pointsgrid.h"
+#include "windows/mainwindow/pointsgrid.h"
 #include "output/cuppoints/pointstable.h"
 #include "platform/xls/xlsreader.h"
 #include "tests/support/testenv.h"

@@ -1,7 +1,7 @@
 // The points workbook chosen through the "Pokal-Runden" menu as the
 // operator chooses it, and the class print that takes its points.
 #include "core/data/mainstate.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "output/layout/pagegrid.h"
 #include "platform/print/recordingprinter.h"
 #include "tests/core/support/mainfixture.h"

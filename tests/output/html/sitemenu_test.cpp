@@ -1,6 +1,6 @@
 // The main window's handler that writes the result pages.
 #include "core/logs/logs.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "output/html/resultsite.h"
 #include "platform/text/cp1252.h"
 #include "tests/core/support/mainfixture.h"

@@ -1,7 +1,7 @@
 // The main window's print menu items reach the list and certificate prints
 // with their class.
 #include "core/data/mainstate.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "platform/print/recordingprinter.h"
 #include "tests/core/support/mainfixture.h"
 

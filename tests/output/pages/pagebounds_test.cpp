@@ -8,7 +8,7 @@
 #include "output/listprint/participantsheets.h"
 #include "output/listprint/rankingprint.h"
 #include "output/resultprint/classresult.h"
-#include "output/teamscoring/teams/teamprint.h"
+#include "output/teams/teamprint.h"
 #include "tests/output/listprint/printfixture.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
 #include "output/resultprint/classexport.h"
-#include "output/exportdialogs/exportquestions.h"
+#include "windows/exportdialogs/exportquestions.h"
 #include "platform/text/cp1252.h"
 #include "tests/output/resultprint/resultfixture.h"
 #include "tests/support/exportcolumns.h"

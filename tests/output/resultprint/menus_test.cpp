@@ -2,7 +2,7 @@
 // class data export and the cup points variants, chosen as the operator
 // chooses them.
 #include "core/data/mainstate.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "output/layout/pagegrid.h"
 #include "output/layout/printnotice.h"
 #include "platform/print/recordingprinter.h"

@@ -1,7 +1,7 @@
 // Sending the error log from the main window: the operator is told how it
 // went, and the window goes on taking keys while the servers are waited for.
 #include "core/logs/logs.h"
-#include "core/mainwindow/mainwindow.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "core/settings/settingsfile.h"
 #include "platform/net/curlnetwork.h"
 #include "platform/net/fakenetwork.h"

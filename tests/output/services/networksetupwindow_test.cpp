@@ -1,7 +1,7 @@
 // The network set-up window over real processes: stand-ins for nmcli and
 // net on the PATH that work, fail, hang or are missing, chosen and started
 // with the mouse as the operator does.
-#include "output/networksetup/networksetupwindow.h"
+#include "windows/networksetup/networksetupwindow.h"
 #include "platform/dbase/database.h"
 #include "platform/net/commands.h"
 #include "platform/ui/button.h"

@@ -3,7 +3,7 @@
 // it, scripted message boxes, and a recording printer and a chosen file in
 // place of the real ones.
 #include "core/data/mainstate.h"
-#include "output/teamscoring/teams/teamlines.h"
+#include "output/teams/teamlines.h"
 #include "platform/dbase/database.h"
 #include "platform/print/recordingprinter.h"
 #include "platform/ui/filechooser.h"

@@ -1,5 +1,5 @@
 // The lines of the team scoring window's lists and of the team file.
-#include "output/teamscoring/teams/teamlines.h"
+#include "output/teams/teamlines.h"
 
 #include <gtest/gtest.h>
 

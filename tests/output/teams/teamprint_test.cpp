@@ -1,7 +1,7 @@
 // The team print on a recording printer and the team file offered after it.
 #include "output/layout/pagegrid.h"
-#include "output/teamscoring/teams/teamprint.h"
-#include "output/teamscoring/teamprintdialogs.h"
+#include "output/teams/teamprint.h"
+#include "windows/teamscoring/teamprintdialogs.h"
 #include "platform/text/cp1252.h"
 #include "tests/output/teams/teamfixture.h"
 #include "tests/support/exportcolumns.h"

@@ -1,6 +1,6 @@
 // Points per place, the three best of a club and the club's score over the
 // day's participants.
-#include "output/teamscoring/teams/teamscore.h"
+#include "output/teams/teamscore.h"
 
 #include <gtest/gtest.h>
 

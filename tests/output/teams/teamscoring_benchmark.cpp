@@ -9,8 +9,8 @@
 //
 // One command runs them all: scripts/benchmark.sh teams
 
-#include "core/forms/forms.h"
-#include "output/teamscoring/teamscoringwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/teamscoring/teamscoringwindow.h"
 #include "platform/dbase/database.h"
 #include "tests/core/support/mainfixture.h"
 #include "tests/support/benchfigures.h"

@@ -1,8 +1,8 @@
 // The team scoring window over the program's windows: opened from the main
 // menu, computing on the event folder, printing on a recording printer.
-#include "core/forms/forms.h"
-#include "core/mainwindow/mainwindow.h"
-#include "output/teamscoring/teamscoringwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/teamscoring/teamscoringwindow.h"
 #include "platform/print/recordingprinter.h"
 #include "tests/core/support/mainfixture.h"
 

@@ -1,6 +1,6 @@
 // The team computation on an event folder: starters per class, the clubs of
 // the day and the rebuilt work table manns.
-#include "output/teamscoring/teams/teamsql.h"
+#include "output/teams/teamsql.h"
 #include "tests/output/teams/teamfixture.h"
 
 #include <QFile>

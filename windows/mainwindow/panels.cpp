@@ -1,0 +1,56 @@
+// The shown participant on both screens, the interim standings after run 1
+// in the overall list, and the choice of a line in the still-to-drive list.
+#include "core/data/mainstate.h"
+#include "windows/forms/forms.h"
+#include "core/lists/listqueries.h"
+#include "core/lists/rankingline.h"
+#include "core/lists/startnumber.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+const QList<int> interimTabStops{3, 13, 26, 120, 125, 155, 170};
+
+}  // namespace
+
+void TForm1::zeigeFahrer(const QString& name, const QString& club, const QString& startnr, const QString& klasse,
+                         const QString& pnmr) {
+    Label1->setCaption(name);
+    Label4->setCaption(club);
+    Label8->setCaption(startnr);
+    Label33->setCaption(klasse);
+    Label32->setCaption(pnmr);
+    if (TForm6* info = Form6) {
+        info->Label1->setCaption(club);
+        info->Label2->setCaption(name);
+        info->Label3->setCaption(QStringLiteral("StartNr. ") + startnr);
+    }
+}
+
+void TForm1::zeigeZwischenstand() {
+    ListBox3->setTabWidth(1);
+    ListBox3->setTabStops(interimTabStops);
+    Label29->setCaption(QStringLiteral("Zwischenstand nach Lauf 1"));
+    ListBox3->clear();
+    int selected = 0;
+    int row = 1;
+    // The lines go into the list at once (one list change for the class);
+    // when reading stops half-way, the lines read so far are shown.
+    QStringList lines;
+    {
+        const auto showLines = qScopeGuard([&] { ListBox3->Items().addAll(lines); });
+        lists::forEachInterimRow(*Query1, pub_klasse, [&](const lists::InterimRow& r) {
+            lines.append(lists::interimLine(row, r.startnr, r.name, r.zeit1, r.straf1));
+            if (lists::sameStartNumber(r.startnr, Edit1->Text())) selected = row - 1;
+            ++row;
+        });
+    }
+    ListBox3->setItemIndex(selected);
+}
+
+void TForm1::waehleListBox2Startnr(const QString& startnr) {
+    ListBox2->setItemIndex(lists::lastLineWithStartNumber(ListBox2->Items().all(), startnr));
+}
