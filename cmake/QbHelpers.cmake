@@ -42,10 +42,17 @@ function(qb_add_gtest name)
     if(T_X11_FILTER)
       set(filter "${T_X11_FILTER}")
     endif()
-    add_test(NAME x11.${name}
-      COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-x11.sh $<TARGET_FILE:${name}> --gtest_filter=${filter})
-    set_tests_properties(x11.${name} PROPERTIES TIMEOUT 600 LABELS x11)
+    qb_add_x11_run(${name} ${name} "${filter}")
   endif()
+endfunction()
+
+# The test binary TARGET also runs as the ctest test "x11.NAME" on a private
+# Xvfb display with a window manager (tests/support/with-x11.sh), limited to
+# the gtest FILTER.
+function(qb_add_x11_run target name filter)
+  add_test(NAME x11.${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-x11.sh $<TARGET_FILE:${target}> --gtest_filter=${filter})
+  set_tests_properties(x11.${name} PROPERTIES TIMEOUT 600 LABELS x11)
 endfunction()
 
 # Benchmarks are built with the tests but are not part of ctest.

@@ -2,7 +2,7 @@
 // carries that name as its object name once the program has created its
 // windows, so that the names can be found at run time.
 #include "tests/app/windowsource.h"
-#include "tests/core/support/mainfixture.h"
+#include "tests/support/mainfixture.h"
 
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"

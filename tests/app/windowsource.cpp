@@ -36,18 +36,16 @@ struct ClassDeclaration {
 ClassDeclaration findClass(const QString& className) {
     const QRegularExpression head(QStringLiteral(R"(^class %1 : public (?:\w+::)*(\w+) \{)").arg(className),
                                   QRegularExpression::MultilineOption);
-    for (const char* folder : {"core", "entry", "output"}) {
-        QDirIterator files(testenv::sourceDir() + QLatin1Char('/') + QLatin1String(folder), {QStringLiteral("*.h")},
-                           QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (!file.open(QIODevice::ReadOnly)) continue;
-            const QString text = QString::fromUtf8(file.readAll());
-            const auto match = head.match(text);
-            if (!match.hasMatch()) continue;
-            const qsizetype end = text.indexOf(QStringLiteral("\n};"), match.capturedEnd());
-            return {match.captured(1), text.mid(match.capturedEnd(), end - match.capturedEnd())};
-        }
+    QDirIterator files(testenv::sourceDir() + QStringLiteral("/windows"), {QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        const auto match = head.match(text);
+        if (!match.hasMatch()) continue;
+        const qsizetype end = text.indexOf(QStringLiteral("\n};"), match.capturedEnd());
+        return {match.captured(1), text.mid(match.capturedEnd(), end - match.capturedEnd())};
     }
     return {};
 }

@@ -3,7 +3,7 @@
 
 #include "core/correction/runcorrection.h"
 #include "platform/dbase/database.h"
-#include "tests/core/support/mainfixture.h"
+#include "tests/support/mainfixture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

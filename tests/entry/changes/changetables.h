@@ -2,7 +2,7 @@
 // An event folder with a connection of its own, for the change statements.
 
 #include "platform/dbase/database.h"
-#include "tests/core/support/mainfixture.h"
+#include "tests/support/mainfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A temporary event folder with a connection, for the entry's statements.
 
-#include "tests/core/support/mainfixture.h"
+#include "tests/support/mainfixture.h"
 #include "platform/dbase/database.h"
 
 #include <gtest/gtest.h>

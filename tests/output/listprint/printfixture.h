@@ -6,7 +6,7 @@
 #include "platform/dbase/database.h"
 #include "platform/print/recordingprinter.h"
 #include "platform/ui/scripteddialogs.h"
-#include "tests/core/support/mainfixture.h"
+#include "tests/support/mainfixture.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "platform/ui/filechooser.h"
 #include "output/layout/printnotice.h"
 #include "platform/ui/scripteddialogs.h"
-#include "tests/core/support/mainfixture.h"
+#include "tests/support/mainfixture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

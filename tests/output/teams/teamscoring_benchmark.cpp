@@ -12,7 +12,7 @@
 #include "windows/forms/forms.h"
 #include "windows/teamscoring/teamscoringwindow.h"
 #include "platform/dbase/database.h"
-#include "tests/core/support/mainfixture.h"
+#include "tests/support/mainfixture.h"
 #include "tests/support/benchfigures.h"
 #include "tests/support/callgrindtoggle.h"
 #include "tests/support/racedayfill.h"
