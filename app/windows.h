@@ -1,6 +1,6 @@
 #pragma once
 // Creating and destroying the windows of the program (the global form
-// variables of windows/forms.h).
+// variables of windows/forms/forms.h).
 
 #include <QWidget>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // The reuse list pub_backlist: received times that were stored or
 // discarded, oldest first, the 50 latest kept. Its file "backlist.txt" is
-// read and written by core/backlist.h.
+// read and written by windows/mainwindow/backlist.h.
 
 #include <QString>
 #include <QStringList>

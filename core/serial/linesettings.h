@@ -24,7 +24,7 @@ comm::DCB buildDcb(const LineSettings& settings);
 
 comm::COMMTIMEOUTS buildCommTimeouts(const TSerialTimeouts& timeouts);
 
-// The Windows event mask for a set of events.
+// The event mask (EV_* bits) for a set of events.
 uint32_t eventMask(TSerialEvents events);
 
 }  // namespace serialport

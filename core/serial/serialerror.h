@@ -9,7 +9,7 @@ namespace serialport {
 extern const std::array<const char*, 20> SerialErrorMessages;
 
 // A failure of the serial port: Code indexes SerialErrorMessages, WinCode is
-// the Windows error code of the failed call (-1 when there is none).
+// the error code (ERROR_*) of the failed call (-1 when there is none).
 class ESerialPort : public std::runtime_error {
   public:
     explicit ESerialPort(int code, int winCode = -1, const QString& operatorHint = {});

@@ -74,7 +74,7 @@ using TStoredGroups = EnumSet<TStoredGroup>;
 
 inline constexpr TSerialEvents allSerialEvents = TSerialEvents::fromBits(0x3FF);
 
-// The rate Windows is given for a table rate (brCustom: 0, the custom field is used).
+// The rate the device is given for a table rate (brCustom: 0, the custom field is used).
 uint32_t baudRateValue(TBaudRate rate);
 
 }  // namespace serialport

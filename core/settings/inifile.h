@@ -1,6 +1,6 @@
 #pragma once
-// An ini file with the rules of the Windows profile functions, so that the
-// file reads and changes as the settings file always has: section and key
+// An ini file read and changed by the rules that settings files written by
+// hand and by earlier versions rely on: section and key
 // names without regard to case, values trimmed (and stripped of enclosing
 // quotes) on reading, a changed value updated in its line, a new key added
 // at the end of its section and a new section at the end of the file,

@@ -10,9 +10,9 @@ class StopSignal;
 
 enum class WaitResult { Event, Stopped, Failed };
 
-// One communications device, with a method per Windows call that the
-// serial-port component makes. Every method that can fail returns
-// ERROR_SUCCESS or the Windows error code of the failure; once a device is
+// One communications device, with a method per call that the serial-port
+// component makes. Every method that can fail returns ERROR_SUCCESS or the
+// error code (ERROR_*) of the failure; once a device is
 // open, the component's main thread and its event thread use it at the same
 // time (the event thread only waits), so implementations are thread-safe.
 class CommDevice {

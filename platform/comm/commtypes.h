@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-// The structures and constants of the Windows communications calls that the
-// serial-port component was written against, with their Windows names and
-// values, so that the component can build them exactly as it always did and
-// tests can compare them field by field.
+// The structures and constants the serial-port component describes a port
+// with: line settings (DCB), timeouts, event masks and error codes, under
+// the names and values the component's settings and messages use, so that
+// tests can compare what it builds field by field.
 namespace comm {
 
-// Windows error codes that the component shows in its messages.
+// Error codes that the component shows in its messages.
 inline constexpr int ERROR_SUCCESS = 0;
 inline constexpr int ERROR_FILE_NOT_FOUND = 2;
 inline constexpr int ERROR_ACCESS_DENIED = 5;
@@ -17,7 +17,7 @@ inline constexpr int ERROR_INVALID_PARAMETER = 87;
 
 inline constexpr uint32_t MAXDWORD = 0xFFFFFFFFu;
 
-// Device-control block. The Windows bit fields are kept as one flag word.
+// Device-control block. Its bit fields are kept as one flag word.
 struct DCB {
     uint32_t DCBlength = 28;
     uint32_t BaudRate = 0;

@@ -4,7 +4,7 @@
 
 namespace comm {
 
-// The Windows error code that a Linux errno corresponds to, as the
+// The error code (ERROR_*) that an errno corresponds to, as the
 // component's messages show it: a missing device 2, no permission or busy 5.
 int winCodeFromErrno(int err);
 

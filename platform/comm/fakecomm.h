@@ -11,7 +11,7 @@
 namespace comm {
 
 // A recording device for tests: every call with its arguments in order,
-// failures scripted per call with a Windows error code, bytes waiting in
+// failures scripted per call with an error code (ERROR_*), bytes waiting in
 // the input queue and events (or a failed wait) handed to waitCommEvent.
 class FakeComm : public CommDevice {
   public:

@@ -10,8 +10,8 @@
 namespace comm {
 
 // The real device: a Linux terminal driven through termios, with a receive
-// queue of our own so that arrivals can be reported once each (as Windows
-// reports EV_RXCHAR) and the queued count is exact. The bytes of a burst
+// queue of our own so that each arrival is reported once (EV_RXCHAR) and
+// the queued count is exact. The bytes of a burst
 // are reported together (see receiveburst.h).
 class PosixComm : public CommDevice {
   public:

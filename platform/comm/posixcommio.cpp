@@ -186,7 +186,7 @@ int PosixComm::readFile(char* buffer, int count, int& bytesRead) {
     return readWithTimeouts(buffer, count, bytesRead, lock);
 }
 
-// The other Windows read timeouts, for completeness: a total limit of
+// The other read timeouts of the timeouts block, for completeness: a total limit of
 // multiplier x count + constant, a limit between two bytes, or (interval
 // and multiplier both MAXDWORD) return as soon as anything is there.
 int PosixComm::readWithTimeouts(char* buffer, int count, int& bytesRead, std::unique_lock<std::mutex>& lock) {

@@ -19,7 +19,7 @@ struct TermiosPlan {
 };
 
 // Builds the plan from `current` (the device's present settings). Returns
-// ERROR_SUCCESS, or ERROR_INVALID_PARAMETER for a block Windows refuses too
+// ERROR_SUCCESS, or ERROR_INVALID_PARAMETER for a block no terminal can take
 // (no rate, unknown sizes or parity, 1.5 stop bits beside 5 data bits).
 int translateDcb(const DCB& dcb, const termios& current, TermiosPlan& plan);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The Windows shell folders the program asks for, in their Linux places.
+// The folders the program asks for by shell folder number, in their XDG places.
 #include <QString>
 
 // Shell folder number of the user's application-data folder.

@@ -1,10 +1,10 @@
 #pragma once
 // The printer list and the program's default printer.
 //
-// Windows kept one default printer for every program and the print-outs
-// switched it around a print dialog. Here the system's (CUPS) default is
-// never changed: the program keeps its own choice, which its print dialogs
-// preselect, and which starts as the system default.
+// The system's (CUPS) default printer belongs to every program of the
+// desktop, so a print never changes it: the program keeps its own choice,
+// which its print dialogs preselect, and which starts as the system
+// default.
 #include <QString>
 #include <QStringList>
 #include <functional>

@@ -8,8 +8,8 @@
 
 namespace cp1252 {
 
-// Characters that have no byte in the code page become '?', as Windows'
-// own conversion does; a character outside the basic plane is one '?'.
+// Characters that have no byte in the code page become '?', as other
+// programs reading these files expect; a character outside the basic plane is one '?'.
 QByteArray encode(const QString& text);
 
 // Every byte maps to a character. The five bytes the code page leaves

@@ -21,7 +21,7 @@ std::vector<Window> formsHeaderWindows();
 // The members of a window class and of the window classes it derives from
 // that point to a control, menu, menu item or timer, named with the
 // program's fixed names (members of our own end in '_'). Empty when no
-// header under core/, entry/ or output/ declares the class.
+// header under windows/ declares the class.
 QStringList fixedMemberNames(const QString& className);
 
 // A file of the source tree, "" when it is missing.

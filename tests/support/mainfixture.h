@@ -1,13 +1,11 @@
 #pragma once
-// The main window over a temporary event folder, for the tests of the
-// race-day core: an isolated home with the alias quirl15 pointing at a
-// folder whose tables hold the given participants, every window of the
-// program created as the main block creates them, message boxes scripted,
-// and the current directory inside the temp
-// folder.
+// The main window over a temporary event folder, for every test that works
+// through the program's windows: an isolated home with the alias quirl15
+// pointing at a folder whose tables hold the given participants, every
+// window of the program created as the main block creates them, message
+// boxes scripted, and the current directory inside the temporary folder.
 //
-// CMake: include(${PROJECT_SOURCE_DIR}/tests/core/support/mainfixture.cmake)
-// and link qb_test_mainfixture.
+// CMake: link qb_test_mainfixture (tests/support/CMakeLists.txt).
 
 #include "platform/ui/scripteddialogs.h"
 #include "tests/support/testenv.h"

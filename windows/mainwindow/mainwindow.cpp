@@ -1,6 +1,6 @@
-// Construction of the main window: the database first, as the form's
-// database component connected while the window was loaded, then the
-// controls, and FormCreate last.
+// Construction of the main window: the database first, so that a missing
+// alias, table or field ends the start with one message before any control
+// exists, then the controls, and FormCreate last.
 #include "windows/mainwindow/mainwindow.h"
 
 #include "core/data/tables.h"

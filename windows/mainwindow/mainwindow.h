@@ -1,9 +1,10 @@
 #pragma once
 // The main window TForm1: every control, menu item, timer and popup menu of
 // the race-day main window, and the procedures of the main unit that work on
-// them. Declared once here; the methods are defined by concern in several
-// source files of core/ (startup, runstate, storing, timeassign, standings,
-// ranking, panels, ...). Other windows reach it through Form1 (windows/forms.h).
+// them. Declared once here; the methods are defined by concern in the
+// source files beside this one (startup.cpp, storing.cpp, timeassign.cpp,
+// standings.cpp, ranking.cpp, panels.cpp, ...). Other windows reach it
+// through Form1 (windows/forms/forms.h).
 
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
@@ -46,8 +47,9 @@ class TForm1 : public ui::Form {
     Q_OBJECT
 
   public:
-    // Opens the event database through alias quirl15 (as the form's database
-    // component did while the window was loaded) and builds the window.
+    // Opens the event database through alias quirl15 before anything else,
+    // so that a start without its tables ends before any control exists,
+    // and builds the window.
     // Throws dbase::EDatabaseError with a German text when the alias, its
     // folder or one of the tables teilnehmer, fahrer, clubs is missing.
     explicit TForm1(QWidget* parent = nullptr);
@@ -530,7 +532,7 @@ class TForm1 : public ui::Form {
     void CheckBox1Click();
     void Anzeigeverbinden1Click();
 
-    // Drivers, clubs and participant entry (subsystem 2)
+    // Drivers, clubs and participant entry
     void FahrerDatenbankspeichern1Click();
     void FahrerDatenbankeinlesen1Click();
     void Fahrersuchen1Click();
@@ -538,7 +540,7 @@ class TForm1 : public ui::Form {
     void ListBox2DblClick();
     void Teilnehmererfassen1Click();
 
-    // Printing and files (subsystem 3)
+    // Printing and files
     void Klasse11Click();
     void Klasse21Click();
     void Klasse31Click();
@@ -612,7 +614,7 @@ class TForm1 : public ui::Form {
     bool fullAutomaticEnterPending_ = false;
     std::optional<QString> statusBeforeDeviceLoss_;
     // The received time copied into the minutes and seconds fields, so that
-    // storing retires exactly that line of ListBox5 (core/timeassign.cpp).
+    // storing retires exactly that line of ListBox5 (timeassign.cpp).
     struct AssignedTime {
         QString line;
         int row = -1;            // its row when it was assigned
@@ -625,7 +627,7 @@ class TForm1 : public ui::Form {
     void dropAssignedTime();
     void keepTimeOfRefusedStore();
 
-    // Settings file and serial port name (core/startup.cpp, core/comport.cpp).
+    // Settings file and serial port name (startup.cpp, comport.cpp).
     settings::Settings settingsDefaults() const;
     settings::Settings currentSettings() const;
     void applySettings(const settings::Settings& values);
@@ -636,7 +638,7 @@ class TForm1 : public ui::Form {
     void closeComPort();
     void openCorrection(int korrmodus, const QString& lauf);
 
-    // Window layout (core/mainwindow_layout.cpp).
+    // Window layout (layout.cpp).
     void buildWindow();
     void buildStandingsArea(QWidget* surface);
     void buildRankingArea(QWidget* surface);
@@ -646,7 +648,7 @@ class TForm1 : public ui::Form {
     void buildStillToDrivePanel(QWidget* surface);
     void buildStatePanel(QWidget* surface);
     void setFocusOrder();
-    // Menus and popup menus (core/mainwindow_menus.cpp).
+    // Menus and popup menus (menus.cpp).
     void buildMenus();
     void buildFileMenu();
     void buildEditMenu();
@@ -657,8 +659,8 @@ class TForm1 : public ui::Form {
     void buildTeamAndCupMenus();
     void buildPopupMenus();
     void attachPopupMenus();
-    // Timers (core/mainwindow_timers.cpp) and the binding of every handler
-    // to its control (core/mainwindow_bindings.cpp).
+    // Timers (timers.cpp) and the binding of every handler to its control
+    // (bindings.cpp).
     void buildTimers();
     void bindHandlers();
     void nameControls();
