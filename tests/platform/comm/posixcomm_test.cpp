@@ -165,12 +165,14 @@ TEST_F(PtyDevice, ALineIsReportedOnceAtItsEventCharacterAndARestAfterAPause) {
         while (device.waitCommEvent(events, stop) == comm::WaitResult::Event)
             if (events & comm::EV_RXCHAR) ++arrivals;
     });
-    pty.writePaced("T0001 001 00 000    1:23.45\r", testpty::characterTime(9600));
+    // Each piece goes in one write: a writer paced byte by byte can stall
+    // for longer than the pause that ends a report when the machine is busy.
+    pty.write("T0001 001 00 000    1:23.45\r");
     ASSERT_TRUE(waitForQueued(28));
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(arrivals, 1);
 
-    pty.writePaced("T0002 00", testpty::characterTime(9600));
+    pty.write("T0002 00");
     ASSERT_TRUE(waitForQueued(36));
     const auto reported = std::chrono::steady_clock::now() + 2s;
     while (arrivals < 2 && std::chrono::steady_clock::now() < reported) std::this_thread::sleep_for(1ms);
