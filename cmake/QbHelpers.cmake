@@ -26,6 +26,7 @@ endfunction()
 function(qb_add_gtest name)
   cmake_parse_arguments(T "QT;X11" "X11_FILTER" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  qb_use_test_pch(${name})
   if(T_QT)
     target_link_libraries(${name} PRIVATE qb_test_qtmain ${T_LIBS} GTest::gtest GTest::gmock)
   else()
@@ -53,6 +54,27 @@ function(qb_add_x11_run target name filter)
   add_test(NAME x11.${name}
     COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-x11.sh $<TARGET_FILE:${target}> --gtest_filter=${filter})
   set_tests_properties(x11.${name} PROPERTIES TIMEOUT 600 LABELS x11)
+endfunction()
+
+# Test code is compiled for debugging rather than speed (the program's
+# libraries it calls keep the build type's optimisation), and every test
+# executable shares one precompiled header of GoogleTest and the Qt widget
+# headers, which each test file would otherwise parse again.
+set(QB_TEST_PCH_LIBS GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test Qt6::PrintSupport Qt6::Network)
+set(QB_TEST_COMPILE_OPTIONS -Og)
+function(qb_use_test_pch target)
+  if(NOT TARGET qb_test_pch)
+    add_library(qb_test_pch OBJECT ${PROJECT_SOURCE_DIR}/tests/support/pch.cpp)
+    target_link_libraries(qb_test_pch PRIVATE ${QB_TEST_PCH_LIBS})
+    target_compile_definitions(qb_test_pch PRIVATE
+      QB_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QB_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    target_compile_options(qb_test_pch PRIVATE ${QB_TEST_COMPILE_OPTIONS})
+    target_precompile_headers(qb_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/pch.h)
+  endif()
+  # The shared header is valid only where the same Qt modules are defined.
+  target_link_libraries(${target} PRIVATE ${QB_TEST_PCH_LIBS})
+  target_compile_options(${target} PRIVATE ${QB_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(${target} REUSE_FROM qb_test_pch)
 endfunction()
 
 # Benchmarks are built with the tests but are not part of ctest.
@@ -102,11 +124,31 @@ endfunction()
 # of linking by luck of the order in which a program lists them.
 function(qb_add_link_alone_checks)
   qb_collect_libraries(${PROJECT_SOURCE_DIR} libraries)
+  add_library(qb_linkalone_main OBJECT ${PROJECT_SOURCE_DIR}/tests/support/linkalone_main.cpp)
+  set_target_properties(qb_linkalone_main PROPERTIES AUTOMOC OFF)
   foreach(lib IN LISTS libraries)
-    add_executable(linkalone_${lib} ${PROJECT_SOURCE_DIR}/tests/support/linkalone_main.cpp)
+    add_executable(linkalone_${lib} $<TARGET_OBJECTS:qb_linkalone_main>)
     set_target_properties(linkalone_${lib} PROPERTIES AUTOMOC OFF)
     target_link_libraries(linkalone_${lib} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
     add_test(NAME linkalone.${lib} COMMAND linkalone_${lib})
     set_tests_properties(linkalone.${lib} PROPERTIES LABELS linkalone)
+  endforeach()
+endfunction()
+
+# The program's libraries parse the same Qt and standard headers in nearly
+# every file: the logic and platform libraries share one precompiled header
+# of them, and the windows library, which parses the widget headers too,
+# has one of its own.
+function(qb_use_library_pch)
+  add_library(qb_library_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch/qtcore.cpp)
+  target_link_libraries(qb_library_pch PRIVATE Qt6::Core)
+  target_precompile_headers(qb_library_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/qtcore.h)
+  qb_collect_libraries(${PROJECT_SOURCE_DIR} libraries)
+  foreach(lib IN LISTS libraries)
+    if(lib STREQUAL "qb_windows")
+      target_precompile_headers(qb_windows PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/qtwidgets.h)
+    else()
+      target_precompile_headers(${lib} REUSE_FROM qb_library_pch)
+    endif()
   endforeach()
 endfunction()
