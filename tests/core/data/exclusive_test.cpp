@@ -17,7 +17,7 @@ namespace {
 class OtherHolder {
   public:
     OtherHolder(const QString& folder, const char* mode) {
-        process_.start(QStringLiteral(QB_BINARY_DIR "/tests/core/data/hold-table"),
+        process_.start(QStringLiteral(QB_HOLD_TABLE),
                        {folder, "fahrer.dbf", QString::fromLatin1(mode)});
         ready_ = process_.waitForReadyRead(10000) && process_.readLine().trimmed() == "bereit";
     }

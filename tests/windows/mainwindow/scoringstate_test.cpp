@@ -262,7 +262,7 @@ TEST_F(ScoringStateTest, DeletingTheDayRemovesEveryParticipantAndClearsTheEntry)
 // Another program holding the participants' table keeps the day whole.
 TEST_F(ScoringStateTest, DeletingTheDayWhileAnotherProgramHoldsTheTableDeletesNothing) {
     QProcess other;
-    other.start(QStringLiteral(QB_BINARY_DIR "/tests/core/data/hold-table"),
+    other.start(QStringLiteral(QB_HOLD_TABLE),
                 {main.folder().path(), "teilnehmer.dbf", "shared"});
     ASSERT_TRUE(other.waitForReadyRead(10000));
     ASSERT_EQ(other.readLine().trimmed(), "bereit");

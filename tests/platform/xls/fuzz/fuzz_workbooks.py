@@ -8,7 +8,7 @@ with AddressSanitizer, so build the driver with it in a folder of its own:
       "-DCMAKE_C_FLAGS=-fsanitize=address,undefined" \
       "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
   cmake --build build-asan -j3 --target readworkbook
-  fuzz_workbooks.py --driver build-asan/tests/platform/xls/readworkbook \
+  fuzz_workbooks.py --driver build-asan/tests/platform/readworkbook \
       --count 1500 --keep /tmp/found tests/fixtures/mw_punkte.xls ...
 
 Every copy must be read or refused; a crash, a sanitizer's report of the
