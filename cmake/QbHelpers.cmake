@@ -57,12 +57,14 @@ function(qb_add_x11_run target name filter)
   set_tests_properties(x11.${name} PROPERTIES TIMEOUT 600 LABELS x11)
 endfunction()
 
-# Test code is compiled for debugging rather than speed (the program's
-# libraries it calls keep the build type's optimisation), and every test
-# executable shares one precompiled header of GoogleTest and the Qt widget
-# headers, which each test file would otherwise parse again.
+# Test code is compiled for debugging rather than speed, with line tables
+# for backtraces (the program's libraries it calls keep the build type's
+# optimisation and debug information), and every test executable shares
+# one precompiled header of GoogleTest and the Qt widget headers, which
+# each test file would otherwise parse again.
 set(QB_TEST_PCH_LIBS GTest::gtest GTest::gmock Qt6::Widgets Qt6::Test Qt6::PrintSupport Qt6::Network)
-set(QB_TEST_COMPILE_OPTIONS -Og)
+set(QB_TEST_COMPILE_OPTIONS -Og -g1 CACHE STRING
+    "Compile options of test code; -Og -g gives a debugger the tests' local variables too")
 function(qb_use_test_pch target)
   if(NOT TARGET qb_test_pch)
     add_library(qb_test_pch OBJECT ${PROJECT_SOURCE_DIR}/tests/support/pch.cpp)

@@ -227,10 +227,11 @@ TEST(PosixComm, MissingDeviceIsFileNotFound) {
     comm::PosixComm device;
     EXPECT_EQ(device.createFile(R"(\\.\COM99)"), comm::ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(device.lastErrorHint(), "COM99: keinem Gerät zugeordnet (COM1 bis COM16 oder in ports.ini)");
-    testpty::PtyPair pty;
-    pty.mapPort("COM4");
-    const QString path = pty.slavePath();
-    pty.closeMaster();  // the slave disappears with its master
+    // An unplugged adapter: the mapped device node is gone. A closed
+    // pseudo-terminal's number would do, but a test running beside this one
+    // may be handed that number again at once.
+    const QString path = home.home() + "/ttyUSB9";
+    testpty::mapPortTo("COM4", path);
     EXPECT_EQ(device.createFile(R"(\\.\COM4)"), comm::ERROR_FILE_NOT_FOUND) << path.toStdString();
     EXPECT_EQ(device.lastErrorHint(), "COM4 (" + path + "): " + path + " nicht vorhanden (Gerät angeschlossen?)");
 }

@@ -22,11 +22,13 @@ PtyPair::PtyPair() : master_(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
 
 PtyPair::~PtyPair() { closeMaster(); }
 
-void PtyPair::mapPort(const QString& comName) const {
+void PtyPair::mapPort(const QString& comName) const { mapPortTo(comName, slavePath_); }
+
+void mapPortTo(const QString& comName, const QString& devicePath) {
     QDir().mkpath(shell::configDir());
     QFile file(comm::portMapFile());
     if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("ports.ini not writable");
-    file.write(QStringLiteral("[ports]\n%1=%2\n").arg(comName, slavePath_).toUtf8());
+    file.write(QStringLiteral("[ports]\n%1=%2\n").arg(comName, devicePath).toUtf8());
 }
 
 void PtyPair::write(const QByteArray& bytes) const {

@@ -16,7 +16,7 @@ class PtyPair {
     PtyPair& operator=(const PtyPair&) = delete;
 
     QString slavePath() const { return slavePath_; }
-    // Writes ports.ini in the (isolated) settings folder: comName -> slave.
+    // Maps comName to the slave (see mapPortTo).
     void mapPort(const QString& comName) const;
     void write(const QByteArray& bytes) const;
     // One byte at a time, `perByte` apart, as a line at a given baud rate arrives.
@@ -28,6 +28,9 @@ class PtyPair {
     int master_ = -1;
     QString slavePath_;
 };
+
+// Writes ports.ini in the (isolated) settings folder: comName -> devicePath.
+void mapPortTo(const QString& comName, const QString& devicePath);
 
 // Time one character takes on the line at a rate (8N1: ten bits).
 std::chrono::microseconds characterTime(int baud);

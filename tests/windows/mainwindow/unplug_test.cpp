@@ -8,6 +8,7 @@
 #include "tests/platform/comm/ptypair.h"
 
 #include "platform/ui/statusbar.h"
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -67,12 +68,10 @@ TEST_F(UnpluggedDevice, LossIsShownAndLoggedF8ClosesAndReconnectingListsTimesAga
 // The port's message stays as it is; a second line names the COM port,
 // the Linux device and the cause.
 TEST_F(UnpluggedDevice, AMissingDeviceIsNamedInTheMessage) {
-    QString slave;
-    {
-        testpty::PtyPair gone;
-        gone.mapPort("COM5");
-        slave = gone.slavePath();
-    }
+    // A node that never existed: a closed pseudo-terminal's number may be
+    // handed to a test running beside this one at once.
+    const QString slave = QDir::homePath() + "/ttyUSB9";
+    testpty::mapPortTo("COM5", slave);
     form.ComPort1->SetPort("COM5");
     QTest::keyClick(form.Edit1, Qt::Key_F8);
     ASSERT_EQ(errorBoxes().size(), 1);
