@@ -4,11 +4,11 @@
 #include "app/startupfailure.h"
 #include "app/translation.h"
 #include "app/windows.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 int main(int argc, char** argv) {
     ui::Application application(argc, argv);

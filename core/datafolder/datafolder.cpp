@@ -5,13 +5,13 @@
 #include "platform/files/syserror.h"
 #include "platform/shell/paths.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFile>
 #include <QMap>
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace datafolder {
 

@@ -2,16 +2,16 @@
 
 #include "platform/files/syserror.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/data/mainstate.h"
 #include "core/logs/logclock.h"

@@ -4,9 +4,9 @@
 #include "platform/files/syserror.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/text/cp1252.h"

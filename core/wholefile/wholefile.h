@@ -6,9 +6,9 @@
 
 #include "platform/files/replacement.h"
 
+#include <sys/types.h>
 #include <QByteArray>
 #include <QString>
-#include <sys/types.h>
 
 namespace wholefile {
 

@@ -3,8 +3,8 @@
 #include "core/data/mainstate.h"
 #include "output/layout/columntext.h"
 #include "output/layout/pagegrid.h"
-#include "platform/print/qtprinter.h"
 #include "output/layout/printnotice.h"
+#include "platform/print/qtprinter.h"
 
 #include <cmath>
 #include <exception>

@@ -1,10 +1,10 @@
 #include "output/listprint/rankingprint.h"
 
 #include "core/logs/logs.h"
+#include "core/timetext/timetext.h"
 #include "output/layout/columntext.h"
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
-#include "core/timetext/timetext.h"
 #include "output/listprint/rankingrows.h"
 #include "platform/dbase/database.h"
 #include "platform/print/printer.h"

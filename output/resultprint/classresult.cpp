@@ -4,10 +4,10 @@
 #include "output/layout/columntext.h"
 #include "output/layout/listjob.h"
 #include "output/layout/pageparts.h"
+#include "output/layout/printnotice.h"
 #include "output/resultprint/points.h"
 #include "platform/dbase/database.h"
 #include "platform/print/printer.h"
-#include "output/layout/printnotice.h"
 
 using namespace printlayout;
 

@@ -1,8 +1,8 @@
 #include "platform/dbase/collation.h"
 
+#include <sqlite3.h>
 #include <QChar>
 #include <QString>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>

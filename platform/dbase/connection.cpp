@@ -5,10 +5,10 @@
 #include "platform/dbase/tablelocks.h"
 #include "platform/dbase/vtab.h"
 
+#include <sqlite3.h>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <sqlite3.h>
 
 namespace dbase {
 

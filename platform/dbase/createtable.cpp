@@ -3,12 +3,12 @@
 #include "platform/dbase/tablefolder.h"
 #include "platform/files/syserror.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace dbase {
 

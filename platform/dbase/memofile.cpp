@@ -2,13 +2,13 @@
 
 #include "platform/dbase/fieldcodec.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace dbase {
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::uint8_t kLevel3WithMemo = 0x83;
 constexpr std::uint8_t kNoMemoFlag = 0x03;  // level III or IV, the header not saying which memo layout
-constexpr int kBlockSizePos = 20;  // 16 bit little endian; 0 and level III mean 512
+constexpr int kBlockSizePos = 20;           // 16 bit little endian; 0 and level III mean 512
 constexpr qint64 kDefaultBlockSize = 512;
 // Where a value starts in levels IV and 7: FF FF 08 00, then its length
 // with these 8 bytes (32 bit little endian).

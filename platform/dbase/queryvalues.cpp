@@ -3,9 +3,9 @@
 #include "platform/dbase/database.h"
 #include "platform/text/decimalcomma.h"
 
+#include <sqlite3.h>
 #include <QDate>
 #include <cmath>
-#include <sqlite3.h>
 
 namespace dbase {
 

@@ -3,12 +3,12 @@
 #include "platform/dbase/valueproblems.h"
 #include "platform/text/cp1252.h"
 
+#include <sys/vfs.h>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <ctime>
 #include <string_view>
-#include <sys/vfs.h>
 
 namespace dbase {
 

@@ -3,12 +3,12 @@
 #include "platform/dbase/fieldcodec.h"
 #include "platform/dbase/readcache.h"
 
+#include <sqlite3.h>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdlib>
 #include <cstring>
-#include <sqlite3.h>
+#include <limits>
 
 namespace dbase {
 

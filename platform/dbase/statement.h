@@ -3,13 +3,13 @@
 
 #include "platform/dbase/database.h"
 
+#include <sqlite3.h>
 #include <QString>
 #include <list>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
-#include <sqlite3.h>
 
 namespace dbase {
 

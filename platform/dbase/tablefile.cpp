@@ -3,6 +3,9 @@
 #include "platform/dbase/fieldcodec.h"
 #include "platform/files/syserror.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -11,11 +14,8 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
-#include <unistd.h>
 
 namespace dbase {
 

@@ -6,12 +6,12 @@
 #include "platform/dbase/dbfformat.h"
 #include "platform/dbase/memofile.h"
 
+#include <sys/stat.h>
 #include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
 
 namespace dbase {
 

@@ -7,9 +7,9 @@
 #include "platform/dbase/tablelocks.h"
 #include "platform/dbase/valueproblems.h"
 
+#include <sqlite3.h>
 #include <QFileInfo>
 #include <cstring>
-#include <sqlite3.h>
 
 namespace dbase {
 

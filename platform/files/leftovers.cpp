@@ -2,12 +2,12 @@
 
 #include "platform/files/replacement.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDirIterator>
+#include <QFile>
 
 namespace files {
 

@@ -4,10 +4,10 @@
 // that fails (a full disk, a read-only folder, a name too long) leaves the
 // previous file as it was, or no file at all, and nothing beside it.
 
+#include <sys/types.h>
 #include <QByteArray>
 #include <QString>
 #include <stdexcept>
-#include <sys/types.h>
 
 namespace files {
 

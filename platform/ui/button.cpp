@@ -1,7 +1,7 @@
 #include "platform/ui/button.h"
+#include <QKeyEvent>
 #include "platform/ui/kitinternal.h"
 #include "platform/ui/screen.h"
-#include <QKeyEvent>
 
 namespace ui {
 

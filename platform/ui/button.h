@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ui/events.h"
 #include <QPushButton>
+#include "platform/ui/events.h"
 
 namespace ui {
 

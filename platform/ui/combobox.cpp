@@ -1,7 +1,7 @@
 #include "platform/ui/combobox.h"
-#include "platform/ui/kitinternal.h"
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include "platform/ui/kitinternal.h"
 
 namespace ui {
 

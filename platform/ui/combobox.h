@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ui/edit.h"
 #include <QStringList>
+#include "platform/ui/edit.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ui/guard.h"
 #include <QObject>
+#include "platform/ui/guard.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 #include "platform/ui/edit.h"
-#include "platform/ui/kitinternal.h"
-#include "platform/ui/screen.h"
 #include <QFocusEvent>
 #include <QValidator>
+#include "platform/ui/kitinternal.h"
+#include "platform/ui/screen.h"
 
 namespace ui {
 

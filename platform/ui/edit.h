@@ -1,7 +1,7 @@
 #pragma once
+#include <QLineEdit>
 #include "platform/ui/color.h"
 #include "platform/ui/events.h"
-#include <QLineEdit>
 
 namespace ui {
 

@@ -1,11 +1,11 @@
 #include "platform/ui/form.h"
-#include "platform/ui/guard.h"
-#include "platform/ui/screen.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QApplication>
 #include <QScreen>
+#include "platform/ui/guard.h"
+#include "platform/ui/screen.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/ui/color.h"
 #include <QMainWindow>
 #include <optional>
+#include "platform/ui/color.h"
 
 class QEventLoop;
 

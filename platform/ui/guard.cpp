@@ -1,7 +1,7 @@
 #include "platform/ui/guard.h"
-#include "platform/ui/dialogs.h"
 #include <QDebug>
 #include <exception>
+#include "platform/ui/dialogs.h"
 
 namespace ui {
 

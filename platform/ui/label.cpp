@@ -1,6 +1,6 @@
 #include "platform/ui/label.h"
-#include "platform/ui/kitinternal.h"
 #include <QMouseEvent>
+#include "platform/ui/kitinternal.h"
 
 namespace ui {
 

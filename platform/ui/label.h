@@ -1,8 +1,8 @@
 #pragma once
+#include <QLabel>
 #include "platform/ui/color.h"
 #include "platform/ui/events.h"
 #include "platform/ui/kitinternal.h"
-#include <QLabel>
 
 namespace ui {
 

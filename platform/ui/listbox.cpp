@@ -1,10 +1,10 @@
 #include "platform/ui/listbox.h"
-#include "platform/ui/kitinternal.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/tabstops.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include "platform/ui/kitinternal.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/tabstops.h"
 
 namespace ui {
 

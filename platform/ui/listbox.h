@@ -1,11 +1,11 @@
 #pragma once
-#include "platform/ui/color.h"
-#include "platform/ui/events.h"
 #include <QFontMetrics>
 #include <QHash>
 #include <QListWidget>
 #include <QStaticText>
 #include <optional>
+#include "platform/ui/color.h"
+#include "platform/ui/events.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include "platform/ui/panel.h"
-#include "platform/ui/kitinternal.h"
 #include <QMouseEvent>
 #include <QPainter>
+#include "platform/ui/kitinternal.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 #pragma once
+#include <QFrame>
 #include "platform/ui/color.h"
 #include "platform/ui/events.h"
 #include "platform/ui/kitinternal.h"
-#include <QFrame>
 
 namespace ui {
 

@@ -1,12 +1,12 @@
 #include "platform/ui/screen.h"
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include "platform/ui/button.h"
 #include "platform/ui/events.h"
 #include "platform/ui/form.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/keys.h"
-#include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/ui/dialogs.h"
 #include <QList>
 #include <deque>
 #include <functional>
+#include "platform/ui/dialogs.h"
 
 namespace ui {
 

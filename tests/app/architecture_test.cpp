@@ -4,10 +4,10 @@
 #include "tests/app/sourcetree.h"
 #include "tests/app/windowsource.h"
 
+#include <gtest/gtest.h>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
-#include <gtest/gtest.h>
 
 namespace {
 

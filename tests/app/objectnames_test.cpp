@@ -8,12 +8,12 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/listbox.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <map>
 
 namespace {

@@ -2,14 +2,14 @@
 // German translation.
 #include "app/translation.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <gtest/gtest.h>
+#include <QPushButton>
 
 TEST(GermanQtDialogs, StandardButtonsAndDialogTitlesAreGerman) {
     ASSERT_TRUE(installGermanQtTranslation(*QCoreApplication::instance()));

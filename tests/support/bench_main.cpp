@@ -1,5 +1,5 @@
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 // The benchmarks drive the program's windows and its event loop, so they run
 // with a QApplication on the offscreen platform unless another is chosen.

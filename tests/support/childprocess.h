@@ -3,18 +3,18 @@
 // read-only folder) run their body in a child process of their own, so that
 // the test program itself keeps its limits and its view of the folders.
 
-#include <QFile>
-#include <QString>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QFile>
+#include <QString>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
 
 namespace testenv {
 

@@ -1,13 +1,13 @@
 #include "tests/support/clubdialogfixture.h"
 
-#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "windows/newclub/newclubdialog.h"
+#include "platform/dbase/database.h"
 #include "windows/clubrename/clubrenamedialog.h"
 #include "windows/driveredit/drivereditdialog.h"
 #include "windows/drivereditnewclub/drivereditnewclubdialog.h"
-#include "platform/dbase/database.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/newclub/newclubdialog.h"
 
 #include <QApplication>
 #include <QTest>

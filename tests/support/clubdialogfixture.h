@@ -6,8 +6,8 @@
 
 #include "tests/support/mainfixture.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 
 namespace dialogtest {
 

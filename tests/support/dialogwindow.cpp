@@ -1,12 +1,12 @@
 #include "tests/support/dialogwindow.h"
 
+#include "platform/dbase/database.h"
+#include "windows/classchange/classchangedialog.h"
+#include "windows/clubassignment/clubassignmentdialog.h"
+#include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
-#include "windows/clubassignment/clubassignmentdialog.h"
 #include "windows/startnumberchange/startnumberchangedialog.h"
-#include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
-#include "windows/classchange/classchangedialog.h"
-#include "platform/dbase/database.h"
 
 #include <QTest>
 

@@ -3,10 +3,10 @@
 #include "app/windows.h"
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "platform/text/cp1252.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,9 +8,9 @@
 #include "platform/ui/form.h"
 #include "tests/support/mainfixture.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <map>
 
 namespace {

@@ -1,15 +1,15 @@
 #include "windows/adddriver/adddriverwindow.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "entry/clubs/adddriver.h"
 #include "entry/clubs/drivercorrection.h"
-#include "windows/participantentry/participantentrywindow.h"
-#include "windows/drivercorrection/drivercorrectionwindow.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/objectnames.h"
+#include "windows/drivercorrection/drivercorrectionwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/participantentry/participantentrywindow.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 #include "windows/classchange/classchangedialog.h"
 
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "entry/changes/participantchanges.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/objectnames.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
 #include "windows/clubassignment/clubassignmentdialog.h"
 
+#include "entry/changes/participantchanges.h"
+#include "platform/ui/objectnames.h"
+#include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
-#include "entry/changes/participantchanges.h"
-#include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
-#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 #include <QPlainTextEdit>

@@ -1,21 +1,21 @@
 #include "windows/clubmanagement/clubmanagementwindow.h"
 
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "entry/clubs/clublists.h"
-#include "windows/driverdatabase/deletionquestions.h"
 #include "entry/driverlists/driverlists.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/participant/entrytexts.h"
 #include "entry/store/store.h"
 #include "entry/typeahead/searchfield.h"
-#include "windows/newclub/newclubdialog.h"
-#include "windows/clubrename/clubrenamedialog.h"
-#include "windows/driveredit/drivereditdialog.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/objectnames.h"
+#include "windows/clubrename/clubrenamedialog.h"
+#include "windows/driverdatabase/deletionquestions.h"
+#include "windows/driveredit/drivereditdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/newclub/newclubdialog.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
 
 #include "core/data/mainstate.h"
+#include "entry/changes/clubchanges.h"
+#include "platform/ui/objectnames.h"
+#include "windows/clubassignment/clubassignmentdialog.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
-#include "entry/changes/clubchanges.h"
-#include "windows/clubassignment/clubassignmentdialog.h"
-#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 #include <QPlainTextEdit>

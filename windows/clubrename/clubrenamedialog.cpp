@@ -1,11 +1,11 @@
 #include "windows/clubrename/clubrenamedialog.h"
 
 #include "core/data/mainstate.h"
+#include "entry/clubdialogs/clubdialogs.h"
+#include "platform/ui/objectnames.h"
+#include "windows/clubmanagement/clubmanagementwindow.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
-#include "entry/clubdialogs/clubdialogs.h"
-#include "windows/clubmanagement/clubmanagementwindow.h"
-#include "platform/ui/objectnames.h"
 
 #include <QGridLayout>
 

@@ -2,10 +2,10 @@
 
 #include "entry/driverlists/driverlists.h"
 #include "entry/textfile/driverclubfile.h"
-#include "windows/exportdialogs/exportquestions.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/filechooser.h"
+#include "windows/exportdialogs/exportquestions.h"
 
 namespace textfile {
 

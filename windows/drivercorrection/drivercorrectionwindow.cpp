@@ -1,13 +1,13 @@
 #include "windows/drivercorrection/drivercorrectionwindow.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "entry/clubs/drivercorrection.h"
-#include "windows/clubmanagement/clubmanagementwindow.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/label.h"
 #include "platform/ui/objectnames.h"
+#include "windows/clubmanagement/clubmanagementwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -1,20 +1,20 @@
 #include "windows/driverdatabase/driverdatabasewindow.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "windows/driverdatabase/deletionquestions.h"
 #include "entry/driverlists/driverlists.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/store/store.h"
 #include "entry/typeahead/searchfield.h"
-#include "windows/participantentry/participantentrywindow.h"
-#include "windows/newclub/newclubdialog.h"
-#include "windows/driveredit/drivereditdialog.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/objectnames.h"
+#include "windows/driverdatabase/deletionquestions.h"
+#include "windows/driveredit/drivereditdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/newclub/newclubdialog.h"
+#include "windows/participantentry/participantentrywindow.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -251,9 +251,9 @@ void TForm22::showDriverAndClubs(DriverList driverList) {
     }
     // Waiting for the first showing, only the rows of the driver shown are read.
     const bool listNow = driverList == DriverList::Now;
-    const driverlists::View view =
-        driverlists::buildView(listNow ? driverlists::readDrivers(query()) : driverlists::readDriversNumbered(query(), aktPnmr),
-                            driverlists::readClubs(query()), aktPnmr, int(aktClnr));
+    const driverlists::View view = driverlists::buildView(
+        listNow ? driverlists::readDrivers(query()) : driverlists::readDriversNumbered(query(), aktPnmr),
+        driverlists::readClubs(query()), aktPnmr, int(aktClnr));
     if (listNow) {
         driverListPending.reset();
         ListBox1->Items().addAll(view.driverLines);
@@ -465,7 +465,8 @@ void TForm22::ComboBox3Enter() {
 typeahead::SearchActions TForm22::firstNameSearch() {
     typeahead::SearchActions actions;
     actions.onHit = [this](int, const QString& completed) {
-        const std::optional<driverlists::DriverRow> driver = driverlists::locateDriver(query(), ComboBox2->Text(), completed);
+        const std::optional<driverlists::DriverRow> driver =
+            driverlists::locateDriver(query(), ComboBox2->Text(), completed);
         if (!driver) return;
         aktPnmr = driver->pnmr;
         zeigeFahrerUndClubs();

@@ -3,15 +3,15 @@
 #include "entry/driverlists/driverlists.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "entry/clubdialogs/clubdialogs.h"
 #include "entry/typeahead/searchfield.h"
-#include "windows/participantentry/participantentrywindow.h"
-#include "windows/drivereditnewclub/drivereditnewclubdialog.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/objectnames.h"
+#include "windows/drivereditnewclub/drivereditnewclubdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/participantentry/participantentrywindow.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

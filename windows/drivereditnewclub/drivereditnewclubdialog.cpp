@@ -1,9 +1,9 @@
 #include "windows/drivereditnewclub/drivereditnewclubdialog.h"
 
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "entry/store/store.h"
 #include "windows/driveredit/drivereditdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 TForm30::TForm30(QWidget* parent) : clubdialogs::NewClubForm(QStringLiteral("Neuer Club...."), parent) {
     runFormCreate();

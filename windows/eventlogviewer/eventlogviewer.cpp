@@ -5,13 +5,13 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTimer>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "core/logs/logs.h"
 #include "core/logs/protocolsink.h"
-#include "platform/files/syserror.h"
 #include "core/logs/timedifference.h"
+#include "platform/files/syserror.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/objectnames.h"

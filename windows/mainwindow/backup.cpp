@@ -2,21 +2,21 @@
 // start-up one-shot that switches the backup on, checks for a newer
 // published version and proposes the first driver.
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
 #include "core/logs/logclock.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "core/settings/inifile.h"
 #include "core/settings/settingsfile.h"
-#include "windows/eventsettings/eventsettingsdialog.h"
 #include "output/dayfile/backupfiles.h"
 #include "output/dayfile/dayfile.h"
+#include "platform/dbase/database.h"
 #include "platform/net/network.h"
 #include "platform/shell/documents.h"
-#include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/statusbar.h"
+#include "windows/eventsettings/eventsettingsdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,9 +3,9 @@
 // how many the day holds now; afterwards the main window shows the day
 // read in.
 #include "core/data/mainstate.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "output/dayfile/dayfile.h"
 #include "platform/ui/dialogs.h"
+#include "windows/mainwindow/mainwindow.h"
 
 void TForm1::readDayFile(const QString& fileName) {
     if (fileName.isEmpty()) return;

@@ -6,14 +6,14 @@
 #include "core/devicelines/devicestate.h"
 #include "core/devicelines/devicetext.h"
 #include "core/devicelines/lineformats.h"
-#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "windows/eventlogviewer/eventlogviewer.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "core/serial/serialport.h"
-#include "windows/infoscreen/infoscreen.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/keys.h"
+#include "windows/eventlogviewer/eventlogviewer.h"
+#include "windows/forms/forms.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QCheckBox>

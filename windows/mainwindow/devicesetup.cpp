@@ -3,24 +3,24 @@
 #include "windows/mainwindow/devicesetup.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "core/logs/logs.h"
 #include "core/serial/serialport.h"
 #include "platform/comm/commtypes.h"
 #include "platform/comm/portmap.h"
-#include "windows/portdialog/portdialog.h"
 #include "platform/text/cp1252.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/portdialog/portdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHostAddress>
-#include "platform/ui/statusbar.h"
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtDebug>
 #include <stdexcept>
+#include "platform/ui/statusbar.h"
 
 namespace devicesetup {
 

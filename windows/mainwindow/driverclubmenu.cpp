@@ -2,8 +2,8 @@
 // database written to one text file and read back from it.
 #include "windows/mainwindow/mainwindow.h"
 
-#include "windows/driverclubfile/driverclubfiledialogs.h"
 #include "entry/textfile/driverclubfile.h"
+#include "windows/driverclubfile/driverclubfiledialogs.h"
 
 void TForm1::FahrerDatenbankspeichern1Click() { textfile::schreibeFahrerDatei(*Query1); }
 

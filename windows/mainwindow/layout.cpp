@@ -1,9 +1,9 @@
 // The main window's controls and their places. Fixed positions, as the
 // input panels are moved by their Left (Eingabe rechts); the whole surface
 // scrolls when the window is smaller than it.
-#include "windows/mainwindow/mainwindow.h"
-#include "platform/ui/statusbar.h"
 #include "platform/ui/place.h"
+#include "platform/ui/statusbar.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QCheckBox>
 #include <QFont>

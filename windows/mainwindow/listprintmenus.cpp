@@ -1,13 +1,13 @@
 // Menu items of the main window for the starter and error lists, the
 // overall and ladies' ranking and the certificates.
 #include "core/data/mainstate.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "output/certificates/certificatefile.h"
-#include "windows/exportdialogs/exportquestions.h"
 #include "output/certificates/certificateprint.h"
 #include "output/listprint/participantsheets.h"
 #include "output/listprint/rankingprint.h"
 #include "platform/ui/dialogs.h"
+#include "windows/exportdialogs/exportquestions.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QAction>
 

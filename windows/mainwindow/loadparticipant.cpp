@@ -3,16 +3,16 @@
 #include "windows/mainwindow/mainwindow.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/listrows.h"
-#include "windows/mainwindow/loggedstep.h"
 #include "core/lists/listqueries.h"
 #include "core/logs/logs.h"
 #include "core/runlogic/numbers.h"
 #include "core/runlogic/participantrow.h"
 #include "core/runlogic/runstate.h"
-#include "windows/infoscreen/infoscreen.h"
 #include "platform/dbase/database.h"
+#include "windows/forms/forms.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/listrows.h"
+#include "windows/mainwindow/loggedstep.h"
 
 #include <QTimer>
 

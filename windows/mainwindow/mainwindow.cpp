@@ -5,10 +5,10 @@
 
 #include "core/data/tables.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/tablerepair.h"
 #include "core/serial/serialport.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
+#include "windows/mainwindow/tablerepair.h"
 
 #include <QCoreApplication>
 #include <QStringList>

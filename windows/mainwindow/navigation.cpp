@@ -3,15 +3,15 @@
 // standings, the shown participant's labels open the dialogs that change
 // his data, and the hover feedback marks what can be clicked.
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/listclick.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "windows/infoscreen/infoscreen.h"
-#include "windows/startnumberchange/startnumberchangedialog.h"
-#include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
-#include "windows/classchange/classchangedialog.h"
 #include "entry/clubs/clublists.h"
+#include "windows/classchange/classchangedialog.h"
+#include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
+#include "windows/forms/forms.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/listclick.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/startnumberchange/startnumberchangedialog.h"
 
 #include <QCheckBox>
 

@@ -2,8 +2,8 @@
 // blinking rows of the run being driven.
 #include "core/devicelines/nextdriverrules.h"
 #include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QTimer>

@@ -1,10 +1,10 @@
 // The shown participant on both screens, the interim standings after run 1
 // in the overall list, and the choice of a line in the still-to-drive list.
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
 #include "core/lists/listqueries.h"
 #include "core/lists/rankingline.h"
 #include "core/lists/startnumber.h"
+#include "windows/forms/forms.h"
 #include "windows/infoscreen/infoscreen.h"
 #include "windows/mainwindow/mainwindow.h"
 

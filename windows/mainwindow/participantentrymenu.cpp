@@ -1,11 +1,11 @@
 // The main window's ways into the participant entry: the menu item, and
 // the driver edit dialog for the participant it shows.
 #include "core/data/mainstate.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
 #include "windows/participantentry/participantentrywindow.h"
-#include "platform/ui/dialogs.h"
-#include "platform/ui/form.h"
 
 #include <exception>
 

@@ -4,15 +4,15 @@
 #include "windows/mainwindow/mainwindow.h"
 
 #include "core/data/mainstate.h"
-#include "windows/mainwindow/pointsgrid.h"
 #include "output/cuppoints/pointstable.h"
 #include "output/resultprint/classexport.h"
-#include "windows/exportdialogs/exportquestions.h"
 #include "output/resultprint/classresult.h"
 #include "output/resultprint/points.h"
 #include "platform/dbase/database.h"
 #include "platform/print/printer.h"
 #include "platform/ui/dialogs.h"
+#include "windows/exportdialogs/exportquestions.h"
+#include "windows/mainwindow/pointsgrid.h"
 
 #include <QAction>
 

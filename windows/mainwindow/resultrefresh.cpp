@@ -5,8 +5,8 @@
 #include "core/data/mainstate.h"
 #include "core/lists/listqueries.h"
 #include "core/lists/rankingline.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "core/timetext/timetext.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QScopedValueRollback>
 

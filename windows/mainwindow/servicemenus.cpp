@@ -1,12 +1,12 @@
 // Main-window handlers of the error-log mail and the two-PC network set-up.
 // No menu item is bound to them; they stay callable for the maker's support.
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "output/services/errormail.h"
 #include "output/services/networksetup.h"
-#include "windows/networksetup/networksetupwindow.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/edit.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/networksetup/networksetupwindow.h"
 
 // The mail goes out beside the window; its outcome is told when it is known.
 void TForm1::Fehlerberichtsenden1Click() {

@@ -2,13 +2,13 @@
 // written before the serial port closes, the reuse list is saved last.
 #include "windows/mainwindow/mainwindow.h"
 
-#include "windows/mainwindow/backlist.h"
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
 #include "core/serial/serialport.h"
 #include "core/settings/settingsfile.h"
-#include "windows/eventsettings/eventsettingsdialog.h"
 #include "platform/ui/guard.h"
+#include "windows/eventsettings/eventsettingsdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/backlist.h"
 
 #include <QTcpSocket>
 

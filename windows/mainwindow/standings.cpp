@@ -1,12 +1,12 @@
 // The class standings in three views, mirrored on the info screen and
 // rebuilt from the table on every refresh.
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/listrows.h"
 #include "core/lists/listqueries.h"
 #include "core/lists/standingsline.h"
-#include "windows/mainwindow/mainwindow.h"
+#include "windows/forms/forms.h"
 #include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/listrows.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QFontMetrics>
 #include <QHash>

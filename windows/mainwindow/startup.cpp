@@ -3,20 +3,20 @@
 // 520/540/545.
 #include "windows/mainwindow/mainwindow.h"
 
-#include "windows/mainwindow/backlist.h"
 #include "core/data/mainstate.h"
 #include "core/data/repair.h"
+#include "core/data/version.h"
 #include "core/datafolder/datafolder.h"
 #include "core/serial/handlererrors.h"
-#include "output/layout/printnotice.h"
-#include "output/layout/listjob.h"
 #include "core/settings/settingsfile.h"
-#include "core/data/version.h"
+#include "output/layout/listjob.h"
+#include "output/layout/printnotice.h"
 #include "platform/dbase/database.h"
 #include "platform/shell/folders.h"
 #include "platform/shell/printers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "windows/mainwindow/backlist.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 // The participants of the current class who have no total yet, from which
 // the operator and the next-driver proposal pick the next start number.
 #include "core/data/mainstate.h"
-#include "windows/mainwindow/listrows.h"
 #include "core/lists/listqueries.h"
 #include "core/lists/rankingline.h"
 #include "core/lists/startnumber.h"
 #include "core/logs/logs.h"
+#include "windows/mainwindow/listrows.h"
 #include "windows/mainwindow/mainwindow.h"
 
 #include <QScopeGuard>

@@ -4,17 +4,17 @@
 #include "windows/mainwindow/mainwindow.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/loggedstep.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/namesearch.h"
 #include "core/runlogic/numbers.h"
 #include "core/runlogic/runstate.h"
 #include "core/runlogic/runstore.h"
 #include "core/runlogic/seconds.h"
 #include "core/timetext/timetext.h"
-#include "windows/infoscreen/infoscreen.h"
 #include "platform/ui/dialogs.h"
+#include "windows/forms/forms.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/loggedstep.h"
+#include "windows/mainwindow/namesearch.h"
 
 #include <QTimer>
 #include <utility>

@@ -1,9 +1,9 @@
 // Menu items of the main window for the team scoring, and the writer of the
 // result pages for the web site.
-#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "output/html/resultsite.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 #include "windows/teamscoring/teamscoringwindow.h"
 
 #include <exception>

@@ -2,18 +2,18 @@
 // with its keys, the reuse list and the subtraction of a previous clock
 // reading.
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
 #include "core/lists/listqueries.h"
 #include "core/lists/receivedtime.h"
 #include "core/lists/reuselist.h"
 #include "core/lists/startnumber.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "core/timetext/timetext.h"
-#include "windows/infoscreen/infoscreen.h"
-#include "windows/participantentry/participantentrywindow.h"
 #include "platform/shell/documents.h"
 #include "platform/ui/dialogs.h"
+#include "windows/forms/forms.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/participantentry/participantentrywindow.h"
 
 #include <QTimer>
 #include <algorithm>

@@ -3,18 +3,18 @@
 #include "windows/mainwindow/mainwindow.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/aboutbox/aboutbox.h"
-#include "windows/eventlogviewer/eventlogviewer.h"
 #include "core/settings/settingsfile.h"
-#include "windows/eventsettings/eventsettingsdialog.h"
-#include "windows/timecorrection/timecorrectiondialog.h"
-#include "windows/clubmanagement/clubmanagementwindow.h"
-#include "windows/participantentry/participantentrywindow.h"
-#include "windows/startnumberchange/startnumberchangedialog.h"
-#include "windows/driverdatabase/driverdatabasewindow.h"
 #include "platform/shell/folders.h"
 #include "platform/shell/paths.h"
+#include "windows/aboutbox/aboutbox.h"
+#include "windows/clubmanagement/clubmanagementwindow.h"
+#include "windows/driverdatabase/driverdatabasewindow.h"
+#include "windows/eventlogviewer/eventlogviewer.h"
+#include "windows/eventsettings/eventsettingsdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/participantentry/participantentrywindow.h"
+#include "windows/startnumberchange/startnumberchangedialog.h"
+#include "windows/timecorrection/timecorrectiondialog.h"
 
 #include <QDir>
 

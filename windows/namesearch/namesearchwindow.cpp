@@ -1,11 +1,11 @@
 #include "windows/namesearch/namesearchwindow.h"
 
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "entry/typeahead/searchfield.h"
-#include "windows/participantentry/participantentrywindow.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/objectnames.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/participantentry/participantentrywindow.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 #include "windows/newclub/newclubdialog.h"
 
+#include "entry/store/store.h"
+#include "windows/clubmanagement/clubmanagementwindow.h"
+#include "windows/driverdatabase/driverdatabasewindow.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
-#include "windows/clubmanagement/clubmanagementwindow.h"
-#include "entry/store/store.h"
-#include "windows/driverdatabase/driverdatabasewindow.h"
 
 TForm20::TForm20(QWidget* parent) : clubdialogs::NewClubForm(QStringLiteral("Neuen Club aufnehmen:"), parent) {
     runFormCreate();

@@ -1,20 +1,20 @@
 #include "windows/participantentry/participantentrywindow.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
+#include "core/logs/logs.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/participant/entrytexts.h"
 #include "entry/participant/startnumbers.h"
-#include "windows/driverdatabase/driverdatabasewindow.h"
-#include "windows/driveredit/drivereditdialog.h"
-#include "core/logs/logs.h"
 #include "entry/typeahead/searchfield.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/objectnames.h"
+#include "windows/driverdatabase/driverdatabasewindow.h"
+#include "windows/driveredit/drivereditdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -5,9 +5,9 @@
 // start-number field commits. Shown from the main menu, by the time
 // assignment for an unregistered start number and by the name search.
 
+#include "entry/participant/columnfit.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/participant/driverlookup.h"
-#include "entry/participant/columnfit.h"
 #include "entry/typeahead/searchfield.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"

@@ -5,18 +5,18 @@
 // print, draw).
 #include "core/data/exclusive.h"
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "entry/participant/classlist.h"
 #include "entry/participant/drivereditdata.h"
 #include "entry/participant/entrytexts.h"
-#include "windows/participantentry/participantentrywindow.h"
-#include "windows/startnumberdraw/startnumberdrawwindow.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/participantentry/participantentrywindow.h"
+#include "windows/startnumberdraw/startnumberdrawwindow.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,8 +1,5 @@
 #include "windows/portdialog/portdialog.h"
 
-#include "windows/mainwindow/devicesetup.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
@@ -10,6 +7,9 @@
 #include "platform/ui/objectnames.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/place.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/devicesetup.h"
+#include "windows/mainwindow/mainwindow.h"
 
 Tform45::Tform45(QWidget* parent) : ui::Form(parent) {
     buildLayout();

@@ -1,12 +1,12 @@
 #include "windows/startnumberchange/startnumberchangedialog.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "entry/changes/participantchanges.h"
 #include "entry/participant/startnumbers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/objectnames.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QGridLayout>
 

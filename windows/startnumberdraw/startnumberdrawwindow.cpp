@@ -1,17 +1,17 @@
 #include "windows/startnumberdraw/startnumberdrawwindow.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "entry/draw/drawstore.h"
 #include "entry/draw/random.h"
 #include "entry/participant/entrytexts.h"
-#include "windows/participantentry/participantentrywindow.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/objectnames.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/participantentry/participantentrywindow.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,10 +1,10 @@
 #include "windows/teamscoring/teamprintdialogs.h"
 
-#include "windows/exportdialogs/exportquestions.h"
 #include "output/teams/teamprint.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/filechooser.h"
+#include "windows/exportdialogs/exportquestions.h"
 
 namespace {
 

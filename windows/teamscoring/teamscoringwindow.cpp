@@ -1,12 +1,12 @@
 #include "windows/teamscoring/teamscoringwindow.h"
 
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "windows/teamscoring/teamprintdialogs.h"
 #include "output/teams/teamprint.h"
 #include "output/teams/teamsql.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/objectnames.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/teamscoring/teamprintdialogs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -3,11 +3,11 @@
 #include "core/correction/correctionfields.h"
 #include "core/correction/runcorrection.h"
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "core/runlogic/seconds.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/objectnames.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QGridLayout>
 

@@ -5,8 +5,8 @@
 #include "platform/dbase/database.h"
 #include "tests/support/mainfixture.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace {
 

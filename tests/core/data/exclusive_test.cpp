@@ -6,9 +6,9 @@
 #include "platform/dbase/database.h"
 #include "tests/core/data/dbffixture.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace {
@@ -17,8 +17,7 @@ namespace {
 class OtherHolder {
   public:
     OtherHolder(const QString& folder, const char* mode) {
-        process_.start(QStringLiteral(QB_HOLD_TABLE),
-                       {folder, "fahrer.dbf", QString::fromLatin1(mode)});
+        process_.start(QStringLiteral(QB_HOLD_TABLE), {folder, "fahrer.dbf", QString::fromLatin1(mode)});
         ready_ = process_.waitForReadyRead(10000) && process_.readLine().trimmed() == "bereit";
     }
     ~OtherHolder() {

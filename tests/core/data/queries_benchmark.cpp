@@ -35,12 +35,12 @@
 #include "tests/support/dbflevel7.h"
 #include "tests/support/racedayfill.h"
 
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>

@@ -4,10 +4,10 @@
 #include "tests/core/data/dbffixture.h"
 #include "tests/support/testenv.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 namespace {
 

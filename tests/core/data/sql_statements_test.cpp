@@ -13,10 +13,10 @@
 #include "platform/dbase/database.h"
 #include "tests/core/data/dbffixture.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 

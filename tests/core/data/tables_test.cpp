@@ -1,16 +1,16 @@
 // The empty event tables: what they are created with, and that they hold
 // every value the race day writes.
 
-#include "core/data/mainstate.h"
 #include "core/data/tables.h"
+#include "core/data/mainstate.h"
 #include "platform/dbase/database.h"
 #include "tests/core/data/dbffixture.h"
 
+#include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

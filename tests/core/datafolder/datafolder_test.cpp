@@ -7,9 +7,9 @@
 #include "tests/support/killedwrite.h"
 #include "tests/support/testenv.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 namespace {
 

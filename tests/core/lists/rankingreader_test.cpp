@@ -3,14 +3,14 @@
 // changed in between -- a store, a driver or club changed here or by
 // another program, a driver number held twice, a participant without a
 // driver, deleted or given another driver.
+#include "core/lists/rankingreader.h"
 #include "core/data/tables.h"
 #include "core/lists/listqueries.h"
-#include "core/lists/rankingreader.h"
 #include "platform/dbase/database.h"
 
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/runlogic/numbers.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 namespace {
 

@@ -3,8 +3,8 @@
 // this process can grow past `bytes` (writes beyond fail with EFBIG, as
 // writes to a full disk fail with ENOSPC).
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 class FileSizeLimit {
   public:

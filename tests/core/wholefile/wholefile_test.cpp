@@ -5,11 +5,11 @@
 #include "tests/core/wholefile/filesizelimit.h"
 #include "tests/support/testenv.h"
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
 

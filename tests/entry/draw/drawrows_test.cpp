@@ -3,9 +3,9 @@
 #include "entry/draw/drawrows.h"
 #include "entry/draw/random.h"
 
+#include <gtest/gtest.h>
 #include <QTime>
 #include <algorithm>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/dbase/database.h"
 #include "tests/core/data/dbffixture.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "entry/participant/drivereditdata.h"
 #include "entry/participant/driverlookup.h"
+#include "entry/participant/drivereditdata.h"
 #include "tests/entry/participant/entrytables.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // A temporary event folder with a connection, for the entry's statements.
 
-#include "tests/support/mainfixture.h"
 #include "platform/dbase/database.h"
+#include "tests/support/mainfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "platform/dbase/database.h"
 #include "tests/core/data/dbffixture.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,8 +2,8 @@
 // questions around an existing file.
 
 #include "entry/textfile/driverclubfile.h"
-#include "windows/driverclubfile/driverclubfiledialogs.h"
 #include "platform/ui/filechooser.h"
+#include "windows/driverclubfile/driverclubfiledialogs.h"
 
 #include "core/data/tables.h"
 #include "platform/dbase/database.h"
@@ -11,10 +11,10 @@
 #include "tests/core/data/dbffixture.h"
 #include "tests/support/testenv.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

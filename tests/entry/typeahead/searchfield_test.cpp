@@ -5,9 +5,9 @@
 #include "platform/ui/combobox.h"
 #include "platform/ui/form.h"
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

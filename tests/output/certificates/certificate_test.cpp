@@ -1,5 +1,5 @@
-#include "core/data/mainstate.h"
 #include "output/certificates/certificate.h"
+#include "core/data/mainstate.h"
 #include "platform/print/recordingprinter.h"
 
 #include <gtest/gtest.h>

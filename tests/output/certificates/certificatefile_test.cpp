@@ -1,9 +1,9 @@
 #include "output/certificates/certificatefile.h"
-#include "windows/exportdialogs/exportquestions.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/filechooser.h"
 #include "tests/output/listprint/printfixture.h"
 #include "tests/support/exportcolumns.h"
+#include "windows/exportdialogs/exportquestions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "core/logs/logs.h"
 #include "output/certificates/certificateprint.h"
+#include "core/logs/logs.h"
 #include "tests/output/listprint/printfixture.h"
 
 namespace {

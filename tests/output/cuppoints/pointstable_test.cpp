@@ -1,15 +1,15 @@
 // Reads tests/fixtures/mw_punkte.xls (see tests/platform/xls for its
 // contents): sheet A1:K31, starters 1..10 in row 1, places 1..30 in column A.
-#include "core/data/mainstate.h"
-#include "windows/mainwindow/pointsgrid.h"
 #include "output/cuppoints/pointstable.h"
+#include "core/data/mainstate.h"
 #include "platform/xls/xlsreader.h"
 #include "tests/support/testenv.h"
+#include "windows/mainwindow/pointsgrid.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace cuppoints;
 

@@ -3,9 +3,9 @@
 #include "core/wholefile/wholefile.h"
 #include "tests/support/testenv.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 using namespace dayfile;
 

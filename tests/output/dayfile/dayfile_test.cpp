@@ -7,18 +7,18 @@
 #include "tests/core/wholefile/filesizelimit.h"
 #include "tests/support/testenv.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QFile>
-#include <gtest/gtest.h>
+#include <QFileInfo>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <random>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 

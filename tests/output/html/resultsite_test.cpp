@@ -1,17 +1,17 @@
 // Writing the result pages from an event folder into the application-data
 // folder, with a failing page logged and the others still written.
+#include "output/html/resultsite.h"
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
 #include "core/logs/logs.h"
-#include "output/html/resultsite.h"
 #include "platform/dbase/database.h"
 #include "platform/text/cp1252.h"
 #include "tests/support/testenv.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

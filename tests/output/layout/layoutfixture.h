@@ -4,8 +4,8 @@
 #include "core/data/mainstate.h"
 #include "output/layout/listjob.h"
 #include "output/layout/pagegrid.h"
-#include "platform/print/recordingprinter.h"
 #include "output/layout/printnotice.h"
+#include "platform/print/recordingprinter.h"
 #include "platform/ui/scripteddialogs.h"
 #include "tests/support/testenv.h"
 

@@ -1,5 +1,5 @@
-#include "core/logs/logs.h"
 #include "output/listprint/rankingprint.h"
+#include "core/logs/logs.h"
 #include "tests/output/listprint/printfixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "output/listprint/participantsheets.h"
 #include "output/listprint/rankingrows.h"
+#include "output/listprint/participantsheets.h"
 
 #include <gtest/gtest.h>
 

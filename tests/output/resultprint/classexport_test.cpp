@@ -1,8 +1,8 @@
 #include "output/resultprint/classexport.h"
-#include "windows/exportdialogs/exportquestions.h"
 #include "platform/text/cp1252.h"
 #include "tests/output/resultprint/resultfixture.h"
 #include "tests/support/exportcolumns.h"
+#include "windows/exportdialogs/exportquestions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "output/layout/pagegrid.h"
 #include "output/resultprint/classresult.h"
+#include "output/layout/pagegrid.h"
 #include "tests/output/resultprint/resultfixture.h"
 
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
-#include "output/cuppoints/pointstable.h"
 #include "output/resultprint/points.h"
+#include "output/cuppoints/pointstable.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -3,15 +3,15 @@
 // it, scripted message boxes, and a recording printer and a chosen file in
 // place of the real ones.
 #include "core/data/mainstate.h"
+#include "output/layout/printnotice.h"
 #include "platform/dbase/database.h"
 #include "platform/print/recordingprinter.h"
 #include "platform/ui/filechooser.h"
-#include "output/layout/printnotice.h"
 #include "platform/ui/scripteddialogs.h"
 #include "tests/support/mainfixture.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace resulttest {

@@ -1,6 +1,6 @@
+#include "output/services/errormail.h"
 #include "core/data/mainstate.h"
 #include "core/logs/logs.h"
-#include "output/services/errormail.h"
 #include "platform/net/fakenetwork.h"
 #include "tests/support/testenv.h"
 

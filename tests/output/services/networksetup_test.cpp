@@ -1,7 +1,7 @@
 // The set-up's steps over recorded commands: which command lines run in
 // which order, and what the operator is told.
-#include "core/data/mainstate.h"
 #include "output/services/networksetup.h"
+#include "core/data/mainstate.h"
 #include "platform/dbase/database.h"
 #include "platform/net/commands.h"
 #include "tests/support/testenv.h"

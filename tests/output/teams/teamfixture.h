@@ -3,16 +3,16 @@
 // it, scripted message boxes, and a recording printer and a chosen file in
 // place of the real ones.
 #include "core/data/mainstate.h"
+#include "core/data/tables.h"
 #include "output/teams/teamlines.h"
 #include "platform/dbase/database.h"
 #include "platform/print/recordingprinter.h"
 #include "platform/ui/filechooser.h"
 #include "platform/ui/scripteddialogs.h"
-#include "core/data/tables.h"
 #include "tests/support/testenv.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace teamtest {

@@ -1,10 +1,10 @@
 // The team print on a recording printer and the team file offered after it.
-#include "output/layout/pagegrid.h"
 #include "output/teams/teamprint.h"
-#include "windows/teamscoring/teamprintdialogs.h"
+#include "output/layout/pagegrid.h"
 #include "platform/text/cp1252.h"
 #include "tests/output/teams/teamfixture.h"
 #include "tests/support/exportcolumns.h"
+#include "windows/teamscoring/teamprintdialogs.h"
 
 #include <QDir>
 #include <QFile>

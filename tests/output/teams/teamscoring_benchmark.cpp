@@ -9,25 +9,25 @@
 //
 // One command runs them all: scripts/benchmark.sh teams
 
-#include "windows/forms/forms.h"
-#include "windows/teamscoring/teamscoringwindow.h"
 #include "platform/dbase/database.h"
-#include "tests/support/mainfixture.h"
 #include "tests/support/benchfigures.h"
 #include "tests/support/callgrindtoggle.h"
+#include "tests/support/mainfixture.h"
 #include "tests/support/racedayfill.h"
+#include "windows/forms/forms.h"
+#include "windows/teamscoring/teamscoringwindow.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
-#include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <fcntl.h>
+#include <unistd.h>
+#include <atomic>
 #include <optional>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {

@@ -3,9 +3,9 @@
 #include "dbasetestutil.h"
 #include "tests/support/testenv.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 using dbase::EDatabaseError;
 

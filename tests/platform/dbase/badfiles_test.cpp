@@ -3,13 +3,13 @@
 
 #include "dbasetestutil.h"
 
+#include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QMap>
 #include <functional>
-#include <gtest/gtest.h>
-#include <sys/mount.h>
 
 using dbtest::Folder;
 

@@ -10,9 +10,9 @@
 #include "output/dayfile/dayfile.h"
 #include "platform/dbase/database.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 

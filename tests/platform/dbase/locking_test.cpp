@@ -3,11 +3,11 @@
 #include "dbasetestutil.h"
 #include "platform/dbase/tablefile.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QElapsedTimer>
 
 using dbase::EDatabaseError;
 using dbase::TTable;

@@ -4,8 +4,8 @@
 
 #include "dbasetestutil.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
+#include <QDir>
 
 using dbtest::Folder;
 

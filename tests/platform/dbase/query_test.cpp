@@ -2,10 +2,10 @@
 
 #include "dbasetestutil.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QFile>
 
 using dbase::EDatabaseError;
 using dbase::TQuery;

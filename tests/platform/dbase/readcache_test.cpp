@@ -6,11 +6,11 @@
 #include "platform/dbase/keyindex.h"
 #include "platform/dbase/tablefile.h"
 
+#include <gtest/gtest.h>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QThread>
-#include <gtest/gtest.h>
 
 using dbtest::Folder;
 

@@ -3,13 +3,13 @@
 
 #include "dbasetestutil.h"
 
-#include <QJsonObject>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
+#include <QJsonObject>
+#include <csignal>
 
 using dbase::EDatabaseError;
 using dbase::EFieldValueError;

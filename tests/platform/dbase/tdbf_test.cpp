@@ -3,8 +3,8 @@
 
 #include "dbasetestutil.h"
 
-#include <QJsonObject>
 #include <gtest/gtest.h>
+#include <QJsonObject>
 
 using dbtest::Folder;
 

@@ -3,11 +3,11 @@
 
 #include "tests/support/testenv.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "platform/text/tabfield.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 
 TEST(TabField, AgreesWithSectionOnEveryFieldOfOddLines) {
     const QString lines[] = {"", "12", " 12 \tMüller Anna\tx\t\t", "\t\tx", "7\t\t\tx\tlast ", "\t"};

@@ -1,9 +1,9 @@
-#include "kittest.h"
 #include "platform/ui/combobox.h"
-#include "platform/ui/edit.h"
+#include <gtest/gtest.h>
 #include <QClipboard>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
+#include "kittest.h"
+#include "platform/ui/edit.h"
 
 namespace {
 

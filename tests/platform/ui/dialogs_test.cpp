@@ -1,13 +1,13 @@
 #include "platform/ui/dialogs.h"
-#include "platform/ui/guard.h"
-#include "platform/ui/scripteddialogs.h"
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <stdexcept>
+#include "platform/ui/guard.h"
+#include "platform/ui/scripteddialogs.h"
 
 namespace {
 

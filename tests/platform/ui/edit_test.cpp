@@ -1,7 +1,7 @@
-#include "kittest.h"
 #include "platform/ui/edit.h"
 #include <gtest/gtest.h>
 #include <functional>
+#include "kittest.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // then the folder of the file last chosen of that kind.
 #include "platform/ui/filechooser.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 namespace {
 

@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <stdexcept>
 #include "kittest.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
-#include <QApplication>
-#include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace {
 

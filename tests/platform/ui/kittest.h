@@ -1,12 +1,12 @@
 #pragma once
 // Small helpers of the window kit's tests.
-#include "platform/ui/form.h"
-#include "platform/ui/scripteddialogs.h"
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
+#include "platform/ui/form.h"
+#include "platform/ui/scripteddialogs.h"
 
 namespace kittest {
 

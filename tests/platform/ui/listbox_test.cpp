@@ -1,7 +1,7 @@
-#include "kittest.h"
 #include "platform/ui/listbox.h"
-#include "platform/ui/tabstops.h"
 #include <gtest/gtest.h>
+#include "kittest.h"
+#include "platform/ui/tabstops.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

@@ -3,8 +3,8 @@
 #include "kittest.h"
 #include "platform/ui/edit.h"
 
-#include <QScreen>
 #include <gtest/gtest.h>
+#include <QScreen>
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "platform/xls/xlsreader.h"
 #include "tests/support/testenv.h"
 
+#include <gtest/gtest.h>
+#include <malloc.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <malloc.h>
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/xls/xlsreader.h"
 #include "tests/support/testenv.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The add-driver form over the program's windows: a new driver under the
 // next number with the names typed in the participant entry, his club found
 // or created, and his entry for the day with the proposed start number.
+#include "windows/adddriver/adddriverwindow.h"
 #include "core/data/mainstate.h"
+#include "tests/support/tablewindow.h"
+#include "windows/drivercorrection/drivercorrectionwindow.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
 #include "windows/participantentry/participantentrywindow.h"
-#include "windows/adddriver/adddriverwindow.h"
-#include "windows/drivercorrection/drivercorrectionwindow.h"
-#include "tests/support/tablewindow.h"
 
 #include <QApplication>
 #include <QMenu>

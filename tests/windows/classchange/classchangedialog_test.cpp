@@ -1,10 +1,10 @@
 // The class change over the program's windows: opened and filled by a click
 // on the main window's class label.
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "windows/classchange/classchangedialog.h"
 #include "tests/entry/changes/changetables.h"
 #include "tests/support/dialogwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -1,19 +1,19 @@
 // The club management window over the program's windows, worked with the
 // keyboard, the mouse and its menus; the tables read back afterwards.
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "windows/clubmanagement/clubmanagementwindow.h"
-#include "windows/newclub/newclubdialog.h"
-#include "windows/clubrename/clubrenamedialog.h"
-#include "windows/driveredit/drivereditdialog.h"
 #include "platform/dbase/database.h"
 #include "tests/support/tablewindow.h"
+#include "windows/clubrename/clubrenamedialog.h"
+#include "windows/driveredit/drivereditdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/newclub/newclubdialog.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The club name correction and the club assignment over the program's
 // windows: opened by a click on the main window's club label.
-#include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "windows/clubassignment/clubassignmentdialog.h"
 #include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
+#include "core/data/mainstate.h"
 #include "tests/entry/changes/changetables.h"
 #include "tests/support/dialogwindow.h"
+#include "windows/clubassignment/clubassignmentdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -1,12 +1,12 @@
 // The club rename dialog and the new-club dialog of the driver and club
 // windows, worked with keys over the program's windows.
 
-#include "windows/forms/forms.h"
-#include "windows/clubmanagement/clubmanagementwindow.h"
 #include "platform/ui/button.h"
-#include "windows/newclub/newclubdialog.h"
-#include "windows/clubrename/clubrenamedialog.h"
 #include "tests/support/clubdialogfixture.h"
+#include "windows/clubmanagement/clubmanagementwindow.h"
+#include "windows/clubrename/clubrenamedialog.h"
+#include "windows/forms/forms.h"
+#include "windows/newclub/newclubdialog.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // The driver correction form over the program's windows: the driver row
 // edited in place, the club completed from its beginning, the participant
 // row following a club change only when the driver is saved.
-#include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/clubmanagement/clubmanagementwindow.h"
 #include "windows/drivercorrection/drivercorrectionwindow.h"
+#include "core/data/mainstate.h"
 #include "platform/dbase/database.h"
 #include "tests/support/tablewindow.h"
+#include "windows/clubmanagement/clubmanagementwindow.h"
+#include "windows/forms/forms.h"
 
 #include <QApplication>
 #include <QTableWidget>

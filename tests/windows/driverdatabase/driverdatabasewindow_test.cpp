@@ -2,21 +2,21 @@
 // keyboard and the mouse: searching, showing, adding, changing and deleting
 // drivers, the quick-entry mode and the duplicate clean-up, with the rows
 // read back from the tables.
-#include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/participantentry/participantentrywindow.h"
-#include "windows/newclub/newclubdialog.h"
 #include "windows/driverdatabase/driverdatabasewindow.h"
+#include "core/data/mainstate.h"
 #include "platform/dbase/database.h"
 #include "tests/core/data/dbffixture.h"
 #include "tests/support/mainfixture.h"
+#include "windows/forms/forms.h"
+#include "windows/newclub/newclubdialog.h"
+#include "windows/participantentry/participantentrywindow.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
-#include <QTest>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 

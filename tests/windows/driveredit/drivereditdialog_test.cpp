@@ -2,12 +2,12 @@
 // the main window open it, worked with keys and mouse clicks; the changed
 // rows read back through the program's connection.
 
+#include "windows/driveredit/drivereditdialog.h"
+#include "tests/support/clubdialogfixture.h"
+#include "windows/drivereditnewclub/drivereditnewclubdialog.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
 #include "windows/participantentry/participantentrywindow.h"
-#include "windows/driveredit/drivereditdialog.h"
-#include "windows/drivereditnewclub/drivereditnewclubdialog.h"
-#include "tests/support/clubdialogfixture.h"
 
 #include <QLineEdit>
 #include <QTest>

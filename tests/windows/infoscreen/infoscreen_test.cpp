@@ -1,15 +1,15 @@
 // The info screen for the spectators: its clock, the blinking run titles,
 // its place and size, and its contents kept current while it is hidden.
+#include "windows/infoscreen/infoscreen.h"
 #include "core/data/mainstate.h"
+#include "tests/support/mainfixture.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
-#include "windows/infoscreen/infoscreen.h"
-#include "tests/support/mainfixture.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 

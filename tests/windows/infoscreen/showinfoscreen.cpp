@@ -6,10 +6,10 @@
 
 #include "app/windows.h"
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "windows/infoscreen/infoscreen.h"
 #include "platform/ui/application.h"
+#include "windows/forms/forms.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QTimer>

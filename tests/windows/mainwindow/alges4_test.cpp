@@ -1,8 +1,8 @@
 // ALGE S4 lines from the simulated device at 9600 baud: what is listed,
 // what the info screen shows and what the four logs keep.
+#include "tests/windows/mainwindow/deviceinputfixture.h"
 #include "windows/eventlogviewer/eventlogviewer.h"
 #include "windows/infoscreen/infoscreen.h"
-#include "tests/windows/mainwindow/deviceinputfixture.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,17 +3,17 @@
 // the rows read back from the table.
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "tests/windows/mainwindow/deviceinputfixture.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QTest>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QFile>
+#include <QTest>
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The day file from the menu and the automatic backup in the main window.
 #include "core/data/mainstate.h"
-#include "windows/eventsettings/eventsettingsdialog.h"
-#include "windows/forms/forms.h"
 #include "output/dayfile/backupfiles.h"
 #include "platform/shell/documents.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/statusbar.h"
 #include "tests/windows/mainwindow/backupfixture.h"
+#include "windows/eventsettings/eventsettingsdialog.h"
+#include "windows/forms/forms.h"
 
 #include <QAction>
 #include <QApplication>

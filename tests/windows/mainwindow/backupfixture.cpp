@@ -1,17 +1,17 @@
 #include "tests/windows/mainwindow/backupfixture.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
 #include "core/logs/logclock.h"
 #include "core/logs/logs.h"
-#include "windows/eventsettings/eventsettingsdialog.h"
 #include "output/dayfile/backupfiles.h"
 #include "platform/dbase/database.h"
+#include "windows/eventsettings/eventsettingsdialog.h"
+#include "windows/forms/forms.h"
 
 #include <QApplication>
 #include <QDir>
-#include "platform/ui/statusbar.h"
 #include <QTimer>
+#include "platform/ui/statusbar.h"
 
 namespace {
 

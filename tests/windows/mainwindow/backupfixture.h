@@ -2,13 +2,13 @@
 // The main window over three participants with a fixed clock, a fake
 // network and file dialogs answered by the test.
 
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/net/fakenetwork.h"
 #include "platform/ui/filechooser.h"
 #include "tests/support/mainfixture.h"
+#include "windows/mainwindow/mainwindow.h"
 
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << list.join(", ").toStdString() << ']'; }

@@ -1,10 +1,10 @@
 #include "tests/windows/mainwindow/devicefixture.h"
 
+#include "core/serial/serialport.h"
+#include "platform/comm/fakecomm.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
-#include "core/serial/serialport.h"
 #include "windows/portdialog/portdialog.h"
-#include "platform/comm/fakecomm.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 
 #include "tests/support/mainfixture.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 class QAction;
 class TForm1;

@@ -6,17 +6,17 @@
 
 #include "core/data/mainstate.h"
 #include "core/devicelines/devicestate.h"
-#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "tests/windows/mainwindow/devicesimulator.h"
 #include "tests/support/mainfixture.h"
+#include "tests/windows/mainwindow/devicesimulator.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << list.join(" | ").toStdString() << ']'; }

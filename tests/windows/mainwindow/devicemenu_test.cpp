@@ -3,12 +3,12 @@
 #include "tests/windows/mainwindow/devicefixture.h"
 
 #include "core/data/mainstate.h"
-#include "windows/mainwindow/devicesetup.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "core/serial/serialport.h"
-#include "windows/portdialog/portdialog.h"
 #include "platform/comm/fakecomm.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/devicesetup.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/portdialog/portdialog.h"
 
 #include <QAction>
 #include <QCheckBox>

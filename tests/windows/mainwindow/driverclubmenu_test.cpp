@@ -1,15 +1,15 @@
 // The main window's "Datei" items for the driver and club file, over a
 // temporary event folder.
 
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/filechooser.h"
 #include "tests/support/mainfixture.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

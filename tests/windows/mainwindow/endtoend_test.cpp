@@ -5,10 +5,10 @@
 
 #include "core/data/mainstate.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/ui/form.h"
 #include "tests/windows/mainwindow/keyboard.h"
 #include "tests/windows/mainwindow/raceday.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // events on the shown window.
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "windows/infoscreen/infoscreen.h"
-#include "windows/namesearch/namesearchwindow.h"
 #include "platform/ui/form.h"
 #include "tests/windows/mainwindow/keyboard.h"
 #include "tests/windows/mainwindow/raceday.h"
+#include "windows/forms/forms.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/namesearch/namesearchwindow.h"
 
 #include <gtest/gtest.h>
 

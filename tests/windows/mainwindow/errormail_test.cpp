@@ -1,15 +1,15 @@
 // Sending the error log from the main window: the operator is told how it
 // went, and the window goes on taking keys while the servers are waited for.
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "core/settings/settingsfile.h"
 #include "platform/net/curlnetwork.h"
 #include "platform/net/fakenetwork.h"
 #include "platform/ui/edit.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QTimer>
-#include "tests/support/mainfixture.h"
 #include "tests/platform/net/dialogueserver.h"
+#include "tests/support/mainfixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>

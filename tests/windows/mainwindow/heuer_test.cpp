@@ -1,9 +1,9 @@
 // HEUER 502 lines at 2400 baud and HEUER CP 520/540/545 lines at 9600 baud
 // from the simulated device, the start impulse, and "Full Automatic"
 // assigning the received time to the proposed start number.
-#include "windows/infoscreen/infoscreen.h"
 #include "core/serial/serialport.h"
 #include "tests/windows/mainwindow/deviceinputfixture.h"
+#include "windows/infoscreen/infoscreen.h"
 
 #include <QApplication>
 #include <QFile>

@@ -23,22 +23,22 @@
 // worst case.
 #include "core/data/mainstate.h"
 #include "core/devicelines/devicestate.h"
-#include "windows/forms/forms.h"
-#include "windows/eventlogviewer/eventlogviewer.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "core/serial/serialport.h"
+#include "tests/support/mainfixture.h"
 #include "tests/windows/mainwindow/devicesimulator.h"
 #include "tests/windows/mainwindow/mainthreadbusy.h"
-#include "tests/support/mainfixture.h"
+#include "windows/eventlogviewer/eventlogviewer.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
-#include <QTimer>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>

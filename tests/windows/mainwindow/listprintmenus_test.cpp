@@ -1,18 +1,18 @@
 // The main window's print menu items reach the list and certificate prints
 // with their class.
 #include "core/data/mainstate.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/print/recordingprinter.h"
 #include "tests/support/mainfixture.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include "output/layout/listjob.h"
 #include "platform/dbase/database.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDate>
 #include <QTest>
 #include "platform/ui/form.h"
-#include <gtest/gtest.h>
 
 namespace {
 

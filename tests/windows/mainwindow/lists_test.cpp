@@ -4,19 +4,19 @@
 // standings and the fastest run of the day.
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
-#include "platform/dbase/database.h"
-#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "windows/infoscreen/infoscreen.h"
+#include "platform/dbase/database.h"
 #include "tests/support/mainfixture.h"
+#include "windows/forms/forms.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

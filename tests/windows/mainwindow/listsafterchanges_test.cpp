@@ -5,18 +5,18 @@
 // change is made through its menu entry or dialog, then the lists are read.
 #include "core/correction/correctionfields.h"
 #include "core/data/mainstate.h"
+#include "tests/support/mainfixture.h"
 #include "windows/forms/forms.h"
 #include "windows/infoscreen/infoscreen.h"
 #include "windows/mainwindow/mainwindow.h"
 #include "windows/timecorrection/timecorrectiondialog.h"
-#include "tests/support/mainfixture.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << list.join(", ").toStdString() << ']'; }

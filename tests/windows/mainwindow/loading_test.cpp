@@ -2,14 +2,14 @@
 // screens show and which run comes next.
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "windows/infoscreen/infoscreen.h"
 #include "tests/windows/mainwindow/raceday.h"
+#include "windows/forms/forms.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "tests/windows/mainwindow/startfixture.h"
 
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
 #include "windows/aboutbox/aboutbox.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "windows/eventsettings/eventsettingsdialog.h"
-#include "windows/timecorrection/timecorrectiondialog.h"
 #include "windows/driverdatabase/driverdatabasewindow.h"
 #include "windows/eventlogviewer/eventlogviewer.h"
+#include "windows/eventsettings/eventsettingsdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/timecorrection/timecorrectiondialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,17 +2,18 @@
 // the lines of the three lists, the class and view choosers, the hover
 // feedback and the labels of the shown participant.
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "core/serial/serialport.h"
-#include "windows/infoscreen/infoscreen.h"
-#include "windows/startnumberchange/startnumberchangedialog.h"
-#include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
-#include "windows/classchange/classchangedialog.h"
 #include "platform/comm/fakecomm.h"
 #include "tests/support/mainfixture.h"
+#include "windows/classchange/classchangedialog.h"
+#include "windows/clubnamecorrection/clubnamecorrectiondialog.h"
+#include "windows/forms/forms.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
+#include "windows/startnumberchange/startnumberchangedialog.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +22,6 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 

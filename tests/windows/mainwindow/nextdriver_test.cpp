@@ -1,16 +1,16 @@
 // The next-driver proposal in the main window: a class driven as proposed
 // from the first training to the last run 2, and the blinking run rows.
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "windows/infoscreen/infoscreen.h"
 #include "tests/support/mainfixture.h"
+#include "windows/forms/forms.h"
+#include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << list.join(", ").toStdString() << ']'; }

@@ -3,8 +3,8 @@
 // list a bogus time; a finish with a time no run can take is reported and
 // lists nothing.
 #include "core/devicelines/lineformats.h"
-#include "windows/eventlogviewer/eventlogviewer.h"
 #include "tests/windows/mainwindow/deviceinputfixture.h"
+#include "windows/eventlogviewer/eventlogviewer.h"
 
 #include <QTest>
 

@@ -2,18 +2,18 @@
 // class data export and the cup points variants, chosen as the operator
 // chooses them.
 #include "core/data/mainstate.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "output/layout/pagegrid.h"
 #include "output/layout/printnotice.h"
 #include "platform/print/recordingprinter.h"
-#include "tests/support/mainfixture.h"
 #include "tests/output/resultprint/resultfixture.h"
+#include "tests/support/mainfixture.h"
 #include "tests/support/testenv.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QFile>
 #include <QTableWidget>
-#include <gtest/gtest.h>
 
 using mainfixture::MainWindow;
 using resulttest::finisher;

@@ -2,18 +2,18 @@
 // triggered, questions answered Yes and No, rows read back from the table.
 
 #include "core/data/mainstate.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
-#include "tests/windows/mainwindow/shownparticipant.h"
 #include "tests/support/mainfixture.h"
+#include "tests/windows/mainwindow/shownparticipant.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -262,8 +262,7 @@ TEST_F(ScoringStateTest, DeletingTheDayRemovesEveryParticipantAndClearsTheEntry)
 // Another program holding the participants' table keeps the day whole.
 TEST_F(ScoringStateTest, DeletingTheDayWhileAnotherProgramHoldsTheTableDeletesNothing) {
     QProcess other;
-    other.start(QStringLiteral(QB_HOLD_TABLE),
-                {main.folder().path(), "teilnehmer.dbf", "shared"});
+    other.start(QStringLiteral(QB_HOLD_TABLE), {main.folder().path(), "teilnehmer.dbf", "shared"});
     ASSERT_TRUE(other.waitForReadyRead(10000));
     ASSERT_EQ(other.readLine().trimmed(), "bereit");
 

@@ -1,9 +1,9 @@
 #include "tests/windows/mainwindow/startfixture.h"
 
 #include "core/data/mainstate.h"
+#include "windows/eventsettings/eventsettingsdialog.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
-#include "windows/eventsettings/eventsettingsdialog.h"
 
 #include <QAction>
 #include <QTest>

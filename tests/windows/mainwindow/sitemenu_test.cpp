@@ -1,13 +1,13 @@
 // The main window's handler that writes the result pages.
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "output/html/resultsite.h"
 #include "platform/text/cp1252.h"
 #include "tests/support/mainfixture.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 namespace {
 

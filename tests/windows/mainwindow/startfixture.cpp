@@ -2,10 +2,10 @@
 
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "platform/shell/paths.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QDir>
 #include <QFile>

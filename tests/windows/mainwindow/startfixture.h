@@ -6,8 +6,8 @@
 #include "platform/ui/scripteddialogs.h"
 #include "tests/support/testenv.h"
 
-#include <QString>
 #include <gtest/gtest.h>
+#include <QString>
 #include <memory>
 
 class MainWindowFixture : public ::testing::Test {

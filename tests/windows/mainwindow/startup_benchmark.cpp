@@ -10,8 +10,6 @@
 #include "app/windows.h"
 #include "core/data/mainstate.h"
 #include "core/data/tables.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/scripteddialogs.h"
@@ -19,12 +17,14 @@
 #include "tests/support/callgrindtoggle.h"
 #include "tests/support/racedayfill.h"
 #include "tests/support/testenv.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
-#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/settings/settingsfile.h"
 #include "core/wholefile/wholefile.h"
 #include "output/dayfile/backupfiles.h"
-#include "platform/shell/folders.h"
 #include "platform/dbase/database.h"
+#include "platform/shell/folders.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/killedwrite.h"
 

@@ -21,27 +21,27 @@
 #include "tests/support/racedayfill.h"
 #include "tests/support/testenv.h"
 
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <benchmark/benchmark.h>
-#include <xcb/xcb.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstring>
-#include <csignal>
 #include <fcntl.h>
-#include <map>
-#include <cstdlib>
-#include <memory>
 #include <spawn.h>
-#include <stdexcept>
-#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;

@@ -2,20 +2,20 @@
 
 #include "app/windows.h"
 #include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "platform/ui/statusbar.h"
 #include "core/serial/serialport.h"
-#include "platform/dbase/database.h"
 #include "platform/comm/fakecomm.h"
+#include "platform/dbase/database.h"
 #include "platform/print/recordingprinter.h"
 #include "platform/shell/printers.h"
+#include "platform/ui/statusbar.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QScreen>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 

@@ -3,13 +3,13 @@
 // the cause, and the operator is told once which log and why.
 #include "core/data/mainstate.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "tests/support/mainfixture.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -38,8 +38,8 @@ TEST(StoredRun, ATimeLogThatCannotBeWrittenKeepsTheRunAndSaysWhichLogAndWhy) {
     press(Qt::Key_Return);
 
     EXPECT_DOUBLE_EQ(window.folder().value(7, "traing"), 72);
-    const QString cause = "Protokolldatei " + logs::timeProtocolLogPath() +
-                          " kann nicht geschrieben werden: Ist ein Ordner";
+    const QString cause =
+        "Protokolldatei " + logs::timeProtocolLogPath() + " kann nicht geschrieben werden: Ist ein Ordner";
     EXPECT_TRUE(mainfixture::readLog(logs::protocolLogPath()).contains("Fehler f4_3 - procedure F4exit_3 " + cause))
         << mainfixture::readLog(logs::protocolLogPath()).toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.dialogs().texts().isEmpty(); }, 2000));

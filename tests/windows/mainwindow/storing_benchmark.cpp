@@ -23,20 +23,20 @@
 // valgrind --tool=callgrind --collect-atstart=no only the stores are
 // counted (QB_BENCH_ITERATIONS sets fewer of them).
 
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/dbase/database.h"
-#include "tests/windows/mainwindow/keyboard.h"
-#include "tests/support/mainfixture.h"
 #include "tests/support/benchfigures.h"
-#include "tests/support/racedayfill.h"
 #include "tests/support/callgrindtoggle.h"
+#include "tests/support/mainfixture.h"
+#include "tests/support/racedayfill.h"
+#include "tests/windows/mainwindow/keyboard.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <ctime>
 #include <string>
 #include <vector>

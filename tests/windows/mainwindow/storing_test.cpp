@@ -3,13 +3,13 @@
 
 #include "core/data/mainstate.h"
 #include "core/logs/logs.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "platform/ui/form.h"
 #include "tests/windows/mainwindow/keyboard.h"
 #include "tests/windows/mainwindow/raceday.h"
+#include "windows/mainwindow/mainwindow.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace {
 

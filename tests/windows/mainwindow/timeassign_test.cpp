@@ -1,19 +1,19 @@
 // Assigning received times to start numbers on the main window, with real
 // key events: the list of received times, the reuse list and its file, the
 // keys of the start-number field and of the list, and the subtraction.
-#include "windows/mainwindow/backlist.h"
 #include "core/data/mainstate.h"
+#include "tests/support/mainfixture.h"
+#include "tests/windows/mainwindow/devicesimulator.h"
 #include "windows/forms/forms.h"
+#include "windows/mainwindow/backlist.h"
 #include "windows/mainwindow/mainwindow.h"
 #include "windows/participantentry/participantentrywindow.h"
-#include "tests/windows/mainwindow/devicesimulator.h"
-#include "tests/support/mainfixture.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace {

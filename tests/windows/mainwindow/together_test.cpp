@@ -3,9 +3,9 @@
 // a line split right after a complete one, and everything the device sent
 // while the main thread was held busy. Each line is handled in the order it
 // arrived, as if it had come alone, for each device family.
+#include "tests/windows/mainwindow/deviceinputfixture.h"
 #include "windows/eventlogviewer/eventlogviewer.h"
 #include "windows/infoscreen/infoscreen.h"
-#include "tests/windows/mainwindow/deviceinputfixture.h"
 
 #include <QTest>
 

@@ -4,12 +4,12 @@
 // it again, the status bar says so and then shows the backup state again,
 // and its times are listed.
 #include "core/serial/serialport.h"
-#include "tests/windows/mainwindow/deviceinputfixture.h"
 #include "tests/platform/comm/ptypair.h"
+#include "tests/windows/mainwindow/deviceinputfixture.h"
 
-#include "platform/ui/statusbar.h"
 #include <QDir>
 #include <QTest>
+#include "platform/ui/statusbar.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The points workbook chosen through the "Pokal-Runden" menu as the
 // operator chooses it, and the class print that takes its points.
 #include "core/data/mainstate.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "output/layout/pagegrid.h"
 #include "platform/print/recordingprinter.h"
 #include "tests/support/mainfixture.h"
 #include "tests/support/testenv.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QFile>
 #include <QTableWidget>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,18 +2,18 @@
 // over the day's participants: preselection, type-ahead, the offer to enter
 // a new participant, Esc back to the main window and "OK".
 
-#include "windows/forms/forms.h"
 #include "windows/mainwindow/namesearch.h"
+#include "platform/ui/form.h"
+#include "tests/support/mainfixture.h"
+#include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
 #include "windows/namesearch/namesearchwindow.h"
 #include "windows/participantentry/participantentrywindow.h"
-#include "platform/ui/form.h"
-#include "tests/support/mainfixture.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

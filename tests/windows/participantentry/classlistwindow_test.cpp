@@ -2,20 +2,20 @@
 // repeated start numbers, sorting, the in-place start-number edit, delete,
 // move and clear, worked with the mouse and the keyboard.
 #include "core/data/mainstate.h"
+#include "platform/dbase/database.h"
+#include "tests/support/mainfixture.h"
+#include "windows/driveredit/drivereditdialog.h"
 #include "windows/forms/forms.h"
 #include "windows/participantentry/participantentrywindow.h"
 #include "windows/startnumberdraw/startnumberdrawwindow.h"
-#include "windows/driveredit/drivereditdialog.h"
-#include "platform/dbase/database.h"
-#include "tests/support/mainfixture.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

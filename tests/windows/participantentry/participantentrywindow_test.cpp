@@ -1,25 +1,25 @@
 // The participant entry over the program's windows, worked from the
 // keyboard: surname, first name, class and start number, then the row as
 // another dBase program reads it.
-#include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
-#include "entry/participant/entrytexts.h"
 #include "windows/participantentry/participantentrywindow.h"
-#include "windows/driverdatabase/driverdatabasewindow.h"
-#include "windows/driveredit/drivereditdialog.h"
+#include "core/data/mainstate.h"
+#include "entry/participant/entrytexts.h"
 #include "platform/dbase/database.h"
 #include "tests/support/mainfixture.h"
+#include "windows/driverdatabase/driverdatabasewindow.h"
+#include "windows/driveredit/drivereditdialog.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTimer>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QTimer>
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "tests/windows/mainwindow/devicefixture.h"
 
 #include "core/data/mainstate.h"
+#include "core/serial/serialport.h"
+#include "platform/comm/fakecomm.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
-#include "core/serial/serialport.h"
 #include "windows/portdialog/portdialog.h"
-#include "platform/comm/fakecomm.h"
 
 #include <QAction>
 #include <QTest>

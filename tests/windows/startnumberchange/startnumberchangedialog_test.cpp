@@ -1,11 +1,11 @@
 // The start-number change over the program's windows: opened from the main
 // window's start-number label, committed by leaving the new-number field.
-#include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "windows/startnumberchange/startnumberchangedialog.h"
+#include "core/data/mainstate.h"
 #include "tests/entry/changes/changetables.h"
 #include "tests/support/dialogwindow.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QTest>

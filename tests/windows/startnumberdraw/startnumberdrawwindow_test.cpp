@@ -1,13 +1,14 @@
 // The start-number draw window opened from the participant entry: the
 // candidate block, drawing, hand corrections and writing, worked with the
 // mouse.
-#include "core/data/mainstate.h"
-#include "windows/forms/forms.h"
-#include "windows/participantentry/participantentrywindow.h"
 #include "windows/startnumberdraw/startnumberdrawwindow.h"
+#include "core/data/mainstate.h"
 #include "platform/dbase/database.h"
 #include "tests/support/mainfixture.h"
+#include "windows/forms/forms.h"
+#include "windows/participantentry/participantentrywindow.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -15,7 +16,6 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 

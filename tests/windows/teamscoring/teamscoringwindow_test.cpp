@@ -1,15 +1,15 @@
 // The team scoring window over the program's windows: opened from the main
 // menu, computing on the event folder, printing on a recording printer.
-#include "windows/forms/forms.h"
-#include "windows/mainwindow/mainwindow.h"
 #include "windows/teamscoring/teamscoringwindow.h"
 #include "platform/print/recordingprinter.h"
 #include "tests/support/mainfixture.h"
+#include "windows/forms/forms.h"
+#include "windows/mainwindow/mainwindow.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

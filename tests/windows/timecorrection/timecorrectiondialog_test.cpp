@@ -4,15 +4,15 @@
 #include "windows/timecorrection/timecorrectiondialog.h"
 
 #include "core/data/mainstate.h"
+#include "tests/support/mainfixture.h"
+#include "tests/windows/mainwindow/shownparticipant.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
-#include "tests/windows/mainwindow/shownparticipant.h"
-#include "tests/support/mainfixture.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
