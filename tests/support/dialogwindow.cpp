@@ -41,12 +41,7 @@ void DialogWindow::clickLine(ui::ListBox* box, int row, bool twice) {
 QStringList DialogWindow::rows(const QString& table, const QString& field, const QString& where) {
     dbase::TDatabase db;
     db.OpenFolder(window.folder().path());
-    dbase::TQuery read(db);
-    dbase::setSql(read, QString("select %1 from %2 where %3").arg(field, table, where));
-    read.Open();
-    QStringList values;
-    for (; !read.Eof(); read.Next()) values << read.FieldByName(field).AsString();
-    return values;
+    return mainfixture::columnValues(db, table, field, where);
 }
 
 }  // namespace changetest

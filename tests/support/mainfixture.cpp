@@ -114,6 +114,15 @@ std::map<int, DbfRow> EventFolder::readTeilnehmer() const {
     return rows;
 }
 
+QStringList columnValues(dbase::TDatabase& db, const QString& table, const QString& field, const QString& where) {
+    dbase::TQuery read(db);
+    dbase::setSql(read, QString("select %1 from %2 where %3").arg(field, table, where));
+    read.Open();
+    QStringList values;
+    for (; !read.Eof(); read.Next()) values << read.FieldByName(field).AsString();
+    return values;
+}
+
 double EventFolder::value(int startnr, const QString& field) const {
     dbase::TDatabase db;
     db.OpenFolder(folder_);

@@ -12,6 +12,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -92,6 +93,10 @@ class MainWindow {
     ui::ScopedDialogs useDialogs_{dialogs_};
     std::unique_ptr<ProgramWindows> windows_;
 };
+
+// One field of every row of a table that matches the condition, in table
+// order (e.g. columnValues(db, "fahrer", "clnr", "pnmr = 1012")).
+QStringList columnValues(dbase::TDatabase& db, const QString& table, const QString& field, const QString& where);
 
 // Text of a log file in Windows-1252 ("" when it does not exist).
 QString readLog(const QString& path);

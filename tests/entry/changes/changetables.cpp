@@ -8,12 +8,7 @@ ChangeTables::ChangeTables(const std::vector<mainfixture::Participant>& particip
 }
 
 QStringList ChangeTables::rows(const QString& table, const QString& field, const QString& where) {
-    dbase::TQuery read(db);
-    dbase::setSql(read, QString("select %1 from %2 where %3").arg(field, table, where));
-    read.Open();
-    QStringList values;
-    for (; !read.Eof(); read.Next()) values << read.FieldByName(field).AsString();
-    return values;
+    return mainfixture::columnValues(db, table, field, where);
 }
 
 mainfixture::Participant participant(int startnr, int klasse, int pnmr, int clubnummer) {
