@@ -23,25 +23,33 @@ dir="${BUILD_DIR:-build}"
 [ -f "$dir/build.ninja" ] || scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 
+# The benchmark is found by its target's name wherever the build put it:
+# test executables move when the tests are regrouped.
 run() {
-  local target="$1" binary="$2"
-  shift 2
+  local target="$1"
+  shift
   cmake --build "$dir" --target "$target" >/dev/null
+  local binary
+  binary="$(find "$dir/tests" -name "$target" -type f -perm -u+x -print -quit)"
+  if [ -z "$binary" ]; then
+    echo "benchmark $target not found under $dir/tests" >&2
+    exit 1
+  fi
   echo "== $target"
-  "$@" "$dir/$binary" "${options[@]}"
+  "$@" "$binary" "${options[@]}"
 }
 
 options=("$@")
 case "$which" in
-  storing | all) run qb_storing_benchmark tests/core/runstate/qb_storing_benchmark ;;&
-  queries | all) run qb_coredata_queries_benchmark tests/core/data/qb_coredata_queries_benchmark ;;&
-  teams | all) run teams_benchmark tests/output/teams/teams_benchmark ;;&
+  storing | all) run qb_storing_benchmark ;;&
+  queries | all) run qb_coredata_queries_benchmark ;;&
+  teams | all) run teams_benchmark ;;&
   startup | all)
-    run startup_benchmark tests/core/mainwindow/startup_benchmark
+    run startup_benchmark
     cmake --build "$dir" --target quirlbahn quirl-setup >/dev/null
-    run startup_process_benchmark tests/core/mainwindow/startup_process_benchmark tests/support/with-x11.sh
+    run startup_process_benchmark tests/support/with-x11.sh
     ;;&
-  device | all) run qb_deviceinput_latency_benchmark tests/core/deviceinput/qb_deviceinput_latency_benchmark ;;&
+  device | all) run qb_deviceinput_latency_benchmark ;;&
   storing | queries | teams | startup | device | all) ;;
   *)
     echo "usage: scripts/benchmark.sh [all|storing|queries|teams|startup|device] [benchmark options]" >&2

@@ -35,11 +35,18 @@ QString overallLineAfterPlace(const RankingRow& r) {
 }
 
 QString ladiesLine(int ladyNumber, const RankingRow& r) {
+    return ladiesLineNumber(ladyNumber, r) % ladiesLineAfterNumber(r);
+}
+
+QString ladiesLineNumber(int ladyNumber, const RankingRow& r) {
     // Withdrawn and excluded ladies hold no place, as in the overall list.
     const timetext::TotalCode code = timetext::totalCode(r.gesamt);
-    const QString number =
-        code == timetext::TotalCode::None ? QString::number(ladyNumber) : timetext::placeText(ladyNumber, code);
-    return tab % number % tab % QString::number(r.startnr) % tab % QStringView(r.name).left(rankingNameLength) % tab %
+    return tab %
+           (code == timetext::TotalCode::None ? QString::number(ladyNumber) : timetext::placeText(ladyNumber, code));
+}
+
+QString ladiesLineAfterNumber(const RankingRow& r) {
+    return tab % QString::number(r.startnr) % tab % QStringView(r.name).left(rankingNameLength) % tab %
            QStringView(r.club).left(clubLength) % tab % overallTotalText(r.gesamt, r.straf1, r.straf2);
 }
 

@@ -28,6 +28,9 @@ QString overallLineAfterPlace(const RankingRow& r);
 // TAB lady number TAB start number TAB name TAB club TAB total; a lady
 // with a code total shows "--." for her number, as the overall list does.
 QString ladiesLine(int ladyNumber, const RankingRow& r);
+// The pieces of the ladies' line: TAB number, and what follows it.
+QString ladiesLineNumber(int ladyNumber, const RankingRow& r);
+QString ladiesLineAfterNumber(const RankingRow& r);
 
 // number ". " TAB start number TAB name TAB TAB run 1; a name shorter than
 // 14 characters is followed by 17 blanks.

@@ -12,6 +12,7 @@ RankingLines::Known& RankingLines::known(const RankingRow& r) {
         k.row = r;
         k.afterPlace = overallLineAfterPlace(r);
         k.ladyNumber = 0;
+        k.ladiesAfterNumber.clear();
     }
     return k;
 }
@@ -32,8 +33,11 @@ QString RankingLines::overall(int row, const RankingRow& r) {
 QString RankingLines::ladies(int ladyNumber, const RankingRow& r) {
     Known& k = known(r);
     if (k.ladyNumber != ladyNumber) {
+        // A lady stored before her moves her down the list: her line
+        // changes only by its number.
+        if (k.ladiesAfterNumber.isEmpty()) k.ladiesAfterNumber = ladiesLineAfterNumber(r);
         k.ladyNumber = ladyNumber;
-        k.ladiesLine = ladiesLine(ladyNumber, r);
+        k.ladiesLine = ladiesLineNumber(ladyNumber, r) % k.ladiesAfterNumber;
     }
     return k.ladiesLine;
 }

@@ -24,6 +24,7 @@ class RankingLines {
         QString afterPlace;  // of the overall line
         int ladyNumber = 0;  // 0: no ladies' line yet
         QString ladiesLine;
+        QString ladiesAfterNumber;  // of the ladies' line, once built
     };
     Known& known(const RankingRow& r);
     const QString& placeText(int row);

@@ -31,6 +31,10 @@ void showLines(ui::ListBox& box, const QStringList& lines) {
     if (lines.size() > kept) items.addAll(lines.mid(kept));
 }
 
+void useTabStops(ui::ListBox& box, const QList<int>& dialogUnits) {
+    if (box.tabStops() != dialogUnits) box.setTabStops(dialogUnits);
+}
+
 void showNoDriverNotice(TForm1& form, int startnr, NoticeField field) {
     const QString number = QString::number(startnr);
     form.Edit1->setText(number);

@@ -3,6 +3,7 @@
 // place, and the notice for a participant without a driver row that the
 // class lists and the loading of a participant share.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -28,5 +29,11 @@ void showNoDriverNotice(TForm1& form, int startnr, NoticeField field = NoticeFie
 // as it is and the others take the new texts: a refill after a store
 // changes only the lines that changed, not the whole day's.
 void showLines(ui::ListBox& box, const QStringList& lines);
+
+// The list's tab stops become `dialogUnits`. Stops it has already are left
+// alone: setting them again throws away what the list measured and laid out
+// of its lines, and a refresh after every store would lay out every shown
+// line anew.
+void useTabStops(ui::ListBox& box, const QList<int>& dialogUnits);
 
 }  // namespace listrows

@@ -397,6 +397,24 @@ class TForm1 : public ui::Form {
 
     // Overall and ladies' ranking
     void ergebnis();
+    // While one lives, ergebnis shows the ladies' list at once and leaves
+    // the overall list (caption, tab stops, lines) for the end of its life;
+    // interim standings shown meanwhile take the overall list's place, and
+    // its lines are then never built (windows/mainwindow/ranking.cpp).
+    class OverallListLater {
+      public:
+        explicit OverallListLater(TForm1& form);
+        ~OverallListLater();
+        OverallListLater(const OverallListLater&) = delete;
+        OverallListLater& operator=(const OverallListLater&) = delete;
+        // The interim standings have taken the overall list's place: an
+        // overall list waiting is not shown.
+        static void takenByInterim();
+
+      private:
+        TForm1& form_;
+        bool outermost_;
+    };
 
     // After a change of stored results: every list and the fastest run of
     // the day read anew from the table (windows/mainwindow/resultrefresh.cpp).

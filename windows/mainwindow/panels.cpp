@@ -6,6 +6,7 @@
 #include "core/lists/startnumber.h"
 #include "windows/forms/forms.h"
 #include "windows/infoscreen/infoscreen.h"
+#include "windows/mainwindow/listrows.h"
 #include "windows/mainwindow/mainwindow.h"
 
 #include <QScopeGuard>
@@ -31,17 +32,16 @@ void TForm1::zeigeFahrer(const QString& name, const QString& club, const QString
 }
 
 void TForm1::zeigeZwischenstand() {
-    ListBox3->setTabWidth(1);
-    ListBox3->setTabStops(interimTabStops);
+    OverallListLater::takenByInterim();
+    listrows::useTabStops(*ListBox3, interimTabStops);
     Label29->setCaption(QStringLiteral("Zwischenstand nach Lauf 1"));
-    ListBox3->clear();
     int selected = 0;
     int row = 1;
-    // The lines go into the list at once (one list change for the class);
-    // when reading stops half-way, the lines read so far are shown.
+    // The lines go into the list at once (only those that changed); when
+    // reading stops half-way, the lines read so far are shown.
     QStringList lines;
     {
-        const auto showLines = qScopeGuard([&] { ListBox3->Items().addAll(lines); });
+        const auto show = qScopeGuard([&] { listrows::showLines(*ListBox3, lines); });
         lists::forEachInterimRow(*Query1, pub_klasse, [&](const lists::InterimRow& r) {
             lines.append(lists::interimLine(row, r.startnr, r.name, r.zeit1, r.straf1));
             if (lists::sameStartNumber(r.startnr, Edit1->Text())) selected = row - 1;

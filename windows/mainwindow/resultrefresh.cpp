@@ -29,6 +29,9 @@ void TForm1::refreshRankings() {
     // The overall list shows the interim standings after run 1 (it has no
     // heading line then); they are read anew and stay where they were.
     const bool interimShown = ListBox3->Items().text(0) != lists::overallHeading();
+    // The interim standings take the overall list's place again at once:
+    // its lines are never built.
+    const OverallListLater overallLater(*this);
     {
         // ergebnis rebuilds only in the total view; the rankings themselves
         // do not depend on the view of the class standings.

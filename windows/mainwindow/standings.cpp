@@ -21,11 +21,9 @@ const QList<int> standingsTabStops{5, 25, 45, 70, 120, 170, 220, 270};
 const QList<int> infoTabStops{2, 20, 34, 135, 180, 225, 280, 345};
 
 void prepareLists(TForm1& form) {
-    form.ListBox1->setTabWidth(1);
-    form.ListBox1->setTabStops(standingsTabStops);
+    listrows::useTabStops(*form.ListBox1, standingsTabStops);
     if (TForm6* info = Form6) {
-        info->ListBox1->setTabWidth(1);
-        info->ListBox1->setTabStops(infoTabStops);
+        listrows::useTabStops(*info->ListBox1, infoTabStops);
         info->Label22->setCaption(pub_listtitel + ' ' + form.Label3->Caption());
     }
 }

@@ -31,10 +31,8 @@ bool logFailure(const char* failure, Step step) {
 }  // namespace
 
 void TForm1::lb2result() {
-    logFailure("Fehler 504 - lb1result lb2Tabulators nicht gesetzt", [this] {
-        ListBox2->setTabWidth(1);
-        ListBox2->setTabStops(stillToDriveTabStops);
-    });
+    logFailure("Fehler 504 - lb1result lb2Tabulators nicht gesetzt",
+               [this] { listrows::useTabStops(*ListBox2, stillToDriveTabStops); });
     Label3->setCaption(QStringLiteral("Klasse %1").arg(pub_klasse));
     Label26->setCaption(QStringLiteral("Klasse %1:").arg(pub_klasse));
 

@@ -228,6 +228,9 @@ void TForm1::Edit4KeyDown(int& Key, Qt::KeyboardModifiers) {
     // the cause is mended stores the run as it was typed.
     const QString startnr = Edit1->Text();
     const QString penalty = Edit4->Text();
+    // After a run 2 the next driver proposed may be one still to drive his
+    // run 2: his interim standings then take the overall list's place.
+    const OverallListLater overallLater(*this);
     const auto keepEntry = [&] {
         Edit1->setText(startnr);
         Edit4->setText(penalty);
