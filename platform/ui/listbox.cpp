@@ -7,6 +7,7 @@
 #include <algorithm>
 #include "platform/ui/kitinternal.h"
 #include "platform/ui/listlines.h"
+#include "platform/ui/listscrollbar.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/tabbeddelegate.h"
 
@@ -75,6 +76,8 @@ ListBox::ListBox(QWidget* parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setFieldBackground(this, clWindow);
+    setVerticalScrollBar(new detail::ListScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new detail::ListScrollBar(Qt::Horizontal, this));
 }
 
 ListBox::~ListBox() = default;

@@ -5,6 +5,7 @@
 
 #include <QListWidget>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -378,6 +379,41 @@ TEST_F(BesideAQtListView, DrawsAndScrollsAsIt) {
     box->Items().clear();
     reference->clear();
     expectSame("cleared");
+}
+
+// Counts how often a scroll bar is drawn through the style.
+class ScrollBarDraws : public QProxyStyle {
+  public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (control == CC_ScrollBar) ++count;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable int count = 0;
+};
+
+// A time arrives and is assigned, again and again: the scroll bar goes back
+// and forth between two states, each drawn once and then shown as drawn,
+// and what it shows stays what Qt's own scroll bar shows.
+TEST_F(BesideAQtListView, AScrollBarStateShownBeforeIsNotDrawnAgain) {
+    ScrollBarDraws* draws = new ScrollBarDraws;
+    draws->setParent(box);
+    box->verticalScrollBar()->setStyle(draws);
+    add(lines(60));
+    expectSame("lines added");
+    const auto arriveAndAssign = [&] {
+        add({"01:23,45"});
+        expectSame("a time arrived");
+        remove(box->Items().count() - 1);
+        expectSame("the time assigned");
+    };
+    arriveAndAssign();
+    draws->count = 0;
+    for (int i = 0; i < 3; ++i) arriveAndAssign();
+    EXPECT_EQ(draws->count, 0);
+    for (QAbstractItemView* list : lists()) list->setEnabled(false);
+    expectSame("the lists disabled");
+    EXPECT_GT(draws->count, 0) << "a state not shown before is drawn";
 }
 
 TEST_F(BesideAQtListView, PointsAndKeysReachTheSameLines) {
