@@ -41,7 +41,7 @@ case "$which" in
     cmake --build "$dir" --target quirlbahn quirl-setup >/dev/null
     run startup_process_benchmark tests/core/mainwindow/startup_process_benchmark tests/support/with-x11.sh
     ;;&
-  device | all) run qb_deviceinput_latency_benchmark tests/core/deviceinput/qb_deviceinput_latency_benchmark ;;&
+  device | all) run qb_deviceinput_latency_benchmark tests/windows/qb_deviceinput_latency_benchmark ;;&
   storing | queries | teams | startup | device | all) ;;
   *)
     echo "usage: scripts/benchmark.sh [all|storing|queries|teams|startup|device] [benchmark options]" >&2

@@ -117,6 +117,7 @@ MainThreadBusy::Sample busyUntilQuiet(const MainThreadBusy& busy, std::chrono::m
 void report(benchmark::State& state, std::vector<double>& values, const std::string& name) {
     std::sort(values.begin(), values.end());
     state.counters[name + "median_us"] = values[values.size() / 2];
+    state.counters[name + "p90_us"] = values[values.size() * 9 / 10];
     state.counters[name + "p99_us"] = values[values.size() * 99 / 100];
     state.counters[name + "worst_us"] = values.back();
 }
