@@ -1,15 +1,19 @@
 #pragma once
-#include <QFontMetrics>
-#include <QHash>
-#include <QListWidget>
-#include <QStaticText>
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QStringList>
 #include <optional>
 #include "platform/ui/color.h"
 #include "platform/ui/events.h"
+#include "platform/ui/tabbedlines.h"
 
 namespace ui {
 
 class ListBox;
+
+namespace detail {
+class ListLines;
+}
 
 // The lines of a list box, kept verbatim (tabs included).
 class ListItems {
@@ -24,6 +28,10 @@ class ListItems {
     // Deletes a line; when it was the selected one, nothing is selected after.
     void remove(int index);
     void clear();
+    // The lines become `texts`: a line that is there already with the same
+    // text stays as it is and is not drawn again, the others take the new
+    // texts (the selection is left to the caller).
+    void assign(const QStringList& texts);
     int indexOf(const QString& text) const;  // exact, -1 when absent
     QStringList all() const;
 
@@ -41,15 +49,26 @@ class ListItems {
 // selection fire nothing. A click below the last line changes nothing.
 // OnDblClick fires on a double click on a line (after the OnClick of its
 // first click).
-class ListBox : public QListWidget, public FocusEvents, public KeyEvents, public MouseEvents {
+//
+// The lines have one height, that of the last line's, and are as wide as
+// the list or the last line (what a list view with uniform item sizes
+// shows): a line's place follows from its number, so that adding,
+// choosing or scrolling to a line costs the same in a list of ten lines as
+// in one of thirty thousand, and only the lines that change are drawn again.
+class ListBox : public QListView, public FocusEvents, public KeyEvents, public MouseEvents {
     Q_OBJECT
   public:
     explicit ListBox(QWidget* parent = nullptr);
     ~ListBox() override;
 
-    ListItems Items() { return ListItems(*this); }
+    // The lines of a shown list are read and changed alike through it.
+    ListItems Items() const { return ListItems(const_cast<ListBox&>(*this)); }
+    int count() const;
+    void clear();
     int ItemIndex() const;
     void setItemIndex(int index);
+    // Where the line is drawn in the list's viewport; empty out of range.
+    QRect lineRect(int index) const;
 
     // Multi-selection (lines picked individually); ItemIndex is then the
     // line with the caret.
@@ -74,6 +93,12 @@ class ListBox : public QListWidget, public FocusEvents, public KeyEvents, public
     void setFontColor(TColor color);
     TColor FontColor() const { return fontColor_; }
 
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void doItemsLayout() override;
+    void reset() override;
+
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -82,31 +107,56 @@ class ListBox : public QListWidget, public FocusEvents, public KeyEvents, public
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    QSize viewportSizeHint() const override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     friend class ListItems;
     friend class TabbedDelegate;
     void fireClick();
-    // The font's measures that every drawn line needs, taken once and again
-    // only when the font or the tab stops change: a line drawn or added
-    // costs the same whatever the list holds.
-    struct Measures {
-        QFontMetrics metrics;
-        int averageCharWidth;
-        QList<int> tabStopPixels;
-        qreal textHeight;                     // of one line of text
-        QHash<QString, int> lineWidths;       // the lines measured so far
-        QHash<QString, QStaticText> laidOut;  // the pieces drawn so far
-    };
-    const Measures& measures() const;
-    // Draws a piece of a line in its cell as text drawn in a rectangle,
-    // left and vertically centred, is drawn; laid out once per text.
-    void drawPiece(QPainter& painter, const QRect& cell, const QString& piece) const;
-    mutable std::optional<Measures> measures_;
+    // The lines as the font and the tab stops lay them out.
+    detail::TabbedLines& layouts() const;
+    // The size of every line, that of the last one; empty without lines.
+    QSize rowSize() const;
+    int rowHeight() const { return rowSize().height(); }
+    // Where a line lies in the whole list (before scrolling).
+    QRect contentRect(int row) const;
+    // The line at a height of the whole list; -1 above or below the lines.
+    int rowAtContentY(int y) const;
+    // The lines changed from `row` on (or only it, `alone`): the sizes and
+    // scroll bars follow, and what shows them is drawn again.
+    void linesChanged(int row, bool alone = false);
+    void updateRows(int first, int last);
+    void setScrollRanges();
+    // After the program set tab stops: draws again when they differ from
+    // those drawn with (a window that sets other stops and then its own
+    // again draws nothing).
+    void applyTabStops();
+
+    detail::ListLines* lines_ = nullptr;
+    mutable detail::TabbedLines layouts_;
+    mutable std::optional<QSize> rowSize_;
     QList<int> tabStops_{2};
+    QList<int> drawnTabStops_;
+    bool tabStopsPending_ = false;
     TColor color_ = clWindow;
     TColor fontColor_ = clWindowText;
     int pressedRow_ = -1;
+    QPersistentModelIndex hover_;  // the line under the mouse, where the style shows it
 };
 
 }  // namespace ui

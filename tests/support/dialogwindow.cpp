@@ -33,7 +33,7 @@ bool DialogWindow::active(QWidget* dialog) { return dialog->isVisible() && QTest
 
 void DialogWindow::clickLine(ui::ListBox* box, int row, bool twice) {
     ASSERT_LT(row, box->count());
-    const QPoint at = box->visualItemRect(box->item(row)).center();
+    const QPoint at = box->lineRect(row).center();
     QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at);
     if (twice) QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
 }

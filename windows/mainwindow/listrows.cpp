@@ -2,33 +2,12 @@
 
 #include "windows/mainwindow/mainwindow.h"
 
-#include <QSignalBlocker>
-#include <algorithm>
-
 namespace listrows {
 
 void showLines(ui::ListBox& box, const QStringList& lines) {
     box.setItemIndex(-1);
     box.scrollToTop();
-    ui::ListItems items = box.Items();
-    QAbstractItemModel& model = *box.model();
-    const int kept = std::min(items.count(), int(lines.size()));
-    int first = kept;
-    int last = -1;
-    {
-        // One notice for all changed lines instead of one a line: the view
-        // would mark each line's place on the screen anew.
-        const QSignalBlocker quiet(&model);
-        for (int i = 0; i < kept; ++i) {
-            if (items.text(i) == lines[i]) continue;
-            items.setText(i, lines[i]);
-            first = std::min(first, i);
-            last = i;
-        }
-    }
-    if (last >= first) emit model.dataChanged(model.index(first, 0), model.index(last, 0), {Qt::DisplayRole});
-    if (items.count() > kept) model.removeRows(kept, items.count() - kept);
-    if (lines.size() > kept) items.addAll(lines.mid(kept));
+    box.Items().assign(lines);
 }
 
 void useTabStops(ui::ListBox& box, const QList<int>& dialogUnits) {

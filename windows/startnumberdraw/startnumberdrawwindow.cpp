@@ -212,7 +212,7 @@ void TForm2::Button3Click() {
 
 std::vector<int> TForm2::candidates() const {
     std::vector<int> numbers;
-    for (int i = 0; i < ListBox1->count(); ++i) numbers.push_back(ListBox1->item(i)->text().toInt());
+    for (int i = 0; i < ListBox1->count(); ++i) numbers.push_back(ListBox1->Items().text(i).toInt());
     return numbers;
 }
 

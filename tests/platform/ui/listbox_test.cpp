@@ -3,7 +3,11 @@
 #include "kittest.h"
 #include "platform/ui/tabstops.h"
 
+#include <QListWidget>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -45,7 +49,7 @@ class ListBoxTest : public ::testing::Test {
         ASSERT_TRUE(kittest::showActive(form));
         box->setFocus();
     }
-    QPoint lineCentre(int row) { return box->visualItemRect(box->item(row)).center(); }
+    QPoint lineCentre(int row) { return box->lineRect(row).center(); }
 
     ui::ScriptedDialogs boxes;
     ui::ScopedDialogs useBoxes{boxes};
@@ -84,7 +88,7 @@ TEST_F(ListBoxTest, TheCurrentLineIsInViewAlsoWhenItWasChosenWhileTheListWasHidd
         box->setItemIndex(box->Items().count() - 1);
         box->show();
         QCoreApplication::processEvents();
-        const QRect line = box->visualItemRect(box->item(box->Items().count() - 1));
+        const QRect line = box->lineRect(box->Items().count() - 1);
         EXPECT_TRUE(box->viewport()->rect().contains(line)) << "multi " << multi;
     }
 }
@@ -238,6 +242,205 @@ TEST(ListBoxDrawing, ShowsEachLineAsTextDrawnInItsCells) {
     large.setBold(true);
     for (ui::ListBox* list : lists) list->setFont(large);
     sameImage("larger bold font");
+}
+
+// The list box beside Qt's own list view with rows of one height, showing
+// the same lines in the same place, size and font: what each draws, where
+// it scrolls to and which line a point or a key reaches must be the same,
+// whatever the list box keeps of its lines to get there.
+class BesideAQtListView : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form.resize(700, 300);
+        box = new ui::ListBox(form.client());
+        reference = new QListWidget(form.client());
+        reference->setUniformItemSizes(true);
+        reference->setItemDelegate(new PlainTabbedDelegate(box));  // the box's tab stops
+        reference->setPalette(box->palette());
+        box->setGeometry(10, 10, 300, 203);
+        reference->setGeometry(350, 10, 300, 203);
+        for (QWidget* list : lists()) list->setFocusPolicy(Qt::NoFocus);
+        ASSERT_TRUE(kittest::showActive(form));
+    }
+    QList<QAbstractItemView*> lists() const { return {box, reference}; }
+    void add(const QStringList& lines) {
+        box->Items().addAll(lines);
+        reference->addItems(lines);
+    }
+    void select(int row) {
+        box->setItemIndex(row);
+        reference->setCurrentRow(row);
+        if (reference->item(row)) reference->scrollToItem(reference->item(row));
+    }
+    // The list box keeps the chosen line chosen, or none when it was removed.
+    void remove(int row) {
+        box->Items().remove(row);
+        delete reference->takeItem(row);
+        if (box->ItemIndex() < 0)
+            reference->setCurrentRow(-1);
+        else
+            select(box->ItemIndex());
+    }
+    static std::string bar(const QScrollBar* bar) {
+        return QString("%1 in %2..%3 page %4 step %5 %6")
+            .arg(bar->value())
+            .arg(bar->minimum())
+            .arg(bar->maximum())
+            .arg(bar->pageStep())
+            .arg(bar->singleStep())
+            .arg(bar->isVisible() ? "shown" : "hidden")
+            .toStdString();
+    }
+    // What the screen shows of the list: only what was drawn again after a
+    // change is new there.
+    static QImage onScreen(QWidget* list) {
+        const QPoint at = list->mapTo(list->window(), QPoint(0, 0));
+        return list->screen()
+            ->grabWindow(list->window()->winId(), at.x(), at.y(), list->width(), list->height())
+            .toImage();
+    }
+    void expectSame(const char* what) {
+        QTest::qWait(20);  // both have drawn what they were to draw
+        EXPECT_EQ(bar(box->verticalScrollBar()), bar(reference->verticalScrollBar())) << what;
+        EXPECT_EQ(bar(box->horizontalScrollBar()), bar(reference->horizontalScrollBar())) << what;
+        EXPECT_EQ(box->ItemIndex(), reference->currentRow()) << what;
+        EXPECT_TRUE(box->grab().toImage() == reference->grab().toImage()) << what;
+        EXPECT_TRUE(onScreen(box) == onScreen(reference)) << what << ": what was drawn again";
+        for (int row = 0; row < box->Items().count(); ++row)
+            EXPECT_EQ(box->visualRect(box->model()->index(row, 0)), reference->visualItemRect(reference->item(row)))
+                << what << ", line " << row;
+    }
+    static QStringList lines(int count, const QString& last = "Ende") {
+        QStringList result;
+        for (int i = 1; i < count; ++i)
+            result << QString("%1.\t%2\tMeier%3 Hans\t0:4%4,%5")
+                          .arg(i)
+                          .arg(100 + i)
+                          .arg(QString(i % 7, 'x'))
+                          .arg(i % 10)
+                          .arg(i % 97);
+        return result << last;
+    }
+
+    kittest::RecordingForm form;
+    ui::ListBox* box = nullptr;
+    QListWidget* reference = nullptr;
+};
+
+TEST_F(BesideAQtListView, DrawsAndScrollsAsIt) {
+    expectSame("empty");
+    add(lines(120));
+    expectSame("lines added");
+    box->Items().setText(4, "geändert\tx");
+    reference->item(4)->setText("geändert\tx");
+    expectSame("a line in view changed");
+    box->Items().insert(3, "eingefügt");
+    reference->insertItem(3, "eingefügt");
+    expectSame("a line in view inserted");
+    remove(1);
+    expectSame("a line in view removed");
+    box->setMultiSelect(true);
+    reference->setSelectionMode(QAbstractItemView::MultiSelection);
+    for (int row : {2, 5}) {
+        box->setSelected(row, true);
+        reference->item(row)->setSelected(true);
+    }
+    expectSame("lines in view picked");
+    box->setMultiSelect(false);
+    reference->setSelectionMode(QAbstractItemView::SingleSelection);
+    select(-1);
+    const QStringList replaced = lines(20).mid(5) + lines(80).mid(15, 40);
+    box->Items().assign(replaced);
+    reference->clear();
+    reference->addItems(replaced);
+    expectSame("lines replaced");
+    add(lines(70));
+    select(60);
+    expectSame("a line further down chosen");
+    select(5);
+    expectSame("a line further up chosen");
+    add(lines(30));
+    expectSame("lines added below");
+    for (int row : {0, 3, 147}) remove(row);
+    expectSame("lines removed above, in view and at the end");
+    select(box->Items().count() - 1);
+    expectSame("the last line chosen");
+    box->Items().setText(10, "geändert\tx");
+    reference->item(10)->setText("geändert\tx");
+    select(10);
+    expectSame("a line changed");
+    box->setTabStops({5, 30, 60});
+    reference->doItemsLayout();
+    expectSame("tab stops changed");
+    add({"Eine sehr lange letzte Zeile, viel breiter als die Liste, die am Rand abgeschnitten wird"});
+    expectSame("a long last line");
+    for (QAbstractItemView* list : lists()) list->horizontalScrollBar()->setValue(40);
+    expectSame("scrolled to the right");
+    box->Items().clear();
+    reference->clear();
+    expectSame("cleared");
+}
+
+// Counts how often a scroll bar is drawn through the style.
+class ScrollBarDraws : public QProxyStyle {
+  public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        if (control == CC_ScrollBar) ++count;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable int count = 0;
+};
+
+// A time arrives and is assigned, again and again: the scroll bar goes back
+// and forth between two states, each drawn once and then shown as drawn,
+// and what it shows stays what Qt's own scroll bar shows.
+TEST_F(BesideAQtListView, AScrollBarStateShownBeforeIsNotDrawnAgain) {
+    ScrollBarDraws* draws = new ScrollBarDraws;
+    draws->setParent(box);
+    box->verticalScrollBar()->setStyle(draws);
+    add(lines(60));
+    expectSame("lines added");
+    const auto arriveAndAssign = [&] {
+        add({"01:23,45"});
+        expectSame("a time arrived");
+        remove(box->Items().count() - 1);
+        expectSame("the time assigned");
+    };
+    arriveAndAssign();
+    draws->count = 0;
+    for (int i = 0; i < 3; ++i) arriveAndAssign();
+    EXPECT_EQ(draws->count, 0);
+    for (QAbstractItemView* list : lists()) list->setEnabled(false);
+    expectSame("the lists disabled");
+    EXPECT_GT(draws->count, 0) << "a state not shown before is drawn";
+}
+
+TEST_F(BesideAQtListView, PointsAndKeysReachTheSameLines) {
+    add(lines(60));
+    select(0);
+    const QList<Qt::Key> keys = {Qt::Key_Down,     Qt::Key_Down,     Qt::Key_PageDown, Qt::Key_PageDown,
+                                 Qt::Key_PageDown, Qt::Key_Up,       Qt::Key_End,      Qt::Key_PageUp,
+                                 Qt::Key_PageUp,   Qt::Key_Left,     Qt::Key_Right,    Qt::Key_Home,
+                                 Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_End,      Qt::Key_PageDown};
+    for (Qt::Key key : keys) {
+        for (QAbstractItemView* list : lists()) {
+            list->setFocus();
+            QTest::keyClick(list, key);
+        }
+        EXPECT_EQ(box->ItemIndex(), reference->currentRow()) << "key " << key;
+        EXPECT_EQ(box->verticalScrollBar()->value(), reference->verticalScrollBar()->value()) << "key " << key;
+        for (const QPoint at : {QPoint(5, 0), QPoint(5, 15), QPoint(150, 16), QPoint(150, 37), QPoint(290, 180),
+                                QPoint(0, 199), QPoint(-1, 20)})
+            EXPECT_EQ(box->indexAt(at).row(), reference->indexAt(at).row()) << "key " << key << " at " << at.y();
+    }
+    for (int from : {0, 1, 5}) {
+        remove(0);
+        for (int i = 0; i < from; ++i) remove(box->Items().count() - 1);
+    }
+    QApplication::processEvents();
+    for (const QPoint at : {QPoint(5, 1), QPoint(150, 190), QPoint(299, 202)})
+        EXPECT_EQ(box->indexAt(at).row(), reference->indexAt(at).row()) << "after removing, at " << at.y();
 }
 
 }  // namespace

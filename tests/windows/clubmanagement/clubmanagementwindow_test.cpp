@@ -56,7 +56,7 @@ class ClubManagement : public tableforms::TableWindow {
 
     void clickLine(ui::ListBox* box, int row, bool twice = false) {
         ASSERT_LT(row, box->count());
-        const QPoint at = box->visualItemRect(box->item(row)).center();
+        const QPoint at = box->lineRect(row).center();
         QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, at);
         if (twice) QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
     }

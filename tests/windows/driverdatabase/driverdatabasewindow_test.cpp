@@ -84,8 +84,8 @@ class DriverDatabase : public ::testing::Test {
         if (!Form22->isVisible()) show();
         const int row = driverLines().indexOf(QRegularExpression(QString("^\t%1\t.*").arg(pnmr)));
         ASSERT_GE(row, 0) << pnmr;
-        QListWidget* list = Form22->ListBox1;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        ui::ListBox* list = Form22->ListBox1;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->lineRect(row).center());
     }
     QStringList driverLines() const { return Form22->ListBox1->Items().all(); }
     QWidget* focused() const { return QApplication::focusWidget(); }

@@ -26,7 +26,7 @@ class DriverEditDialog : public dialogtest::DialogWindows {
     void doubleClickLine(const QString& line) {
         const int row = Form27->ListBox1->Items().indexOf(line);
         ASSERT_GE(row, 0) << line.toStdString();
-        const QRect rect = Form27->ListBox1->visualItemRect(Form27->ListBox1->item(row));
+        const QRect rect = Form27->ListBox1->lineRect(row);
         QTest::mouseDClick(Form27->ListBox1->viewport(), Qt::LeftButton, {}, rect.center());
     }
     void save() { QTest::mouseClick(Form27->Button1, Qt::LeftButton); }

@@ -60,7 +60,7 @@ class EventLogViewerTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.get()));
     }
     void clickLine(int row) {
-        const QRect r = viewer->ListBox1->visualItemRect(viewer->ListBox1->item(row));
+        const QRect r = viewer->ListBox1->lineRect(row);
         QTest::mouseClick(viewer->ListBox1->viewport(), Qt::LeftButton, {}, r.center());
     }
     testenv::IsolatedHome home;

@@ -24,6 +24,8 @@
 #include "core/data/mainstate.h"
 #include "core/devicelines/devicestate.h"
 #include "core/serial/serialport.h"
+#include "tests/support/benchfigures.h"
+#include "tests/support/callgrindtoggle.h"
 #include "tests/support/mainfixture.h"
 #include "tests/windows/mainwindow/devicesimulator.h"
 #include "tests/windows/mainwindow/mainthreadbusy.h"
@@ -115,6 +117,7 @@ MainThreadBusy::Sample busyUntilQuiet(const MainThreadBusy& busy, std::chrono::m
 void report(benchmark::State& state, std::vector<double>& values, const std::string& name) {
     std::sort(values.begin(), values.end());
     state.counters[name + "median_us"] = values[values.size() / 2];
+    state.counters[name + "p90_us"] = values[values.size() * 9 / 10];
     state.counters[name + "p99_us"] = values[values.size() * 99 / 100];
     state.counters[name + "worst_us"] = values.back();
 }
@@ -207,6 +210,7 @@ void LineToReceivedTimes(benchmark::State& state) {
             simulator.pty().writePaced(sent.line.mid(lineEnd), simulator.characterTime());
             written = true;
         });
+        CALLGRIND_TOGGLE_COLLECT;
         const MainThreadBusy::Sample atStart = busy.now();
         go = true;
         QDeadlineTimer deadline(2000);
@@ -214,6 +218,7 @@ void LineToReceivedTimes(benchmark::State& state) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The viewer takes its lines 20 ms later; all of it is the line's.
         const MainThreadBusy::Sample atEnd = busyUntilQuiet(busy, std::chrono::milliseconds(40));
+        CALLGRIND_TOGGLE_COLLECT;
         writer.join();
         if (listed == Clock::time_point{}) {
             state.SkipWithError("line not listed within 2 s");
@@ -253,7 +258,7 @@ BENCHMARK(LineToReceivedTimes)
     ->Args({heuer502, 30000, 50})
     ->Args({heuerCp520, 30000, 50})
     ->UseManualTime()
-    ->Iterations(500)
+    ->Iterations(benchfigures::iterations(500))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

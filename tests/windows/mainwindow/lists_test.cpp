@@ -69,7 +69,7 @@ QStringList fields(const QString& line, int nameColumn) {
 
 QStringList column(const ui::ListBox* box, int index) {
     QStringList values;
-    for (int i = 0; i < box->count(); ++i) values << box->item(i)->text().section('\t', index, index);
+    for (int i = 0; i < box->count(); ++i) values << box->Items().text(i).section('\t', index, index);
     return values;
 }
 
@@ -101,7 +101,7 @@ class ListsWindow : public ::testing::Test {
         form.Edit1->setText(startnr);
         form.lb1result(sortfeld);
     }
-    QString line(int index) const { return form.ListBox1->item(index)->text(); }
+    QString line(int index) const { return form.ListBox1->Items().text(index); }
 };
 
 TEST_F(ListsWindow, TotalViewLinesSharedPlacesAndCodes) {
@@ -127,8 +127,8 @@ struct PieceSpan {
     int left, right;
 };
 PieceSpan pieceSpan(const ui::ListBox* box, int row, int piece) {
-    const QString text = box->item(row)->text();
-    const QRect rect = box->visualItemRect(box->item(row));
+    const QString text = box->Items().text(row);
+    const QRect rect = box->lineRect(row);
     const int left = rect.left() + box->pieceOffsets(text)[piece];
     const int width = QFontMetrics(box->font()).horizontalAdvance(text.section('\t', piece, piece));
     const QWidget* panel = box->parentWidget();
@@ -157,7 +157,7 @@ TEST_F(ListsWindow, InfoScreenMirrorsTheStandings) {
     pub_listtitel = "vorläufiges Gesamtergebnis:";
     showClass(1, "gesamt", "13");
     ASSERT_EQ(Form6->ListBox1->count(), form.ListBox1->count());
-    for (int i = 0; i < form.ListBox1->count(); ++i) EXPECT_EQ(Form6->ListBox1->item(i)->text(), line(i));
+    for (int i = 0; i < form.ListBox1->count(); ++i) EXPECT_EQ(Form6->ListBox1->Items().text(i), line(i));
     EXPECT_EQ(Form6->ListBox1->tabStops(), (QList<int>{2, 20, 34, 135, 180, 225, 280, 345}));
     EXPECT_EQ(form.ListBox1->tabStops(), (QList<int>{5, 25, 45, 70, 120, 170, 220, 270}));
     EXPECT_EQ(Form6->Label22->Caption(), "vorläufiges Gesamtergebnis: Klasse 1");

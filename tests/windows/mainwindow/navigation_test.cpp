@@ -98,7 +98,7 @@ class Navigation : public ::testing::Test {
     }
     static void clickLine(ui::ListBox* box, int row) {
         ASSERT_LT(row, box->count());
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(box->item(row)).center());
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->lineRect(row).center());
     }
     Shown shown() const {
         return {form.Edit1->Text(), form.Label1->Caption(), form.Label8->Caption(), pub_startnr, pub_platzwahl};

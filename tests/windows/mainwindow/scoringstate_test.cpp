@@ -96,7 +96,7 @@ TEST_F(ScoringStateTest, ARightClickOnAnotherLineLeavesTheShownParticipant) {
             if (lines[row].contains(name)) return row;
         return -1;
     };
-    const auto centre = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+    const auto centre = [list](int row) { return list->lineRect(row).center(); };
     const int berg = rowOf("Berg");
     ASSERT_GE(berg, 0);
     ASSERT_GT(list->count(), 1);

@@ -246,7 +246,7 @@ TEST_F(NameSearchTest, NoNameShownNoNumberHandedOver) {
 
 TEST_F(NameSearchTest, DoubleClickInTheListShowsThatParticipant) {
     openWith("b");
-    const QRect line = search.ListBox2->visualItemRect(search.ListBox2->item(3));
+    const QRect line = search.ListBox2->lineRect(3);
     QTest::mouseClick(search.ListBox2->viewport(), Qt::LeftButton, {}, line.center());
     QTest::mouseDClick(search.ListBox2->viewport(), Qt::LeftButton, {}, line.center());
     EXPECT_EQ(search.ListBox1->ItemIndex(), 3);

@@ -74,7 +74,7 @@ class NetworkSetupWindow : public ::testing::Test {
         form.FormActivate();
         ASSERT_TRUE(QTest::qWaitFor([&] { return form.ListBox1->Items().all().size() == 1; }, 5000))
             << form.statusLine().Caption().toStdString();
-        const QPoint line = form.ListBox1->visualItemRect(form.ListBox1->item(0)).center();
+        const QPoint line = form.ListBox1->lineRect(0).center();
         QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {}, line);
         ASSERT_EQ(form.Edit1->Text(), "LAN 1");
     }

@@ -15,7 +15,7 @@
 
 namespace {
 
-QPoint lineCentre(ui::ListBox* box, int row) { return box->visualItemRect(box->item(row)).center(); }
+QPoint lineCentre(ui::ListBox* box, int row) { return box->lineRect(row).center(); }
 
 }  // namespace
 

@@ -1,0 +1,35 @@
+#pragma once
+// The scroll bar of a list box. A list that takes a line and gives it up
+// again (a time arrives, the operator assigns it) shows its scroll bar in
+// the same few states over and over: the bar keeps the last few of them as
+// drawn and shows a kept one again instead of drawing it anew. Where the
+// style draws the bar opaque everywhere, what lies beneath it is not drawn
+// first either.
+
+#include <QImage>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <vector>
+
+namespace ui::detail {
+
+class ListScrollBar : public QScrollBar {
+  public:
+    ListScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    struct Drawn {
+        QStyleOptionSlider state;
+        const QStyle* style = nullptr;
+        qreal pixelRatio = 1;
+        QImage image;
+        bool opaque = false;
+    };
+    const Drawn& drawn(const QStyleOptionSlider& state);
+    std::vector<Drawn> kept_;  // the most recently shown first
+};
+
+}  // namespace ui::detail

@@ -1,0 +1,55 @@
+#pragma once
+// How the lines of a list box lie at its tab stops in its font: where each
+// tab-separated piece starts, how wide the line is, and each piece laid out
+// for drawing. A line is measured once and drawn from what was kept, so a
+// line drawn or added costs the same however long the list is; what was
+// kept is forgotten only when the font or the tab stops really change
+// (a window that sets other stops and then its own again keeps it).
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QList>
+#include <QStaticText>
+#include <QStringList>
+#include <optional>
+
+class QPainter;
+class QRect;
+
+namespace ui::detail {
+
+class TabbedLines {
+  public:
+    struct Line {
+        QStringList pieces;
+        QList<int> offsets;          // where each piece starts, from the line's text origin
+        int width = 0;               // from the origin to the end of the last piece
+        QList<QStaticText> laidOut;  // the pieces ready to draw, from the first drawing on
+    };
+
+    // The font changed: everything is measured anew.
+    void forgetFont() { font_.reset(); }
+    // Brings what is kept in line with the font and the stops (dialog
+    // units); nothing changes while they are the ones measured for.
+    void use(const QFont& font, const QList<int>& stopUnits);
+
+    const QList<int>& tabStopPixels() const { return font_->stopPixels; }
+    // A line measured (the first time) or as it was measured.
+    Line& line(const QString& text);
+    // Draws a piece of a line in its cell as text drawn in a rectangle,
+    // left and vertically centred, is drawn.
+    void drawPiece(QPainter& painter, const QRect& cell, Line& line, int piece);
+
+  private:
+    struct FontMeasures {
+        QFontMetrics metrics;
+        int averageCharWidth = 0;
+        qreal textHeight = 0;  // of one line of text
+        QList<int> stopUnits;  // the stops the pixels and the lines were measured for
+        QList<int> stopPixels;
+    };
+    std::optional<FontMeasures> font_;
+    QHash<QString, Line> lines_;
+};
+
+}  // namespace ui::detail
