@@ -29,6 +29,7 @@ RUNS = [(1, "trg", 41.11, 0), (2, "trg", 42.12, 2), (1, "lf1", 43.13, 0), (2, "l
 
 def scenario(j):
     p = j.program
+    steps.watch_screen(p)
     with j.step("set-up: one club, three drivers in class 1"):
         p.start()
         steps.enter_day(p, ["MSC Nord"], DRIVERS, PARTICIPANTS)
@@ -68,6 +69,7 @@ def finish_beside(p, line, planned):
     finish to the proposed driver, the operator types the penalty."""
     startnr, lauf, seconds, penalty = planned
     steps.feed_times_together(p, line, steps.device_line(seconds))
+    steps.wait_time_assigned(p, seconds)
     steps.type_penalty_and_store(p, penalty)
     steps.wait_run(p, startnr, lauf, seconds, penalty, f"finish beside {line!r}")
 

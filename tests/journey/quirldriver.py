@@ -7,6 +7,7 @@ in ports.ini that stands in for the timing device. Keys go through XTest
 is read back from the .dbf files.
 """
 
+import configparser
 import contextlib
 import glob
 import os
@@ -113,9 +114,10 @@ class Program:
         self.wait_active(MAIN_TITLE)
         # Half a second after start the backup is switched on and written and
         # the next driver proposed; after one second the device is reconnected
-        # when it was in use. Both take the focus to the main window.
+        # when it was in use. Both take the focus to the main window, so the
+        # first key waits for both.
         wait_until("the first backup after start", lambda: self.backups_logged() > backups_before, 15)
-        time.sleep(0.8)
+        wait_device_reconnected(self)
 
     def backups_logged(self):
         return sum(1 for line in self.log_lines("proto.txt") if line.endswith(" gesichert"))
@@ -390,3 +392,44 @@ def send_device_lines_together(program, lines, line_end="\r\n"):
     when the device sends them close together or while the program is busy."""
     os.write(program.device, "".join(line + line_end for line in lines).encode("ascii"))
     program._drain()
+
+
+def holds_device_open(program):
+    """True while the program has the device's terminal open."""
+    tty = os.ttyname(program.device_tty)
+    fds = f"/proc/{program.process.pid}/fd"
+    for fd in os.listdir(fds):
+        with contextlib.suppress(OSError):  # closed meanwhile
+            if os.readlink(os.path.join(fds, fd)) == tty:
+                return True
+    return False
+
+
+def reconnects_device_at_start(program):
+    """Whether the settings have the CP 520 switched on (the default), so
+    that the program reconnects it a second after start."""
+    path = os.path.join(program.env["XDG_CONFIG_HOME"], "quirlbahn", "qbeinstellungen.ini")
+    settings = configparser.ConfigParser(interpolation=None, strict=False)
+    with contextlib.suppress(FileNotFoundError):
+        with open(path, encoding="cp1252") as ini:
+            settings.read_file(ini)
+    value = settings.get("TAGH520", "TAGH-CP520-aktiv", fallback="1")
+    try:
+        return int(value) != 0
+    except ValueError:
+        return True
+
+
+def wait_device_reconnected(program):
+    """Waits until the start-up reconnect of the device has run (it opens
+    the device's terminal, then moves the focus to the main window); a
+    message box instead fails the journey with its text."""
+    if not reconnects_device_at_start(program):
+        return
+
+    def reconnected():
+        program.assert_running()
+        program.refuse_message_box()
+        return holds_device_open(program)
+
+    wait_until(f"the program to reconnect the timing device on {DEVICE_PORT} a second after start", reconnected, 15)

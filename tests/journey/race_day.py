@@ -47,6 +47,7 @@ def device_timed(j, p, plan, what):
 
 def scenario(j):
     p = j.program
+    steps.watch_screen(p)
     with j.step("set-up: one club, five drivers, two classes"):
         steps.set_up_day(p, ["MSC Nord"], DRIVERS, PARTICIPANTS)
 

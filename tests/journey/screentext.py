@@ -91,3 +91,35 @@ def after_label(nodes, caption_test, role="list"):
         elif seen and node.role == role:
             return node
     return None
+
+
+FOCUSED_STATE = 12  # bit of the AT-SPI state set
+CONTAINERS_OF_ITEMS = ("list", "table", "tree", "tree table")
+
+
+def focused(node):
+    """True when the node has the keyboard focus."""
+    states = node._object.GetState(dbus_interface=ACCESSIBLE)
+    return bool(states[0] & (1 << FOCUSED_STATE))
+
+
+def controls(node):
+    """This node and the nodes below it in screen order, without the items
+    of lists and tables (a walk through them costs a call per item)."""
+    yield node
+    if node.role in CONTAINERS_OF_ITEMS:
+        return
+    for child in node.children():
+        yield from controls(child)
+
+
+def text_fields_after(frame, caption):
+    """The text fields that follow the label of that caption, in screen order."""
+    seen = False
+    fields = []
+    for node in controls(frame):
+        if node.role == "label" and node.name == caption:
+            seen = True
+        elif seen and node.role == "text":
+            fields.append(node)
+    return fields

@@ -1,7 +1,5 @@
 """What the operator does, key by key, in the program's windows."""
 
-import time
-
 from quirldriver import MAIN_TITLE, DEVICE_PORT, wait_until
 
 CLUB_WINDOW = "^Clubverwaltung$"
@@ -99,7 +97,7 @@ def connect_device(p):
     after start. The operator checks the port: Ctrl+H disconnects, Ctrl+H
     again opens the port dialog, where COM2 is typed and taken."""
     p.keys("ctrl+h")
-    time.sleep(0.3)
+    wait_device_closed(p)
     p.keys("ctrl+h")
     p.wait_active(PORT_DIALOG)
     p.keys("Tab")  # from the list of ports to the port field
@@ -118,12 +116,13 @@ def device_line(seconds):
 
 
 def feed_time(p, seconds):
-    """The device reports a finish; returns once the program has logged it."""
+    """The device reports a finish; returns once Full Automatic has given it
+    to the proposed driver (the journey calls watch_screen before start)."""
     before = len(p.log_lines("uhrproto.txt"))
     p.send_device_line(device_line(seconds))
     wait_until("the device line to be received",
                lambda: len(p.log_lines("uhrproto.txt")) > before)
-    time.sleep(0.3)  # the automatic Enter is queued behind the line
+    wait_time_assigned(p, seconds)
 
 
 def type_penalty_and_store(p, penalty):
@@ -338,3 +337,58 @@ def enter_day(p, clubs, drivers, participants):
         number = row_of(stored, name=surname, vorname=first)["pnmr"]
         enter_participant(p, number, surname, first, klasse, startnr)
     close_to_main(p)
+
+
+def wait_device_closed(p):
+    """Waits until the program has closed the device's terminal."""
+    from quirldriver import holds_device_open
+    wait_until(f"the timing device on {DEVICE_PORT} to be disconnected", lambda: not holds_device_open(p))
+
+
+def watch_screen(p):
+    """Lets the journey read the main window's fields through the
+    accessibility bus; called before the program starts, in a journey that
+    runs in a D-Bus session of its own."""
+    import screentext
+    p.screen = screentext.connect()
+    p.env.update(screentext.PROGRAM_ENV)
+
+
+def device_time_texts(seconds):
+    """The minutes and seconds fields' texts of a device time."""
+    minutes, rest = divmod(round(seconds * 100), 6000)
+    return f"{minutes:02d}", f"{rest // 100:02d},{rest % 100:02d}"
+
+
+def main_entry_fields(p):
+    """The start number, minutes, seconds and penalty fields of the main
+    window on the accessibility bus, found once per program start."""
+    import screentext
+    found = getattr(p, "entry_fields", None)
+    if not found or found[0] != p.process.pid:
+        frame = wait_until("the main window on the accessibility bus", lambda: screentext.window(p.screen, MAIN_TITLE))
+        p.entry_fields = (p.process.pid, screentext.text_fields_after(frame, "StartNr.")[:4])
+    return p.entry_fields[1]
+
+
+def wait_time_assigned(p, seconds):
+    """Waits until Full Automatic's Enter has given the device time to the
+    proposed driver: the time stands in the minutes and seconds fields and
+    the penalty field has the keys. The operator's next key needs that."""
+    import screentext
+    from quirldriver import JourneyFailure
+    if getattr(p, "screen", None) is None:
+        raise JourneyFailure("the device time is read off the screen: call steps.watch_screen before the start")
+    expected = device_time_texts(seconds)
+    seen = []
+
+    def assigned():
+        fields = main_entry_fields(p)
+        seen[:] = [f.text() for f in fields]
+        return tuple(seen[1:3]) == expected and screentext.focused(fields[3])
+
+    try:
+        wait_until(f"the device time {':'.join(expected)} in the main window with the keys in the penalty field",
+                   assigned)
+    except JourneyFailure as failure:
+        raise JourneyFailure(f"{failure}; the fields show {seen}") from None

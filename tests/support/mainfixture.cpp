@@ -147,9 +147,12 @@ MainWindow::MainWindow(const std::vector<Participant>& participants, const RowFi
     }
     dbase::writeAlias("quirl15", folder_->path());
     windows_ = createWindows();
-    // The start-up one-shot (backup, update check over the internet, first
-    // proposal) fires only in the tests that ask for it.
+    // The start-up one-shots (backup, update check over the internet, first
+    // proposal; the device reconnect a second later) fire only in the tests
+    // that ask for them: a reconnect in the middle of a slow test takes the
+    // focus to the main window or reports the missing port.
     Form1->Timer2->stop();
+    Form1->Timer3->stop();
 }
 
 MainWindow::~MainWindow() {

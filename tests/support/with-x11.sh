@@ -6,14 +6,19 @@
 set -euo pipefail
 
 fdfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+wmlog=$(mktemp)
+# -noreset: by default the server resets whenever its last client leaves,
+# and refuses connections meanwhile. The readiness checks below are such
+# short clients; a window manager that connected during a reset failed to
+# open the display, and the test ran without one (no focus, no frames).
+Xvfb -noreset -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
 xvfb=$!
 wm=""
 cleanup() {
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -f "$fdfile"
+  rm -f "$fdfile" "$wmlog"
 }
 trap cleanup EXIT
 
@@ -30,12 +35,24 @@ export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable >"$wmlog" 2>&1 &
 wm=$!
-# The window manager owns the screen once it has set its supporting window.
-for _ in $(seq 1 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# The window manager owns the screen once it has set its supporting window
+# and its process id; a test without it would fail by chance, so its start
+# is waited for and a failed start ends here with what it said.
+ready=""
+for _ in $(seq 1 600); do
+  if ! kill -0 "$wm" 2>/dev/null; then break; fi
+  if xprop -root _OPENBOX_PID 2>/dev/null | grep -q "= $wm\$"; then
+    ready=yes
+    break
+  fi
   sleep 0.05
 done
+if [ -z "$ready" ]; then
+  echo "with-x11: openbox did not start on $DISPLAY:" >&2
+  cat "$wmlog" >&2
+  exit 1
+fi
 
 "$@"
