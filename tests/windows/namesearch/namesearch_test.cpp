@@ -76,21 +76,26 @@ TEST_F(NameSearchTest, LetterInTheStartNumberOpensTheSearchOnItsFirstParticipant
     EXPECT_EQ(main.Edit1->Text(), "");
 }
 
-TEST_F(NameSearchTest, LetterInTheMinutesOrPenaltyOpensTheSearchToo) {
-    for (ui::Edit* field : {main.Edit2, main.Edit4}) {
-        ui::setFocus(main.Edit1);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        field->setText("1");
-        ui::setFocus(field);
-        field->end(false);
-        type("l");
-        waitForSearch();
-        EXPECT_EQ(ui::activeForm(), &search);
-        EXPECT_EQ(search.ComboBox1->Text(), "L");
-        EXPECT_EQ(search.Label1->Caption(), "Lang Max");
-        EXPECT_EQ(field->Text(), "1");
-    }
+// Each field from a freshly activated main window: with the search still
+// open from the first field, the main window's activation for the second
+// may reach it twice and move the focus back to the start number.
+class LetterInAnotherField : public NameSearchTest, public ::testing::WithParamInterface<ui::Edit * TForm1::*> {};
+
+TEST_P(LetterInAnotherField, OpensTheSearchToo) {
+    ui::Edit* field = main.*GetParam();
+    field->setText("1");
+    ui::setFocus(field);
+    field->end(false);
+    type("l");
+    waitForSearch();
+    EXPECT_EQ(ui::activeForm(), &search);
+    EXPECT_EQ(search.ComboBox1->Text(), "L");
+    EXPECT_EQ(search.Label1->Caption(), "Lang Max");
+    EXPECT_EQ(field->Text(), "1");
 }
+
+INSTANTIATE_TEST_SUITE_P(MinutesAndPenalty, LetterInAnotherField, ::testing::Values(&TForm1::Edit2, &TForm1::Edit4),
+                         [](const auto& info) { return info.param == &TForm1::Edit2 ? "Minutes" : "Penalty"; });
 
 TEST_F(NameSearchTest, LinesOfTheThreeListsAndNoDuplicatesWhenOpenedTwice) {
     openWith("l");
