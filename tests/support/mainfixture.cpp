@@ -114,6 +114,15 @@ std::map<int, DbfRow> EventFolder::readTeilnehmer() const {
     return rows;
 }
 
+bool waitActive(QWidget* window) {
+    for (int request = 0; request < 10; ++request) {
+        if (QTest::qWaitForWindowActive(window, 500)) return true;
+        window->raise();
+        window->activateWindow();
+    }
+    return false;
+}
+
 QStringList columnValues(dbase::TDatabase& db, const QString& table, const QString& field, const QString& where) {
     dbase::TQuery read(db);
     dbase::setSql(read, QString("select %1 from %2 where %3").arg(field, table, where));
@@ -164,7 +173,7 @@ TForm1& MainWindow::form() const { return *Form1; }
 
 bool MainWindow::showActive() const {
     Form1->Show();
-    return QTest::qWaitForWindowActive(Form1);
+    return waitActive(Form1);
 }
 
 Participant finished(Participant p, double lauf1, double lauf2) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 class ProgramWindows;
+class QWidget;
 class TForm1;
 
 namespace dbase {
@@ -93,6 +94,11 @@ class MainWindow {
     ui::ScopedDialogs useDialogs_{dialogs_};
     std::unique_ptr<ProgramWindows> windows_;
 };
+
+// Waits until the shown window is the active one. A window manager may
+// pass over an activation that comes while it still hands the focus on
+// from a window just hidden or a box just closed: the request is repeated.
+bool waitActive(QWidget* window);
 
 // One field of every row of a table that matches the condition, in table
 // order (e.g. columnValues(db, "fahrer", "clnr", "pnmr = 1012")).

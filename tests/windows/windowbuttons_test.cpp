@@ -77,7 +77,7 @@ TEST(EnterOnButtons, PressesTheFocusedButtonInEveryWindow) {
         SCOPED_TRACE(window->objectName().toStdString());
         ++windows;
         window->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(mainfixture::waitActive(window));
         const StilledFocusHandlers stilled(*window);
         for (ui::Button* button : window->findChildren<ui::Button*>()) {
             SCOPED_TRACE(button->Caption().toStdString());

@@ -28,7 +28,7 @@ class AddDriverForm : public tableforms::TableWindow {
         window.form().Edit1->setText("7");
         window.dialogs().clear();
         Form14->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form14));
+        ASSERT_TRUE(mainfixture::waitActive(Form14));
     }
     void TearDown() override {
         for (ui::Form* form : std::initializer_list<ui::Form*>{Form14, Form5, Form12}) form->Hide();

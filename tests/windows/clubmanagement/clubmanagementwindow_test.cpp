@@ -47,7 +47,7 @@ class ClubManagement : public tableforms::TableWindow {
     void SetUp() override {
         TableWindow::SetUp();
         Form3->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form3));
+        ASSERT_TRUE(mainfixture::waitActive(Form3));
         window.dialogs().clear();
     }
     void TearDown() override {

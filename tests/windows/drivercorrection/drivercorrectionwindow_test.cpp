@@ -20,7 +20,7 @@ class DriverCorrectionForm : public tableforms::TableWindow {
         TableWindow::SetUp();
         pub_fanmr = 21;
         Form5->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form5));
+        ASSERT_TRUE(mainfixture::waitActive(Form5));
         window.dialogs().clear();
     }
     void TearDown() override {

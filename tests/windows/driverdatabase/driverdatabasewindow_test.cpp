@@ -74,7 +74,7 @@ class DriverDatabase : public ::testing::Test {
     }
     void show() {
         Form22->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form22));
+        ASSERT_TRUE(mainfixture::waitActive(Form22));
     }
     void key(int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), mods);

@@ -15,6 +15,7 @@
 #include "core/logs/logs.h"
 #include "core/logs/protocolsink.h"
 #include "platform/ui/scripteddialogs.h"
+#include "tests/support/mainfixture.h"
 #include "tests/support/testenv.h"
 
 namespace {
@@ -57,7 +58,7 @@ class EventLogViewerTest : public ::testing::Test {
         viewer = std::make_unique<TForm33>();
         viewer->setTimeTransferFields({main.minutes, main.seconds, main.receivedTimes, main.startNumber});
         viewer->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.get()));
+        ASSERT_TRUE(mainfixture::waitActive(viewer.get()));
     }
     void clickLine(int row) {
         const QRect r = viewer->ListBox1->lineRect(row);

@@ -9,6 +9,7 @@
 #include "core/data/mainstate.h"
 #include "core/settings/settingsfile.h"
 #include "platform/ui/scripteddialogs.h"
+#include "tests/support/mainfixture.h"
 #include "tests/support/testenv.h"
 
 namespace {
@@ -23,7 +24,7 @@ class SettingsDialogTest : public ::testing::Test {
         pub_vadatum = QStringLiteral("12.05.2024");
         dialog = std::make_unique<TForm4>();
         dialog->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        ASSERT_TRUE(mainfixture::waitActive(dialog.get()));
     }
     void TearDown() override {
         dialog.reset();

@@ -44,7 +44,7 @@ class ClassListWindow : public ::testing::Test {
         ASSERT_TRUE(window.showActive());
         pub_klasse = 2;
         Form12->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
+        ASSERT_TRUE(mainfixture::waitActive(Form12));
     }
     void TearDown() override {
         Form2->notWritten = 0;

@@ -66,7 +66,7 @@ class ParticipantEntry : public ::testing::Test {
         ASSERT_TRUE(window.showActive());
         pub_klasse = 1;
         Form12->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
+        ASSERT_TRUE(mainfixture::waitActive(Form12));
         window.dialogs().clear();
     }
     void TearDown() override { Form12->Hide(); }
@@ -131,7 +131,7 @@ TEST_F(ParticipantEntry, ActivationPutsTheWindowAtTheSamePlaceEveryTime) {
             Form12->Close();
         ASSERT_TRUE(window.showActive());
         Form12->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
+        ASSERT_TRUE(mainfixture::waitActive(Form12));
         EXPECT_TRUE(QTest::qWaitFor([&] { return framed() && Form12->frameGeometry() == first; }, 3000))
             << Form12->frameGeometry().x() << "," << Form12->frameGeometry().y() << " "
             << Form12->frameGeometry().width() << "x" << Form12->frameGeometry().height();
@@ -314,7 +314,7 @@ TEST_F(ParticipantEntry, OpenedAgainItShowsNoMessageAndHoldsNobody) {
     ASSERT_FALSE(Form12->isVisible());
     ASSERT_TRUE(window.showActive());  // opened again from the main window
     Form12->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
+    ASSERT_TRUE(mainfixture::waitActive(Form12));
     EXPECT_EQ(focused(), Form12->ComboBox1);
     EXPECT_EQ(Form12->Edit4->Text(), "0");
     EXPECT_EQ(Form12->Label20->Caption(), "0");
@@ -691,7 +691,7 @@ TEST_F(EntryWithRealBoxes, EachAnswerEndsTheAlreadyEnteredQuestion) {
         EXPECT_EQ(rowsOfDriver(1004), 1);
         Form22->Hide();
         Form12->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
+        ASSERT_TRUE(mainfixture::waitActive(Form12));
     }
 }
 

@@ -52,7 +52,7 @@ class DrawWindow : public ::testing::Test {
         ASSERT_TRUE(window.showActive());
         pub_klasse = 3;
         Form12->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form12));
+        ASSERT_TRUE(mainfixture::waitActive(Form12));
         Form2->utcClock = [] { return QTime(10, 15, 30, 250); };
         QTest::mouseClick(Form12->Button4, Qt::LeftButton);
         ASSERT_TRUE(Form2->isVisible());
