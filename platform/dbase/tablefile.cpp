@@ -202,10 +202,25 @@ bool TableFile::showsModified(const struct timespec& time) const {
 }
 
 QByteArray TableFile::readHeaderBytes() const {
-    QByteArray fixed(layout::kFixedHeader, '\0');
-    preadExact(fixed.data(), fixed.size(), 0);
-    QByteArray all(declaredHeaderLength(fixed, table_), '\0');
-    preadExact(all.data(), all.size(), 0);
+    // One read serves a header of any usual size; the header is read again
+    // only when it is longer or the read came back short.
+    constexpr qsizetype kUsualHeader = 4096;
+    QByteArray all(kUsualHeader, Qt::Uninitialized);
+    ssize_t got = 0;
+    do got = ::pread(fd_, all.data(), size_t(all.size()), 0);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) throw ioError(QStringLiteral("Lesen"));
+    if (got < layout::kFixedHeader) {
+        all.resize(layout::kFixedHeader);
+        preadExact(all.data(), size_t(all.size()), 0);
+    }
+    const int length = declaredHeaderLength(QByteArray::fromRawData(all.constData(), layout::kFixedHeader), table_);
+    if (length <= got) {
+        all.truncate(length);
+        return all;
+    }
+    all = QByteArray(length, '\0');
+    preadExact(all.data(), size_t(all.size()), 0);
     return all;
 }
 
