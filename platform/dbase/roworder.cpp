@@ -192,7 +192,11 @@ std::shared_ptr<const RowOrder> carryOrder(const std::shared_ptr<const RowOrder>
     // each moved row goes in where its new keys belong.
     auto carried = std::make_shared<RowOrder>(*order);
     for (int row : moved) {
-        const auto at = std::find(carried->rows.begin(), carried->rows.end(), row);
+        // Where the row stood by its keys before; looked for along the order
+        // should those keys not compare as SQLite orders them.
+        auto at = std::lower_bound(carried->rows.begin(), carried->rows.end(), row,
+                                   [&](int a, int b) { return compareRows(before, carried->keys, a, b) < 0; });
+        if (at == carried->rows.end() || *at != row) at = std::find(carried->rows.begin(), carried->rows.end(), row);
         carried->firstKeys.erase(carried->firstKeys.begin() + (at - carried->rows.begin()));
         carried->rows.erase(at);
     }
