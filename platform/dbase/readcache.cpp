@@ -6,6 +6,7 @@
 #include <sys/vfs.h>
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <ctime>
 #include <string_view>
@@ -117,8 +118,6 @@ std::vector<Cell> decodeRecord(const DbfHeader& h, const char* record, const Mem
 
 namespace {
 
-// Small blocks: after a store the stored record's block is decoded again.
-constexpr std::uint32_t kBlockRecords = 8;
 constexpr std::uint32_t kBlocksPerRead = 128;
 
 }  // namespace
@@ -176,8 +175,9 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
         const std::uint64_t hash = s->blockHash(bytes, first, last);
         const bool same = reuse && previous->present_ >= last && previous->blocks_[number]->hash == hash;
         allKept = allKept && same;
+        const Block* before = reuse && previous->present_ >= first ? previous->blocks_[number].get() : nullptr;
         std::shared_ptr<const Block> block =
-            same ? previous->blocks_[number] : s->decodeBlock(file, bytes, first, last, hash);
+            same ? previous->blocks_[number] : s->decodeBlock(file, bytes, first, last, hash, before);
         const bool again = !same && reuse && previous->present_ >= first;
         s->addRows(*block, bytes, first, last, again ? &decodedAgain : nullptr);
         s->blocks_.push_back(std::move(block));
@@ -234,7 +234,8 @@ bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, co
         }
         if (!readBlock(file, first, last, &bytes)) return false;
         std::shared_ptr<const Block> block =
-            decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last));
+            decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last),
+                        previous.present_ >= first ? previous.blocks_[number].get() : nullptr);
         addRows(*block, bytes.data(), first, last, previous.present_ >= first ? decodedAgain : nullptr);
         blocks_.push_back(std::move(block));
     }
@@ -268,7 +269,7 @@ bool Snapshot::replaceBlocks(const TableFile& file, const Snapshot& previous, co
         }
         if (row < recnos_.size() && recnos_[row] <= last) return false;
         std::shared_ptr<const Block> block =
-            decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last));
+            decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last), blocks_[number].get());
         for (size_t k = from; k < row; ++k) {
             rowData_[k] = block->bytes.constData() + (k - from) * packedSize(columns_);
             decodedAgain->push_back(k);
@@ -300,7 +301,7 @@ std::uint32_t Snapshot::forEachBlock(const TableFile& file, const BlockReader& t
 
 std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& file, const char* bytes,
                                                              std::uint32_t first, std::uint32_t last,
-                                                             std::uint64_t hash) {
+                                                             std::uint64_t hash, const Block* previous) {
     const DbfHeader& h = header_;
     const MemoFile* memo = file.memo();
     auto block = std::make_shared<Block>();
@@ -319,6 +320,9 @@ std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& fi
     std::memset(out.data(), 0, live * recordSize);
     size_t used = live * recordSize;  // where the next value's bytes go
     size_t at = 0;                    // where the record being packed starts
+    const auto makeRoom = [&](size_t size) {
+        if (size_t(out.size()) < used + size) out.resize(qsizetype(std::max(used + size, size_t(out.size()) * 2)));
+    };
     // A value's bytes lie behind the records; the record keeps how far from
     // its own start they lie and how many there are.
     const auto place = [&](size_t column, Cell::Kind kind, size_t from) {
@@ -330,15 +334,39 @@ std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& fi
         std::memcpy(value, &offset, sizeof offset);
         std::memcpy(value + sizeof offset, &size, sizeof size);
     };
+    const auto append = [&](size_t column, Cell::Kind kind, const char* data, size_t size) {
+        makeRoom(size);
+        const size_t from = used;
+        std::memcpy(out.data() + used, data, size);
+        used += size;
+        place(column, kind, from);
+    };
     for (std::uint32_t n = first; n <= last; ++n) {
-        const char* rec = bytes + size_t(n - first) * h.recordLength;
+        const size_t slot = n - first;
+        const char* rec = bytes + slot * h.recordLength;
+        block->recordHashes[slot] = std::hash<std::string_view>{}(std::string_view(rec, h.recordLength));
         if (*rec == layout::kDeleted) continue;
+        block->live |= std::uint8_t(1u << slot);
+        // A record whose bytes are as the previous block held them keeps
+        // its values: after a store only the stored record is decoded.
+        if (previous && (previous->live >> slot & 1u) && previous->recordHashes[slot] == block->recordHashes[slot]) {
+            const char* old = previous->bytes.constData() +
+                              size_t(std::popcount(unsigned(previous->live) & ((1u << slot) - 1))) * recordSize;
+            std::memcpy(out.data() + at, old, recordSize);
+            for (size_t column = 0; column < columns_; ++column) {
+                const CellView v = cellOfPacked(old, columns_, int(column));
+                if (v.kind == Cell::Text || v.kind == Cell::Blob) append(column, v.kind, v.data, v.size);
+            }
+            at += recordSize;
+            continue;
+        }
         for (size_t column = 0; column < columns_; ++column) {
             const DbfField& f = h.fields[column];
             const char* p = rec + f.offset;
             if (f.type == 'C' && supportedType(f, h.level7)) {
                 const int length = withoutTrailingBlanks(p, f.length);
                 if (length == 0) continue;
+                makeRoom(3 * size_t(length));
                 const size_t from = used;
                 used = size_t(cp1252::writeUtf8(p, length, out.data() + used) - out.constData());
                 place(column, Cell::Text, from);
@@ -359,15 +387,7 @@ std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& fi
                     std::memcpy(value, &c.d, sizeof c.d);
                     break;
                 case Cell::Text:
-                case Cell::Blob: {
-                    const size_t size = size_t(c.bytes.size());
-                    if (size_t(out.size()) < used + size + textBound) out.resize(qsizetype(used + size + textBound));
-                    const size_t from = used;
-                    std::memcpy(out.data() + used, c.bytes.constData(), size);
-                    used += size;
-                    place(column, c.kind, from);
-                    break;
-                }
+                case Cell::Blob: append(column, c.kind, c.bytes.constData(), size_t(c.bytes.size())); break;
             }
         }
         at += recordSize;

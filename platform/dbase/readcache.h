@@ -7,6 +7,7 @@
 #include "platform/dbase/roworder.h"
 #include "platform/dbase/tablefile.h"
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -100,14 +101,19 @@ class Snapshot {
 
   private:
     struct Block;
+    // Small blocks: after a store the stored record's block is decoded again.
+    static constexpr std::uint32_t kBlockRecords = 8;
+    static_assert(kBlockRecords <= 8, "a block's live records are bits of one byte");
     using BlockReader = std::function<bool(size_t block, const char* bytes, std::uint32_t first, std::uint32_t last)>;
     // Reads the counted records in large pieces and hands each block's
     // bytes to `take` until it returns false; returns how many records were
     // read (fewer when the file ends early).
     std::uint32_t forEachBlock(const TableFile& file, const BlockReader& take) const;
     // `hash`: the block's blockHash, which the caller has at hand.
+    // `previous`: the block of the same records in the previous snapshot,
+    // whose values its unchanged records keep.
     std::shared_ptr<const Block> decodeBlock(const TableFile& file, const char* bytes, std::uint32_t first,
-                                             std::uint32_t last, std::uint64_t hash);
+                                             std::uint32_t last, std::uint64_t hash, const Block* previous = nullptr);
     std::uint64_t blockHash(const char* bytes, std::uint32_t first, std::uint32_t last) const;
     // Same header length, record length and columns: blocks can be shared.
     bool sameShape(const Snapshot& other) const;
@@ -162,7 +168,9 @@ class Snapshot {
     // reads them.
     struct Block {
         QByteArray bytes;
-        std::uint64_t hash = 0;  // of the block's record bytes
+        std::uint64_t hash = 0;                                   // of the block's record bytes
+        std::array<std::uint64_t, kBlockRecords> recordHashes{};  // of each record's bytes
+        std::uint8_t live = 0;                                    // bit i: the block's record i is not deleted
     };
     std::vector<std::shared_ptr<const Block>> blocks_;
     std::vector<const char*> rowData_;  // each row's packed record, in its block

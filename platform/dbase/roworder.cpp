@@ -183,18 +183,22 @@ std::shared_ptr<const RowOrder> carryOrder(const std::shared_ptr<const RowOrder>
                 break;
             }
     if (moved.empty()) return order;
+    // Each moved row costs a shift of the order: past a few, sorting anew is cheaper.
+    constexpr size_t kMovedRowsCarried = 32;
+    if (moved.size() > kMovedRowsCarried) return orderAllRows(after, order->keys);
+    std::sort(moved.begin(), moved.end());
+    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
     // The other rows keep their keys and so their order among themselves;
     // each moved row goes in where its new keys belong.
-    std::vector<char> isMoved(after.rowCount(), 0);
-    for (int row : moved) isMoved[size_t(row)] = 1;
-    auto carried = std::make_shared<RowOrder>();
-    carried->keys = order->keys;
-    carried->rows.reserve(order->rows.size());
-    carried->firstKeys.reserve(order->rows.size());
-    for (size_t at = 0; at < order->rows.size(); ++at) {
-        if (isMoved[size_t(order->rows[at])]) continue;
-        carried->rows.push_back(order->rows[at]);
-        carried->firstKeys.push_back(order->firstKeys[at]);
+    auto carried = std::make_shared<RowOrder>(*order);
+    for (int row : moved) {
+        // Where the row stood by its keys before; looked for along the order
+        // should those keys not compare as SQLite orders them.
+        auto at = std::lower_bound(carried->rows.begin(), carried->rows.end(), row,
+                                   [&](int a, int b) { return compareRows(before, carried->keys, a, b) < 0; });
+        if (at == carried->rows.end() || *at != row) at = std::find(carried->rows.begin(), carried->rows.end(), row);
+        carried->firstKeys.erase(carried->firstKeys.begin() + (at - carried->rows.begin()));
+        carried->rows.erase(at);
     }
     for (int row : moved) {
         const auto at = std::lower_bound(carried->rows.begin(), carried->rows.end(), row,

@@ -80,13 +80,11 @@ class AppendGuard {
     bool heldElsewhere_ = false;
 };
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 }  // namespace
 
 TableFile::TableFile(const QString& path, const QString& table, LockKind kind, bool wait)
-    : path_(path), table_(table), kind_(kind) {
-    const QByteArray native = QFile::encodeName(path);
+    : path_(path), nativePath_(QFile::encodeName(path)), table_(table), kind_(kind) {
+    const QByteArray& native = nativePath_;
     // A pack elsewhere renames a new file over the table: whoever locked the
     // old one must look again, so the lock is checked against the path.
     for (int attempt = 0; attempt < (wait ? 200 : 2); ++attempt) {
@@ -97,6 +95,7 @@ TableFile::TableFile(const QString& path, const QString& table, LockKind kind, b
             throw EDatabaseError(
                 QStringLiteral("Die Tabelle „%1“ kann nicht geöffnet werden (%2): %3").arg(table, path, sysText()));
         bool locked = ofdLock(fd_, kind == LockKind::Exclusive ? F_WRLCK : F_RDLCK, kInUseByte, false);
+        if (locked) noteIdentity();
         if (locked && stillAtPath()) return;
         ::close(fd_);
         fd_ = -1;
@@ -111,12 +110,20 @@ TableFile::TableFile(const QString& path, const QString& table, LockKind kind, b
         QStringLiteral("Die Tabelle „%1“ ist von einem anderen Programm oder Benutzer exklusiv geöffnet.").arg(table));
 }
 
+void TableFile::noteIdentity() {
+    struct stat st {};
+    // Unknown, the path is taken as naming another file.
+    if (::fstat(fd_, &st) != 0) st.st_ino = 0;
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
+}
+
+// The path's status is the handle's when it names the same file: one look
+// at the path answers both.
 std::optional<struct stat> TableFile::statusAtPath() const {
-    struct stat byPath {
-    }, byHandle{};
-    if (::stat(QFile::encodeName(path_).constData(), &byPath) == 0 && ::fstat(fd_, &byHandle) == 0 &&
-        sameFile(byPath, byHandle))
-        return byHandle;
+    struct stat byPath {};
+    if (::stat(nativePath_.constData(), &byPath) == 0 && byPath.st_dev == device_ && byPath.st_ino == inode_)
+        return byPath;
     return std::nullopt;
 }
 
@@ -195,10 +202,25 @@ bool TableFile::showsModified(const struct timespec& time) const {
 }
 
 QByteArray TableFile::readHeaderBytes() const {
-    QByteArray fixed(layout::kFixedHeader, '\0');
-    preadExact(fixed.data(), fixed.size(), 0);
-    QByteArray all(declaredHeaderLength(fixed, table_), '\0');
-    preadExact(all.data(), all.size(), 0);
+    // One read serves a header of any usual size; the header is read again
+    // only when it is longer or the read came back short.
+    constexpr qsizetype kUsualHeader = 4096;
+    QByteArray all(kUsualHeader, Qt::Uninitialized);
+    ssize_t got = 0;
+    do got = ::pread(fd_, all.data(), size_t(all.size()), 0);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) throw ioError(QStringLiteral("Lesen"));
+    if (got < layout::kFixedHeader) {
+        all.resize(layout::kFixedHeader);
+        preadExact(all.data(), size_t(all.size()), 0);
+    }
+    const int length = declaredHeaderLength(QByteArray::fromRawData(all.constData(), layout::kFixedHeader), table_);
+    if (length <= got) {
+        all.truncate(length);
+        return all;
+    }
+    all = QByteArray(length, '\0');
+    preadExact(all.data(), size_t(all.size()), 0);
     return all;
 }
 
@@ -405,7 +427,7 @@ void TableFile::rewrite(const QByteArray& records, std::uint32_t count, const QS
 void TableFile::replaceContents(const QByteArray& bytes, const QString& what) {
     if (kind_ != LockKind::Exclusive)
         throw EDatabaseError(QStringLiteral("Die Tabelle „%1“ muss zum %2 exklusiv geöffnet sein.").arg(table_, what));
-    const QByteArray target = QFile::encodeName(path_);
+    const QByteArray& target = nativePath_;
     const QByteArray temp = target + ".qbnew";
     ::unlink(temp.constData());  // left over from an interrupted replace; we hold the table exclusively
     int fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, status().st_mode & 07777);
@@ -423,6 +445,7 @@ void TableFile::replaceContents(const QByteArray& bytes, const QString& what) {
         throw;
     }
     ::close(fd);
+    noteIdentity();
     int dir =
         ::open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -104,11 +104,17 @@ class TableFile {
     // Why the append lock was not granted: another program held it longer
     // than an append waits, or the system's reason.
     EDatabaseError appendLockError(bool heldElsewhere) const;
+    // Notes which file the handle holds, for the check of the path.
+    void noteIdentity();
 
     QString path_;
+    QByteArray nativePath_;
     QString table_;
     LockKind kind_;
     int fd_ = -1;
+    // The file the handle holds: it keeps its device and inode while it is open.
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
     int readOnlyCause_ = 0;  // errno of opening for writing, when only reading was possible
     mutable std::unique_ptr<MemoFile> memo_;
     mutable bool memoLookedFor_ = false;

@@ -77,6 +77,28 @@ TEST(RowOrder, TakenOverOrdersMatchSqliteSortingItself) {
               dbtest::column(folder.db(), QString(join).replace("t.gesamt desc", "t.gesamt+0 desc"), "n"));
 }
 
+// One statement that moves several rows of an order read before, and one
+// that moves nearly all of them.
+TEST(RowOrder, OrdersFollowAWriteThatMovesManyRows) {
+    Folder folder;
+    dbtest::createParticipants(folder.path("teilnehmer.dbf"));
+    for (int i = 1; i <= 40; ++i)
+        dbtest::exec(folder.db(), QString("insert into teilnehmer (pnmr, startnr, name, gesamt) values (%1, %2, "
+                                          "'N%1', %3)")
+                                      .arg(i)
+                                      .arg(i % 5)
+                                      .arg(i * 7 % 40));
+    const QString sql = "select t.name from teilnehmer t order by gesamt, t._rowid_";
+    const QString sorted = "select t.name from teilnehmer t order by gesamt+0, t._rowid_";
+    EXPECT_EQ(dbtest::column(folder.db(), sql, "name"), dbtest::column(folder.db(), sorted, "name"));
+    for (const char* write : {"update teilnehmer set gesamt = 40 - gesamt where startnr = 2",
+                              "update teilnehmer set gesamt = 3 where startnr = 4 or startnr = 1",
+                              "update teilnehmer set gesamt = -1 - gesamt"}) {
+        dbtest::exec(folder.db(), write);
+        EXPECT_EQ(dbtest::column(folder.db(), sql, "name"), dbtest::column(folder.db(), sorted, "name")) << write;
+    }
+}
+
 // Whole numbers beyond what a double holds exactly (another program may
 // store 19 digits) still sort by their exact value.
 TEST(RowOrder, WholeNumbersADoubleCannotHoldSortExactly) {
