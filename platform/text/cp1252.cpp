@@ -24,13 +24,24 @@ char toByte(char16_t unit) {
 }  // namespace
 
 QByteArray encode(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
-        bytes.append(c.isSurrogate() ? '?' : toByte(c.unicode()));
+    // Written in place: a pair of surrogates gives one byte, so the text's
+    // length is the most it takes.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    const auto* unit = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = unit + text.size();
+    char* out = bytes.data();
+    for (; unit != end; ++unit) {
+        const char16_t c = *unit;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *out++ = static_cast<char>(c);
+        } else if (QChar::isSurrogate(c)) {
+            if (QChar::isHighSurrogate(c) && unit + 1 != end && QChar::isLowSurrogate(unit[1])) ++unit;
+            *out++ = '?';
+        } else {
+            *out++ = toByte(c);
+        }
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

@@ -13,6 +13,7 @@ void TabbedLines::use(const QFont& font, const QList<int>& stopUnits) {
         font_.emplace(
             FontMeasures{QFontMetrics(font), averageCharWidth(font), exact.ascent() + exact.descent(), {}, {}});
         lines_.clear();
+        pieces_.clear();
     }
     if (font_->stopUnits == stopUnits && !font_->stopPixels.isEmpty()) return;
     font_->stopUnits = stopUnits;
@@ -21,16 +22,23 @@ void TabbedLines::use(const QFont& font, const QList<int>& stopUnits) {
     lines_.clear();
 }
 
+// Lists repeat their texts (times, numbers); a day's worth of what is
+// shown and measured is kept.
+constexpr qsizetype remembered = 4096;
+
+TabbedLines::Piece& TabbedLines::measuredPiece(const QString& text) {
+    if (const auto known = pieces_.find(text); known != pieces_.end()) return *known;
+    if (pieces_.size() >= 2 * remembered) pieces_.clear();
+    return *pieces_.insert(text, Piece{font_->metrics.horizontalAdvance(text), std::nullopt});
+}
+
 TabbedLines::Line& TabbedLines::line(const QString& text) {
-    // Lists repeat their texts (times, numbers); a day's worth of what is
-    // shown and measured is kept.
-    constexpr qsizetype remembered = 4096;
     if (const auto known = lines_.find(text); known != lines_.end()) return *known;
     if (lines_.size() >= remembered) lines_.clear();
     Line measured;
     measured.pieces = text.split(QLatin1Char('\t'));
     QList<int> widths;
-    for (const QString& piece : measured.pieces) widths << font_->metrics.horizontalAdvance(piece);
+    for (const QString& piece : measured.pieces) widths << measuredPiece(piece).width;
     // A line without a tab starts at the text's left edge.
     measured.offsets = measured.pieces.size() == 1
                            ? QList<int>{0}
@@ -42,10 +50,13 @@ TabbedLines::Line& TabbedLines::line(const QString& text) {
 void TabbedLines::drawPiece(QPainter& painter, const QRect& cell, Line& line, int piece) {
     if (line.laidOut.isEmpty()) {
         for (const QString& text : line.pieces) {
-            QStaticText prepared(text);
-            prepared.setTextFormat(Qt::PlainText);
-            prepared.setPerformanceHint(QStaticText::AggressiveCaching);
-            line.laidOut << prepared;
+            std::optional<QStaticText>& laidOut = measuredPiece(text).laidOut;
+            if (!laidOut) {
+                laidOut.emplace(text);
+                laidOut->setTextFormat(Qt::PlainText);
+                laidOut->setPerformanceHint(QStaticText::AggressiveCaching);
+            }
+            line.laidOut << *laidOut;  // shares what the piece's first drawing lays out
         }
     }
     const QStaticText& text = line.laidOut.at(piece);

@@ -4,7 +4,9 @@
 // for drawing. A line is measured once and drawn from what was kept, so a
 // line drawn or added costs the same however long the list is; what was
 // kept is forgotten only when the font or the tab stops really change
-// (a window that sets other stops and then its own again keeps it).
+// (a window that sets other stops and then its own again keeps it). Pieces
+// are measured and laid out once too: a list filled anew after a run is
+// stored holds mostly new lines of known pieces (names, clubs, times).
 
 #include <QFontMetrics>
 #include <QHash>
@@ -48,8 +50,15 @@ class TabbedLines {
         QList<int> stopUnits;  // the stops the pixels and the lines were measured for
         QList<int> stopPixels;
     };
+    struct Piece {
+        int width = 0;
+        std::optional<QStaticText> laidOut;  // from the first drawing on
+    };
+    Piece& measuredPiece(const QString& text);
+
     std::optional<FontMeasures> font_;
     QHash<QString, Line> lines_;
+    QHash<QString, Piece> pieces_;
 };
 
 }  // namespace ui::detail

@@ -37,6 +37,7 @@ void TForm1::zeigeZwischenstand() {
     Label29->setCaption(QStringLiteral("Zwischenstand nach Lauf 1"));
     int selected = 0;
     int row = 1;
+    const std::optional<int> current = lists::startNumberValue(Edit1->Text());
     // The lines go into the list at once (only those that changed); when
     // reading stops half-way, the lines read so far are shown.
     QStringList lines;
@@ -44,7 +45,7 @@ void TForm1::zeigeZwischenstand() {
         const auto show = qScopeGuard([&] { listrows::showLines(*ListBox3, lines); });
         lists::forEachInterimRow(*Query1, pub_klasse, [&](const lists::InterimRow& r) {
             lines.append(lists::interimLine(row, r.startnr, r.name, r.zeit1, r.straf1));
-            if (lists::sameStartNumber(r.startnr, Edit1->Text())) selected = row - 1;
+            if (current == r.startnr) selected = row - 1;
             ++row;
         });
     }

@@ -63,7 +63,7 @@ void showOverallLines(TForm1& form, const std::vector<lists::RankingRow>& rows, 
 }  // namespace
 
 void TForm1::ergebnis() {
-    const QString current = Edit1->Text();
+    const std::optional<int> current = lists::startNumberValue(Edit1->Text());
     PendingOverall& later = pendingOverall();
     if (later.deferring)
         later.pending = true;
@@ -80,7 +80,7 @@ void TForm1::ergebnis() {
         rankingReader().forEach(*Query1, [&](const lists::RankingRow& row, bool lady) {
             ++pub_platz;
             if (lady) ladies.append(rankingLines().ladies(int(ladies.size()) + 1, row));
-            if (lists::sameStartNumber(row.startnr, current)) found = int(overall.size()) + 1;
+            if (current == row.startnr) found = int(overall.size()) + 1;
             overall.push_back(row);
         });
         selected = found;

@@ -38,6 +38,7 @@ void TForm1::lb2result() {
 
     int selected = 0;
     int index = -1;
+    std::optional<int> current = lists::startNumberValue(Edit1->Text());
     QStringList lines;
     {
         // The lines go into the list at once, also those read before
@@ -50,9 +51,11 @@ void TForm1::lb2result() {
                 return;
             }
             const lists::StillToDriveRow& row = *read;
-            if (lists::sameStartNumber(row.startnr, Edit1->Text())) selected = index;
+            if (current == row.startnr) selected = index;
             if (!row.driverKnown) {
+                // The notice puts this start number into the field.
                 listrows::showNoDriverNotice(*this, row.startnr);
+                current = lists::startNumberValue(Edit1->Text());
                 logs::logError(QStringLiteral("Fehler 504 - lb2result Datenübernahme zname"));
             }
             logFailure("Fehler 504 - lbaresult Itemsadd nicht in  Listbox eingefügt",
