@@ -1,5 +1,6 @@
 #include "platform/xls/xlsreader.h"
 
+#include "platform/files/syserror.h"
 #include "platform/text/decimalcomma.h"
 #include "platform/xls/cellprocess.h"
 #include "platform/xls/compoundfile.h"
@@ -28,8 +29,8 @@ QString notAWorkbook(const QString& path) {
 QByteArray workbookStream(const QString& path) {
     QFile file(path);
     if (!file.exists()) refuse(QStringLiteral("Die Tabelle %1 wurde nicht gefunden.").arg(path));
-    if (!file.open(QIODevice::ReadOnly))
-        refuse(QStringLiteral("Die Tabelle %1 kann nicht gelesen werden: %2").arg(path, file.errorString()));
+    if (const int error = files::openFile(file, QIODevice::ReadOnly))
+        refuse(QStringLiteral("Die Tabelle %1 kann nicht gelesen werden: %2").arg(path, files::systemErrorText(error)));
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty()) refuse(QStringLiteral("Die Datei %1 ist leer, keine Excel-97-Arbeitsmappe (.xls).").arg(path));
     if (bytes.startsWith("PK\x03\x04"))

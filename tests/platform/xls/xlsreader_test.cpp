@@ -10,6 +10,7 @@
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -122,6 +123,8 @@ TEST(XlsReader, FilesOfOtherKindsAreToldInWords) {
          "neueren Format (.xlsx)"},
         {fileWith("text.xls", "Platz;1;2\r\n"), "ist keine Excel-97-Arbeitsmappe (.xls)."},
         {fileWith("halb.xls", workbook.left(1536)), "ist beschädigt und kann nicht gelesen werden."},
+        {QDir(dir.path()).mkdir("ordner.xls") ? dir.filePath("ordner.xls") : QString(),
+         "kann nicht gelesen werden: Ist ein Ordner"},
     };
     for (const auto& c : cases) {
         try {
