@@ -115,9 +115,10 @@ TEST(Architecture, EveryWindowFolderIsUnderWindows) {
     for (const QString& file : sourcetree::files()) {
         if (file.startsWith(QLatin1String("windows/")) || file.startsWith(QLatin1String("tests/"))) continue;
         const QString text = windowsource::readSource(file);
-        if (file.endsWith(QLatin1String("CMakeLists.txt")))
+        if (file.endsWith(QLatin1String("CMakeLists.txt"))) {
             EXPECT_FALSE(text.contains(QLatin1String("qb_window_folder()")))
                 << file.toStdString() << " makes a window folder outside windows/";
+        }
         if (file.endsWith(QLatin1String(".h"))) {
             const auto match = declaration.match(text);
             EXPECT_FALSE(match.hasMatch())

@@ -98,7 +98,9 @@ TEST_F(ObjectNames, EveryFixedNamedMemberIsFoundOnceByItsName) {
         const QStringList& known = knownNames.at(variable);
         for (const QString& name : known) EXPECT_NE(window->findChild<QObject*>(name), nullptr) << name.toStdString();
         // The first known name of a window is a member: the header was read.
-        if (!known.isEmpty()) EXPECT_TRUE(declared.contains(known.first()));
+        if (!known.isEmpty()) {
+            EXPECT_TRUE(declared.contains(known.first()));
+        }
         for (const QString& name : declared)
             EXPECT_EQ(window->findChildren<QObject*>(name).size(), 1) << name.toStdString();
     }
@@ -109,10 +111,11 @@ TEST_F(ObjectNames, NoControlOrTimerOfAWindowIsLeftUnnamed) {
         const QWidget* window = windowNamed(variable);
         ASSERT_NE(window, nullptr) << variable.toStdString();
         for (const QObject* child : window->findChildren<QObject*>())
-            if (mustBeNamed(child, window))
+            if (mustBeNamed(child, window)) {
                 EXPECT_FALSE(child->objectName().isEmpty())
                     << variable.toStdString() << ": " << child->metaObject()->className() << " in "
                     << child->parent()->objectName().toStdString();
+            }
     }
 }
 

@@ -135,11 +135,13 @@ TEST_F(ListPdf, LongTextsOfTheStarterListStayInTheirColumns) {
     ASSERT_DOUBLE_EQ(maxim.top, name.top);
     EXPECT_LT(maxim.right, licence.left);
     for (const Word& w : words)
-        if (w.top == name.top && w.left >= licence.left && w.left < club.left)
+        if (w.top == name.top && w.left >= licence.left && w.left < club.left) {
             EXPECT_LT(w.right, club.left) << w.text.toStdString();
+        }
     for (const Word& w : words)
-        if (w.top == name.top && w.left >= club.left && w.left < circle.left)
+        if (w.top == name.top && w.left >= club.left && w.left < circle.left) {
             EXPECT_LT(w.right, circle.left) << w.text.toStdString();
+        }
 }
 
 }  // namespace

@@ -333,6 +333,8 @@ TEST(BadFiles, FullDiskAndReadOnlyDiskRefuseTheWriteWithTheirCauseAndKeepTheTabl
             EXPECT_TRUE(db.damagedTables().empty());
             EXPECT_FALSE(dbtest::column(db, "select name from teilnehmer", "name").isEmpty());
         }
-        if (readOnly) EXPECT_EQ(dbtest::readBytes(disk.path("teilnehmer.dbf")), before);
+        if (readOnly) {
+            EXPECT_EQ(dbtest::readBytes(disk.path("teilnehmer.dbf")), before);
+        }
     }
 }

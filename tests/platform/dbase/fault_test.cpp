@@ -155,8 +155,9 @@ void expectReportedWorkThere(const std::map<int, double>& runs, const Reported& 
     // A row is deleted after the next one was inserted: until its deletion
     // is reported, the one before the last inserted may be either way.
     for (int added : r.inserted)
-        if (!r.inserted.count(added + 1))
+        if (!r.inserted.count(added + 1)) {
             EXPECT_TRUE(runs.count(added)) << who << ": inserted row " << added << " lost";
+        }
     for (int gone : r.deleted) EXPECT_FALSE(runs.count(gone)) << who << ": deleted row " << gone << " is back";
 }
 

@@ -144,7 +144,9 @@ TEST(FieldCodec, ReadNumbersAreTheDoubleTheirTextParsesTo) {
         const bool number = ec == std::errc() && end == t.data() + t.size();
         const Cell cell = decode(f, QByteArray::fromStdString(std::string(20 - t.size(), ' ') + t));
         ASSERT_EQ(cell.kind, number ? Cell::Real : Cell::Null);
-        if (number) EXPECT_EQ(std::bit_cast<std::uint64_t>(cell.d), std::bit_cast<std::uint64_t>(parsed));
+        if (number) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(cell.d), std::bit_cast<std::uint64_t>(parsed));
+        }
     }
 }
 

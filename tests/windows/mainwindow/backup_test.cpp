@@ -122,7 +122,7 @@ TEST_F(BackupWindow, AFailedBackupIsLoggedAndTheNextMinutesGoOnWhileTheBoxIsOpen
     blockMinute(8);
     window.dialogs().whileOpen = [this](const ui::ScriptedDialogs::Box&) {
         window.dialogs().whileOpen = nullptr;
-        for (int minute : {7, 8, 9}) {
+        for (int i = 0; i < 3; ++i) {  // minutes 7, 8 and 9
             clock = clock.addSecs(60);
             form.Timer1Timer();
         }

@@ -36,7 +36,7 @@ void DeviceSimulator::flood(const QByteArray& bytes) {
     // The port takes what the terminal holds at once (dropping what its
     // queue has no room for); the flood is over once the queue stays empty.
     int quiet = 0;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             quiet = port_.InputCount() == 0 ? quiet + 1 : 0;
             return quiet >= 5;
