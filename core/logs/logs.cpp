@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <map>
 #include <stdexcept>
 
 #include "core/data/mainstate.h"
@@ -33,12 +32,27 @@ QString logFolder(const char* sub) { return pub_basisordner + QStringLiteral("/q
         QStringLiteral("Protokolldatei %1 kann nicht geschrieben werden: %2").arg(path, reason).toStdString());
 }
 
-QString datedLine(const Stamp& stamp, const QString& text) { return stamp.date + ' ' + stamp.time + ' ' + text; }
+// A line as the log keeps it: the date and time before it in the dated
+// logs, CR LF after it.
+void appendLineBytes(QByteArray& out, const Stamp* dated, QStringView text) {
+    if (dated) {
+        cp1252::appendEncoded(dated->date, out);
+        out += ' ';
+        cp1252::appendEncoded(dated->time, out);
+        out += ' ';
+    }
+    cp1252::appendEncoded(text, out);
+    out += "\r\n";
+}
 
 // The line a new file begins with: dated for the dated logs.
-QString headerLine(const Stamp* dated) {
-    const QString created = QStringLiteral(" Datei angelegt");
-    return dated ? dated->date + ' ' + dated->time + created : created;
+void appendHeaderBytes(QByteArray& out, const Stamp* dated) {
+    if (dated) {
+        cp1252::appendEncoded(dated->date, out);
+        out += ' ';
+        cp1252::appendEncoded(dated->time, out);
+    }
+    out += " Datei angelegt\r\n";
 }
 
 // A log file kept open between lines: a device line writes four of them
@@ -93,18 +107,53 @@ class OpenLog {
     ino_t ino_ = 0;
 };
 
-OpenLog& openLog(const QString& path) {
-    static std::map<QString, OpenLog> logs;
-    return logs[path];
+// One of the four logs: its path, kept while the base folder stays the
+// same, and its file.
+class Log {
+  public:
+    Log(const char* folder, const char* name) : folder_(folder), name_(name) {}
+    const QString& path() {
+        if (path_.isEmpty() || base_ != pub_basisordner) {
+            base_ = pub_basisordner;
+            path_ = logFolder(folder_) + '/' + QLatin1String(name_);
+        }
+        return path_;
+    }
+    OpenLog file;
+
+  private:
+    const char* folder_;
+    const char* name_;
+    QString base_;
+    QString path_;
+};
+
+Log& protocolLog() {
+    static Log log("Fehlerprotokoll", "proto.txt");
+    return log;
+}
+Log& timeProtocolLog() {
+    static Log log("Fehlerprotokoll", "zeitproto.txt");
+    return log;
+}
+Log& clockProtocolLog() {
+    static Log log("Fehlerprotokoll", "uhrproto.txt");
+    return log;
+}
+Log& timeStripLog() {
+    static Log log("zeitprotokoll", "zeitstreifen.txt");
+    return log;
 }
 
-void appendLine(const QString& path, const Stamp* dated, const QString& line) {
+void appendLine(Log& log, const Stamp* dated, QStringView line) {
     try {
-        OpenLog& log = openLog(path);
-        const bool isNew = log.isNew(path);
-        const QString text =
-            (isNew ? headerLine(dated) + QStringLiteral("\r\n") : QString()) + line + QStringLiteral("\r\n");
-        log.write(cp1252::encode(text));
+        const QString& path = log.path();
+        const bool isNew = log.file.isNew(path);
+        QByteArray bytes;
+        bytes.reserve(2 * (line.size() + 48));
+        if (isNew) appendHeaderBytes(bytes, dated);
+        appendLineBytes(bytes, dated, line);
+        log.file.write(bytes);
     } catch (const LogWriteError&) {
         if (!HeldFailures::hold(std::current_exception())) throw;
     }
@@ -112,16 +161,14 @@ void appendLine(const QString& path, const Stamp* dated, const QString& line) {
 
 HeldFailures* innermostHolder = nullptr;
 
-void appendDated(const QString& path, const QString& text, const Stamp& stamp = nowStamp()) {
-    appendLine(path, &stamp, datedLine(stamp, text));
-}
+void appendDated(Log& log, QStringView text, const Stamp& stamp = nowStamp()) { appendLine(log, &stamp, text); }
 
 }  // namespace
 
-QString protocolLogPath() { return logFolder("Fehlerprotokoll") + QStringLiteral("/proto.txt"); }
-QString timeProtocolLogPath() { return logFolder("Fehlerprotokoll") + QStringLiteral("/zeitproto.txt"); }
-QString clockProtocolLogPath() { return logFolder("Fehlerprotokoll") + QStringLiteral("/uhrproto.txt"); }
-QString timeStripLogPath() { return logFolder("zeitprotokoll") + QStringLiteral("/zeitstreifen.txt"); }
+QString protocolLogPath() { return protocolLog().path(); }
+QString timeProtocolLogPath() { return timeProtocolLog().path(); }
+QString clockProtocolLogPath() { return clockProtocolLog().path(); }
+QString timeStripLogPath() { return timeStripLog().path(); }
 
 HeldFailures::HeldFailures() : outer_(innermostHolder) { innermostHolder = this; }
 
@@ -147,11 +194,11 @@ void logError(const QString& text) {
 void schreibeProtokoll() {
     const logs::Stamp stamp = logs::nowStamp();
     logs::addProtocolLine(stamp.time + QStringLiteral("  -  ") + pub_fehlertext);
-    logs::appendDated(logs::protocolLogPath(), pub_fehlertext, stamp);
+    logs::appendDated(logs::protocolLog(), pub_fehlertext, stamp);
 }
 
-void schreibeZeitprotokoll(const QString& text) { logs::appendDated(logs::timeProtocolLogPath(), text); }
+void schreibeZeitprotokoll(const QString& text) { logs::appendDated(logs::timeProtocolLog(), text); }
 
-void schreibeUhrprotokoll(const QString& text) { logs::appendLine(logs::clockProtocolLogPath(), nullptr, text); }
+void schreibeUhrprotokoll(const QString& text) { logs::appendLine(logs::clockProtocolLog(), nullptr, text); }
 
-void schreibeZeitstreifen(const QString& text) { logs::appendDated(logs::timeStripLogPath(), text); }
+void schreibeZeitstreifen(const QString& text) { logs::appendDated(logs::timeStripLog(), text); }
