@@ -32,13 +32,17 @@ QString logFolder(const char* sub) { return pub_basisordner + QStringLiteral("/q
         QStringLiteral("Protokolldatei %1 kann nicht geschrieben werden: %2").arg(path, reason).toStdString());
 }
 
+void appendStamp(QByteArray& out, const Stamp& stamp) {
+    cp1252::appendEncoded(stamp.date, out);
+    out += ' ';
+    cp1252::appendEncoded(stamp.time, out);
+}
+
 // A line as the log keeps it: the date and time before it in the dated
 // logs, CR LF after it.
 void appendLineBytes(QByteArray& out, const Stamp* dated, QStringView text) {
     if (dated) {
-        cp1252::appendEncoded(dated->date, out);
-        out += ' ';
-        cp1252::appendEncoded(dated->time, out);
+        appendStamp(out, *dated);
         out += ' ';
     }
     cp1252::appendEncoded(text, out);
@@ -47,11 +51,7 @@ void appendLineBytes(QByteArray& out, const Stamp* dated, QStringView text) {
 
 // The line a new file begins with: dated for the dated logs.
 void appendHeaderBytes(QByteArray& out, const Stamp* dated) {
-    if (dated) {
-        cp1252::appendEncoded(dated->date, out);
-        out += ' ';
-        cp1252::appendEncoded(dated->time, out);
-    }
+    if (dated) appendStamp(out, *dated);
     out += " Datei angelegt\r\n";
 }
 
@@ -128,21 +128,12 @@ class Log {
     QString path_;
 };
 
-Log& protocolLog() {
-    static Log log("Fehlerprotokoll", "proto.txt");
-    return log;
-}
-Log& timeProtocolLog() {
-    static Log log("Fehlerprotokoll", "zeitproto.txt");
-    return log;
-}
-Log& clockProtocolLog() {
-    static Log log("Fehlerprotokoll", "uhrproto.txt");
-    return log;
-}
-Log& timeStripLog() {
-    static Log log("zeitprotokoll", "zeitstreifen.txt");
-    return log;
+enum class Kind { protocol, timeProtocol, clockProtocol, timeStrip };
+
+Log& log(Kind kind) {
+    static Log logs[] = {Log("Fehlerprotokoll", "proto.txt"), Log("Fehlerprotokoll", "zeitproto.txt"),
+                         Log("Fehlerprotokoll", "uhrproto.txt"), Log("zeitprotokoll", "zeitstreifen.txt")};
+    return logs[static_cast<int>(kind)];
 }
 
 void appendLine(Log& log, const Stamp* dated, QStringView line) {
@@ -165,10 +156,10 @@ void appendDated(Log& log, QStringView text, const Stamp& stamp = nowStamp()) { 
 
 }  // namespace
 
-QString protocolLogPath() { return protocolLog().path(); }
-QString timeProtocolLogPath() { return timeProtocolLog().path(); }
-QString clockProtocolLogPath() { return clockProtocolLog().path(); }
-QString timeStripLogPath() { return timeStripLog().path(); }
+QString protocolLogPath() { return log(Kind::protocol).path(); }
+QString timeProtocolLogPath() { return log(Kind::timeProtocol).path(); }
+QString clockProtocolLogPath() { return log(Kind::clockProtocol).path(); }
+QString timeStripLogPath() { return log(Kind::timeStrip).path(); }
 
 HeldFailures::HeldFailures() : outer_(innermostHolder) { innermostHolder = this; }
 
@@ -194,11 +185,13 @@ void logError(const QString& text) {
 void schreibeProtokoll() {
     const logs::Stamp stamp = logs::nowStamp();
     logs::addProtocolLine(stamp.time + QStringLiteral("  -  ") + pub_fehlertext);
-    logs::appendDated(logs::protocolLog(), pub_fehlertext, stamp);
+    logs::appendDated(logs::log(logs::Kind::protocol), pub_fehlertext, stamp);
 }
 
-void schreibeZeitprotokoll(const QString& text) { logs::appendDated(logs::timeProtocolLog(), text); }
+void schreibeZeitprotokoll(const QString& text) { logs::appendDated(logs::log(logs::Kind::timeProtocol), text); }
 
-void schreibeUhrprotokoll(const QString& text) { logs::appendLine(logs::clockProtocolLog(), nullptr, text); }
+void schreibeUhrprotokoll(const QString& text) {
+    logs::appendLine(logs::log(logs::Kind::clockProtocol), nullptr, text);
+}
 
-void schreibeZeitstreifen(const QString& text) { logs::appendDated(logs::timeStripLog(), text); }
+void schreibeZeitstreifen(const QString& text) { logs::appendDated(logs::log(logs::Kind::timeStrip), text); }

@@ -230,10 +230,6 @@ TEST_F(EditTest, ARealMessageBoxOpenedByTheHandlerFiresNoExitOrEnter) {
     EXPECT_TRUE(log.isEmpty()) << log.join(",").toStdString();
 }
 
-}  // namespace
-
-namespace {
-
 // Counts the field panels a style paints.
 class PanelCount : public QProxyStyle {
   public:
