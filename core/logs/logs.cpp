@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <map>
 #include <stdexcept>
 
 #include "core/data/mainstate.h"
@@ -33,12 +32,27 @@ QString logFolder(const char* sub) { return pub_basisordner + QStringLiteral("/q
         QStringLiteral("Protokolldatei %1 kann nicht geschrieben werden: %2").arg(path, reason).toStdString());
 }
 
-QString datedLine(const Stamp& stamp, const QString& text) { return stamp.date + ' ' + stamp.time + ' ' + text; }
+void appendStamp(QByteArray& out, const Stamp& stamp) {
+    cp1252::appendEncoded(stamp.date, out);
+    out += ' ';
+    cp1252::appendEncoded(stamp.time, out);
+}
+
+// A line as the log keeps it: the date and time before it in the dated
+// logs, CR LF after it.
+void appendLineBytes(QByteArray& out, const Stamp* dated, QStringView text) {
+    if (dated) {
+        appendStamp(out, *dated);
+        out += ' ';
+    }
+    cp1252::appendEncoded(text, out);
+    out += "\r\n";
+}
 
 // The line a new file begins with: dated for the dated logs.
-QString headerLine(const Stamp* dated) {
-    const QString created = QStringLiteral(" Datei angelegt");
-    return dated ? dated->date + ' ' + dated->time + created : created;
+void appendHeaderBytes(QByteArray& out, const Stamp* dated) {
+    if (dated) appendStamp(out, *dated);
+    out += " Datei angelegt\r\n";
 }
 
 // A log file kept open between lines: a device line writes four of them
@@ -93,18 +107,44 @@ class OpenLog {
     ino_t ino_ = 0;
 };
 
-OpenLog& openLog(const QString& path) {
-    static std::map<QString, OpenLog> logs;
-    return logs[path];
+// One of the four logs: its path, kept while the base folder stays the
+// same, and its file.
+class Log {
+  public:
+    Log(const char* folder, const char* name) : folder_(folder), name_(name) {}
+    const QString& path() {
+        if (path_.isEmpty() || base_ != pub_basisordner) {
+            base_ = pub_basisordner;
+            path_ = logFolder(folder_) + '/' + QLatin1String(name_);
+        }
+        return path_;
+    }
+    OpenLog file;
+
+  private:
+    const char* folder_;
+    const char* name_;
+    QString base_;
+    QString path_;
+};
+
+enum class Kind { protocol, timeProtocol, clockProtocol, timeStrip };
+
+Log& log(Kind kind) {
+    static Log logs[] = {Log("Fehlerprotokoll", "proto.txt"), Log("Fehlerprotokoll", "zeitproto.txt"),
+                         Log("Fehlerprotokoll", "uhrproto.txt"), Log("zeitprotokoll", "zeitstreifen.txt")};
+    return logs[static_cast<int>(kind)];
 }
 
-void appendLine(const QString& path, const Stamp* dated, const QString& line) {
+void appendLine(Log& log, const Stamp* dated, QStringView line) {
     try {
-        OpenLog& log = openLog(path);
-        const bool isNew = log.isNew(path);
-        const QString text =
-            (isNew ? headerLine(dated) + QStringLiteral("\r\n") : QString()) + line + QStringLiteral("\r\n");
-        log.write(cp1252::encode(text));
+        const QString& path = log.path();
+        const bool isNew = log.file.isNew(path);
+        QByteArray bytes;
+        bytes.reserve(2 * (line.size() + 48));
+        if (isNew) appendHeaderBytes(bytes, dated);
+        appendLineBytes(bytes, dated, line);
+        log.file.write(bytes);
     } catch (const LogWriteError&) {
         if (!HeldFailures::hold(std::current_exception())) throw;
     }
@@ -112,16 +152,14 @@ void appendLine(const QString& path, const Stamp* dated, const QString& line) {
 
 HeldFailures* innermostHolder = nullptr;
 
-void appendDated(const QString& path, const QString& text, const Stamp& stamp = nowStamp()) {
-    appendLine(path, &stamp, datedLine(stamp, text));
-}
+void appendDated(Log& log, QStringView text, const Stamp& stamp = nowStamp()) { appendLine(log, &stamp, text); }
 
 }  // namespace
 
-QString protocolLogPath() { return logFolder("Fehlerprotokoll") + QStringLiteral("/proto.txt"); }
-QString timeProtocolLogPath() { return logFolder("Fehlerprotokoll") + QStringLiteral("/zeitproto.txt"); }
-QString clockProtocolLogPath() { return logFolder("Fehlerprotokoll") + QStringLiteral("/uhrproto.txt"); }
-QString timeStripLogPath() { return logFolder("zeitprotokoll") + QStringLiteral("/zeitstreifen.txt"); }
+QString protocolLogPath() { return log(Kind::protocol).path(); }
+QString timeProtocolLogPath() { return log(Kind::timeProtocol).path(); }
+QString clockProtocolLogPath() { return log(Kind::clockProtocol).path(); }
+QString timeStripLogPath() { return log(Kind::timeStrip).path(); }
 
 HeldFailures::HeldFailures() : outer_(innermostHolder) { innermostHolder = this; }
 
@@ -147,11 +185,13 @@ void logError(const QString& text) {
 void schreibeProtokoll() {
     const logs::Stamp stamp = logs::nowStamp();
     logs::addProtocolLine(stamp.time + QStringLiteral("  -  ") + pub_fehlertext);
-    logs::appendDated(logs::protocolLogPath(), pub_fehlertext, stamp);
+    logs::appendDated(logs::log(logs::Kind::protocol), pub_fehlertext, stamp);
 }
 
-void schreibeZeitprotokoll(const QString& text) { logs::appendDated(logs::timeProtocolLogPath(), text); }
+void schreibeZeitprotokoll(const QString& text) { logs::appendDated(logs::log(logs::Kind::timeProtocol), text); }
 
-void schreibeUhrprotokoll(const QString& text) { logs::appendLine(logs::clockProtocolLogPath(), nullptr, text); }
+void schreibeUhrprotokoll(const QString& text) {
+    logs::appendLine(logs::log(logs::Kind::clockProtocol), nullptr, text);
+}
 
-void schreibeZeitstreifen(const QString& text) { logs::appendDated(logs::timeStripLogPath(), text); }
+void schreibeZeitstreifen(const QString& text) { logs::appendDated(logs::log(logs::Kind::timeStrip), text); }

@@ -24,30 +24,37 @@ char toByte(char16_t unit) {
 }  // namespace
 
 QByteArray encode(const QString& text) {
+    QByteArray bytes;
+    appendEncoded(text, bytes);
+    return bytes;
+}
+
+void appendEncoded(QStringView text, QByteArray& out) {
     // Written in place: a pair of surrogates gives one byte, so the text's
     // length is the most it takes.
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    const auto* unit = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    const auto* unit = reinterpret_cast<const char16_t*>(text.data());
     const char16_t* const end = unit + text.size();
-    char* out = bytes.data();
+    char* next = out.data() + start;
     for (; unit != end; ++unit) {
         const char16_t c = *unit;
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            *out++ = static_cast<char>(c);
+            *next++ = static_cast<char>(c);
         } else if (QChar::isSurrogate(c)) {
             if (QChar::isHighSurrogate(c) && unit + 1 != end && QChar::isLowSurrogate(unit[1])) ++unit;
-            *out++ = '?';
+            *next++ = '?';
         } else {
-            *out++ = toByte(c);
+            *next++ = toByte(c);
         }
     }
-    bytes.truncate(out - bytes.constData());
-    return bytes;
+    out.truncate(next - out.constData());
 }
 
 QString decode(const char* data, qsizetype size) {
     QString text(size, Qt::Uninitialized);
-    for (qsizetype i = 0; i < size; ++i) text[i] = QChar(toUnit(static_cast<unsigned char>(data[i])));
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < size; ++i) out[i] = QChar(toUnit(static_cast<unsigned char>(data[i])));
     return text;
 }
 

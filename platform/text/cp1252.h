@@ -11,6 +11,8 @@ namespace cp1252 {
 // Characters that have no byte in the code page become '?', as other
 // programs reading these files expect; a character outside the basic plane is one '?'.
 QByteArray encode(const QString& text);
+// The same, appended to out.
+void appendEncoded(QStringView text, QByteArray& out);
 
 // Every byte maps to a character. The five bytes the code page leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of

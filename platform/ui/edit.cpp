@@ -1,5 +1,7 @@
 #include "platform/ui/edit.h"
+#include <QBackingStore>
 #include <QFocusEvent>
+#include <QPainter>
 #include <QValidator>
 #include "platform/ui/kitinternal.h"
 #include "platform/ui/screen.h"
@@ -43,6 +45,9 @@ bool byKeyboardOrProgram(Qt::FocusReason reason) {
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     Screen::instance();
+    for (QObject* child : children())
+        if (qstrcmp(child->metaObject()->className(), "QWidgetLineControl") == 0) lineControl_ = child;
+    if (lineControl_) lineControl_->installEventFilter(this);
     setValidator(new LengthLimit(*this, previousLength_, settingText_));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         previousLength_ = int(text.size());
@@ -73,6 +78,51 @@ void Edit::focusInEvent(QFocusEvent* event) {
 void Edit::focusOutEvent(QFocusEvent* event) {
     focusParked_ = parksFocus(event->reason());
     QLineEdit::focusOutEvent(event);
+}
+
+bool Edit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineControl_ && event->type() == QEvent::Timer) {
+        flashPending_ = true;
+        ++flashes_;
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+// A flash asks to repaint the caret's area alone; anything else that
+// repaints the field may have changed how the caret's area looks.
+void Edit::paintEvent(QPaintEvent* event) {
+    const bool flash = std::exchange(flashPending_, false) && cursorRect().contains(event->rect());
+    if (!flash || event->rect() != caretArea_) forgetCaretLooks();
+    if (!flash) return QLineEdit::paintEvent(event);
+    caretArea_ = event->rect();
+    QImage& look = caretLooks_[flashes_ % 2];
+    if (!look.isNull()) {
+        QPainter(this).drawImage(caretArea_.topLeft(), look);
+        return;
+    }
+    QLineEdit::paintEvent(event);
+    keepCaretLook(look, caretArea_);
+}
+
+void Edit::forgetCaretLooks() {
+    caretLooks_[0] = QImage();
+    caretLooks_[1] = QImage();
+    caretArea_ = QRect();
+    flashes_ = 0;
+}
+
+// The window's pixels of the area just painted, the field's parents
+// beneath included.
+void Edit::keepCaretLook(QImage& look, const QRect& area) {
+    QBackingStore* store = backingStore();
+    const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    if (!image) return;
+    const qreal ratio = image->devicePixelRatio();
+    const QRect inWindow(mapTo(window(), area.topLeft()), area.size());
+    const QRect pixels((QRectF(inWindow).topLeft() * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize());
+    if (!image->rect().contains(pixels)) return;
+    look = image->copy(pixels);
+    look.setDevicePixelRatio(ratio);
 }
 
 void Edit::setMaxLength(int length) { maxLength_ = qMax(0, length); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QLineEdit>
 #include "platform/ui/color.h"
 #include "platform/ui/events.h"
@@ -36,8 +37,22 @@ class Edit : public QLineEdit, public FocusEvents, public KeyEvents {
   protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void forgetCaretLooks();
+    void keepCaretLook(QImage& look, const QRect& area);
+
+    // The caret flashes twice a second while the field has the focus, also
+    // while a timing device's line is handled: a flash shows the caret's
+    // look kept from the first flashes instead of painting the field's
+    // frame, selection and text again. Any other painting forgets the looks.
+    QObject* lineControl_ = nullptr;  // the line edit's own text control, whose timer flashes the caret
+    bool flashPending_ = false;
+    int flashes_ = 0;       // since the looks were forgotten
+    QImage caretLooks_[2];  // by the parity of flashes_
+    QRect caretArea_;       // where the looks were taken
     bool autoSelect_ = true;
     bool focusParked_ = false;  // had the focus when its window or a popup took it
     int maxLength_ = 0;

@@ -148,8 +148,7 @@ void showFinishOnInfo(CurrentRun run, const QString& time) {
     Form6->Label24->setCaption(time);
 }
 
-void heuerCp520Line(TForm1& f, const QByteArray& received) {
-    const devicelines::HeuerCp520Line line = devicelines::decodeHeuerCp520(received);
+void heuerCp520Line(TForm1& f, const devicelines::HeuerCp520Line& line) {
     if (!line.finish) return;
     schreibeUhrprotokoll(deviceText(line.text));
     schreibeZeitstreifen(deviceText(line.text));
@@ -179,24 +178,34 @@ void heuer502Line(TForm1& f, const QByteArray& received) {
     paint(f.Panel22, ui::clRed);
 }
 
+// A HEUER line split from the noise before it; a CP 520 line decoded once,
+// since whether it finishes the run is known before the lines are handled.
+struct HeuerArrival {
+    devicelines::NoisyLine split;
+    std::optional<devicelines::HeuerCp520Line> cp520;
+};
+
 // One line, carriage return included.
-void heuerLine(TForm1& f, const QByteArray& line) {
-    const bool cp520 = f.TAGHEUERCP5201->isChecked();
-    const devicelines::NoisyLine split = cp520 ? devicelines::splitHeuerCp520(line) : devicelines::splitHeuer502(line);
-    logNoise(split.noise);
-    if (cp520)
-        heuerCp520Line(f, split.line);
+HeuerArrival splitHeuerLine(bool cp520, const QByteArray& line) {
+    if (!cp520) return {devicelines::splitHeuer502(line), std::nullopt};
+    devicelines::NoisyLine split = devicelines::splitHeuerCp520(line);
+    devicelines::HeuerCp520Line decoded = devicelines::decodeHeuerCp520(split.line);
+    return {std::move(split), std::move(decoded)};
+}
+
+void heuerLine(TForm1& f, const HeuerArrival& arrival) {
+    logNoise(arrival.split.noise);
+    if (arrival.cp520)
+        heuerCp520Line(f, *arrival.cp520);
     else
-        heuer502Line(f, split.line);
+        heuer502Line(f, arrival.split.line);
 }
 
 // A CP 520 finish shows the finished run on the info screen: when an
 // arrival ends with one, the run shown as started for the same arrival
 // would never be seen.
-bool finishesTheRun(const TForm1& f, const QByteArray& line) {
-    if (!f.TAGHEUERCP5201->isChecked()) return false;
-    const devicelines::HeuerCp520Line decoded = devicelines::decodeHeuerCp520(devicelines::splitHeuerCp520(line).line);
-    return decoded.finish && devicelines::isDeviceTime(decoded.time);
+bool finishesTheRun(const HeuerArrival& arrival) {
+    return arrival.cp520 && arrival.cp520->finish && devicelines::isDeviceTime(arrival.cp520->time);
 }
 
 // A line whose handling fails must not cost the lines after it: the first
@@ -236,21 +245,24 @@ void TForm1::ComPort1RxChar(QObject*, int Count) {
     QList<QByteArray> lines;
     while (std::optional<QByteArray> line = devicelines::takeLine(pub_empfangspuffer)) lines.append(std::move(*line));
     const bool algeS4 = devicelines::isAlgeS4(pub_uhrtyp);
+    QList<HeuerArrival> heuerLines;
+    if (!algeS4)
+        for (const QByteArray& line : lines) heuerLines.append(splitHeuerLine(TAGHEUERCP5201->isChecked(), line));
     // Characters of a line show the run as started on the info screen. The
     // line feed after a finish line's carriage return is no driver on the
     // track, and a finish that ends the arrival shows the finished run.
-    const bool finishedNow = !algeS4 && !lines.isEmpty() && !devicelines::bringsLineText(pub_empfangspuffer) &&
-                             finishesTheRun(*this, lines.last());
+    const bool finishedNow =
+        !heuerLines.isEmpty() && !devicelines::bringsLineText(pub_empfangspuffer) && finishesTheRun(heuerLines.last());
     if (devicelines::bringsLineText(received) && !finishedNow) showStarted(run);
     bool selectOldest = false;
     FirstFailure failure;
-    for (const QByteArray& line : lines) {
-        takeStartImpulse(*this, run, line);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        takeStartImpulse(*this, run, lines[i]);
         failure.run([&] {
             if (algeS4)
-                algeS4Line(*this, line, selectOldest);
+                algeS4Line(*this, lines[i], selectOldest);
             else
-                heuerLine(*this, line);
+                heuerLine(*this, heuerLines[i]);
         });
     }
     takeStartImpulse(*this, run, pub_empfangspuffer);

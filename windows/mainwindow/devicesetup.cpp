@@ -3,11 +3,13 @@
 #include "windows/mainwindow/devicesetup.h"
 
 #include "core/data/mainstate.h"
+#include "core/logs/logclock.h"
 #include "core/logs/logs.h"
 #include "core/serial/serialport.h"
 #include "platform/comm/commtypes.h"
 #include "platform/comm/portmap.h"
 #include "platform/text/cp1252.h"
+#include "windows/eventlogviewer/eventlogviewer.h"
 #include "windows/forms/forms.h"
 #include "windows/mainwindow/mainwindow.h"
 #include "windows/portdialog/portdialog.h"
@@ -16,6 +18,8 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHostAddress>
+#include <QImage>
+#include <QPainter>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtDebug>
@@ -108,10 +112,39 @@ void closeTimingPort(serialport::TSerialPort& port) {
     port.SetConnected(false);
 }
 
+// The glyphs of a text in a widget's font, drawn once into images of the
+// kinds a window is painted on: the first time painted later finds them.
+void drawGlyphsOnce(const QWidget& widget, const QString& text) {
+    const qreal ratio = widget.devicePixelRatioF();
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage image((QSizeF(240, 40) * ratio).toSize(), format);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(widget.font());
+        painter.drawText(QPointF(2, 24), text);
+    }
+}
+
+// What the first device line would otherwise set up while the driver waits
+// for his time: the glyphs of the received times, the lists' text shaping
+// for their fonts, the logs' paths and the date and time of their lines.
+void prepareForDeviceLines(TForm1& f) {
+    const QString time = QStringLiteral("01:23,45 0123456789");
+    drawGlyphsOnce(*f.ListBox5, time);
+    f.ListBox5->lineWidth(time);
+    if (Form33) Form33->ListBox1->lineWidth(QStringLiteral("0001 SZ     01:23.45   000012\r"));
+    logs::clockProtocolLogPath();
+    logs::timeProtocolLogPath();
+    logs::timeStripLogPath();
+    logs::nowStamp();
+}
+
 void showTimingControls(TForm1& f, bool shown) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{f.ListBox5, f.CheckBox1, f.Label52, f.Label51, f.Button4, f.Button5})
         w->setVisible(shown);
+    if (shown) prepareForDeviceLines(f);
 }
 
 }  // namespace

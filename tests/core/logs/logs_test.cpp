@@ -81,6 +81,18 @@ TEST_F(LogsTest, ALogMovedAwayMeanwhileIsStartedAgain) {
     EXPECT_EQ(readBytes(path), QByteArray("05.03.2024 09:05:03 Datei angelegt\r\n05.03.2024 09:05:03 zwei\r\n"));
 }
 
+// The operator may choose another base folder during the day: the next
+// line starts the log there.
+TEST_F(LogsTest, AnotherBaseFolderTakesTheNextLine) {
+    schreibeUhrprotokoll(QStringLiteral("eins"));
+    const QString first = logs::clockProtocolLogPath();
+    pub_basisordner += QStringLiteral("/anderer");
+    schreibeUhrprotokoll(QStringLiteral("zwei"));
+    EXPECT_EQ(logs::clockProtocolLogPath(), pub_basisordner + "/quirlbahn/Fehlerprotokoll/uhrproto.txt");
+    EXPECT_EQ(readBytes(first), QByteArray(" Datei angelegt\r\neins\r\n"));
+    EXPECT_EQ(readBytes(logs::clockProtocolLogPath()), QByteArray(" Datei angelegt\r\nzwei\r\n"));
+}
+
 TEST_F(LogsTest, ViewerGetsLinesWrittenBeforeItExisted) {
     logs::logError(QStringLiteral("Fehler 101 - procedure ergebnis"));
     QStringList memo;

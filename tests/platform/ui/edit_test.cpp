@@ -1,6 +1,10 @@
 #include "platform/ui/edit.h"
 #include <gtest/gtest.h>
+#include <QBackingStore>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <functional>
+#include <vector>
 #include "kittest.h"
 
 namespace {
@@ -226,4 +230,61 @@ TEST_F(EditTest, ARealMessageBoxOpenedByTheHandlerFiresNoExitOrEnter) {
     EXPECT_TRUE(log.isEmpty()) << log.join(",").toStdString();
 }
 
+// Counts the field panels a style paints.
+class PanelCount : public QProxyStyle {
+  public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelLineEdit) ++panels;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable int panels = 0;
+};
+
+// What the window shows of a widget each time the widget was painted.
+class ShownAfterPaint : public QObject {
+  public:
+    explicit ShownAfterPaint(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+    std::vector<QImage> shown;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { take(); });
+        return false;
+    }
+
+  private:
+    void take() {
+        const auto* image = dynamic_cast<const QImage*>(widget_.backingStore()->paintDevice());
+        if (image) shown.push_back(image->copy(QRect(widget_.mapTo(widget_.window(), QPoint()), widget_.size())));
+    }
+    QWidget& widget_;
+};
+
 }  // namespace
+
+// The caret flashes while the operator waits in the start-number field:
+// after the first two flashes it shows its kept looks instead of painting
+// the field again, and the window shows the same as when it did.
+TEST_F(EditTest, TheCaretFlashesWithoutPaintingTheFieldAgain) {
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(40);
+    PanelCount style;
+    edit1->setStyle(&style);
+    auto restore = qScopeGuard([&] {
+        edit1->setStyle(nullptr);
+        QApplication::setCursorFlashTime(flashTime);
+    });
+    edit1->setText("4711");
+    edit2->setFocus();
+    edit1->setFocus();
+    ASSERT_EQ(edit1->selectedText(), "4711");
+    QTest::qWait(30);
+    ShownAfterPaint shown(*edit1);
+    style.panels = 0;
+    QTest::qWait(400);
+    ASSERT_GE(shown.shown.size(), 8u);
+    EXPECT_LE(style.panels, 2);
+    EXPECT_NE(shown.shown[0], shown.shown[1]);
+    for (std::size_t i = 2; i < shown.shown.size(); ++i) EXPECT_EQ(shown.shown[i], shown.shown[i - 2]) << i;
+}

@@ -51,6 +51,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Valgrind runs one thread at a time: a spinning thread would starve the
+// main thread of the lines it counts.
+bool underValgrind() {
+#ifdef RUNNING_ON_VALGRIND
+    return RUNNING_ON_VALGRIND;
+#else
+    return false;
+#endif
+}
+
 enum Device { algeS4, heuer502, heuerCp520 };
 
 struct DeviceLine {
@@ -68,11 +78,13 @@ DeviceLine deviceLine(Device device) {
 }
 
 // Spins reading the clock until stopped; the longest gap between two reads
-// is the longest stall the machine gave a runnable thread.
+// is the longest stall the machine gave a runnable thread. Not under
+// valgrind, where it reports no stall.
 class BusyLoop {
   public:
     BusyLoop()
         : thread_([this] {
+              if (underValgrind()) return;
               Clock::time_point last = Clock::now();
               while (!stop_.load(std::memory_order_relaxed)) {
                   const Clock::time_point now = Clock::now();
@@ -213,7 +225,7 @@ void LineToReceivedTimes(benchmark::State& state) {
         CALLGRIND_TOGGLE_COLLECT;
         const MainThreadBusy::Sample atStart = busy.now();
         go = true;
-        QDeadlineTimer deadline(2000);
+        QDeadlineTimer deadline(underValgrind() ? 60000 : 2000);
         while ((listed == Clock::time_point{} || !written) && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The viewer takes its lines 20 ms later; all of it is the line's.
