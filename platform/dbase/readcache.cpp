@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <string_view>
+#include <utility>
 
 namespace dbase {
 
@@ -184,32 +185,38 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
         return true;
     });
     s->tail_ = s->readTail(file);
-    if (reuse && s->recnos_ == previous->recnos_) s->keepIndexes(*previous, decodedAgain);
+    if (reuse && s->recnos_ == previous->recnos_) s->keepIndexesOf(*previous, decodedAgain);
     if (allKept && s->present_ == previous->present_ && s->head_ == previous->head_)
         s->generation_ = previous->generation_;
     return s;
 }
 
 std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, const DbfHeader& expected,
-                                                        const Snapshot& previous,
+                                                        std::shared_ptr<const Snapshot> previous,
                                                         const std::vector<std::uint32_t>& records,
                                                         const std::optional<struct timespec>& stamp) {
-    std::shared_ptr<Snapshot> s = begin(file, expected, &previous, stamp);
-    if (!s->stamped_ || !s->sameShape(previous)) return load(file, expected, &previous, stamp);
+    std::shared_ptr<Snapshot> s = begin(file, expected, previous.get(), stamp);
+    if (!s->stamped_ || !s->sameShape(*previous)) return load(file, expected, previous.get(), stamp);
     std::vector<size_t> written;
     for (std::uint32_t recno : records) written.push_back((recno - 1) / kBlockRecords);
     std::sort(written.begin(), written.end());
     written.erase(std::unique(written.begin(), written.end()), written.end());
-    std::vector<size_t> decodedAgain;
-    const bool inPlace = s->present_ == previous.present_ && s->replaceBlocks(file, previous, written, &decodedAgain);
-    if (!inPlace && !s->rebuildBlocks(file, previous, written, &decodedAgain))
-        return load(file, expected, &previous, stamp);
-    // Records written in place leave the end of the file as it was (the
-    // check a moment later compares it too).
-    s->tail_ = inPlace && s->identity_.st_size == previous.identity_.st_size ? previous.tail_ : s->readTail(file);
+    ChangedRows changed;
+    std::vector<std::shared_ptr<const Block>> replaced;
+    if (s->present_ == previous->present_ && s->replaceBlocks(file, previous, written, &changed, &replaced)) {
+        // Records written in place leave the end of the file as it was (the
+        // check a moment later compares it too).
+        s->tail_ = s->identity_.st_size == previous->identity_.st_size ? previous->tail_ : s->readTail(file);
+        s->keepIndexes(changed);
+    } else {
+        std::vector<size_t> decodedAgain;
+        if (!s->rebuildBlocks(file, *previous, written, &decodedAgain))
+            return load(file, expected, previous.get(), stamp);
+        s->tail_ = s->readTail(file);
+        if (s->recnos_ == previous->recnos_) s->keepIndexesOf(*previous, decodedAgain);
+    }
     s->pendingCheck_ = true;
-    s->checkAt_ = previous.pendingCheck_ ? previous.checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
-    if (s->recnos_ == previous.recnos_) s->keepIndexes(previous, decodedAgain);
+    s->checkAt_ = previous->pendingCheck_ ? previous->checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
     return s;
 }
 
@@ -249,32 +256,58 @@ bool Snapshot::readBlock(const TableFile& file, std::uint32_t first, std::uint32
     return file.readAt(header_.recordPos(first), bytes->data(), size) == size;
 }
 
-bool Snapshot::replaceBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
-                             std::vector<size_t>* decodedAgain) {
-    blocks_ = previous.blocks_;
-    recnos_ = previous.recnos_;
-    rowData_ = previous.rowData_;
+bool Snapshot::replaceBlocks(const TableFile& file, const std::shared_ptr<const Snapshot>& previous,
+                             const std::vector<size_t>& written, ChangedRows* changed,
+                             std::vector<std::shared_ptr<const Block>>* replaced) {
+    // Every written block is read and checked first: the previous snapshot
+    // stays whole until all of them fit.
+    struct Replacement {
+        size_t number, from, to;  // the block, and its rows [from, to)
+        std::shared_ptr<const Block> block;
+    };
+    std::vector<Replacement> replacements;
+    const std::vector<std::uint32_t>& recnos = previous->recnos_;
     std::vector<char> bytes;
     for (size_t number : written) {
         const auto first = std::uint32_t(number * kBlockRecords + 1);
         if (first > present_) return false;
         const std::uint32_t last = std::min(present_, first + kBlockRecords - 1);
         if (!readBlock(file, first, last, &bytes)) return false;
-        const size_t from = size_t(std::lower_bound(recnos_.begin(), recnos_.end(), first) - recnos_.begin());
+        const size_t from = size_t(std::lower_bound(recnos.begin(), recnos.end(), first) - recnos.begin());
         size_t row = from;
         for (std::uint32_t n = first; n <= last; ++n) {
             if (bytes[size_t(n - first) * header_.recordLength] == layout::kDeleted) continue;
-            if (row == recnos_.size() || recnos_[row] != n) return false;
+            if (row == recnos.size() || recnos[row] != n) return false;
             ++row;
         }
-        if (row < recnos_.size() && recnos_[row] <= last) return false;
-        std::shared_ptr<const Block> block =
-            decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last), blocks_[number].get());
-        for (size_t k = from; k < row; ++k) {
-            rowData_[k] = block->bytes.constData() + (k - from) * packedSize(columns_);
-            decodedAgain->push_back(k);
+        if (row < recnos.size() && recnos[row] <= last) return false;
+        replacements.push_back({number, from, row,
+                                decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last),
+                                            previous->blocks_[number].get())});
+    }
+    if (previous.use_count() == 1) {
+        // Nothing else reads the previous snapshot, and it goes when this
+        // one takes its place: its parts move over instead of being copied.
+        auto& handedOver = const_cast<Snapshot&>(*previous);
+        blocks_ = std::move(handedOver.blocks_);
+        recnos_ = std::move(handedOver.recnos_);
+        rowData_ = std::move(handedOver.rowData_);
+        indexes_ = std::move(handedOver.indexes_);
+        orders_ = std::move(handedOver.orders_);
+    } else {
+        blocks_ = previous->blocks_;
+        recnos_ = previous->recnos_;
+        rowData_ = previous->rowData_;
+        indexes_ = previous->indexes_;
+        orders_ = previous->orders_;
+    }
+    for (Replacement& r : replacements) {
+        for (size_t k = r.from; k < r.to; ++k) {
+            changed->rows.push_back(k);
+            changed->before.push_back(rowData_[k]);
+            rowData_[k] = r.block->bytes.constData() + (k - r.from) * packedSize(columns_);
         }
-        blocks_[number] = std::move(block);
+        replaced->push_back(std::exchange(blocks_[r.number], std::move(r.block)));
     }
     return true;
 }
@@ -420,16 +453,26 @@ bool Snapshot::sameContents(const TableFile& file) const {
     return same && read == present_ && readTail(file) == tail_;
 }
 
-void Snapshot::keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows) {
+void Snapshot::keepIndexes(const ChangedRows& changed) {
     for (size_t column = 0; column < columns_; ++column) {
-        if (!previous.indexes_[column]) continue;
-        const bool keysKept = std::all_of(changedRows.begin(), changedRows.end(), [&](size_t row) {
-            return keyOf(cell(row, int(column))) == keyOf(previous.cell(row, int(column)));
-        });
-        if (keysKept) indexes_[column] = previous.indexes_[column];
+        if (!indexes_[column]) continue;
+        for (size_t i = 0; i < changed.rows.size(); ++i)
+            if (keyOf(cell(changed.rows[i], int(column))) !=
+                keyOf(cellOfPacked(changed.before[i], columns_, int(column)))) {
+                indexes_[column].reset();
+                break;
+            }
     }
-    for (const std::shared_ptr<const RowOrder>& order : previous.orders_)
-        orders_.push_back(carryOrder(order, previous, *this, changedRows));
+    for (std::shared_ptr<const RowOrder>& order : orders_) order = carryOrder(std::move(order), *this, changed);
+}
+
+void Snapshot::keepIndexesOf(const Snapshot& previous, const std::vector<size_t>& decodedAgain) {
+    ChangedRows changed;
+    changed.rows = decodedAgain;
+    for (size_t row : decodedAgain) changed.before.push_back(previous.rowData_[row]);
+    indexes_ = previous.indexes_;
+    orders_ = previous.orders_;
+    keepIndexes(changed);
 }
 
 bool Snapshot::stampsHold(const TableFile& file) { return racyWindow(file) == kLocalRacySeconds; }

@@ -61,9 +61,12 @@ class Snapshot {
     // keeps every other block. A change another program made while we wrote
     // would hide behind our stamp, so the contents are compared with the file
     // once more at the first look a moment later. Loads the whole file when
-    // the file does not show our stamp.
+    // the file does not show our stamp. A previous snapshot that nothing
+    // else holds (no statement reads it) hands over its rows, blocks,
+    // indexes and orders instead of having them copied, and is left empty:
+    // after a store the work is that of the stored records, not of the day.
     static std::shared_ptr<const Snapshot> afterOwnWrite(const TableFile& file, const DbfHeader& expected,
-                                                         const Snapshot& previous,
+                                                         std::shared_ptr<const Snapshot> previous,
                                                          const std::vector<std::uint32_t>& records,
                                                          const std::optional<struct timespec>& stamp);
 
@@ -91,6 +94,7 @@ class Snapshot {
     // The first number field that holds no number, as a German text ("" when none).
     const QString& unreadableValue() const { return unreadable_; }
     size_t rowCount() const { return recnos_.size(); }
+    size_t columnCount() const { return columns_; }
     std::uint32_t recno(size_t row) const { return recnos_[row]; }
     CellView cell(size_t row, int column) const { return cellOfPacked(rowData_[row], columns_, column); }
 
@@ -126,10 +130,13 @@ class Snapshot {
     void addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last,
                  std::vector<size_t>* decodedAgain = nullptr);
     // After records were rewritten in place: the previous snapshot's rows
-    // with the blocks numbered `written` read and decoded anew. False when
-    // a written block gained or lost a live record.
-    bool replaceBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
-                       std::vector<size_t>* decodedAgain);
+    // with the blocks numbered `written` read and decoded anew; the rows
+    // decoded anew go to `changed`, the blocks they were in to `replaced`
+    // (which keeps their former values readable). False, with `previous`
+    // as it was, when a written block gained or lost a live record.
+    bool replaceBlocks(const TableFile& file, const std::shared_ptr<const Snapshot>& previous,
+                       const std::vector<size_t>& written, ChangedRows* changed,
+                       std::vector<std::shared_ptr<const Block>>* replaced);
     // After any write of ours: the previous snapshot's blocks where they
     // were not written, the others read and decoded anew. False when the
     // file ended early.
@@ -138,9 +145,13 @@ class Snapshot {
     // The bytes of the records first to last; false when the file ends before.
     bool readBlock(const TableFile& file, std::uint32_t first, std::uint32_t last, std::vector<char>* bytes) const;
     bool sameContents(const TableFile& file) const;
-    // The indexes and orders of the previous snapshot of the same records,
-    // where `changedRows` may hold other values now.
-    void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
+    // The indexes and orders this snapshot took from the previous one of
+    // the same records, where the `changed` rows may hold other values now:
+    // an index stays while their keys do, an order moves them.
+    void keepIndexes(const ChangedRows& changed);
+    // Takes the previous snapshot's indexes and orders, and keeps them for
+    // the rows decoded anew (see keepIndexes).
+    void keepIndexesOf(const Snapshot& previous, const std::vector<size_t>& decodedAgain);
 
     DbfHeader header_;
     std::uint64_t generation_ = 0;

@@ -235,9 +235,13 @@ std::shared_ptr<const Snapshot> currentSnapshot(Table* t, const TableFile& file,
                                                 const std::optional<struct stat>& opened) {
     const auto current = [&] { return opened ? t->cache->stillCurrent(file, *opened) : t->cache->stillCurrent(file); };
     if (!t->cache || t->written || !current()) {
-        t->cache = t->cache && t->written && t->patchable
-                       ? Snapshot::afterOwnWrite(file, t->header, *t->cache, t->writtenRecords, t->stamp)
-                       : Snapshot::load(file, t->header, t->cache.get(), t->stamp);
+        // The table lets go of its snapshot first: one no statement reads
+        // hands its parts to the next. Should reading fail, the next
+        // statement reads the whole file.
+        std::shared_ptr<const Snapshot> previous = std::move(t->cache);
+        t->cache = previous && t->written && t->patchable
+                       ? Snapshot::afterOwnWrite(file, t->header, std::move(previous), t->writtenRecords, t->stamp)
+                       : Snapshot::load(file, t->header, previous.get(), t->stamp);
         t->written = false;
         reportUnreadableValue(t->cache->unreadableValue());
     }
