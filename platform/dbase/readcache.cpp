@@ -132,8 +132,10 @@ std::shared_ptr<Snapshot> Snapshot::begin(const TableFile& file, const DbfHeader
     s->racySeconds_ = previous ? previous->racySeconds_ : racyWindow(file);
     s->stamped_ = stamp && sameTime(s->identity_.st_mtim, *stamp);
     s->head_ = file.readHeaderBytes();
-    s->header_ = previous && previous->head_ == s->head_ ? previous->header_ : parseHeader(s->head_, file.table());
-    if (!s->header_.sameLayout(expected))
+    // The same header bytes as the previous snapshot's passed the check of the layout there.
+    const bool sameHead = previous && previous->head_ == s->head_;
+    s->header_ = sameHead ? previous->header_ : parseHeader(s->head_, file.table());
+    if (!sameHead && !s->header_.sameLayout(expected))
         throw EDatabaseError(
             QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.")
                 .arg(file.table()));
