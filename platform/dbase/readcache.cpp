@@ -124,44 +124,43 @@ constexpr std::uint32_t kBlocksPerRead = 128;
 }  // namespace
 
 std::shared_ptr<Snapshot> Snapshot::begin(const TableFile& file, const DbfHeader& expected, const Snapshot* previous,
-                                          const std::optional<struct timespec>& stamp) {
+                                          const std::optional<struct timespec>& stamp,
+                                          const std::optional<struct stat>& status) {
     auto s = std::make_shared<Snapshot>();
     s->generation_ = nextGeneration();
-    s->identity_ = file.status();
+    s->identity_ = status ? *status : file.status();
     s->verifiedAt_ = nowRealtime();
     s->racySeconds_ = previous ? previous->racySeconds_ : racyWindow(file);
     s->stamped_ = stamp && sameTime(s->identity_.st_mtim, *stamp);
     s->head_ = file.readHeaderBytes();
     // The same header bytes as the previous snapshot's passed the check of the layout there.
     const bool sameHead = previous && previous->head_ == s->head_;
-    s->header_ = sameHead ? previous->header_ : parseHeader(s->head_, file.table());
-    if (!sameHead && !s->header_.sameLayout(expected))
+    s->header_ = sameHead ? previous->header_ : std::make_shared<const DbfHeader>(parseHeader(s->head_, file.table()));
+    if (!sameHead && !s->header_->sameLayout(expected))
         throw EDatabaseError(
             QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.")
                 .arg(file.table()));
-    s->columns_ = s->header_.fields.size();
+    s->columns_ = s->header_->fields.size();
     s->indexes_.resize(s->columns_);
     // A damaged header may count far more records than the file holds.
-    s->present_ = std::min(s->header_.recordCount, wholeRecords(s->header_, s->identity_.st_size));
-    s->recnos_.reserve(s->present_);
-    s->rowData_.reserve(s->present_);
+    s->present_ = std::min(s->header_->recordCount, wholeRecords(*s->header_, s->identity_.st_size));
     return s;
 }
 
 std::uint64_t Snapshot::blockHash(const char* bytes, std::uint32_t first, std::uint32_t last) const {
-    return std::hash<std::string_view>{}(std::string_view(bytes, size_t(last - first + 1) * header_.recordLength));
+    return std::hash<std::string_view>{}(std::string_view(bytes, size_t(last - first + 1) * header_->recordLength));
 }
 
 bool Snapshot::sameShape(const Snapshot& other) const {
-    return other.header_.headerLength == header_.headerLength && other.header_.recordLength == header_.recordLength &&
-           other.columns_ == columns_;
+    return other.header_->headerLength == header_->headerLength &&
+           other.header_->recordLength == header_->recordLength && other.columns_ == columns_;
 }
 
 void Snapshot::addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last,
                        std::vector<size_t>* decodedAgain) {
     size_t k = 0;
     for (std::uint32_t n = first; n <= last; ++n) {
-        if (bytes[size_t(n - first) * header_.recordLength] == layout::kDeleted) continue;
+        if (bytes[size_t(n - first) * header_->recordLength] == layout::kDeleted) continue;
         if (decodedAgain) decodedAgain->push_back(recnos_.size());
         recnos_.push_back(n);
         rowData_.push_back(block.bytes.constData() + k++ * packedSize(columns_));
@@ -171,6 +170,8 @@ void Snapshot::addRows(const Block& block, const char* bytes, std::uint32_t firs
 std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfHeader& expected,
                                                const Snapshot* previous, const std::optional<struct timespec>& stamp) {
     std::shared_ptr<Snapshot> s = begin(file, expected, previous, stamp);
+    s->recnos_.reserve(s->present_);
+    s->rowData_.reserve(s->present_);
     const bool reuse = previous && s->sameShape(*previous);
     std::vector<size_t> decodedAgain;  // rows of a block that was there before with other bytes
     bool allKept = reuse;
@@ -196,8 +197,9 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
 std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, const DbfHeader& expected,
                                                         std::shared_ptr<const Snapshot> previous,
                                                         const std::vector<std::uint32_t>& records,
-                                                        const std::optional<struct timespec>& stamp) {
-    std::shared_ptr<Snapshot> s = begin(file, expected, previous.get(), stamp);
+                                                        const std::optional<struct timespec>& stamp,
+                                                        const std::optional<struct stat>& status) {
+    std::shared_ptr<Snapshot> s = begin(file, expected, previous.get(), stamp, status);
     if (!s->stamped_ || !s->sameShape(*previous)) return load(file, expected, previous.get(), stamp);
     std::vector<size_t> written;
     for (std::uint32_t recno : records) written.push_back((recno - 1) / kBlockRecords);
@@ -228,6 +230,8 @@ bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, co
     rowData_.clear();
     blocks_.clear();
     decodedAgain->clear();
+    recnos_.reserve(present_);
+    rowData_.reserve(present_);
     std::vector<char> bytes;
     for (std::uint32_t first = 1; first <= present_; first += kBlockRecords) {
         const std::uint32_t last = std::min(present_, first + kBlockRecords - 1);
@@ -253,9 +257,9 @@ bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, co
 
 bool Snapshot::readBlock(const TableFile& file, std::uint32_t first, std::uint32_t last,
                          std::vector<char>* bytes) const {
-    const qint64 size = qint64(last - first + 1) * header_.recordLength;
+    const qint64 size = qint64(last - first + 1) * header_->recordLength;
     bytes->resize(size_t(size));
-    return file.readAt(header_.recordPos(first), bytes->data(), size) == size;
+    return file.readAt(header_->recordPos(first), bytes->data(), size) == size;
 }
 
 bool Snapshot::replaceBlocks(const TableFile& file, const std::shared_ptr<const Snapshot>& previous,
@@ -278,7 +282,7 @@ bool Snapshot::replaceBlocks(const TableFile& file, const std::shared_ptr<const 
         const size_t from = size_t(std::lower_bound(recnos.begin(), recnos.end(), first) - recnos.begin());
         size_t row = from;
         for (std::uint32_t n = first; n <= last; ++n) {
-            if (bytes[size_t(n - first) * header_.recordLength] == layout::kDeleted) continue;
+            if (bytes[size_t(n - first) * header_->recordLength] == layout::kDeleted) continue;
             if (row == recnos.size() || recnos[row] != n) return false;
             ++row;
         }
@@ -315,7 +319,7 @@ bool Snapshot::replaceBlocks(const TableFile& file, const std::shared_ptr<const 
 }
 
 std::uint32_t Snapshot::forEachBlock(const TableFile& file, const BlockReader& take) const {
-    const DbfHeader& h = header_;
+    const DbfHeader& h = *header_;
     std::vector<char> piece(size_t(std::min(present_, kBlockRecords * kBlocksPerRead)) * h.recordLength);
     std::uint32_t done = 0;
     while (done < present_) {
@@ -337,7 +341,7 @@ std::uint32_t Snapshot::forEachBlock(const TableFile& file, const BlockReader& t
 std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& file, const char* bytes,
                                                              std::uint32_t first, std::uint32_t last,
                                                              std::uint64_t hash, const Block* previous) {
-    const DbfHeader& h = header_;
+    const DbfHeader& h = *header_;
     const MemoFile* memo = file.memo();
     auto block = std::make_shared<Block>();
     block->hash = hash;
@@ -433,7 +437,7 @@ std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& fi
 }
 
 QByteArray Snapshot::readTail(const TableFile& file) const {
-    const qint64 at = header_.recordPos(present_ + 1);
+    const qint64 at = header_->recordPos(present_ + 1);
     const qint64 size = std::max<qint64>(0, qint64(identity_.st_size) - at);
     QByteArray tail(size, Qt::Uninitialized);
     tail.truncate(file.readAt(at, tail.data(), size));

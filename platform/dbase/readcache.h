@@ -65,10 +65,12 @@ class Snapshot {
     // else holds (no statement reads it) hands over its rows, blocks,
     // indexes and orders instead of having them copied, and is left empty:
     // after a store the work is that of the stored records, not of the day.
+    // `status`: the file's status, when the statement has just taken it.
     static std::shared_ptr<const Snapshot> afterOwnWrite(const TableFile& file, const DbfHeader& expected,
                                                          std::shared_ptr<const Snapshot> previous,
                                                          const std::vector<std::uint32_t>& records,
-                                                         const std::optional<struct timespec>& stamp);
+                                                         const std::optional<struct timespec>& stamp,
+                                                         const std::optional<struct stat>& status = std::nullopt);
 
     // Whether the file is as this snapshot shows it, told by its size, times
     // and identity alone (without comparing contents).
@@ -87,7 +89,7 @@ class Snapshot {
     // The same with the file's status just taken.
     bool stillCurrent(const TableFile& file, const struct stat& now) const;
 
-    const DbfHeader& header() const { return header_; }
+    const DbfHeader& header() const { return *header_; }
     // Changes whenever the records a snapshot holds differ from the
     // previous snapshot's: the same number for the same contents.
     std::uint64_t generation() const { return generation_; }
@@ -124,7 +126,8 @@ class Snapshot {
     QByteArray readTail(const TableFile& file) const;
     // Starts a snapshot of the file as it is now: identity, header, records counted.
     static std::shared_ptr<Snapshot> begin(const TableFile& file, const DbfHeader& expected, const Snapshot* previous,
-                                           const std::optional<struct timespec>& stamp);
+                                           const std::optional<struct timespec>& stamp,
+                                           const std::optional<struct stat>& status = std::nullopt);
     // The block's live records become rows; with `decodedAgain`, their row
     // numbers are noted there too (rows whose cells were decoded anew).
     void addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last,
@@ -153,7 +156,8 @@ class Snapshot {
     // the rows decoded anew (see keepIndexes).
     void keepIndexesOf(const Snapshot& previous, const std::vector<size_t>& decodedAgain);
 
-    DbfHeader header_;
+    // Shared with the next snapshot while the header bytes stay the same.
+    std::shared_ptr<const DbfHeader> header_;
     std::uint64_t generation_ = 0;
     // The bytes around the records, kept as they are; the records
     // themselves are compared by the hash of each block.

@@ -239,9 +239,10 @@ std::shared_ptr<const Snapshot> currentSnapshot(Table* t, const TableFile& file,
         // hands its parts to the next. Should reading fail, the next
         // statement reads the whole file.
         std::shared_ptr<const Snapshot> previous = std::move(t->cache);
-        t->cache = previous && t->written && t->patchable
-                       ? Snapshot::afterOwnWrite(file, t->header, std::move(previous), t->writtenRecords, t->stamp)
-                       : Snapshot::load(file, t->header, previous.get(), t->stamp);
+        t->cache =
+            previous && t->written && t->patchable
+                ? Snapshot::afterOwnWrite(file, t->header, std::move(previous), t->writtenRecords, t->stamp, opened)
+                : Snapshot::load(file, t->header, previous.get(), t->stamp);
         t->written = false;
         reportUnreadableValue(t->cache->unreadableValue());
     }
