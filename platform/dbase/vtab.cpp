@@ -538,6 +538,22 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
 // on the disk before it reports success.
 int xBegin(sqlite3_vtab*) { return SQLITE_OK; }
 
+// Brings the table's snapshot up to the write just synced and stamped, as
+// a native table keeps its indexes with its rows: the lists and the
+// participant read right after a store find it ready. Should that fail,
+// the write still stands and the next statement reads the whole file.
+void catchUpWithOwnWrite(Table* t, const TableFile& file) {
+    if (!t->written || !t->patchable || !t->cache || !t->stamp) return;
+    t->written = false;
+    try {
+        t->cache = Snapshot::afterOwnWrite(file, t->header, std::move(t->cache), t->writtenRecords, t->stamp);
+    } catch (const std::exception&) {
+        t->cache.reset();
+        return;
+    }
+    reportUnreadableValue(t->cache->unreadableValue());
+}
+
 int xSync(sqlite3_vtab* v) {
     Table* t = tableOf(v);
     return guarded(v, [&] {
@@ -547,6 +563,7 @@ int xSync(sqlite3_vtab* v) {
             // Once stamped, the cache of what this write left needs no
             // comparing of contents to notice the next change.
             t->stamp = Snapshot::stampsHold(*file) ? file->stampModified() : std::nullopt;
+            catchUpWithOwnWrite(t, *file);
         }
         return SQLITE_OK;
     });
