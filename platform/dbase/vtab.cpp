@@ -28,11 +28,12 @@ struct Table : sqlite3_vtab {
     std::weak_ptr<TableFile> held;    // the connection's handle on the table, once looked up
     std::weak_ptr<TableFile> file;    // the handle of the statement running now
     std::shared_ptr<const Snapshot> cache;
-    // Set by our own writes: the next read takes a new snapshot, whatever
-    // the file's times say.
+    // Set by our own writes until the snapshot caught up with them (when
+    // they are synced, or else at the next read), whatever the file's
+    // times say.
     bool written = false;
     // Whether the file held the cache right before those writes, and the
-    // records they wrote: then the next read decodes only their blocks again.
+    // records they wrote: then catching up decodes only their blocks again.
     bool patchable = false;
     std::vector<std::uint32_t> writtenRecords;
     std::optional<struct timespec> stamp;  // the modification time our last write left
