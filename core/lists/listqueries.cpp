@@ -122,11 +122,18 @@ QString stillToDriveSql() {
 
 // The same text serves run 1 and run 2; only the first row is read.
 QString fastestRunSql(const QString& field) {
-    return QStringLiteral(
-               "select t.pnmr, t.startnr,  t.lauf_1,  t.lauf_2,t.klasse, t.traing, t.straftr, t.training, "
-               "f.pnmr,f.name, f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr where "
-               "t.%1 > 0 order by t.%1 limit 1")
-        .arg(field);
+    const auto text = [](const QString& f) {
+        return QStringLiteral(
+                   "select t.pnmr, t.startnr,  t.lauf_1,  t.lauf_2,t.klasse, t.traing, t.straftr, t.training, "
+                   "f.pnmr,f.name, f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr where "
+                   "t.%1 > 0 order by t.%1 limit 1")
+            .arg(f);
+    };
+    // Asked for after every store: the two texts are put together once.
+    static const QString run1 = text(QStringLiteral("lauf_1")), run2 = text(QStringLiteral("lauf_2"));
+    if (field == QLatin1String("lauf_1")) return run1;
+    if (field == QLatin1String("lauf_2")) return run2;
+    return text(field);
 }
 
 QString startNumbersSql() { return QStringLiteral("select startnr from teilnehmer.dbf order by startnr"); }

@@ -425,8 +425,9 @@ bool TQuery::HasField(const QString& name) const { return d->active && d->column
 
 QStringList TQuery::FieldNames() const {
     QStringList names;
-    if (d->active)
-        for (const Column& c : d->columns) names << c.name;
+    if (!d->active) return names;
+    names.reserve(qsizetype(d->columns.size()));
+    for (const Column& c : d->columns) names << c.name;
     return names;
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <string_view>
+#include <utility>
 
 namespace dbase {
 
@@ -123,42 +124,43 @@ constexpr std::uint32_t kBlocksPerRead = 128;
 }  // namespace
 
 std::shared_ptr<Snapshot> Snapshot::begin(const TableFile& file, const DbfHeader& expected, const Snapshot* previous,
-                                          const std::optional<struct timespec>& stamp) {
+                                          const std::optional<struct timespec>& stamp,
+                                          const std::optional<struct stat>& status) {
     auto s = std::make_shared<Snapshot>();
     s->generation_ = nextGeneration();
-    s->identity_ = file.status();
+    s->identity_ = status ? *status : file.status();
     s->verifiedAt_ = nowRealtime();
     s->racySeconds_ = previous ? previous->racySeconds_ : racyWindow(file);
     s->stamped_ = stamp && sameTime(s->identity_.st_mtim, *stamp);
     s->head_ = file.readHeaderBytes();
-    s->header_ = previous && previous->head_ == s->head_ ? previous->header_ : parseHeader(s->head_, file.table());
-    if (!s->header_.sameLayout(expected))
+    // The same header bytes as the previous snapshot's passed the check of the layout there.
+    const bool sameHead = previous && previous->head_ == s->head_;
+    s->header_ = sameHead ? previous->header_ : std::make_shared<const DbfHeader>(parseHeader(s->head_, file.table()));
+    if (!sameHead && !s->header_->sameLayout(expected))
         throw EDatabaseError(
             QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.")
                 .arg(file.table()));
-    s->columns_ = s->header_.fields.size();
+    s->columns_ = s->header_->fields.size();
     s->indexes_.resize(s->columns_);
     // A damaged header may count far more records than the file holds.
-    s->present_ = std::min(s->header_.recordCount, wholeRecords(s->header_, s->identity_.st_size));
-    s->recnos_.reserve(s->present_);
-    s->rowData_.reserve(s->present_);
+    s->present_ = std::min(s->header_->recordCount, wholeRecords(*s->header_, s->identity_.st_size));
     return s;
 }
 
 std::uint64_t Snapshot::blockHash(const char* bytes, std::uint32_t first, std::uint32_t last) const {
-    return std::hash<std::string_view>{}(std::string_view(bytes, size_t(last - first + 1) * header_.recordLength));
+    return std::hash<std::string_view>{}(std::string_view(bytes, size_t(last - first + 1) * header_->recordLength));
 }
 
 bool Snapshot::sameShape(const Snapshot& other) const {
-    return other.header_.headerLength == header_.headerLength && other.header_.recordLength == header_.recordLength &&
-           other.columns_ == columns_;
+    return other.header_->headerLength == header_->headerLength &&
+           other.header_->recordLength == header_->recordLength && other.columns_ == columns_;
 }
 
 void Snapshot::addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last,
                        std::vector<size_t>* decodedAgain) {
     size_t k = 0;
     for (std::uint32_t n = first; n <= last; ++n) {
-        if (bytes[size_t(n - first) * header_.recordLength] == layout::kDeleted) continue;
+        if (bytes[size_t(n - first) * header_->recordLength] == layout::kDeleted) continue;
         if (decodedAgain) decodedAgain->push_back(recnos_.size());
         recnos_.push_back(n);
         rowData_.push_back(block.bytes.constData() + k++ * packedSize(columns_));
@@ -168,6 +170,8 @@ void Snapshot::addRows(const Block& block, const char* bytes, std::uint32_t firs
 std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfHeader& expected,
                                                const Snapshot* previous, const std::optional<struct timespec>& stamp) {
     std::shared_ptr<Snapshot> s = begin(file, expected, previous, stamp);
+    s->recnos_.reserve(s->present_);
+    s->rowData_.reserve(s->present_);
     const bool reuse = previous && s->sameShape(*previous);
     std::vector<size_t> decodedAgain;  // rows of a block that was there before with other bytes
     bool allKept = reuse;
@@ -184,32 +188,39 @@ std::shared_ptr<const Snapshot> Snapshot::load(const TableFile& file, const DbfH
         return true;
     });
     s->tail_ = s->readTail(file);
-    if (reuse && s->recnos_ == previous->recnos_) s->keepIndexes(*previous, decodedAgain);
+    if (reuse && s->recnos_ == previous->recnos_) s->keepIndexesOf(*previous, decodedAgain);
     if (allKept && s->present_ == previous->present_ && s->head_ == previous->head_)
         s->generation_ = previous->generation_;
     return s;
 }
 
 std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, const DbfHeader& expected,
-                                                        const Snapshot& previous,
+                                                        std::shared_ptr<const Snapshot> previous,
                                                         const std::vector<std::uint32_t>& records,
-                                                        const std::optional<struct timespec>& stamp) {
-    std::shared_ptr<Snapshot> s = begin(file, expected, &previous, stamp);
-    if (!s->stamped_ || !s->sameShape(previous)) return load(file, expected, &previous, stamp);
+                                                        const std::optional<struct timespec>& stamp,
+                                                        const std::optional<struct stat>& status) {
+    std::shared_ptr<Snapshot> s = begin(file, expected, previous.get(), stamp, status);
+    if (!s->stamped_ || !s->sameShape(*previous)) return load(file, expected, previous.get(), stamp);
     std::vector<size_t> written;
     for (std::uint32_t recno : records) written.push_back((recno - 1) / kBlockRecords);
     std::sort(written.begin(), written.end());
     written.erase(std::unique(written.begin(), written.end()), written.end());
-    std::vector<size_t> decodedAgain;
-    const bool inPlace = s->present_ == previous.present_ && s->replaceBlocks(file, previous, written, &decodedAgain);
-    if (!inPlace && !s->rebuildBlocks(file, previous, written, &decodedAgain))
-        return load(file, expected, &previous, stamp);
-    // Records written in place leave the end of the file as it was (the
-    // check a moment later compares it too).
-    s->tail_ = inPlace && s->identity_.st_size == previous.identity_.st_size ? previous.tail_ : s->readTail(file);
+    ChangedRows changed;
+    std::vector<std::shared_ptr<const Block>> replaced;
+    if (s->present_ == previous->present_ && s->replaceBlocks(file, previous, written, &changed, &replaced)) {
+        // Records written in place leave the end of the file as it was (the
+        // check a moment later compares it too).
+        s->tail_ = s->identity_.st_size == previous->identity_.st_size ? previous->tail_ : s->readTail(file);
+        s->keepIndexes(changed);
+    } else {
+        std::vector<size_t> decodedAgain;
+        if (!s->rebuildBlocks(file, *previous, written, &decodedAgain))
+            return load(file, expected, previous.get(), stamp);
+        s->tail_ = s->readTail(file);
+        if (s->recnos_ == previous->recnos_) s->keepIndexesOf(*previous, decodedAgain);
+    }
     s->pendingCheck_ = true;
-    s->checkAt_ = previous.pendingCheck_ ? previous.checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
-    if (s->recnos_ == previous.recnos_) s->keepIndexes(previous, decodedAgain);
+    s->checkAt_ = previous->pendingCheck_ ? previous->checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
     return s;
 }
 
@@ -219,6 +230,8 @@ bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, co
     rowData_.clear();
     blocks_.clear();
     decodedAgain->clear();
+    recnos_.reserve(present_);
+    rowData_.reserve(present_);
     std::vector<char> bytes;
     for (std::uint32_t first = 1; first <= present_; first += kBlockRecords) {
         const std::uint32_t last = std::min(present_, first + kBlockRecords - 1);
@@ -244,43 +257,69 @@ bool Snapshot::rebuildBlocks(const TableFile& file, const Snapshot& previous, co
 
 bool Snapshot::readBlock(const TableFile& file, std::uint32_t first, std::uint32_t last,
                          std::vector<char>* bytes) const {
-    const qint64 size = qint64(last - first + 1) * header_.recordLength;
+    const qint64 size = qint64(last - first + 1) * header_->recordLength;
     bytes->resize(size_t(size));
-    return file.readAt(header_.recordPos(first), bytes->data(), size) == size;
+    return file.readAt(header_->recordPos(first), bytes->data(), size) == size;
 }
 
-bool Snapshot::replaceBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
-                             std::vector<size_t>* decodedAgain) {
-    blocks_ = previous.blocks_;
-    recnos_ = previous.recnos_;
-    rowData_ = previous.rowData_;
+bool Snapshot::replaceBlocks(const TableFile& file, const std::shared_ptr<const Snapshot>& previous,
+                             const std::vector<size_t>& written, ChangedRows* changed,
+                             std::vector<std::shared_ptr<const Block>>* replaced) {
+    // Every written block is read and checked first: the previous snapshot
+    // stays whole until all of them fit.
+    struct Replacement {
+        size_t number, from, to;  // the block, and its rows [from, to)
+        std::shared_ptr<const Block> block;
+    };
+    std::vector<Replacement> replacements;
+    const std::vector<std::uint32_t>& recnos = previous->recnos_;
     std::vector<char> bytes;
     for (size_t number : written) {
         const auto first = std::uint32_t(number * kBlockRecords + 1);
         if (first > present_) return false;
         const std::uint32_t last = std::min(present_, first + kBlockRecords - 1);
         if (!readBlock(file, first, last, &bytes)) return false;
-        const size_t from = size_t(std::lower_bound(recnos_.begin(), recnos_.end(), first) - recnos_.begin());
+        const size_t from = size_t(std::lower_bound(recnos.begin(), recnos.end(), first) - recnos.begin());
         size_t row = from;
         for (std::uint32_t n = first; n <= last; ++n) {
-            if (bytes[size_t(n - first) * header_.recordLength] == layout::kDeleted) continue;
-            if (row == recnos_.size() || recnos_[row] != n) return false;
+            if (bytes[size_t(n - first) * header_->recordLength] == layout::kDeleted) continue;
+            if (row == recnos.size() || recnos[row] != n) return false;
             ++row;
         }
-        if (row < recnos_.size() && recnos_[row] <= last) return false;
-        std::shared_ptr<const Block> block =
-            decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last), blocks_[number].get());
-        for (size_t k = from; k < row; ++k) {
-            rowData_[k] = block->bytes.constData() + (k - from) * packedSize(columns_);
-            decodedAgain->push_back(k);
+        if (row < recnos.size() && recnos[row] <= last) return false;
+        replacements.push_back({number, from, row,
+                                decodeBlock(file, bytes.data(), first, last, blockHash(bytes.data(), first, last),
+                                            previous->blocks_[number].get())});
+    }
+    if (previous.use_count() == 1) {
+        // Nothing else reads the previous snapshot, and it goes when this
+        // one takes its place: its parts move over instead of being copied.
+        auto& handedOver = const_cast<Snapshot&>(*previous);
+        blocks_ = std::move(handedOver.blocks_);
+        recnos_ = std::move(handedOver.recnos_);
+        rowData_ = std::move(handedOver.rowData_);
+        indexes_ = std::move(handedOver.indexes_);
+        orders_ = std::move(handedOver.orders_);
+    } else {
+        blocks_ = previous->blocks_;
+        recnos_ = previous->recnos_;
+        rowData_ = previous->rowData_;
+        indexes_ = previous->indexes_;
+        orders_ = previous->orders_;
+    }
+    for (Replacement& r : replacements) {
+        for (size_t k = r.from; k < r.to; ++k) {
+            changed->rows.push_back(k);
+            changed->before.push_back(rowData_[k]);
+            rowData_[k] = r.block->bytes.constData() + (k - r.from) * packedSize(columns_);
         }
-        blocks_[number] = std::move(block);
+        replaced->push_back(std::exchange(blocks_[r.number], std::move(r.block)));
     }
     return true;
 }
 
 std::uint32_t Snapshot::forEachBlock(const TableFile& file, const BlockReader& take) const {
-    const DbfHeader& h = header_;
+    const DbfHeader& h = *header_;
     std::vector<char> piece(size_t(std::min(present_, kBlockRecords * kBlocksPerRead)) * h.recordLength);
     std::uint32_t done = 0;
     while (done < present_) {
@@ -302,7 +341,7 @@ std::uint32_t Snapshot::forEachBlock(const TableFile& file, const BlockReader& t
 std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& file, const char* bytes,
                                                              std::uint32_t first, std::uint32_t last,
                                                              std::uint64_t hash, const Block* previous) {
-    const DbfHeader& h = header_;
+    const DbfHeader& h = *header_;
     const MemoFile* memo = file.memo();
     auto block = std::make_shared<Block>();
     block->hash = hash;
@@ -398,7 +437,7 @@ std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& fi
 }
 
 QByteArray Snapshot::readTail(const TableFile& file) const {
-    const qint64 at = header_.recordPos(present_ + 1);
+    const qint64 at = header_->recordPos(present_ + 1);
     const qint64 size = std::max<qint64>(0, qint64(identity_.st_size) - at);
     QByteArray tail(size, Qt::Uninitialized);
     tail.truncate(file.readAt(at, tail.data(), size));
@@ -420,16 +459,26 @@ bool Snapshot::sameContents(const TableFile& file) const {
     return same && read == present_ && readTail(file) == tail_;
 }
 
-void Snapshot::keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows) {
+void Snapshot::keepIndexes(const ChangedRows& changed) {
     for (size_t column = 0; column < columns_; ++column) {
-        if (!previous.indexes_[column]) continue;
-        const bool keysKept = std::all_of(changedRows.begin(), changedRows.end(), [&](size_t row) {
-            return keyOf(cell(row, int(column))) == keyOf(previous.cell(row, int(column)));
-        });
-        if (keysKept) indexes_[column] = previous.indexes_[column];
+        if (!indexes_[column]) continue;
+        for (size_t i = 0; i < changed.rows.size(); ++i)
+            if (keyOf(cell(changed.rows[i], int(column))) !=
+                keyOf(cellOfPacked(changed.before[i], columns_, int(column)))) {
+                indexes_[column].reset();
+                break;
+            }
     }
-    for (const std::shared_ptr<const RowOrder>& order : previous.orders_)
-        orders_.push_back(carryOrder(order, previous, *this, changedRows));
+    for (std::shared_ptr<const RowOrder>& order : orders_) order = carryOrder(std::move(order), *this, changed);
+}
+
+void Snapshot::keepIndexesOf(const Snapshot& previous, const std::vector<size_t>& decodedAgain) {
+    ChangedRows changed;
+    changed.rows = decodedAgain;
+    for (size_t row : decodedAgain) changed.before.push_back(previous.rowData_[row]);
+    indexes_ = previous.indexes_;
+    orders_ = previous.orders_;
+    keepIndexes(changed);
 }
 
 bool Snapshot::stampsHold(const TableFile& file) { return racyWindow(file) == kLocalRacySeconds; }

@@ -61,11 +61,16 @@ class Snapshot {
     // keeps every other block. A change another program made while we wrote
     // would hide behind our stamp, so the contents are compared with the file
     // once more at the first look a moment later. Loads the whole file when
-    // the file does not show our stamp.
+    // the file does not show our stamp. A previous snapshot that nothing
+    // else holds (no statement reads it) hands over its rows, blocks,
+    // indexes and orders instead of having them copied, and is left empty:
+    // after a store the work is that of the stored records, not of the day.
+    // `status`: the file's status, when the statement has just taken it.
     static std::shared_ptr<const Snapshot> afterOwnWrite(const TableFile& file, const DbfHeader& expected,
-                                                         const Snapshot& previous,
+                                                         std::shared_ptr<const Snapshot> previous,
                                                          const std::vector<std::uint32_t>& records,
-                                                         const std::optional<struct timespec>& stamp);
+                                                         const std::optional<struct timespec>& stamp,
+                                                         const std::optional<struct stat>& status = std::nullopt);
 
     // Whether the file is as this snapshot shows it, told by its size, times
     // and identity alone (without comparing contents).
@@ -84,13 +89,14 @@ class Snapshot {
     // The same with the file's status just taken.
     bool stillCurrent(const TableFile& file, const struct stat& now) const;
 
-    const DbfHeader& header() const { return header_; }
+    const DbfHeader& header() const { return *header_; }
     // Changes whenever the records a snapshot holds differ from the
     // previous snapshot's: the same number for the same contents.
     std::uint64_t generation() const { return generation_; }
     // The first number field that holds no number, as a German text ("" when none).
     const QString& unreadableValue() const { return unreadable_; }
     size_t rowCount() const { return recnos_.size(); }
+    size_t columnCount() const { return columns_; }
     std::uint32_t recno(size_t row) const { return recnos_[row]; }
     CellView cell(size_t row, int column) const { return cellOfPacked(rowData_[row], columns_, column); }
 
@@ -120,16 +126,20 @@ class Snapshot {
     QByteArray readTail(const TableFile& file) const;
     // Starts a snapshot of the file as it is now: identity, header, records counted.
     static std::shared_ptr<Snapshot> begin(const TableFile& file, const DbfHeader& expected, const Snapshot* previous,
-                                           const std::optional<struct timespec>& stamp);
+                                           const std::optional<struct timespec>& stamp,
+                                           const std::optional<struct stat>& status = std::nullopt);
     // The block's live records become rows; with `decodedAgain`, their row
     // numbers are noted there too (rows whose cells were decoded anew).
     void addRows(const Block& block, const char* bytes, std::uint32_t first, std::uint32_t last,
                  std::vector<size_t>* decodedAgain = nullptr);
     // After records were rewritten in place: the previous snapshot's rows
-    // with the blocks numbered `written` read and decoded anew. False when
-    // a written block gained or lost a live record.
-    bool replaceBlocks(const TableFile& file, const Snapshot& previous, const std::vector<size_t>& written,
-                       std::vector<size_t>* decodedAgain);
+    // with the blocks numbered `written` read and decoded anew; the rows
+    // decoded anew go to `changed`, the blocks they were in to `replaced`
+    // (which keeps their former values readable). False, with `previous`
+    // as it was, when a written block gained or lost a live record.
+    bool replaceBlocks(const TableFile& file, const std::shared_ptr<const Snapshot>& previous,
+                       const std::vector<size_t>& written, ChangedRows* changed,
+                       std::vector<std::shared_ptr<const Block>>* replaced);
     // After any write of ours: the previous snapshot's blocks where they
     // were not written, the others read and decoded anew. False when the
     // file ended early.
@@ -138,11 +148,16 @@ class Snapshot {
     // The bytes of the records first to last; false when the file ends before.
     bool readBlock(const TableFile& file, std::uint32_t first, std::uint32_t last, std::vector<char>* bytes) const;
     bool sameContents(const TableFile& file) const;
-    // The indexes and orders of the previous snapshot of the same records,
-    // where `changedRows` may hold other values now.
-    void keepIndexes(const Snapshot& previous, const std::vector<size_t>& changedRows);
+    // The indexes and orders this snapshot took from the previous one of
+    // the same records, where the `changed` rows may hold other values now:
+    // an index stays while their keys do, an order moves them.
+    void keepIndexes(const ChangedRows& changed);
+    // Takes the previous snapshot's indexes and orders, and keeps them for
+    // the rows decoded anew (see keepIndexes).
+    void keepIndexesOf(const Snapshot& previous, const std::vector<size_t>& decodedAgain);
 
-    DbfHeader header_;
+    // Shared with the next snapshot while the header bytes stay the same.
+    std::shared_ptr<const DbfHeader> header_;
     std::uint64_t generation_ = 0;
     // The bytes around the records, kept as they are; the records
     // themselves are compared by the hash of each block.

@@ -43,21 +43,77 @@ int compareNumbers(const CellView& a, const CellView& b) {
     return (a.d > b.d) - (a.d < b.d);
 }
 
-CellView keyCell(const Snapshot& snapshot, size_t row, const SortKey& key) {
-    if (key.column >= 0) return snapshot.cell(row, key.column);
+// `Rows`: a snapshot, or the rows as they were before a write (RowsBefore).
+template <class Rows>
+CellView keyCell(const Rows& rows, size_t row, const SortKey& key) {
+    if (key.column >= 0) return rows.cell(row, key.column);
     CellView recno;
     recno.kind = Cell::Integer;
-    recno.i = snapshot.recno(row);
+    recno.i = rows.recno(row);
     return recno;
 }
 
 // -1, 0, 1: two rows by the keys, then by their row (record order).
-int compareRows(const Snapshot& snapshot, const std::vector<SortKey>& keys, int a, int b) {
+template <class Rows>
+int compareRows(const Rows& rows, const std::vector<SortKey>& keys, int a, int b) {
     for (const SortKey& key : keys) {
-        const int sign = compareNumbers(keyCell(snapshot, size_t(a), key), keyCell(snapshot, size_t(b), key));
+        const int sign = compareNumbers(keyCell(rows, size_t(a), key), keyCell(rows, size_t(b), key));
         if (sign != 0) return key.descending ? -sign : sign;
     }
     return (a > b) - (a < b);
+}
+
+// The rows of a snapshot as they were before a write changed some of them.
+class RowsBefore {
+  public:
+    RowsBefore(const Snapshot& after, const ChangedRows& changed) : after_(after), changed_(changed) {}
+    CellView cell(size_t row, int column) const {
+        const auto at = std::lower_bound(changed_.rows.begin(), changed_.rows.end(), row);
+        if (at == changed_.rows.end() || *at != row) return after_.cell(row, column);
+        return cellOfPacked(changed_.before[size_t(at - changed_.rows.begin())], after_.columnCount(), column);
+    }
+    std::uint32_t recno(size_t row) const { return after_.recno(row); }
+
+  private:
+    const Snapshot& after_;
+    const ChangedRows& changed_;
+};
+
+// Where the row stands in the order by the keys it had before; looked for
+// along the order should those keys not compare as SQLite orders them.
+std::vector<int>::iterator formerPlace(RowOrder& order, const RowsBefore& before, int row) {
+    auto at = std::lower_bound(order.rows.begin(), order.rows.end(), row,
+                               [&](int a, int b) { return compareRows(before, order.keys, a, b) < 0; });
+    if (at == order.rows.end() || *at != row) at = std::find(order.rows.begin(), order.rows.end(), row);
+    return at;
+}
+
+// Moves the element at `from` to `to`, the ones between one step over (a
+// block move, not a rotation element by element).
+template <class T>
+void moveElement(std::vector<T>& v, size_t from, size_t to) {
+    const T moving = v[from];
+    if (to < from)
+        std::move_backward(v.begin() + ptrdiff_t(to), v.begin() + ptrdiff_t(from), v.begin() + ptrdiff_t(from) + 1);
+    else
+        std::move(v.begin() + ptrdiff_t(from) + 1, v.begin() + ptrdiff_t(to) + 1, v.begin() + ptrdiff_t(from));
+    v[to] = moving;
+}
+
+// One moved row goes where its new keys belong; only the rows between its
+// old and new place shift (a store moves one row of each order it touches).
+void moveOneRow(RowOrder& order, const RowsBefore& before, const Snapshot& after, int row) {
+    std::vector<int>& rows = order.rows;
+    const auto from = size_t(formerPlace(order, before, row) - rows.begin());
+    const auto less = [&](int a, int b) { return compareRows(after, order.keys, a, b) < 0; };
+    const auto head = std::lower_bound(rows.begin(), rows.begin() + ptrdiff_t(from), row, less);
+    const size_t to =
+        head != rows.begin() + ptrdiff_t(from)
+            ? size_t(head - rows.begin())
+            : size_t(std::lower_bound(rows.begin() + ptrdiff_t(from) + 1, rows.end(), row, less) - rows.begin()) - 1;
+    moveElement(rows, from, to);
+    moveElement(order.firstKeys, from, to);
+    order.firstKeys[to] = keyCell(after, size_t(row), order.keys.front());
 }
 
 Bound boundOf(unsigned char op) {
@@ -173,10 +229,11 @@ std::shared_ptr<const RowOrder> orderAllRows(const Snapshot& snapshot, const std
     return order;
 }
 
-std::shared_ptr<const RowOrder> carryOrder(const std::shared_ptr<const RowOrder>& order, const Snapshot& before,
-                                           const Snapshot& after, const std::vector<size_t>& changed) {
+std::shared_ptr<const RowOrder> carryOrder(std::shared_ptr<const RowOrder> order, const Snapshot& after,
+                                           const ChangedRows& changed) {
+    const RowsBefore before(after, changed);
     std::vector<int> moved;
-    for (size_t row : changed)
+    for (size_t row : changed.rows)
         for (const SortKey& key : order->keys)
             if (key.column >= 0 && compareNumbers(before.cell(row, key.column), after.cell(row, key.column)) != 0) {
                 moved.push_back(int(row));
@@ -188,15 +245,17 @@ std::shared_ptr<const RowOrder> carryOrder(const std::shared_ptr<const RowOrder>
     if (moved.size() > kMovedRowsCarried) return orderAllRows(after, order->keys);
     std::sort(moved.begin(), moved.end());
     moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+    // An order no statement reads and no other snapshot holds changes in place.
+    std::shared_ptr<RowOrder> carried = order.use_count() == 1 ? std::const_pointer_cast<RowOrder>(std::move(order))
+                                                               : std::make_shared<RowOrder>(*order);
+    if (moved.size() == 1) {
+        moveOneRow(*carried, before, after, moved.front());
+        return carried;
+    }
     // The other rows keep their keys and so their order among themselves;
     // each moved row goes in where its new keys belong.
-    auto carried = std::make_shared<RowOrder>(*order);
     for (int row : moved) {
-        // Where the row stood by its keys before; looked for along the order
-        // should those keys not compare as SQLite orders them.
-        auto at = std::lower_bound(carried->rows.begin(), carried->rows.end(), row,
-                                   [&](int a, int b) { return compareRows(before, carried->keys, a, b) < 0; });
-        if (at == carried->rows.end() || *at != row) at = std::find(carried->rows.begin(), carried->rows.end(), row);
+        const auto at = formerPlace(*carried, before, row);
         carried->firstKeys.erase(carried->firstKeys.begin() + (at - carried->rows.begin()));
         carried->rows.erase(at);
     }

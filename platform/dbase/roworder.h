@@ -58,11 +58,18 @@ struct RowOrder {
     std::vector<CellView> firstKeys;
 };
 std::shared_ptr<const RowOrder> orderAllRows(const Snapshot& snapshot, const std::vector<SortKey>& keys);
-// The order in `after`, which holds the same records as `before`; the rows
-// in `changed` may hold other values. The same order when none of them
-// moved.
-std::shared_ptr<const RowOrder> carryOrder(const std::shared_ptr<const RowOrder>& order, const Snapshot& before,
-                                           const Snapshot& after, const std::vector<size_t>& changed);
+// The rows of a snapshot that a write may have changed (ascending), each
+// with its packed record as the snapshot of the same records before the
+// write held it.
+struct ChangedRows {
+    std::vector<size_t> rows;
+    std::vector<const char*> before;
+};
+// The order in `after`, whose rows in `changed` may hold other values than
+// they did. The same order when none of them moved; an order nothing else
+// holds is changed in place rather than copied.
+std::shared_ptr<const RowOrder> carryOrder(std::shared_ptr<const RowOrder> order, const Snapshot& after,
+                                           const ChangedRows& changed);
 // The positions [first, last) of the order whose first key meets the bound
 // with the value (a number; any other value bounds nothing).
 std::pair<size_t, size_t> boundedRange(const RowOrder& order, Bound bound, sqlite3_value* value);

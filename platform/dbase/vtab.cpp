@@ -28,11 +28,12 @@ struct Table : sqlite3_vtab {
     std::weak_ptr<TableFile> held;    // the connection's handle on the table, once looked up
     std::weak_ptr<TableFile> file;    // the handle of the statement running now
     std::shared_ptr<const Snapshot> cache;
-    // Set by our own writes: the next read takes a new snapshot, whatever
-    // the file's times say.
+    // Set by our own writes until the snapshot caught up with them (when
+    // they are synced, or else at the next read), whatever the file's
+    // times say.
     bool written = false;
     // Whether the file held the cache right before those writes, and the
-    // records they wrote: then the next read decodes only their blocks again.
+    // records they wrote: then catching up decodes only their blocks again.
     bool patchable = false;
     std::vector<std::uint32_t> writtenRecords;
     std::optional<struct timespec> stamp;  // the modification time our last write left
@@ -235,9 +236,14 @@ std::shared_ptr<const Snapshot> currentSnapshot(Table* t, const TableFile& file,
                                                 const std::optional<struct stat>& opened) {
     const auto current = [&] { return opened ? t->cache->stillCurrent(file, *opened) : t->cache->stillCurrent(file); };
     if (!t->cache || t->written || !current()) {
-        t->cache = t->cache && t->written && t->patchable
-                       ? Snapshot::afterOwnWrite(file, t->header, *t->cache, t->writtenRecords, t->stamp)
-                       : Snapshot::load(file, t->header, t->cache.get(), t->stamp);
+        // The table lets go of its snapshot first: one no statement reads
+        // hands its parts to the next. Should reading fail, the next
+        // statement reads the whole file.
+        std::shared_ptr<const Snapshot> previous = std::move(t->cache);
+        t->cache =
+            previous && t->written && t->patchable
+                ? Snapshot::afterOwnWrite(file, t->header, std::move(previous), t->writtenRecords, t->stamp, opened)
+                : Snapshot::load(file, t->header, previous.get(), t->stamp);
         t->written = false;
         reportUnreadableValue(t->cache->unreadableValue());
     }
@@ -533,6 +539,22 @@ int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowi
 // on the disk before it reports success.
 int xBegin(sqlite3_vtab*) { return SQLITE_OK; }
 
+// Brings the table's snapshot up to the write just synced and stamped, as
+// a native table keeps its indexes with its rows: the lists and the
+// participant read right after a store find it ready. Should that fail,
+// the write still stands and the next statement reads the whole file.
+void catchUpWithOwnWrite(Table* t, const TableFile& file) {
+    if (!t->written || !t->patchable || !t->cache || !t->stamp) return;
+    t->written = false;
+    try {
+        t->cache = Snapshot::afterOwnWrite(file, t->header, std::move(t->cache), t->writtenRecords, t->stamp);
+    } catch (const std::exception&) {
+        t->cache.reset();
+        return;
+    }
+    reportUnreadableValue(t->cache->unreadableValue());
+}
+
 int xSync(sqlite3_vtab* v) {
     Table* t = tableOf(v);
     return guarded(v, [&] {
@@ -542,6 +564,7 @@ int xSync(sqlite3_vtab* v) {
             // Once stamped, the cache of what this write left needs no
             // comparing of contents to notice the next change.
             t->stamp = Snapshot::stampsHold(*file) ? file->stampModified() : std::nullopt;
+            catchUpWithOwnWrite(t, *file);
         }
         return SQLITE_OK;
     });

@@ -8,6 +8,7 @@
 #include "dbasetestutil.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using dbtest::Folder;
 
@@ -127,4 +128,39 @@ TEST(RowOrder, WholeNumbersADoubleCannotHoldSortExactly) {
               "A");
     EXPECT_EQ(dbtest::column(folder.db(), "select name from gross where nr < 9007199254740993 order by nr", "name"),
               "C|D|B");
+}
+
+// A statement still reading an order while our own write moves rows of it
+// reads on the rows it began with; the statements after the write read the
+// order as the write left it, also after the reading statement ends.
+TEST(RowOrder, AStatementReadingAcrossOurWriteKeepsItsRows) {
+    Folder folder;
+    dbtest::createParticipants(folder.path("teilnehmer.dbf"));
+    for (int i = 1; i <= 20; ++i)
+        dbtest::exec(folder.db(),
+                     QString("insert into teilnehmer (pnmr, startnr, name, gesamt) values (%1, %1, 'N%1', %1)").arg(i));
+    const QString sql = "select t.name from teilnehmer t order by gesamt, t._rowid_";
+    const QString sorted = "select t.name from teilnehmer t order by gesamt+0, t._rowid_";
+    const QString before = dbtest::column(folder.db(), sql, "name");
+    sqlite3_stmt* reading = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(folder.db().handle(), "select name from teilnehmer order by gesamt", -1, &reading, nullptr),
+        SQLITE_OK);
+    QStringList read;
+    const auto readOne = [&] {
+        ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
+        read << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(reading, 0)));
+    };
+    for (int i = 0; i < 5; ++i) readOne();
+    for (const char* write : {"update teilnehmer set gesamt = 30 where startnr = 8",
+                              "update teilnehmer set gesamt = 0 where startnr = 15"}) {
+        dbtest::exec(folder.db(), write);
+        EXPECT_EQ(dbtest::column(folder.db(), sql, "name"), dbtest::column(folder.db(), sorted, "name")) << write;
+    }
+    while (read.size() < 20) readOne();
+    EXPECT_EQ(sqlite3_step(reading), SQLITE_DONE);
+    sqlite3_finalize(reading);
+    EXPECT_EQ(read.join('|'), before);
+    dbtest::exec(folder.db(), "update teilnehmer set gesamt = 9.5 where startnr = 3");
+    EXPECT_EQ(dbtest::column(folder.db(), sql, "name"), dbtest::column(folder.db(), sorted, "name"));
 }
