@@ -57,6 +57,7 @@ struct InterimRow {
     int startnr = 0;
     QString name;  // name + " " + vorname
     double zeit1 = 0, straf1 = 0;
+    bool operator==(const InterimRow&) const = default;
 };
 // The class by run 1, participants with a driver row only.
 void forEachInterimRow(dbase::TQuery& query, int klasse, const std::function<void(const InterimRow&)>& take);

@@ -4,6 +4,8 @@
 
 #include "platform/dbase/database.h"
 
+#include <QStringBuilder>
+
 namespace lists {
 
 inline dbase::TField field(dbase::TQuery& q, const char* name) { return q.FieldByName(QString::fromLatin1(name)); }
@@ -13,7 +15,7 @@ inline dbase::TField field(dbase::TQuery& q, const char* name) { return q.FieldB
 struct NameColumns {
     explicit NameColumns(dbase::TQuery& q) : name(field(q, "name")), vorname(field(q, "vorname")) {}
     bool known() const { return !(name.IsNull() && vorname.IsNull()); }
-    QString text() const { return name.AsString() + ' ' + vorname.AsString(); }
+    QString text() const { return name.AsString() % QLatin1Char(' ') % vorname.AsString(); }
     dbase::TField name, vorname;
 };
 

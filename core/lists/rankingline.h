@@ -42,6 +42,7 @@ struct StillToDriveRow {
     QString name;  // name + " " + vorname
     bool driverKnown = true;
     double traing = 0, lauf_1 = 0;
+    bool operator==(const StillToDriveRow&) const = default;
 };
 // start number TAB name TAB training mark TAB run 1 mark TAB "--"; a mark is
 // "x" for a run done, "--" otherwise; the name is cut to 15 characters, "--"

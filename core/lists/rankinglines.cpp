@@ -24,6 +24,13 @@ const QString& RankingLines::placeText(int row) {
     return text;
 }
 
+const QString& RankingLines::ladyNumberText(int ladyNumber) {
+    if (size_t(ladyNumber) >= ladyNumberTexts_.size()) ladyNumberTexts_.resize(size_t(ladyNumber) + 1);
+    QString& text = ladyNumberTexts_[size_t(ladyNumber)];
+    if (text.isNull()) text = ladiesLineNumber(ladyNumber, RankingRow{});
+    return text;
+}
+
 QString RankingLines::overall(int row, const RankingRow& r) {
     const timetext::TotalCode code = timetext::totalCode(r.gesamt);
     const QString place = code == timetext::TotalCode::None ? placeText(row) : timetext::placeText(row, code);
@@ -37,7 +44,9 @@ QString RankingLines::ladies(int ladyNumber, const RankingRow& r) {
         // changes only by its number.
         if (k.ladiesAfterNumber.isEmpty()) k.ladiesAfterNumber = ladiesLineAfterNumber(r);
         k.ladyNumber = ladyNumber;
-        k.ladiesLine = ladiesLineNumber(ladyNumber, r) % k.ladiesAfterNumber;
+        k.ladiesLine = (timetext::totalCode(r.gesamt) == timetext::TotalCode::None ? ladyNumberText(ladyNumber)
+                                                                                   : ladiesLineNumber(ladyNumber, r)) %
+                       k.ladiesAfterNumber;
     }
     return k.ladiesLine;
 }

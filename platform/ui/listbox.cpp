@@ -57,7 +57,9 @@ void ListItems::clear() {
     box_.lines_->clear();
 }
 
-void ListItems::assign(const QStringList& texts) { box_.lines_->assign(texts); }
+void ListItems::assign(const QStringList& texts) {
+    box_.lines_->assign(texts, !box_.currentIndex().isValid() && !box_.selectionModel()->hasSelection());
+}
 
 int ListItems::indexOf(const QString& text) const { return int(box_.lines_->lines().indexOf(text)); }
 
@@ -69,7 +71,7 @@ ListBox::ListBox(QWidget* parent)
     drawnTabStops_ = tabStops_;
     setModel(lines_);
     connect(lines_, &QAbstractItemModel::rowsRemoved, this,
-            [this](const QModelIndex&, int first, int) { linesChanged(first); });
+            [this](const QModelIndex&, int first, int last) { linesMoved(first, first - last - 1); });
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new TabbedDelegate(this));
     setUniformItemSizes(true);
@@ -446,7 +448,7 @@ void ListBox::updateRows(int first, int last) {
     if (!rows.isEmpty()) viewport()->update(rows);
 }
 
-void ListBox::linesChanged(int row, bool alone) {
+int ListBox::followLineSizes() {
     const QSize before = rowSize();
     rowSize_.reset();
     const QSize after = rowSize();
@@ -454,9 +456,13 @@ void ListBox::linesChanged(int row, bool alone) {
     const int width = viewport()->width();
     if (before.height() != after.height() || std::max(before.width(), width) != std::max(after.width(), width)) {
         viewport()->update();
-        return;
+        return 0;
     }
-    const int height = after.height();
+    return std::max(0, after.height());
+}
+
+void ListBox::linesChanged(int row, bool alone) {
+    const int height = followLineSizes();
     if (height <= 0) return;
     if (alone) {
         updateRows(row, row);
@@ -465,7 +471,16 @@ void ListBox::linesChanged(int row, bool alone) {
     // The lines from this one down moved: what they showed is drawn again
     // down to the bottom of the list.
     const int top = row * height - verticalOffset();
-    if (top < viewport()->height()) viewport()->update(QRect(0, std::max(0, top), width, viewport()->height()));
+    if (top < viewport()->height())
+        viewport()->update(QRect(0, std::max(0, top), viewport()->width(), viewport()->height()));
+}
+
+void ListBox::linesMoved(int row, int by) {
+    const int height = followLineSizes();
+    if (height <= 0) return;
+    const int top = std::max(0, row * height - verticalOffset());
+    if (top < viewport()->height())
+        viewport()->scroll(0, by * height, QRect(0, top, viewport()->width(), viewport()->height() - top));
 }
 
 void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>&) {
@@ -489,7 +504,7 @@ void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomR
 
 void ListBox::rowsInserted(const QModelIndex& parent, int start, int end) {
     QAbstractItemView::rowsInserted(parent, start, end);
-    linesChanged(start);
+    linesMoved(start, end - start + 1);
 }
 
 void ListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {

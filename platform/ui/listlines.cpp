@@ -52,7 +52,31 @@ void ListLines::clear() {
     endResetModel();
 }
 
-void ListLines::assign(const QStringList& texts) {
+// A list filled anew with one line left out or put in (a participant
+// leaving the still-to-drive list): the view moves what it shows of the
+// lines after it instead of drawing them again.
+bool ListLines::assignByOneLine(const QStringList& texts) {
+    const bool added = texts.size() == lines_.size() + 1;
+    if (!added && texts.size() != lines_.size() - 1) return false;
+    const QStringList& longer = added ? texts : lines_;
+    const QStringList& shorter = added ? lines_ : texts;
+    qsizetype row = 0;
+    while (row < shorter.size() && shorter.at(row) == longer.at(row)) ++row;
+    if (!std::equal(shorter.begin() + row, shorter.end(), longer.begin() + row + 1)) return false;
+    if (added) {
+        beginInsertRows(QModelIndex(), int(row), int(row));
+        lines_ = texts;
+        endInsertRows();
+    } else {
+        beginRemoveRows(QModelIndex(), int(row), int(row));
+        lines_ = texts;
+        endRemoveRows();
+    }
+    return true;
+}
+
+void ListLines::assign(const QStringList& texts, bool nothingChosen) {
+    if (nothingChosen && assignByOneLine(texts)) return;
     const int count = int(texts.size());
     if (lines_.size() > count) {
         beginRemoveRows(QModelIndex(), count, int(lines_.size()) - 1);

@@ -26,9 +26,13 @@ class ListLines : public QAbstractListModel {
     // The lines become `texts`: lines past their number go, the lines that
     // stay take their new texts with one notice for those that changed, and
     // the rest are added.
-    void assign(const QStringList& texts);
+    // When nothing is chosen and one line is left out or put in with the
+    // others as they were, the view hears of that line alone.
+    void assign(const QStringList& texts, bool nothingChosen = false);
 
   private:
+    bool assignByOneLine(const QStringList& texts);
+
     QStringList lines_;
 };
 

@@ -2,7 +2,7 @@
 // in the overall list, and the choice of a line in the still-to-drive list.
 #include "core/data/mainstate.h"
 #include "core/lists/listqueries.h"
-#include "core/lists/rankingline.h"
+#include "core/lists/rankinglines.h"
 #include "core/lists/startnumber.h"
 #include "windows/forms/forms.h"
 #include "windows/infoscreen/infoscreen.h"
@@ -14,6 +14,14 @@
 namespace {
 
 const QList<int> interimTabStops{3, 13, 26, 120, 125, 155, 170};
+
+// The lines of the last refresh, for the next one: one main window a
+// program, and a store of a run 2 leaves every line of the interim
+// standings as it was.
+lists::KeptLines<std::pair<int, lists::InterimRow>>& interimLines() {
+    static lists::KeptLines<std::pair<int, lists::InterimRow>> lines;
+    return lines;
+}
 
 }  // namespace
 
@@ -44,7 +52,8 @@ void TForm1::zeigeZwischenstand() {
     {
         const auto show = qScopeGuard([&] { listrows::showLines(*ListBox3, lines); });
         lists::forEachInterimRow(*Query1, pub_klasse, [&](const lists::InterimRow& r) {
-            lines.append(lists::interimLine(row, r.startnr, r.name, r.zeit1, r.straf1));
+            lines.append(interimLines().line(
+                r.startnr, {row, r}, [&] { return lists::interimLine(row, r.startnr, r.name, r.zeit1, r.straf1); }));
             if (current == r.startnr) selected = row - 1;
             ++row;
         });

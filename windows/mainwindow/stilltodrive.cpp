@@ -2,7 +2,7 @@
 // the operator and the next-driver proposal pick the next start number.
 #include "core/data/mainstate.h"
 #include "core/lists/listqueries.h"
-#include "core/lists/rankingline.h"
+#include "core/lists/rankinglines.h"
 #include "core/lists/startnumber.h"
 #include "core/logs/logs.h"
 #include "windows/mainwindow/listrows.h"
@@ -14,6 +14,14 @@
 namespace {
 
 const QList<int> stillToDriveTabStops{4, 15, 80, 90, 100};
+
+// The lines of the last refresh, for the next one: one main window a
+// program, and a store takes one participant out of the list and leaves
+// the others' lines as they were.
+lists::KeptLines<lists::StillToDriveRow>& stillToDriveLines() {
+    static lists::KeptLines<lists::StillToDriveRow> lines;
+    return lines;
+}
 
 // One step of the fill; a failure is logged under the step's text and the
 // list goes on.
@@ -58,8 +66,9 @@ void TForm1::lb2result() {
                 current = lists::startNumberValue(Edit1->Text());
                 logs::logError(QStringLiteral("Fehler 504 - lb2result Datenübernahme zname"));
             }
-            logFailure("Fehler 504 - lbaresult Itemsadd nicht in  Listbox eingefügt",
-                       [&] { lines.append(lists::stillToDriveLine(row)); });
+            logFailure("Fehler 504 - lbaresult Itemsadd nicht in  Listbox eingefügt", [&] {
+                lines.append(stillToDriveLines().line(row.startnr, row, [&] { return lists::stillToDriveLine(row); }));
+            });
         });
     }
     Label39->setCaption(QString::number(ListBox2->count()));

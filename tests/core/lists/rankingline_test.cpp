@@ -1,6 +1,7 @@
 // Lines of the overall and ladies' rankings, the interim standings and the
 // still-to-drive list.
 #include "core/lists/rankingline.h"
+#include "core/lists/listqueries.h"
 #include "core/lists/rankinglines.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,38 @@ TEST(LadiesRanking, LineByteExact) {
 TEST(InterimStandings, ShortNamesGetSeventeenBlanks) {
     EXPECT_EQ(lists::interimLine(1, 10, "A a", 40, 1), "1. \t10\tA a" + QString(17, ' ') + "\t\t0:40,00 +1");
     EXPECT_EQ(lists::interimLine(2, 11, "Abcdefghijklmn", 40, 0), "2. \t11\tAbcdefghijklmn\t\t0:40,00");
+}
+
+// Lines kept from one refresh to the next are the lines the functions
+// build, whatever changed in between: place, name, times, marks.
+TEST(KeptLines, InterimLinesRefreshAfterRefresh) {
+    lists::KeptLines<std::pair<int, lists::InterimRow>> lines;
+    const std::pair<int, lists::InterimRow> refreshes[] = {
+        {1, {10, "A a", 40, 1}},
+        {2, {11, "Bertram Berg", 41, 0}},
+        {2, {10, "A a", 40, 1}},               // one place down
+        {2, {10, "A a", 40, 2}},               // penalty corrected
+        {2, {10, "A a", 39, 2}},               // time corrected
+        {2, {10, "Anna Abcdefghijk", 39, 2}},  // name corrected past the padding
+        {1, {11, "Bertram Berg", 41, 0}},
+    };
+    for (const auto& [row, r] : refreshes) {
+        const QString built = lists::interimLine(row, r.startnr, r.name, r.zeit1, r.straf1);
+        EXPECT_EQ(lines.line(r.startnr, {row, r}, [&] { return built; }), built) << row << " " << r.startnr;
+    }
+}
+
+TEST(KeptLines, StillToDriveLinesRefreshAfterRefresh) {
+    lists::KeptLines<lists::StillToDriveRow> lines;
+    const lists::StillToDriveRow refreshes[] = {
+        {12, "Meier Hans", true, 0, 0},    {12, "Meier Hans", true, 31, 0},  // trained
+        {12, "Meier Hans", true, 31, 40},                                    // run 1 driven
+        {12, "Meier Hans", false, 31, 40},                                   // driver row gone
+        {12, "Mayer Hans", true, 31, 40},                                    // name corrected
+    };
+    for (const lists::StillToDriveRow& r : refreshes)
+        EXPECT_EQ(lines.line(r.startnr, r, [&] { return lists::stillToDriveLine(r); }), lists::stillToDriveLine(r))
+            << r.name.toStdString();
 }
 
 TEST(StillToDrive, MarksAndName) {

@@ -381,6 +381,39 @@ TEST_F(BesideAQtListView, DrawsAndScrollsAsIt) {
     expectSame("cleared");
 }
 
+// A list filled anew with one line left out or put in, the others as they
+// were (a participant leaves the still-to-drive list, a lady joins hers):
+// the list box moves what it showed of the lines after it, and what the
+// screen shows is what a list filled from nothing shows, in view, above
+// it, at the end and scrolled down.
+TEST_F(BesideAQtListView, ARefillByOneLineShowsWhatAFillFromNothingShows) {
+    QStringList shown = lines(60);
+    const auto refill = [&](const QStringList& next, const char* what) {
+        const int top = reference->verticalScrollBar()->value();
+        box->Items().assign(next);
+        reference->clear();
+        reference->addItems(next);
+        reference->verticalScrollBar()->setValue(top);
+        shown = next;
+        expectSame(what);
+    };
+    add(shown);
+    expectSame("lines added");
+    refill(QStringList(shown).mid(0, 3) + shown.mid(4), "a line in view left out");
+    refill(QStringList(shown).mid(0, 5) + QStringList{"neu\t7"} + shown.mid(5), "a line in view put in");
+    refill(shown.mid(0, shown.size() - 1), "the last line left out");
+    refill(shown + QStringList{"angehängt\t8"}, "a line put in at the end");
+    for (QAbstractItemView* list : lists()) list->verticalScrollBar()->setValue(20);
+    expectSame("scrolled down");
+    refill(shown.mid(1), "a line above the view left out");
+    refill(QStringList{"oben\t1"} + shown, "a line above the view put in");
+    refill(QStringList(shown).mid(0, 25) + shown.mid(26), "a line in the scrolled view left out");
+    for (QAbstractItemView* list : lists()) list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    expectSame("scrolled to the end");
+    refill(shown.mid(0, shown.size() - 1), "the last line left out at the end of the scroll");
+    refill(QStringList(shown).mid(0, 10) + shown.mid(11), "a line above left out at the end of the scroll");
+}
+
 // Counts how often a scroll bar is drawn through the style.
 class ScrollBarDraws : public QProxyStyle {
   public:

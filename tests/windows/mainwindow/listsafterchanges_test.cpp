@@ -5,6 +5,8 @@
 // change is made through its menu entry or dialog, then the lists are read.
 #include "core/correction/correctionfields.h"
 #include "core/data/mainstate.h"
+#include "core/lists/listqueries.h"
+#include "core/lists/rankingline.h"
 #include "tests/support/mainfixture.h"
 #include "windows/forms/forms.h"
 #include "windows/infoscreen/infoscreen.h"
@@ -173,6 +175,40 @@ TEST_F(ListsAfterChanges, InterimStandingsStayAndAreReadAnew) {
     EXPECT_EQ(form.Label29->Caption(), "Zwischenstand nach Lauf 1");
     EXPECT_TRUE(form.ListBox3->Items().all().isEmpty());
     EXPECT_EQ(form.ListBox4->Items().all(), QStringList{"\t1\t2\tBrandt Carla\tMSC 1\t2:05,00"});
+}
+
+// The class lists as a fill from nothing builds them from the table.
+QStringList freshInterimLines(TForm1& form, int klasse) {
+    QStringList lines;
+    lists::forEachInterimRow(*form.Query1, klasse, [&](const lists::InterimRow& r) {
+        lines << lists::interimLine(int(lines.size()) + 1, r.startnr, r.name, r.zeit1, r.straf1);
+    });
+    return lines;
+}
+QStringList freshStillToDriveLines(TForm1& form, int klasse) {
+    QStringList lines;
+    lists::forEachStillToDriveRow(*form.Query1, klasse, [&](const std::optional<lists::StillToDriveRow>& r) {
+        if (r) lines << lists::stillToDriveLine(*r);
+    });
+    return lines;
+}
+
+// Lists that keep the lines of their last fill show, after a run 1 of a
+// shown line is corrected twice, the lines a fill from nothing shows: the
+// corrected line with its new time and place, the others as they were.
+TEST_F(ListsAfterChanges, KeptLinesShowWhatAFreshFillShows) {
+    show(form, 33);
+    ASSERT_EQ(form.Label29->Caption(), "Zwischenstand nach Lauf 1");
+    ASSERT_EQ(form.ListBox3->count(), 3);
+    for (const char* seconds : {"40,00", "41,00"}) {
+        correctRun1(form, 33, seconds);
+        ASSERT_EQ(form.Label29->Caption(), "Zwischenstand nach Lauf 1");
+        EXPECT_EQ(form.ListBox3->Items().all(), freshInterimLines(form, 3)) << seconds;
+        EXPECT_EQ(form.ListBox2->Items().all(), freshStillToDriveLines(form, 3)) << seconds;
+    }
+    EXPECT_TRUE(form.ListBox3->Items().text(0).contains("\t33\tErnst Finn"))
+        << form.ListBox3->Items().text(0).toStdString();
+    EXPECT_TRUE(form.ListBox3->Items().text(0).endsWith("0:41,00")) << form.ListBox3->Items().text(0).toStdString();
 }
 
 }  // namespace
