@@ -303,7 +303,8 @@ TEST_F(Navigation, RightClickOnTheShownNameLeavesTheKeysInTheStartNumberField) {
     ui::setFocus(form.Edit1);
     ASSERT_TRUE(form.Edit1->hasFocus());
     QTest::mouseClick(form.Label1, Qt::RightButton);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, form.Label1->rect().center());
+    const QPoint at = form.Label1->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, form.Label1->mapToGlobal(at));
     QApplication::sendEvent(form.Label1, &request);
     EXPECT_TRUE(form.PopupMenu3->isVisible());
     form.PopupMenu3->close();

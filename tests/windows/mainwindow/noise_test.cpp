@@ -58,7 +58,7 @@ class NoisyDevice : public DeviceInputTest, public ::testing::WithParamInterface
         };
         for (int attempt = 0; attempt < 10 && !handled(); ++attempt) {
             device.send("\r");
-            QTest::qWaitFor(handled, 300);
+            (void)QTest::qWaitFor(handled, 300);
         }
         ASSERT_TRUE(handled());
     }

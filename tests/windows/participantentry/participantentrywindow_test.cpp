@@ -105,7 +105,7 @@ TEST_F(ParticipantEntry, ActivationShowsTheCurrentClassAndStartNumberZero) {
     EXPECT_LE(Form12->pos().y(), 63);
     const QRect screen = Form12->screen()->availableGeometry();
     // A window manager adds its frame a moment after the window is shown.
-    QTest::qWaitFor([&] { return Form12->frameGeometry().bottom() <= screen.bottom(); }, 2000);
+    (void)QTest::qWaitFor([&] { return Form12->frameGeometry().bottom() <= screen.bottom(); }, 2000);
     EXPECT_LE(Form12->frameGeometry().bottom(), screen.bottom());
     EXPECT_LE(Form12->frameGeometry().right(), screen.right());
     EXPECT_EQ(Form12->ComboBox1->itemCount(), 14);  // one surname per driver
