@@ -1,5 +1,4 @@
 #include "platform/ui/screen.h"
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include "platform/ui/button.h"
@@ -67,23 +66,21 @@ void Screen::focusChanged(QWidget*, QWidget* now) {
     }
 }
 
-// Whether an enabled action of the window answers the key: its menu
-// shortcut then comes before the editing keys a line edit claims on some
-// desktops (Ctrl+E, Ctrl+U, Ctrl+K ...).
-static bool windowShortcutFor(QWidget* window, const QKeyEvent* event) {
-    const QKeySequence pressed(event->keyCombination());
-    const QList<QAction*> actions = window->findChildren<QAction*>();
-    for (const QAction* action : actions)
-        if (action->isEnabled() && action->shortcutContext() != Qt::WidgetShortcut &&
-            action->shortcuts().contains(pressed))
-            return true;
-    return false;
-}
-
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved: shortcutKeys_.forgetAll(); return false;
+        default: break;
+    }
+    // An enabled action's shortcut comes before the editing keys a line
+    // edit claims on some desktops (Ctrl+E, Ctrl+U, Ctrl+K ...).
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
         QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (!dynamic_cast<Form*>(window) || !windowShortcutFor(window, static_cast<QKeyEvent*>(event))) return false;
+        if (!dynamic_cast<Form*>(window) || !shortcutKeys_.answers(window, static_cast<QKeyEvent*>(event)))
+            return false;
         event->ignore();
         return true;
     }

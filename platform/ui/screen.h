@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include "platform/ui/form.h"
+#include "platform/ui/shortcutkeys.h"
 
 class QKeyEvent;
 
@@ -36,6 +37,7 @@ class Screen : public QObject {
     QHash<QWidget*, QPointer<QWidget>> exiting_;  // window -> control being left
     quint64 focusMoves_ = 0;
     const QKeyEvent* passing_ = nullptr;  // our own copy on its way to Qt
+    ShortcutKeys shortcutKeys_;
 };
 
 }  // namespace ui
