@@ -301,6 +301,9 @@ class BesideAQtListView : public ::testing::Test {
     }
     void expectSame(const char* what) {
         QTest::qWait(20);  // both have drawn what they were to draw
+        // On a loaded machine a paint may come later; a line never drawn
+        // again keeps the screens apart.
+        (void)QTest::qWaitFor([&] { return onScreen(box) == onScreen(reference); }, 2000);
         EXPECT_EQ(bar(box->verticalScrollBar()), bar(reference->verticalScrollBar())) << what;
         EXPECT_EQ(bar(box->horizontalScrollBar()), bar(reference->horizontalScrollBar())) << what;
         EXPECT_EQ(box->ItemIndex(), reference->currentRow()) << what;
