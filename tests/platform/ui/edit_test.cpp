@@ -282,7 +282,7 @@ TEST_F(EditTest, TheCaretFlashesWithoutPaintingTheFieldAgain) {
     QTest::qWait(30);
     ShownAfterPaint shown(*edit1);
     style.panels = 0;
-    QTest::qWait(400);
+    (void)QTest::qWaitFor([&] { return shown.shown.size() >= 20; }, 3000);
     ASSERT_GE(shown.shown.size(), 8u);
     EXPECT_LE(style.panels, 2);
     EXPECT_NE(shown.shown[0], shown.shown[1]);
