@@ -2,6 +2,7 @@
 
 #include "core/lists/listqueries.h"
 #include "core/lists/querycolumns.h"
+#include "core/lists/tablegenerations.h"
 #include "platform/dbase/database.h"
 
 namespace lists {
@@ -25,19 +26,7 @@ struct ScoredColumns {
     dbase::TField satz, pnmr, startnr, klasse, gesamt, straf1, straf2;
 };
 
-std::optional<qint64> generationOf(dbase::TQuery& q, const char* table) {
-    const dbase::TField generation = field(q, table);
-    if (generation.IsNull()) return std::nullopt;
-    return generation.AsInteger();
-}
-
 }  // namespace
-
-QString rankingGenerationsSql() {
-    return QStringLiteral(
-        "select (select qb_generation from fahrer.dbf limit 1) as fahrer, (select qb_generation from clubs.dbf "
-        "limit 1) as clubs");
-}
 
 QString scoredParticipantsSql() {
     return QStringLiteral(
@@ -60,13 +49,9 @@ void RankingReader::forEach(dbase::TQuery& query, const std::function<void(const
 }
 
 bool RankingReader::driversAsRead(dbase::TQuery& query) {
-    open(query, rankingGenerationsSql());
-    const std::optional<qint64> fahrer = generationOf(query, "fahrer");
-    const std::optional<qint64> clubs = generationOf(query, "clubs");
-    query.Close();
-    const bool same = complete_ && fahrer && clubs && fahrer == fahrerGeneration_ && clubs == clubsGeneration_;
-    fahrerGeneration_ = fahrer;
-    clubsGeneration_ = clubs;
+    TableGenerations now = tableGenerations(query, {"fahrer", "clubs"});
+    const bool same = complete_ && sameGenerations(now, driversGenerations_);
+    driversGenerations_ = std::move(now);
     return same;
 }
 
