@@ -2,6 +2,7 @@
 
 #include "core/lists/listqueries.h"
 #include "core/lists/querycolumns.h"
+#include "core/lists/tablegenerations.h"
 #include "platform/dbase/database.h"
 
 namespace lists {
@@ -11,8 +12,7 @@ namespace {
 // The participant's part of a ranking row.
 struct ScoredColumns {
     explicit ScoredColumns(dbase::TQuery& q)
-        : satz(field(q, "satz")),
-          pnmr(field(q, "pnmr")),
+        : pnmr(field(q, "pnmr")),
           startnr(field(q, "startnr")),
           klasse(field(q, "klasse")),
           gesamt(field(q, "gesamt")),
@@ -22,27 +22,15 @@ struct ScoredColumns {
         return {int(startnr.AsInteger()), name, club, int(klasse.AsInteger()), gesamt.AsFloat(), straf1.AsFloat(),
                 straf2.AsFloat()};
     }
-    dbase::TField satz, pnmr, startnr, klasse, gesamt, straf1, straf2;
+    dbase::TField pnmr, startnr, klasse, gesamt, straf1, straf2;
 };
-
-std::optional<qint64> generationOf(dbase::TQuery& q, const char* table) {
-    const dbase::TField generation = field(q, table);
-    if (generation.IsNull()) return std::nullopt;
-    return generation.AsInteger();
-}
 
 }  // namespace
 
-QString rankingGenerationsSql() {
-    return QStringLiteral(
-        "select (select qb_generation from fahrer.dbf limit 1) as fahrer, (select qb_generation from clubs.dbf "
-        "limit 1) as clubs");
-}
-
 QString scoredParticipantsSql() {
     return QStringLiteral(
-        "select t._rowid_ as satz, t.pnmr, t.startnr, t.straf1, t.straf2, t.gesamt, t.zeitgleich, t.klasse from "
-        "teilnehmer.dbf t where t.gesamt > 0 order by t.gesamt, t.zeitgleich");
+        "select t.pnmr, t.startnr, t.straf1, t.straf2, t.gesamt, t.klasse from teilnehmer.dbf t where t.gesamt > 0 "
+        "order by t.gesamt, t.zeitgleich");
 }
 
 // The driver's rows with their clubs in the order the ranking's joins meet them.
@@ -60,13 +48,9 @@ void RankingReader::forEach(dbase::TQuery& query, const std::function<void(const
 }
 
 bool RankingReader::driversAsRead(dbase::TQuery& query) {
-    open(query, rankingGenerationsSql());
-    const std::optional<qint64> fahrer = generationOf(query, "fahrer");
-    const std::optional<qint64> clubs = generationOf(query, "clubs");
-    query.Close();
-    const bool same = complete_ && fahrer && clubs && fahrer == fahrerGeneration_ && clubs == clubsGeneration_;
-    fahrerGeneration_ = fahrer;
-    clubsGeneration_ = clubs;
+    TableGenerations now = tableGenerations(query, {"fahrer", "clubs"});
+    const bool same = complete_ && sameGenerations(now, driversGenerations_);
+    driversGenerations_ = std::move(now);
     return same;
 }
 
@@ -75,6 +59,7 @@ void RankingReader::readAll(dbase::TQuery& query, const std::function<void(const
     byDriver_.clear();
     open(query, rankingSql());
     const ScoredColumns participant(query);
+    const dbase::TField satz = field(query, "satz");
     const NameColumns names(query);
     const dbase::TField club = field(query, "clubname");
     const dbase::TField sex = field(query, "sex");
@@ -83,8 +68,8 @@ void RankingReader::readAll(dbase::TQuery& query, const std::function<void(const
     for (; !query.Eof(); query.Next()) {
         const DriverRow driver{names.text(), club.AsString(), sex.AsString() == QLatin1String("w")};
         // A participant's rows follow one another, one for each row of his driver's.
-        if (const qint64 satz = participant.satz.AsInteger(); satz != lastSatz) {
-            lastSatz = satz;
+        if (const qint64 record = satz.AsInteger(); record != lastSatz) {
+            lastSatz = record;
             const double pnmr = participant.pnmr.AsFloat();
             collecting = byDriver_.contains(pnmr) ? nullptr : &byDriver_[pnmr];
         }

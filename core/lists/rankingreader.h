@@ -7,11 +7,11 @@
 // seen before, a read of that driver) found, in the statement's order.
 
 #include "core/lists/rankingline.h"
+#include "core/lists/tablegenerations.h"
 
 #include <QHash>
 #include <QString>
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace dbase {
@@ -21,7 +21,6 @@ class TQuery;
 namespace lists {
 
 // The statements behind the reader (the full one is rankingSql).
-QString rankingGenerationsSql();
 QString scoredParticipantsSql();
 QString rankingDriverSql();
 
@@ -44,8 +43,8 @@ class RankingReader {
     void readScored(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take);
     const std::vector<DriverRow>& driverRows(dbase::TQuery& lookup, double pnmr);
 
-    std::optional<qint64> fahrerGeneration_, clubsGeneration_;
-    bool complete_ = false;  // the last full read went to its end
+    TableGenerations driversGenerations_;  // of fahrer and clubs
+    bool complete_ = false;                // the last full read went to its end
     QHash<double, std::vector<DriverRow>> byDriver_;
 };
 

@@ -1,6 +1,7 @@
 // The shown participant on both screens, the interim standings after run 1
 // in the overall list, and the choice of a line in the still-to-drive list.
 #include "core/data/mainstate.h"
+#include "core/lists/interimreader.h"
 #include "core/lists/listqueries.h"
 #include "core/lists/rankinglines.h"
 #include "core/lists/startnumber.h"
@@ -21,6 +22,13 @@ const QList<int> interimTabStops{3, 13, 26, 120, 125, 155, 170};
 lists::KeptLines<std::pair<int, lists::InterimRow>>& interimLines() {
     static lists::KeptLines<std::pair<int, lists::InterimRow>> lines;
     return lines;
+}
+
+// What the last read found, for the next one: loading one participant
+// after another reads the interim standings each time.
+lists::InterimReader& interimReader() {
+    static lists::InterimReader reader;
+    return reader;
 }
 
 }  // namespace
@@ -51,7 +59,7 @@ void TForm1::zeigeZwischenstand() {
     QStringList lines;
     {
         const auto show = qScopeGuard([&] { listrows::showLines(*ListBox3, lines); });
-        lists::forEachInterimRow(*Query1, pub_klasse, [&](const lists::InterimRow& r) {
+        interimReader().forEach(*Query1, pub_klasse, [&](const lists::InterimRow& r) {
             lines.append(interimLines().line(
                 r.startnr, {row, r}, [&] { return lists::interimLine(row, r.startnr, r.name, r.zeit1, r.straf1); }));
             if (current == r.startnr) selected = row - 1;

@@ -1,11 +1,10 @@
-// The overall and ladies' rankings read after every store: what the reader
-// hands over is what the ranking statement gives, row for row, whatever
-// changed in between -- a store, a driver or club changed here or by
-// another program, a driver number held twice, a participant without a
-// driver, deleted or given another driver.
-#include "core/lists/rankingreader.h"
+// The readers that keep what the live lists read for the next refresh:
+// what each hands over is what its statement gives, row for row, whatever
+// changed in between, here or by another program.
 #include "core/data/tables.h"
+#include "core/lists/interimreader.h"
 #include "core/lists/listqueries.h"
+#include "core/lists/rankingreader.h"
 #include "platform/dbase/database.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +18,22 @@ void run(dbase::TDatabase& db, const QString& sql) {
     q.SQL << sql;
     q.ExecSQL();
 }
+
+// The four tables, empty, in a folder of their own.
+struct EventFolder {
+    EventFolder() {
+        coredata::createMissingTables(dir.path());
+        db.OpenFolder(dir.path());
+    }
+    // A change made by another program.
+    void runElsewhere(const QString& sql) const {
+        dbase::TDatabase other;
+        other.OpenFolder(dir.path());
+        run(other, sql);
+    }
+    QTemporaryDir dir;
+    dbase::TDatabase db;
+};
 
 QString rowText(const lists::RankingRow& r, bool lady) {
     return QStringList{QString::number(r.startnr),
@@ -56,11 +71,12 @@ QStringList viaReader(lists::RankingReader& reader, dbase::TDatabase& db) {
     return rows;
 }
 
+// The overall and ladies' rankings read after every store: a store, a
+// driver or club changed, a driver number held twice, a participant
+// without a driver, deleted or given another driver.
 TEST(RankingReader, HandsOverWhatTheStatementGivesAfterEveryChange) {
-    QTemporaryDir dir;
-    coredata::createMissingTables(dir.path());
-    dbase::TDatabase db;
-    db.OpenFolder(dir.path());
+    EventFolder folder;
+    dbase::TDatabase& db = folder.db;
     run(db, "insert into clubs (clubnummer, clubname) values (1, 'MSC'), (2, 'RSC')");
     run(db,
         "insert into fahrer (pnmr, clnr, sex, name, vorname) values (1, 1, 'm', 'Anton', 'A'), "
@@ -81,11 +97,7 @@ TEST(RankingReader, HandsOverWhatTheStatementGivesAfterEveryChange) {
     expectAsStatement("a total corrected");
     run(db, "update fahrer set name = 'Antonius', sex = 'w' where pnmr = 1");
     expectAsStatement("a driver changed");
-    {
-        dbase::TDatabase other;
-        other.OpenFolder(dir.path());
-        run(other, "update clubs set clubname = 'RSC Nord' where clubnummer = 2");
-    }
+    folder.runElsewhere("update clubs set clubname = 'RSC Nord' where clubnummer = 2");
     expectAsStatement("a club renamed by another program");
     run(db, "insert into fahrer (pnmr, clnr, sex, name, vorname) values (2, 1, 'm', 'Bertram', 'B')");
     expectAsStatement("a driver number held twice");
@@ -97,6 +109,59 @@ TEST(RankingReader, HandsOverWhatTheStatementGivesAfterEveryChange) {
     expectAsStatement("a participant deleted");
     run(db, "insert into teilnehmer (pnmr, startnr, klasse, gesamt, zeitgleich) values (2, 17, 2, 60, 30)");
     expectAsStatement("a participant entered with a driver held twice");
+}
+
+QString interimText(const lists::InterimRow& r) {
+    return QStringList{QString::number(r.startnr), r.name, QString::number(r.zeit1), QString::number(r.straf1)}.join(
+        '|');
+}
+
+// Through the reader, or as the statement gives them without one.
+QStringList interimRows(dbase::TDatabase& db, int klasse, lists::InterimReader* reader = nullptr) {
+    dbase::TQuery q(db);
+    QStringList rows;
+    const auto take = [&](const lists::InterimRow& r) { rows << interimText(r); };
+    if (reader)
+        reader->forEach(q, klasse, take);
+    else
+        lists::forEachInterimRow(q, klasse, take);
+    return rows;
+}
+
+// The interim standings read each time a participant is loaded: read
+// again with nothing changed, or after a time, a driver or the class did.
+TEST(InterimReader, HandsOverWhatTheStatementGivesAfterEveryChange) {
+    EventFolder folder;
+    dbase::TDatabase& db = folder.db;
+    run(db, "insert into fahrer (pnmr, name, vorname) values (1, 'Anton', 'A'), (2, 'Berta', 'B'), (3, 'Cäsar', 'C')");
+    // 14: no driver row; 15: no run 1 yet
+    run(db,
+        "insert into teilnehmer (pnmr, startnr, klasse, zeit1, straf1, lauf_1) values "
+        "(1, 11, 1, 40, 1, 41), (2, 12, 1, 39, 0, 39), (7, 14, 1, 38, 0, 38), (3, 15, 1, 0, 0, 0), "
+        "(3, 16, 2, 42, 0, 42)");
+    lists::InterimReader reader;
+    int klasse = 1;
+    const auto expectAsStatement = [&](const char* after) {
+        const QStringList expected = interimRows(db, klasse);
+        EXPECT_EQ(interimRows(db, klasse, &reader), expected) << after;
+        EXPECT_EQ(interimRows(db, klasse, &reader), expected) << after << ", read again";
+    };
+    expectAsStatement("the first read");
+    run(db, "update teilnehmer set zeit1 = 37, lauf_1 = 37 where startnr = 15");
+    expectAsStatement("a run 1 stored");
+    run(db, "update fahrer set name = 'Antonius' where pnmr = 1");
+    expectAsStatement("a driver renamed");
+    folder.runElsewhere("update teilnehmer set straf1 = 2, lauf_1 = 41 where startnr = 12");
+    expectAsStatement("a penalty changed by another program");
+    folder.runElsewhere("update fahrer set vorname = 'Bea' where pnmr = 2");
+    expectAsStatement("a driver changed by another program");
+    klasse = 2;
+    expectAsStatement("another class");
+    run(db, "delete from teilnehmer where klasse = 2");
+    expectAsStatement("the class emptied");
+    run(db, "delete from fahrer");
+    klasse = 1;
+    expectAsStatement("every driver deleted");
 }
 
 }  // namespace
