@@ -11,8 +11,7 @@ namespace ui::detail {
 void TabbedLines::use(const QFont& font, const QList<int>& stopUnits) {
     if (!font_) {
         const QFontMetricsF exact(font);
-        font_.emplace(
-            FontMeasures{font, QFontMetrics(font), averageCharWidth(font), exact.ascent() + exact.descent(), {}, {}});
+        font_.emplace(FontMeasures{font, averageCharWidth(font), exact.ascent() + exact.descent(), {}, {}});
         lines_.clear();
         pieces_.clear();
     }

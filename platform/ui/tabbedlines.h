@@ -10,7 +10,7 @@
 // new piece is shaped once, and its width and its glyphs both come from
 // that one layout.
 
-#include <QFontMetrics>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -58,7 +58,6 @@ class TabbedLines {
   private:
     struct FontMeasures {
         QFont font;
-        QFontMetrics metrics;
         int averageCharWidth = 0;
         qreal textHeight = 0;  // of one line of text
         QList<int> stopUnits;  // the stops the pixels and the lines were measured for
