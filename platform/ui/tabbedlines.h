@@ -6,13 +6,16 @@
 // kept is forgotten only when the font or the tab stops really change
 // (a window that sets other stops and then its own again keeps it). Pieces
 // are measured and laid out once too: a list filled anew after a run is
-// stored holds mostly new lines of known pieces (names, clubs, times).
+// stored holds mostly new lines of known pieces (names, clubs, times). A
+// new piece is shaped once, and its width and its glyphs both come from
+// that one layout.
 
-#include <QFontMetrics>
+#include <QFont>
 #include <QHash>
 #include <QList>
-#include <QStaticText>
 #include <QStringList>
+#include <QTextLayout>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -22,11 +25,18 @@ namespace ui::detail {
 
 class TabbedLines {
   public:
+    // A piece as the list's font lays it out.
+    struct Piece {
+        int width = 0;       // its advance, as the font's metrics measure it
+        qreal inkWidth = 0;  // what text drawn in a rectangle takes to fit in it
+        // Its glyphs, shaped once; none for an empty piece.
+        std::shared_ptr<const QTextLayout> laidOut;
+    };
     struct Line {
         QStringList pieces;
-        QList<int> offsets;          // where each piece starts, from the line's text origin
-        int width = 0;               // from the origin to the end of the last piece
-        QList<QStaticText> laidOut;  // the pieces ready to draw, from the first drawing on
+        QList<int> offsets;    // where each piece starts, from the line's text origin
+        int width = 0;         // from the origin to the end of the last piece
+        QList<Piece> laidOut;  // the pieces ready to draw
     };
 
     // The font changed: everything is measured anew.
@@ -40,21 +50,20 @@ class TabbedLines {
     Line& line(const QString& text);
     // Draws a piece of a line in its cell as text drawn in a rectangle,
     // left and vertically centred, is drawn.
-    void drawPiece(QPainter& painter, const QRect& cell, Line& line, int piece);
+    void drawPiece(QPainter& painter, const QRect& cell, const Line& line, int piece) const;
+    // Lays a piece out in the font as text drawn at a point is laid out
+    // (kept nowhere).
+    static Piece layOut(const QString& text, const QFont& font);
 
   private:
     struct FontMeasures {
-        QFontMetrics metrics;
+        QFont font;
         int averageCharWidth = 0;
         qreal textHeight = 0;  // of one line of text
         QList<int> stopUnits;  // the stops the pixels and the lines were measured for
         QList<int> stopPixels;
     };
-    struct Piece {
-        int width = 0;
-        std::optional<QStaticText> laidOut;  // from the first drawing on
-    };
-    Piece& measuredPiece(const QString& text);
+    const Piece& measuredPiece(const QString& text);
 
     std::optional<FontMeasures> font_;
     QHash<QString, Line> lines_;

@@ -38,6 +38,32 @@ TEST(DialogUnits, AQuarterOfTheAverageCharacterWidth) {
     EXPECT_EQ(ui::dialogUnitsToPixels(5, 7), 9);  // 8.75 rounds
 }
 
+// A piece is as wide as the font's metrics measure its text, whether the
+// width comes from the one layout it is drawn from or, where that could
+// differ (a string separator, a soft hyphen), from the metrics.
+TEST(TabbedPieceLayout, APieceIsAsWideAsTheFontMeasuresItsText) {
+    const QString texts[] = {"",
+                             "Meier Hans",
+                             "01:23,45",
+                             "AV To Wä Ty",
+                             "ÄÖÜ äöü ß gjpqy",
+                             "Lücke   ",
+                             "geschütztes\u00a0Leerzeichen\u00a0",
+                             "Sil\u00adben\u00adtren\u00adnung",
+                             "vor\u009cnach",
+                             "שלום עולם 12",
+                             "مرحبا",
+                             "ffi fl Ⅻ ①"};
+    QFont large("DejaVu Sans", 16);
+    large.setBold(true);
+    QFont slanted("DejaVu Serif", 11);
+    slanted.setItalic(true);
+    for (const QFont& font : {QFont(), large, slanted})
+        for (const QString& text : texts)
+            EXPECT_EQ(ui::detail::TabbedLines::layOut(text, font).width, QFontMetrics(font).horizontalAdvance(text))
+                << text.toStdString() << " in " << font.toString().toStdString();
+}
+
 class ListBoxTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -220,6 +246,8 @@ TEST(ListBoxDrawing, ShowsEachLineAsTextDrawnInItsCells) {
                                "1.\tTeam Nord\t\t9999,99",
                                "Eine sehr lange Zeile, viel breiter als die Liste, die am Rand abgeschnitten wird",
                                "\t\t\tspät",
+                               "Lücke   \tnach Leerzeichen\t\u00a0\u00a0x",
+                               "Tren\u00adnung\tAV To Wä\tשלום 12\tffi",
                                ""};
     for (int i = 0; i < 2; ++i) {
         lists[i]->setGeometry(10 + 440 * i, 10, 420, 260);
