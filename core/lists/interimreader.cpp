@@ -2,20 +2,10 @@
 
 namespace lists {
 
-void InterimReader::forEach(dbase::TQuery& query, int klasse, const std::function<void(const InterimRow&)>& take) {
-    TableGenerations now = tableGenerations(query, {"teilnehmer", "fahrer"});
-    if (klasse_ == klasse && sameGenerations(now, generations_)) {
-        for (const InterimRow& row : rows_) take(row);
-        return;
-    }
-    klasse_.reset();
-    rows_.clear();
-    generations_ = std::move(now);
-    forEachInterimRow(query, klasse, [&](const InterimRow& row) {
-        rows_.push_back(row);
-        take(row);
-    });
-    klasse_ = klasse;
+QString interimRecordSql() {
+    return QStringLiteral(
+        "select t._rowid_ as satz, t.lauf_1, t.startnr, t.zeit1, t.straf1, f.name, f.vorname from teilnehmer.dbf t "
+        "INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr where t._rowid_ = :satz and t.lauf_1 > 0 and klasse = :kl_filter");
 }
 
 }  // namespace lists

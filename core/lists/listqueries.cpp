@@ -3,8 +3,6 @@
 #include "core/lists/querycolumns.h"
 #include "platform/dbase/database.h"
 
-#include <exception>
-
 QString sqlTraining() {
     return QStringLiteral(
         "select t.pnmr, t.startnr,t.klasse, t.traing, t.straftr, t.training, f.pnmr,f.name, f.vorname from "
@@ -74,26 +72,6 @@ struct StandingsColumns {
     std::optional<dbase::TField> traing, zeit1, straf1, zeit2, straf2, gesamt, lauf_1;
 };
 
-struct StillToDriveColumns {
-    explicit StillToDriveColumns(dbase::TQuery& q)
-        : startnr(field(q, "startnr")), names(q), traing(field(q, "traing")), lauf_1(field(q, "lauf_1")) {}
-    StillToDriveRow read() const {
-        return {int(startnr.AsInteger()), names.text(), names.known(), traing.AsFloat(), lauf_1.AsFloat()};
-    }
-    dbase::TField startnr;
-    NameColumns names;
-    dbase::TField traing, lauf_1;
-};
-
-struct InterimColumns {
-    explicit InterimColumns(dbase::TQuery& q)
-        : startnr(field(q, "startnr")), names(q), zeit1(field(q, "zeit1")), straf1(field(q, "straf1")) {}
-    InterimRow read() const { return {int(startnr.AsInteger()), names.text(), zeit1.AsFloat(), straf1.AsFloat()}; }
-    dbase::TField startnr;
-    NameColumns names;
-    dbase::TField zeit1, straf1;
-};
-
 }  // namespace
 
 // Only the columns the two lists show, and the record and driver of the
@@ -109,15 +87,15 @@ QString rankingSql() {
 // joins and the order give the rows as the full lists of columns did.
 QString interimSql() {
     return QStringLiteral(
-        "select t.startnr, t.zeit1, t.straf1, f.name, f.vorname from teilnehmer.dbf t INNER JOIN fahrer.dbf f ON "
-        "f.pnmr = t.pnmr where t.lauf_1 > 0 and klasse = :kl_filter order by t.lauf_1");
+        "select t._rowid_ as satz, t.lauf_1, t.startnr, t.zeit1, t.straf1, f.name, f.vorname from teilnehmer.dbf t "
+        "INNER JOIN fahrer.dbf f ON f.pnmr = t.pnmr where t.lauf_1 > 0 and klasse = :kl_filter order by t.lauf_1");
 }
 
 QString stillToDriveSql() {
     return QStringLiteral(
-        "select t.startnr, t.lauf_1, t.traing, f.name, f.vorname from teilnehmer.dbf t LEFT JOIN fahrer.dbf f ON "
-        "f.pnmr = t.pnmr  LEFT OUTER JOIN clubs.dbf c ON clubnummer = f.clnr  where (t.gesamt = 0 or t.gesamt is "
-        "null) and klasse = :kl_filter order by t.startnr");
+        "select t._rowid_ as satz, t.startnr, t.lauf_1, t.traing, f.name, f.vorname from teilnehmer.dbf t LEFT JOIN "
+        "fahrer.dbf f ON f.pnmr = t.pnmr  LEFT OUTER JOIN clubs.dbf c ON clubnummer = f.clnr  where (t.gesamt = 0 or "
+        "t.gesamt is null) and klasse = :kl_filter order by t.startnr");
 }
 
 // The same text serves run 1 and run 2; only the first row is read.
@@ -181,15 +159,7 @@ void forEachStillToDriveRow(dbase::TQuery& query, int klasse,
                             const std::function<void(const std::optional<StillToDriveRow>&)>& take) {
     openForClass(query, stillToDriveSql(), klasse);
     const StillToDriveColumns columns(query);
-    for (; !query.Eof(); query.Next()) {
-        std::optional<StillToDriveRow> row;
-        try {
-            row = columns.read();
-        } catch (const std::exception&) {
-            // handed over as nothing: the window reports the row and goes on
-        }
-        take(row);
-    }
+    for (; !query.Eof(); query.Next()) take(columns.read());
     query.Close();
 }
 

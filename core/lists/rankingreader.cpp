@@ -9,28 +9,37 @@ namespace lists {
 
 namespace {
 
-// The participant's part of a ranking row.
+// The participant's part of a ranking row, and where the statement puts it.
 struct ScoredColumns {
     explicit ScoredColumns(dbase::TQuery& q)
-        : pnmr(field(q, "pnmr")),
+        : satz(field(q, "satz")),
+          pnmr(field(q, "pnmr")),
           startnr(field(q, "startnr")),
           klasse(field(q, "klasse")),
           gesamt(field(q, "gesamt")),
+          zeitgleich(field(q, "zeitgleich")),
           straf1(field(q, "straf1")),
           straf2(field(q, "straf2")) {}
     RankingRow read(const QString& name, const QString& club) const {
         return {int(startnr.AsInteger()), name, club, int(klasse.AsInteger()), gesamt.AsFloat(), straf1.AsFloat(),
                 straf2.AsFloat()};
     }
-    dbase::TField pnmr, startnr, klasse, gesamt, straf1, straf2;
+    RowPlace place() const { return {{orderValue(gesamt), orderValue(zeitgleich)}, std::uint32_t(satz.AsInteger())}; }
+    dbase::TField satz, pnmr, startnr, klasse, gesamt, zeitgleich, straf1, straf2;
 };
 
 }  // namespace
 
 QString scoredParticipantsSql() {
     return QStringLiteral(
-        "select t.pnmr, t.startnr, t.straf1, t.straf2, t.gesamt, t.klasse from teilnehmer.dbf t where t.gesamt > 0 "
-        "order by t.gesamt, t.zeitgleich");
+        "select t._rowid_ as satz, t.pnmr, t.startnr, t.straf1, t.straf2, t.gesamt, t.zeitgleich, t.klasse from "
+        "teilnehmer.dbf t where t.gesamt > 0 order by t.gesamt, t.zeitgleich");
+}
+
+QString scoredParticipantSql() {
+    return QStringLiteral(
+        "select t._rowid_ as satz, t.pnmr, t.startnr, t.straf1, t.straf2, t.gesamt, t.zeitgleich, t.klasse from "
+        "teilnehmer.dbf t where t._rowid_ = :satz and t.gesamt > 0");
 }
 
 // The driver's rows with their clubs in the order the ranking's joins meet them.
@@ -40,26 +49,24 @@ QString rankingDriverSql() {
         "f.clnr where f.pnmr = :pnmr order by f._rowid_, c._rowid_");
 }
 
-void RankingReader::forEach(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take) {
-    if (driversAsRead(query))
-        readScored(query, take);
-    else
-        readAll(query, take);
+void RankingReader::forEach(dbase::TQuery& query, const Take& take) {
+    const TableGenerations now = tableGenerations(query, {"teilnehmer", "fahrer", "clubs"});
+    const TableGenerations drivers{now[1], now[2]};
+    const bool driversAsRead = complete_ && sameGenerations(drivers, driversGenerations_);
+    driversGenerations_ = drivers;
+    if (!driversAsRead) return readAll(query, take, now[0]);
+    const std::optional<std::vector<std::uint32_t>> records = scored_.recordsToRead(now[0]);
+    if (!records || (!records->empty() && !readAgain(query, *records, *now[0]))) return readScored(query, take, now[0]);
+    dbase::TQuery lookup(query.database());
+    for (const auto& kept : scored_.rows()) handOver(lookup, kept.row, take);
 }
 
-bool RankingReader::driversAsRead(dbase::TQuery& query) {
-    TableGenerations now = tableGenerations(query, {"fahrer", "clubs"});
-    const bool same = complete_ && sameGenerations(now, driversGenerations_);
-    driversGenerations_ = std::move(now);
-    return same;
-}
-
-void RankingReader::readAll(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take) {
+void RankingReader::readAll(dbase::TQuery& query, const Take& take, std::optional<qint64> generation) {
     complete_ = false;
     byDriver_.clear();
+    scored_.startFull();
     open(query, rankingSql());
     const ScoredColumns participant(query);
-    const dbase::TField satz = field(query, "satz");
     const NameColumns names(query);
     const dbase::TField club = field(query, "clubname");
     const dbase::TField sex = field(query, "sex");
@@ -68,28 +75,51 @@ void RankingReader::readAll(dbase::TQuery& query, const std::function<void(const
     for (; !query.Eof(); query.Next()) {
         const DriverRow driver{names.text(), club.AsString(), sex.AsString() == QLatin1String("w")};
         // A participant's rows follow one another, one for each row of his driver's.
-        if (const qint64 record = satz.AsInteger(); record != lastSatz) {
+        if (const qint64 record = participant.satz.AsInteger(); record != lastSatz) {
             lastSatz = record;
             const double pnmr = participant.pnmr.AsFloat();
             collecting = byDriver_.contains(pnmr) ? nullptr : &byDriver_[pnmr];
+            scored_.add(participant.place(), {pnmr, participant.read({}, {})});
         }
         if (collecting) collecting->push_back(driver);
         take(participant.read(driver.name, driver.club), driver.lady);
     }
     query.Close();
+    scored_.finishFull(generation);
     complete_ = true;
 }
 
-void RankingReader::readScored(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take) {
+void RankingReader::readScored(dbase::TQuery& query, const Take& take, std::optional<qint64> generation) {
+    scored_.startFull();
     dbase::TQuery lookup(query.database());
     open(query, scoredParticipantsSql());
     const ScoredColumns participant(query);
     for (; !query.Eof(); query.Next()) {
         if (participant.pnmr.IsNull()) continue;  // joins no driver
-        for (const DriverRow& driver : driverRows(lookup, participant.pnmr.AsFloat()))
-            take(participant.read(driver.name, driver.club), driver.lady);
+        scored_.add(participant.place(), {participant.pnmr.AsFloat(), participant.read({}, {})});
+        handOver(lookup, scored_.rows().back().row, take);
     }
     query.Close();
+    scored_.finishFull(generation);
+}
+
+bool RankingReader::readAgain(dbase::TQuery& query, const std::vector<std::uint32_t>& records, qint64 generation) {
+    return scored_.readAgain(query, scoredParticipantSql(), records, generation, {}, [](dbase::TQuery& q) {
+        const ScoredColumns participant(q);
+        std::optional<KeptRows<Scored>::Kept> kept;
+        if (!participant.pnmr.IsNull())  // joins no driver
+            kept = {participant.place(), {participant.pnmr.AsFloat(), participant.read({}, {})}};
+        return kept;
+    });
+}
+
+void RankingReader::handOver(dbase::TQuery& lookup, const Scored& scored, const Take& take) {
+    for (const DriverRow& driver : driverRows(lookup, scored.pnmr)) {
+        RankingRow row = scored.row;
+        row.name = driver.name;
+        row.club = driver.club;
+        take(row, driver.lady);
+    }
 }
 
 const std::vector<RankingReader::DriverRow>& RankingReader::driverRows(dbase::TQuery& lookup, double pnmr) {

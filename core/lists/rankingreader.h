@@ -1,11 +1,14 @@
 #pragma once
 // Every scored participant of the day by total, as the ranking statement
-// gives them, with the drivers and clubs read again only when one of those
-// tables changed: the ranking is read after every store of a run 2, and
-// then only the participants' own table has changed. Each participant's
-// driver and club come from what the last full read (or, for a driver not
-// seen before, a read of that driver) found, in the statement's order.
+// gives them. The ranking is read after every store of a run 2, and then
+// only the participants' own table has changed, in the records we wrote:
+// the reader keeps the scored participants with their records and reads
+// again only those records (all of them when it does not know which
+// changed), and the drivers and clubs only when one of those tables
+// changed. Each participant's driver and club come from what the last full
+// read (or, for a driver not seen before, a read of that driver) found.
 
+#include "core/lists/keptrows.h"
 #include "core/lists/rankingline.h"
 #include "core/lists/tablegenerations.h"
 
@@ -22,12 +25,14 @@ namespace lists {
 
 // The statements behind the reader (the full one is rankingSql).
 QString scoredParticipantsSql();
+QString scoredParticipantSql();  // one record of those, by :satz
 QString rankingDriverSql();
 
 class RankingReader {
   public:
+    using Take = std::function<void(const RankingRow&, bool lady)>;
     // As forEachRankingRow hands them over; lady: the driver's sex is "w".
-    void forEach(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take);
+    void forEach(dbase::TQuery& query, const Take& take);
 
   private:
     // One row of the driver's (a driver number may be held twice) with the
@@ -37,15 +42,22 @@ class RankingReader {
         QString club;
         bool lady = false;
     };
-    // Whether drivers and clubs hold what the last full read found.
-    bool driversAsRead(dbase::TQuery& query);
-    void readAll(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take);
-    void readScored(dbase::TQuery& query, const std::function<void(const RankingRow&, bool lady)>& take);
+    // The participant's part of a ranking row.
+    struct Scored {
+        double pnmr = 0;
+        RankingRow row;  // without name and club
+    };
+    void readAll(dbase::TQuery& query, const Take& take, std::optional<qint64> generation);
+    void readScored(dbase::TQuery& query, const Take& take, std::optional<qint64> generation);
+    // False when reading failed (the rows are then read whole).
+    bool readAgain(dbase::TQuery& query, const std::vector<std::uint32_t>& records, qint64 generation);
+    void handOver(dbase::TQuery& lookup, const Scored& scored, const Take& take);
     const std::vector<DriverRow>& driverRows(dbase::TQuery& lookup, double pnmr);
 
     TableGenerations driversGenerations_;  // of fahrer and clubs
     bool complete_ = false;                // the last full read went to its end
     QHash<double, std::vector<DriverRow>> byDriver_;
+    KeptRows<Scored> scored_;  // the scored participants with a driver number
 };
 
 }  // namespace lists

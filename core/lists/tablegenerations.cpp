@@ -8,7 +8,7 @@
 
 namespace lists {
 
-TableGenerations tableGenerations(dbase::TQuery& query, std::initializer_list<const char*> tables) {
+TableGenerations tableGenerations(dbase::TQuery& query, const std::vector<const char*>& tables) {
     QStringList columns;
     for (const char* table : tables)
         columns << QStringLiteral("(select qb_generation from %1.dbf limit 1) as %1").arg(QLatin1String(table));

@@ -4,7 +4,6 @@
 // what it read compares them to know whether it must read again.
 
 #include <QtGlobal>
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -17,7 +16,7 @@ namespace lists {
 // One for each table, in the order named; nothing for a table without
 // records (such a table gives no sign of change).
 using TableGenerations = std::vector<std::optional<qint64>>;
-TableGenerations tableGenerations(dbase::TQuery& query, std::initializer_list<const char*> tables);
+TableGenerations tableGenerations(dbase::TQuery& query, const std::vector<const char*>& tables);
 
 // Whether every table gave a generation and each is the one `before` holds.
 bool sameGenerations(const TableGenerations& now, const TableGenerations& before);

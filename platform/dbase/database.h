@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -113,6 +114,14 @@ class TQuery;
 // records and changes with every change, ours or another program's, that
 // the next statement sees. A list that keeps what it built from a table
 // reads it to know whether it must read the table again.
+
+// The records of a table that our own writes changed from its generation
+// `since` to its generation `now` (both read from "qb_generation"),
+// ascending: a list that kept the rows of `since` reads only these again.
+// Nothing when that is not known: another program changed the file, it was
+// packed or replaced, the generations are of two tables, or the writes lie
+// too far back.
+std::optional<std::vector<std::uint32_t>> recordsWrittenSince(qint64 since, qint64 now);
 
 // A field of the current row. Reading NULL gives "" or 0.
 class TField {

@@ -1,5 +1,6 @@
 #include "platform/dbase/readcache.h"
 
+#include "platform/dbase/ownwrites.h"
 #include "platform/dbase/valueproblems.h"
 #include "platform/text/cp1252.h"
 
@@ -92,6 +93,23 @@ int withoutTrailingBlanks(const char* p, int length) {
     }
     while (length > 0 && (p[length - 1] == ' ' || p[length - 1] == '\0')) --length;
     return length;
+}
+
+// The records a snapshot after our own write read again: every record of
+// the written blocks (another program may have changed one beside ours
+// meanwhile) and those that came or went at the end.
+std::vector<std::uint32_t> readAgain(const std::vector<size_t>& blocks, std::uint32_t presentBefore,
+                                     std::uint32_t presentAfter, std::uint32_t blockRecords) {
+    const std::uint32_t present = std::max(presentBefore, presentAfter);
+    std::vector<std::uint32_t> records;
+    for (size_t block : blocks) {
+        const auto first = std::uint32_t(block * blockRecords + 1);
+        for (std::uint32_t n = first; n < first + blockRecords && n <= present; ++n) records.push_back(n);
+    }
+    for (std::uint32_t n = std::min(presentBefore, presentAfter) + 1; n <= present; ++n) records.push_back(n);
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    return records;
 }
 
 }  // namespace
@@ -221,6 +239,8 @@ std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, c
     }
     s->pendingCheck_ = true;
     s->checkAt_ = previous->pendingCheck_ ? previous->checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
+    noteOwnWrite(previous->generation_, s->generation_,
+                 readAgain(written, previous->present_, s->present_, kBlockRecords));
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "core/lists/listqueries.h"
 #include "core/lists/rankinglines.h"
 #include "core/lists/startnumber.h"
+#include "core/lists/stilltodrivereader.h"
 #include "core/logs/logs.h"
 #include "windows/mainwindow/listrows.h"
 #include "windows/mainwindow/mainwindow.h"
@@ -21,6 +22,12 @@ const QList<int> stillToDriveTabStops{4, 15, 80, 90, 100};
 lists::KeptLines<lists::StillToDriveRow>& stillToDriveLines() {
     static lists::KeptLines<lists::StillToDriveRow> lines;
     return lines;
+}
+
+// The rows of the last refresh, of which a store changes one.
+lists::StillToDriveReader& stillToDriveReader() {
+    static lists::StillToDriveReader reader;
+    return reader;
 }
 
 // One step of the fill; a failure is logged under the step's text and the
@@ -52,7 +59,7 @@ void TForm1::lb2result() {
         // The lines go into the list at once, also those read before
         // reading stopped half-way.
         const auto show = qScopeGuard([&] { listrows::showLines(*ListBox2, lines); });
-        lists::forEachStillToDriveRow(*Query1, pub_klasse, [&](const std::optional<lists::StillToDriveRow>& read) {
+        stillToDriveReader().forEach(*Query1, pub_klasse, [&](const std::optional<lists::StillToDriveRow>& read) {
             ++index;
             if (!read) {
                 logs::logError(QStringLiteral("Fehler 504 - lb2result Datenübernahme zstart"));

@@ -5,11 +5,14 @@
 #include "core/lists/interimreader.h"
 #include "core/lists/listqueries.h"
 #include "core/lists/rankingreader.h"
+#include "core/lists/stilltodrivereader.h"
 #include "platform/dbase/database.h"
+#include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <random>
 
 namespace {
 
@@ -111,6 +114,114 @@ TEST(RankingReader, HandsOverWhatTheStatementGivesAfterEveryChange) {
     expectAsStatement("a participant entered with a driver held twice");
 }
 
+// A change another program makes: python3-dbf rewrites a participant's field in place.
+void storeElsewhere(const EventFolder& folder, int startnr, const QString& field, const QString& value) {
+    const QString script = QString(
+                               "import dbf\n"
+                               "t = dbf.Table(r'''%1/teilnehmer.dbf''', codepage='cp1252')\n"
+                               "t.open(dbf.READ_WRITE)\n"
+                               "for r in t:\n"
+                               "    if r.startnr == %2:\n"
+                               "        with r:\n"
+                               "            r.%3 = %4\n"
+                               "t.close()\n")
+                               .arg(folder.dir.path())
+                               .arg(startnr)
+                               .arg(field, value);
+    ASSERT_EQ(testenv::runPython(script), 0);
+}
+
+// A day of stores, corrections, deletes and new participants, now and then
+// a change by another program or of a driver, with few distinct results so
+// that most rows tie with others (in every value they are ordered by, or
+// with NULL there).
+class RandomDay {
+  public:
+    explicit RandomDay(EventFolder& folder) : folder_(folder) {
+        run(folder_.db, "insert into clubs (clubnummer, clubname) values (1, 'MSC'), (2, 'RSC')");
+        run(folder_.db,
+            "insert into fahrer (pnmr, clnr, sex, name, vorname) values (1, 1, 'm', 'Anton', 'A'), "
+            "(2, 2, 'w', 'Berta', 'B'), (3, 9, 'm', 'Cäsar', 'C'), (4, 1, 'w', 'Dora', 'D'), "
+            "(2, 1, 'm', 'Bert', 'B')");
+        // Each start number held twice in one class at first.
+        for (int record = 1; record <= 40; ++record)
+            run(folder_.db, QString("insert into teilnehmer (pnmr, startnr, klasse, gesamt, zeitgleich, lauf_1) "
+                                    "values (%1, %2, %3, 0, 0, 0)")
+                                .arg(record % 6)  // 5: a driver number without a driver row
+                                .arg((record + 1) / 2)
+                                .arg((record + 1) / 2 % 2 + 1));
+    }
+    // Makes one change and says which.
+    QString change() {
+        const auto startnr = [&] { return int(random_() % 24) + 1; };  // some no longer (or not yet) entered
+        QString change;
+        switch (random_() % 20) {
+            case 0: change = QString("delete from teilnehmer where startnr = %1").arg(startnr()); break;
+            case 1:
+                change = QString(
+                             "insert into teilnehmer (pnmr, startnr, klasse, gesamt, zeitgleich, lauf_1) values "
+                             "(%1, %2, 1, %3, %4, %5)")
+                             .arg(random_() % 6)
+                             .arg(nextStartnr_++)
+                             .arg(pick(totals_), pick(tieBreaks_), pick(tieBreaks_));
+                break;
+            case 2:
+                change = QString("update teilnehmer set pnmr = %1, klasse = %2 where startnr = %3")
+                             .arg(random_() % 6)
+                             .arg(random_() % 2 + 1)
+                             .arg(startnr());
+                break;
+            case 3: {
+                const int at = startnr();
+                const QString field = random_() % 2 ? "gesamt" : "lauf_1";
+                const QString value = pick(totals_.mid(1, 5));
+                storeElsewhere(folder_, at, field, value);
+                return QString("%1 = %2 for %3 by another program").arg(field, value).arg(at);
+            }
+            case 4:
+                change = QString("update fahrer set sex = '%1', name = 'N%2' where pnmr = %3")
+                             .arg(random_() % 2 ? "w" : "m")
+                             .arg(random_() % 3)
+                             .arg(random_() % 5);
+                break;
+            case 5: change = QString("update teilnehmer set straf1 = %1 where gesamt > 60").arg(random_() % 3); break;
+            case 6:  // a start number held twice
+                change = QString("update teilnehmer set startnr = %1 where startnr = %2").arg(startnr()).arg(startnr());
+                break;
+            default:
+                change = QString(
+                             "update teilnehmer set gesamt = %1, zeitgleich = %2, lauf_1 = %3, straf2 = %4, "
+                             "zeit1 = %4 where startnr = %5")
+                             .arg(pick(totals_), pick(tieBreaks_), pick(tieBreaks_))
+                             .arg(random_() % 3)
+                             .arg(startnr());
+        }
+        run(folder_.db, change);
+        return change;
+    }
+
+  private:
+    QString pick(const QStringList& from) { return from[int(random_() % unsigned(from.size()))]; }
+    EventFolder& folder_;
+    std::mt19937 random_{20261213};
+    int nextStartnr_ = 21;
+    const QStringList totals_{"0", "60", "60.5", "70", "9998", "9999.99", "null"};
+    const QStringList tieBreaks_{"30", "31", "0", "null"};
+};
+
+// After each change of a random day the reader hands over what the
+// ranking statement gives, row for row.
+TEST(RankingReader, KeepsWhatTheStatementGivesOverARandomDay) {
+    EventFolder folder;
+    RandomDay day(folder);
+    lists::RankingReader reader;
+    for (int step = 0; step < 160; ++step) {
+        const QString change = day.change();
+        ASSERT_EQ(viaReader(reader, folder.db), viaStatement(folder.db))
+            << "step " << step << ": " << change.toStdString();
+    }
+}
+
 QString interimText(const lists::InterimRow& r) {
     return QStringList{QString::number(r.startnr), r.name, QString::number(r.zeit1), QString::number(r.straf1)}.join(
         '|');
@@ -162,6 +273,48 @@ TEST(InterimReader, HandsOverWhatTheStatementGivesAfterEveryChange) {
     run(db, "delete from fahrer");
     klasse = 1;
     expectAsStatement("every driver deleted");
+}
+
+// The same for the interim standings of a class, now and then of the other.
+TEST(InterimReader, KeepsWhatTheStatementGivesOverARandomDay) {
+    EventFolder folder;
+    RandomDay day(folder);
+    lists::InterimReader reader;
+    for (int step = 0; step < 160; ++step) {
+        const QString change = day.change();
+        const int klasse = step % 40 < 30 ? 1 : 2;
+        ASSERT_EQ(interimRows(folder.db, klasse, &reader), interimRows(folder.db, klasse))
+            << "step " << step << ": " << change.toStdString();
+    }
+}
+
+QStringList stillToDriveRows(dbase::TDatabase& db, int klasse, lists::StillToDriveReader* reader = nullptr) {
+    dbase::TQuery q(db);
+    QStringList rows;
+    const auto take = [&](const std::optional<lists::StillToDriveRow>& r) {
+        rows << (r ? QStringList{QString::number(r->startnr), r->name, r->driverKnown ? "+" : "-",
+                                 QString::number(r->traing), QString::number(r->lauf_1)}
+                         .join('|')
+                   : QString("-"));
+    };
+    if (reader)
+        reader->forEach(q, klasse, take);
+    else
+        lists::forEachStillToDriveRow(q, klasse, take);
+    return rows;
+}
+
+// The same for the still-to-drive list of a class, now and then of the other.
+TEST(StillToDriveReader, KeepsWhatTheStatementGivesOverARandomDay) {
+    EventFolder folder;
+    RandomDay day(folder);
+    lists::StillToDriveReader reader;
+    for (int step = 0; step < 160; ++step) {
+        const QString change = day.change();
+        const int klasse = step % 40 < 30 ? 1 : 2;
+        ASSERT_EQ(stillToDriveRows(folder.db, klasse, &reader), stillToDriveRows(folder.db, klasse))
+            << "step " << step << ": " << change.toStdString();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QThread>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 using dbtest::Folder;
 
@@ -103,6 +106,47 @@ TEST_F(ReadCacheTest, GenerationMovesWithEveryChangeAndOnlyThen) {
     const QByteArray bytes = dbtest::readBytes(folder.path("teilnehmer.dbf"));
     dbtest::writeBytes(folder.path("teilnehmer.dbf"), bytes);
     EXPECT_EQ(generation(), theirs);
+}
+
+// Between two generations the layer names the records our own writes
+// changed (a list reads only those again), and nothing once another
+// program or another connection changed the file on the way.
+TEST_F(ReadCacheTest, OwnWritesNameTheRecordsTheyChangedBetweenGenerations) {
+    const auto generation = [this] {
+        return column("select qb_generation from teilnehmer limit 1", "qb_generation").toLongLong();
+    };
+    using Records = std::optional<std::vector<std::uint32_t>>;
+    const auto contains = [](const Records& records, std::uint32_t record) {
+        return records && std::ranges::find(*records, record) != records->end();
+    };
+    const qint64 first = generation();
+    EXPECT_EQ(dbase::recordsWrittenSince(first, first), Records(std::vector<std::uint32_t>{}));
+    exec("update teilnehmer set gesamt = 55.5 where startnr = 11");
+    const qint64 stored = generation();
+    EXPECT_TRUE(contains(dbase::recordsWrittenSince(first, stored), 2));
+    exec("insert into teilnehmer (pnmr, startnr, name) values (4, 13, 'Delta')");
+    exec("delete from teilnehmer where startnr = 10");
+    const qint64 changed = generation();
+    const Records sinceStored = dbase::recordsWrittenSince(stored, changed);
+    EXPECT_TRUE(contains(sinceStored, 4) && contains(sinceStored, 1)) << "an append and a delete";
+    EXPECT_TRUE(contains(dbase::recordsWrittenSince(first, changed), 2)) << "over several writes";
+    EXPECT_EQ(dbase::recordsWrittenSince(changed, first), std::nullopt) << "backwards";
+    dbtest::python(folder.path(), renameEleven("teilnehmer.dbf", "Zeta") + "t.close()\n");
+    // Past the moment in which a later change could share its time stamp:
+    // our next write then finds the file as read.
+    QThread::msleep(60);
+    const qint64 theirs = generation();
+    EXPECT_EQ(dbase::recordsWrittenSince(changed, theirs), std::nullopt) << "another program";
+    exec("update teilnehmer set gesamt = 60 where startnr = 12");
+    const qint64 afterTheirs = generation();
+    EXPECT_TRUE(contains(dbase::recordsWrittenSince(theirs, afterTheirs), 3));
+    EXPECT_EQ(dbase::recordsWrittenSince(changed, afterTheirs), std::nullopt) << "over another program's change";
+    {
+        dbase::TDatabase other;
+        other.OpenFolder(folder.path());
+        dbtest::exec(other, "update teilnehmer set gesamt = 61 where startnr = 12");
+    }
+    EXPECT_EQ(dbase::recordsWrittenSince(afterTheirs, generation()), std::nullopt) << "another connection";
 }
 
 TEST_F(ReadCacheTest, AnotherProgramsChangeOfOneRecordAndItsAppendAreSeenAtOnce) {
