@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -35,58 +36,65 @@ class ClassRowsReader {
         TableGenerations now = tableGenerations(query, tables_);
         const std::optional<qint64> participants = now.front();
         now.erase(now.begin());
+        Kept& kept = byClass_[klasse];
         std::optional<std::vector<std::uint32_t>> records;
-        if (klasse_ == klasse && sameGenerations(now, joinedGenerations_)) records = rows_.recordsToRead(participants);
-        joinedGenerations_ = std::move(now);
-        if (!records || (!records->empty() && !readAgain(query, klasse, *records, *participants)))
-            return readAll(query, klasse, take, participants);
-        for (const auto& kept : rows_.rows()) take(kept.row);
+        if (sameGenerations(now, kept.joined)) records = kept.rows.recordsToRead(participants);
+        kept.joined = std::move(now);
+        if (!records || (!records->empty() && !readAgain(query, klasse, kept.rows, *records, *participants)))
+            return readAll(query, klasse, kept.rows, take, participants);
+        for (const auto& row : kept.rows.rows()) take(row.row);
     }
 
   private:
-    void readAll(dbase::TQuery& query, int klasse, const std::function<void(const Row&)>& take,
+    // The rows of one class: a store loads the next participant, who may
+    // be of another class, and the class comes back.
+    struct Kept {
+        TableGenerations joined;  // of the joined tables when they were read
+        KeptRows<Row> rows;
+    };
+
+    void readAll(dbase::TQuery& query, int klasse, KeptRows<Row>& kept, const std::function<void(const Row&)>& take,
                  std::optional<qint64> generation) {
-        klasse_ = klasse;
-        rows_.startFull();
+        kept.startFull();
         openForClass(query, allSql_, klasse);
         const Columns columns(query);
-        bool kept = true;
+        bool whole = true;
         for (; !query.Eof(); query.Next()) {
             Row row = columns.read();
-            kept = kept && keep(columns, row);
+            whole = whole && keep(kept, columns, row);
             take(row);
         }
         query.Close();
-        if (kept)
-            rows_.finishFull(generation);
+        if (whole)
+            kept.finishFull(generation);
         else
-            rows_.forget();
+            kept.forget();
     }
     // Keeps the row where the statement puts it; false when that could not be read.
-    bool keep(const Columns& columns, const Row& row) {
+    static bool keep(KeptRows<Row>& kept, const Columns& columns, const Row& row) {
         try {
-            rows_.add(columns.place(), row);
+            kept.add(columns.place(), row);
             return true;
         } catch (const std::exception&) {
             return false;
         }
     }
     // False when reading failed (the rows are then read whole).
-    bool readAgain(dbase::TQuery& query, int klasse, const std::vector<std::uint32_t>& records, qint64 generation) {
+    bool readAgain(dbase::TQuery& query, int klasse, KeptRows<Row>& kept, const std::vector<std::uint32_t>& records,
+                   qint64 generation) {
         const auto bindClass = [klasse](dbase::TQuery& q) {
             q.ParamByName(QStringLiteral("kl_filter")).setAsInteger(klasse);
         };
-        return rows_.readAgain(query, recordSql_, records, generation, bindClass, [](dbase::TQuery& q) {
-            const Columns columns(q);
-            return std::optional<typename KeptRows<Row>::Kept>({columns.place(), columns.read()});
-        });
+        return kept.readAgain(query, recordSql_, records, generation, bindClass,
+                              [](dbase::TQuery& q, std::vector<typename KeptRows<Row>::Kept>& fresh) {
+                                  const Columns columns(q);
+                                  fresh.push_back({columns.place(), columns.read()});
+                              });
     }
 
     QString allSql_, recordSql_;
     std::vector<const char*> tables_;
-    std::optional<int> klasse_;           // of the rows kept
-    TableGenerations joinedGenerations_;  // of the joined tables when they were read
-    KeptRows<Row> rows_;
+    std::map<int, Kept> byClass_;
 };
 
 }  // namespace lists

@@ -87,16 +87,14 @@ class KeptRows {
     }
 
     // Reads the records again with `sql` (see forEachRowOfRecords; `read`
-    // gives a row's Kept, or nothing for a row the list leaves out) and
-    // puts them in place; false, with the rows as they were, when reading
-    // failed.
+    // adds the rows a statement's row gives to `fresh`, none for a row the
+    // list leaves out) and puts them in place; false, with the rows as they
+    // were, when reading failed.
     template <class Read>
     bool readAgain(dbase::TQuery& query, const QString& sql, const std::vector<std::uint32_t>& records, qint64 now,
                    const std::function<void(dbase::TQuery&)>& bind, Read&& read) {
         std::vector<Kept> fresh;
-        const bool done = forEachRowOfRecords(query, sql, records, bind, [&](dbase::TQuery& q) {
-            if (std::optional<Kept> kept = read(q)) fresh.push_back(std::move(*kept));
-        });
+        const bool done = forEachRowOfRecords(query, sql, records, bind, [&](dbase::TQuery& q) { read(q, fresh); });
         if (done) replace(records, std::move(fresh), now);
         return done;
     }

@@ -55,16 +55,15 @@ void RankingReader::forEach(dbase::TQuery& query, const Take& take) {
     const bool driversAsRead = complete_ && sameGenerations(drivers, driversGenerations_);
     driversGenerations_ = drivers;
     if (!driversAsRead) return readAll(query, take, now[0]);
-    const std::optional<std::vector<std::uint32_t>> records = scored_.recordsToRead(now[0]);
+    const std::optional<std::vector<std::uint32_t>> records = rows_.recordsToRead(now[0]);
     if (!records || (!records->empty() && !readAgain(query, *records, *now[0]))) return readScored(query, take, now[0]);
-    dbase::TQuery lookup(query.database());
-    for (const auto& kept : scored_.rows()) handOver(lookup, kept.row, take);
+    for (const auto& kept : rows_.rows()) take(kept.row.row, kept.row.lady);
 }
 
 void RankingReader::readAll(dbase::TQuery& query, const Take& take, std::optional<qint64> generation) {
     complete_ = false;
     byDriver_.clear();
-    scored_.startFull();
+    rows_.startFull();
     open(query, rankingSql());
     const ScoredColumns participant(query);
     const NameColumns names(query);
@@ -79,47 +78,42 @@ void RankingReader::readAll(dbase::TQuery& query, const Take& take, std::optiona
             lastSatz = record;
             const double pnmr = participant.pnmr.AsFloat();
             collecting = byDriver_.contains(pnmr) ? nullptr : &byDriver_[pnmr];
-            scored_.add(participant.place(), {pnmr, participant.read({}, {})});
         }
         if (collecting) collecting->push_back(driver);
-        take(participant.read(driver.name, driver.club), driver.lady);
+        rows_.add(participant.place(), {participant.read(driver.name, driver.club), driver.lady});
+        take(rows_.rows().back().row.row, driver.lady);
     }
     query.Close();
-    scored_.finishFull(generation);
+    rows_.finishFull(generation);
     complete_ = true;
 }
 
 void RankingReader::readScored(dbase::TQuery& query, const Take& take, std::optional<qint64> generation) {
-    scored_.startFull();
+    rows_.startFull();
     dbase::TQuery lookup(query.database());
     open(query, scoredParticipantsSql());
     const ScoredColumns participant(query);
     for (; !query.Eof(); query.Next()) {
         if (participant.pnmr.IsNull()) continue;  // joins no driver
-        scored_.add(participant.place(), {participant.pnmr.AsFloat(), participant.read({}, {})});
-        handOver(lookup, scored_.rows().back().row, take);
+        for (const DriverRow& driver : driverRows(lookup, participant.pnmr.AsFloat())) {
+            rows_.add(participant.place(), {participant.read(driver.name, driver.club), driver.lady});
+            take(rows_.rows().back().row.row, driver.lady);
+        }
     }
     query.Close();
-    scored_.finishFull(generation);
+    rows_.finishFull(generation);
 }
 
 bool RankingReader::readAgain(dbase::TQuery& query, const std::vector<std::uint32_t>& records, qint64 generation) {
-    return scored_.readAgain(query, scoredParticipantSql(), records, generation, {}, [](dbase::TQuery& q) {
-        const ScoredColumns participant(q);
-        std::optional<KeptRows<Scored>::Kept> kept;
-        if (!participant.pnmr.IsNull())  // joins no driver
-            kept = {participant.place(), {participant.pnmr.AsFloat(), participant.read({}, {})}};
-        return kept;
-    });
-}
-
-void RankingReader::handOver(dbase::TQuery& lookup, const Scored& scored, const Take& take) {
-    for (const DriverRow& driver : driverRows(lookup, scored.pnmr)) {
-        RankingRow row = scored.row;
-        row.name = driver.name;
-        row.club = driver.club;
-        take(row, driver.lady);
-    }
+    dbase::TQuery lookup(query.database());
+    return rows_.readAgain(
+        query, scoredParticipantSql(), records, generation, {},
+        [&](dbase::TQuery& q, std::vector<KeptRows<Ranked>::Kept>& fresh) {
+            const ScoredColumns participant(q);
+            if (participant.pnmr.IsNull()) return;  // joins no driver
+            for (const DriverRow& driver : driverRows(lookup, participant.pnmr.AsFloat()))
+                fresh.push_back({participant.place(), {participant.read(driver.name, driver.club), driver.lady}});
+        });
 }
 
 const std::vector<RankingReader::DriverRow>& RankingReader::driverRows(dbase::TQuery& lookup, double pnmr) {

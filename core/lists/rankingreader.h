@@ -42,22 +42,21 @@ class RankingReader {
         QString club;
         bool lady = false;
     };
-    // The participant's part of a ranking row.
-    struct Scored {
-        double pnmr = 0;
-        RankingRow row;  // without name and club
+    // A row as handed over.
+    struct Ranked {
+        RankingRow row;
+        bool lady = false;
     };
     void readAll(dbase::TQuery& query, const Take& take, std::optional<qint64> generation);
     void readScored(dbase::TQuery& query, const Take& take, std::optional<qint64> generation);
     // False when reading failed (the rows are then read whole).
     bool readAgain(dbase::TQuery& query, const std::vector<std::uint32_t>& records, qint64 generation);
-    void handOver(dbase::TQuery& lookup, const Scored& scored, const Take& take);
     const std::vector<DriverRow>& driverRows(dbase::TQuery& lookup, double pnmr);
 
     TableGenerations driversGenerations_;  // of fahrer and clubs
     bool complete_ = false;                // the last full read went to its end
     QHash<double, std::vector<DriverRow>> byDriver_;
-    KeptRows<Scored> scored_;  // the scored participants with a driver number
+    KeptRows<Ranked> rows_;  // as last handed over
 };
 
 }  // namespace lists

@@ -95,18 +95,13 @@ int withoutTrailingBlanks(const char* p, int length) {
     return length;
 }
 
-// The records a snapshot after our own write read again: every record of
-// the written blocks (another program may have changed one beside ours
-// meanwhile) and those that came or went at the end.
-std::vector<std::uint32_t> readAgain(const std::vector<size_t>& blocks, std::uint32_t presentBefore,
-                                     std::uint32_t presentAfter, std::uint32_t blockRecords) {
-    const std::uint32_t present = std::max(presentBefore, presentAfter);
-    std::vector<std::uint32_t> records;
-    for (size_t block : blocks) {
-        const auto first = std::uint32_t(block * blockRecords + 1);
-        for (std::uint32_t n = first; n < first + blockRecords && n <= present; ++n) records.push_back(n);
-    }
-    for (std::uint32_t n = std::min(presentBefore, presentAfter) + 1; n <= present; ++n) records.push_back(n);
+// The records a snapshot after our own write found changed: those decoded
+// anew whose bytes differ (another program may have changed one beside
+// ours meanwhile), and those that came or went at the end.
+std::vector<std::uint32_t> differingRecords(std::vector<std::uint32_t> records, std::uint32_t presentBefore,
+                                            std::uint32_t presentAfter) {
+    for (std::uint32_t n = std::min(presentBefore, presentAfter) + 1; n <= std::max(presentBefore, presentAfter); ++n)
+        records.push_back(n);
     std::sort(records.begin(), records.end());
     records.erase(std::unique(records.begin(), records.end()), records.end());
     return records;
@@ -219,6 +214,7 @@ std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, c
                                                         const std::optional<struct stat>& status) {
     std::shared_ptr<Snapshot> s = begin(file, expected, previous.get(), stamp, status);
     if (!s->stamped_ || !s->sameShape(*previous)) return load(file, expected, previous.get(), stamp);
+    s->noteDiffering_ = true;
     std::vector<size_t> written;
     for (std::uint32_t recno : records) written.push_back((recno - 1) / kBlockRecords);
     std::sort(written.begin(), written.end());
@@ -240,7 +236,8 @@ std::shared_ptr<const Snapshot> Snapshot::afterOwnWrite(const TableFile& file, c
     s->pendingCheck_ = true;
     s->checkAt_ = previous->pendingCheck_ ? previous->checkAt_ : later(s->verifiedAt_, kCheckAfterOwnWrite);
     noteOwnWrite(previous->generation_, s->generation_,
-                 readAgain(written, previous->present_, s->present_, kBlockRecords));
+                 differingRecords(std::move(s->differing_), previous->present_, s->present_));
+    s->noteDiffering_ = false;
     return s;
 }
 
@@ -404,6 +401,9 @@ std::shared_ptr<const Snapshot::Block> Snapshot::decodeBlock(const TableFile& fi
         const size_t slot = n - first;
         const char* rec = bytes + slot * h.recordLength;
         block->recordHashes[slot] = std::hash<std::string_view>{}(std::string_view(rec, h.recordLength));
+        if (noteDiffering_ && !(previous && (previous->live >> slot & 1u) == (*rec != layout::kDeleted) &&
+                                previous->recordHashes[slot] == block->recordHashes[slot]))
+            differing_.push_back(n);
         if (*rec == layout::kDeleted) continue;
         block->live |= std::uint8_t(1u << slot);
         // A record whose bytes are as the previous block held them keeps

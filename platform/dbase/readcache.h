@@ -171,6 +171,10 @@ class Snapshot {
     mutable bool pendingCheck_ = false;
     struct timespec checkAt_ {};
     QString unreadable_;
+    // While the snapshot after our own write is built: the records decoded
+    // whose bytes or deletion mark differ from the previous snapshot's.
+    bool noteDiffering_ = false;
+    std::vector<std::uint32_t> differing_;
     size_t columns_ = 0;
     std::uint32_t present_ = 0;  // whole records the file held
     std::vector<std::uint32_t> recnos_;

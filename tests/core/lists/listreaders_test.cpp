@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <random>
 
 namespace {
@@ -227,16 +228,38 @@ QString interimText(const lists::InterimRow& r) {
         '|');
 }
 
-// Through the reader, or as the statement gives them without one.
-QStringList interimRows(dbase::TDatabase& db, int klasse, lists::InterimReader* reader = nullptr) {
+// A class list through the reader, or as the statement gives it without one.
+template <class Reader, class Row>
+QStringList classRows(dbase::TDatabase& db, int klasse, Reader* reader,
+                      void (*statement)(dbase::TQuery&, int, const std::function<void(const Row&)>&),
+                      QString (*text)(const Row&)) {
     dbase::TQuery q(db);
     QStringList rows;
-    const auto take = [&](const lists::InterimRow& r) { rows << interimText(r); };
+    const auto take = [&](const Row& r) { rows << text(r); };
     if (reader)
         reader->forEach(q, klasse, take);
     else
-        lists::forEachInterimRow(q, klasse, take);
+        statement(q, klasse, take);
     return rows;
+}
+
+QStringList interimRows(dbase::TDatabase& db, int klasse, lists::InterimReader* reader = nullptr) {
+    return classRows(db, klasse, reader, lists::forEachInterimRow, interimText);
+}
+
+// After each change of a random day the reader hands over what the
+// statement gives for class 1, now and then for class 2.
+template <class Reader>
+void expectAsStatementOverARandomDay(QStringList (*rows)(dbase::TDatabase&, int, Reader*)) {
+    EventFolder folder;
+    RandomDay day(folder);
+    Reader reader;
+    for (int step = 0; step < 160; ++step) {
+        const QString change = day.change();
+        const int klasse = step % 40 < 30 ? 1 : 2;
+        ASSERT_EQ(rows(folder.db, klasse, &reader), rows(folder.db, klasse, nullptr))
+            << "step " << step << ": " << change.toStdString();
+    }
 }
 
 // The interim standings read each time a participant is loaded: read
@@ -275,46 +298,23 @@ TEST(InterimReader, HandsOverWhatTheStatementGivesAfterEveryChange) {
     expectAsStatement("every driver deleted");
 }
 
-// The same for the interim standings of a class, now and then of the other.
 TEST(InterimReader, KeepsWhatTheStatementGivesOverARandomDay) {
-    EventFolder folder;
-    RandomDay day(folder);
-    lists::InterimReader reader;
-    for (int step = 0; step < 160; ++step) {
-        const QString change = day.change();
-        const int klasse = step % 40 < 30 ? 1 : 2;
-        ASSERT_EQ(interimRows(folder.db, klasse, &reader), interimRows(folder.db, klasse))
-            << "step " << step << ": " << change.toStdString();
-    }
+    expectAsStatementOverARandomDay<lists::InterimReader>(interimRows);
 }
 
-QStringList stillToDriveRows(dbase::TDatabase& db, int klasse, lists::StillToDriveReader* reader = nullptr) {
-    dbase::TQuery q(db);
-    QStringList rows;
-    const auto take = [&](const std::optional<lists::StillToDriveRow>& r) {
-        rows << (r ? QStringList{QString::number(r->startnr), r->name, r->driverKnown ? "+" : "-",
-                                 QString::number(r->traing), QString::number(r->lauf_1)}
-                         .join('|')
-                   : QString("-"));
-    };
-    if (reader)
-        reader->forEach(q, klasse, take);
-    else
-        lists::forEachStillToDriveRow(q, klasse, take);
-    return rows;
+QString stillToDriveText(const std::optional<lists::StillToDriveRow>& r) {
+    if (!r) return "-";
+    return QStringList{QString::number(r->startnr), r->name, r->driverKnown ? "+" : "-", QString::number(r->traing),
+                       QString::number(r->lauf_1)}
+        .join('|');
 }
 
-// The same for the still-to-drive list of a class, now and then of the other.
+QStringList stillToDriveRows(dbase::TDatabase& db, int klasse, lists::StillToDriveReader* reader) {
+    return classRows(db, klasse, reader, lists::forEachStillToDriveRow, stillToDriveText);
+}
+
 TEST(StillToDriveReader, KeepsWhatTheStatementGivesOverARandomDay) {
-    EventFolder folder;
-    RandomDay day(folder);
-    lists::StillToDriveReader reader;
-    for (int step = 0; step < 160; ++step) {
-        const QString change = day.change();
-        const int klasse = step % 40 < 30 ? 1 : 2;
-        ASSERT_EQ(stillToDriveRows(folder.db, klasse, &reader), stillToDriveRows(folder.db, klasse))
-            << "step " << step << ": " << change.toStdString();
-    }
+    expectAsStatementOverARandomDay<lists::StillToDriveReader>(stillToDriveRows);
 }
 
 }  // namespace
