@@ -4,6 +4,7 @@
 
 #include "dbasetestutil.h"
 #include "platform/dbase/keyindex.h"
+#include "platform/dbase/ownwrites.h"
 #include "platform/dbase/tablefile.h"
 
 #include <gtest/gtest.h>
@@ -270,3 +271,22 @@ TEST(KeyIndexTest, FindsEveryRowOfAKeyAndNothingForOthers) {
     for (const char* absent : {"n3", "tKlasse 2", "tein sehr langer Vereinsname C", "tein sehr langer", "t"})
         EXPECT_TRUE(rowsOf(absent).empty()) << absent;
 }
+
+namespace {
+
+// The log of own writes keeps the recent steps: past them, and over a step
+// too large to keep, it does not know what changed.
+TEST(OwnWriteLog, ForgetsOldStepsAndKeepsNoBulkChange) {
+    using Records = std::optional<std::vector<std::uint32_t>>;
+    constexpr std::uint64_t start = 1'000'000'000'000;  // far from the generations of the tables
+    for (std::uint64_t step = 0; step < 600; ++step) dbase::noteOwnWrite(start + step, start + step + 1, {7});
+    EXPECT_EQ(dbase::recordsWrittenSince(qint64(start + 590), qint64(start + 600)),
+              Records(std::vector<std::uint32_t>{7}));
+    EXPECT_EQ(dbase::recordsWrittenSince(qint64(start), qint64(start + 600)), std::nullopt);
+    std::vector<std::uint32_t> every(20'000);
+    for (std::uint32_t n = 0; n < every.size(); ++n) every[n] = n + 1;
+    dbase::noteOwnWrite(start + 600, start + 601, every);
+    EXPECT_EQ(dbase::recordsWrittenSince(qint64(start + 590), qint64(start + 601)), std::nullopt);
+}
+
+}  // namespace
