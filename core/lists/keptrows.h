@@ -76,11 +76,19 @@ class KeptRows {
         const std::unordered_set<std::uint32_t> gone(records.begin(), records.end());
         std::erase_if(rows_, [&](const Kept& k) { return gone.contains(k.place.record); });
         const auto byPlace = [](const Kept& a, const Kept& b) { return a.place < b.place; };
-        std::stable_sort(fresh.begin(), fresh.end(), byPlace);
+        // Sorted by position, not in place: a record's rows keep their order
+        // without moving rows around.
+        std::vector<size_t> order(fresh.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return fresh[a].place < fresh[b].place; });
+        std::vector<Kept> sorted;
+        sorted.reserve(fresh.size());
+        for (const size_t i : order) sorted.push_back(std::move(fresh[i]));
         std::vector<Kept> merged;
-        merged.reserve(rows_.size() + fresh.size());
+        merged.reserve(rows_.size() + sorted.size());
         std::merge(std::make_move_iterator(rows_.begin()), std::make_move_iterator(rows_.end()),
-                   std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()),
+                   std::make_move_iterator(sorted.begin()), std::make_move_iterator(sorted.end()),
                    std::back_inserter(merged), byPlace);
         rows_ = std::move(merged);
         generation_ = now;
