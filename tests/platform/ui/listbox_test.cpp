@@ -526,6 +526,30 @@ TEST_F(BesideAQtListView, AScrollBarStateShownBeforeIsNotDrawnAgain) {
     EXPECT_GT(draws->count, 0) << "a state not shown before is drawn";
 }
 
+// A long list takes a line more far below the lines in view (the overall
+// ranking after a store): its scroll bar's range grows, but the slider
+// stays where it was and keeps its length, so the bar is not drawn again.
+// Wherever the slider lies, the bar shows what Qt's own scroll bar shows.
+TEST_F(BesideAQtListView, AScrollBarWhoseSliderStaysIsNotDrawnAgain) {
+    ScrollBarDraws* draws = new ScrollBarDraws;
+    draws->setParent(box);
+    box->verticalScrollBar()->setStyle(draws);
+    add(lines(400));
+    expectSame("a long list");
+    draws->count = 0;
+    for (const char* line : {"dazu\t1", "dazu\t2", "dazu\t3"}) {
+        add({line});
+        expectSame("a line more below");
+    }
+    EXPECT_EQ(draws->count, 0);
+    const int last = box->verticalScrollBar()->maximum();
+    for (int value : {1, 2, 3, 5, 8, 13, 50, 200, last - 2, last - 1, last, 0}) {
+        for (QAbstractItemView* list : lists()) list->verticalScrollBar()->setValue(value);
+        expectSame(QString("scrolled to %1").arg(value).toUtf8().constData());
+    }
+    EXPECT_GT(draws->count, 0);
+}
+
 TEST_F(BesideAQtListView, PointsAndKeysReachTheSameLines) {
     add(lines(60));
     select(0);
