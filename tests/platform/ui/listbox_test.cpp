@@ -502,13 +502,19 @@ class ScrollBarDraws : public QProxyStyle {
     mutable int count = 0;
 };
 
+// The list box's vertical scroll bar, drawn through a style that counts.
+ScrollBarDraws& countBarDraws(ui::ListBox& box) {
+    auto* draws = new ScrollBarDraws;
+    draws->setParent(&box);
+    box.verticalScrollBar()->setStyle(draws);
+    return *draws;
+}
+
 // A time arrives and is assigned, again and again: the scroll bar goes back
 // and forth between two states, each drawn once and then shown as drawn,
 // and what it shows stays what Qt's own scroll bar shows.
 TEST_F(BesideAQtListView, AScrollBarStateShownBeforeIsNotDrawnAgain) {
-    ScrollBarDraws* draws = new ScrollBarDraws;
-    draws->setParent(box);
-    box->verticalScrollBar()->setStyle(draws);
+    ScrollBarDraws& draws = countBarDraws(*box);
     add(lines(60));
     expectSame("lines added");
     const auto arriveAndAssign = [&] {
@@ -518,12 +524,12 @@ TEST_F(BesideAQtListView, AScrollBarStateShownBeforeIsNotDrawnAgain) {
         expectSame("the time assigned");
     };
     arriveAndAssign();
-    draws->count = 0;
+    draws.count = 0;
     for (int i = 0; i < 3; ++i) arriveAndAssign();
-    EXPECT_EQ(draws->count, 0);
+    EXPECT_EQ(draws.count, 0);
     for (QAbstractItemView* list : lists()) list->setEnabled(false);
     expectSame("the lists disabled");
-    EXPECT_GT(draws->count, 0) << "a state not shown before is drawn";
+    EXPECT_GT(draws.count, 0) << "a state not shown before is drawn";
 }
 
 // A long list takes a line more far below the lines in view (the overall
@@ -531,23 +537,21 @@ TEST_F(BesideAQtListView, AScrollBarStateShownBeforeIsNotDrawnAgain) {
 // stays where it was and keeps its length, so the bar is not drawn again.
 // Wherever the slider lies, the bar shows what Qt's own scroll bar shows.
 TEST_F(BesideAQtListView, AScrollBarWhoseSliderStaysIsNotDrawnAgain) {
-    ScrollBarDraws* draws = new ScrollBarDraws;
-    draws->setParent(box);
-    box->verticalScrollBar()->setStyle(draws);
+    ScrollBarDraws& draws = countBarDraws(*box);
     add(lines(400));
     expectSame("a long list");
-    draws->count = 0;
+    draws.count = 0;
     for (const char* line : {"dazu\t1", "dazu\t2", "dazu\t3"}) {
         add({line});
         expectSame("a line more below");
     }
-    EXPECT_EQ(draws->count, 0);
+    EXPECT_EQ(draws.count, 0);
     const int last = box->verticalScrollBar()->maximum();
     for (int value : {1, 2, 3, 5, 8, 13, 50, 200, last - 2, last - 1, last, 0}) {
         for (QAbstractItemView* list : lists()) list->verticalScrollBar()->setValue(value);
         expectSame(QString("scrolled to %1").arg(value).toUtf8().constData());
     }
-    EXPECT_GT(draws->count, 0);
+    EXPECT_GT(draws.count, 0);
 }
 
 TEST_F(BesideAQtListView, PointsAndKeysReachTheSameLines) {
