@@ -461,20 +461,6 @@ int ListBox::followLineSizes() {
     return std::max(0, after.height());
 }
 
-void ListBox::linesChanged(int row, bool alone) {
-    const int height = followLineSizes();
-    if (height <= 0) return;
-    if (alone) {
-        updateRows(row, row);
-        return;
-    }
-    // The lines from this one down moved: what they showed is drawn again
-    // down to the bottom of the list.
-    const int top = row * height - verticalOffset();
-    if (top < viewport()->height())
-        viewport()->update(QRect(0, std::max(0, top), viewport()->width(), viewport()->height()));
-}
-
 void ListBox::linesMoved(int row, int by) {
     const int height = followLineSizes();
     if (height <= 0) return;
@@ -485,11 +471,9 @@ void ListBox::linesMoved(int row, int by) {
 
 void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>&) {
     if (!topLeft.isValid() || !bottomRight.isValid()) return;
-    if (bottomRight.row() == count() - 1) {
-        linesChanged(topLeft.row());
-    } else {
-        updateRows(topLeft.row(), bottomRight.row());
-    }
+    // Only the lines that changed are drawn again; a changed last line can
+    // change the size of every line, and then the whole list is.
+    if (bottomRight.row() < count() - 1 || followLineSizes() > 0) updateRows(topLeft.row(), bottomRight.row());
 #if QT_CONFIG(accessibility)
     if (QAccessible::isActive()) {
         QAccessibleTableModelChangeEvent changed(this, QAccessibleTableModelChangeEvent::DataChanged);

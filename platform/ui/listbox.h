@@ -140,9 +140,6 @@ class ListBox : public QListView, public FocusEvents, public KeyEvents, public M
     // The sizes and scroll bars follow the lines; the height of a line, or
     // 0 when the whole list is drawn again (or holds no line).
     int followLineSizes();
-    // The lines changed from `row` on (or only it, `alone`): the sizes and
-    // scroll bars follow, and what shows them is drawn again.
-    void linesChanged(int row, bool alone = false);
     // Lines put in before `row` (`by` > 0) or taken out from it (`by` < 0):
     // what the list showed of the lines after them moves along, and only
     // what comes into view is drawn.

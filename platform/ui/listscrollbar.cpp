@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <tuple>
 
 namespace ui::detail {
 
@@ -12,16 +13,25 @@ namespace {
 // before and after a time, and the list focused or not.
 constexpr std::size_t keptStates = 4;
 
-bool sameState(const QStyleOptionSlider& a, const QStyleOptionSlider& b) {
-    return a.rect == b.rect && a.state == b.state && a.direction == b.direction &&
-           a.palette.cacheKey() == b.palette.cacheKey() &&
+// Whether a bar in state `b` looks as one drawn in state `a` does: the
+// numbers behind the slider (range, value, steps) show only as where the
+// slider lies and how long it is, and whether the value stands at an end.
+// A list that takes a line more far below the lines in view keeps its
+// slider where it was: that bar is not drawn again.
+bool looksTheSame(const QStyleOptionSlider& a, const QRect& aSlider, const QStyleOptionSlider& b,
+                  const QRect& bSlider) {
+    const auto ends = [](const QStyleOptionSlider& o) {
+        return std::tuple(o.minimum == o.maximum, o.sliderValue == o.minimum, o.sliderValue == o.maximum,
+                          o.sliderPosition == o.minimum, o.sliderPosition == o.maximum);
+    };
+    return aSlider == bSlider && ends(a) == ends(b) && a.rect == b.rect && a.state == b.state &&
+           a.direction == b.direction && a.palette.cacheKey() == b.palette.cacheKey() &&
            a.palette.currentColorGroup() == b.palette.currentColorGroup() &&
            a.fontMetrics.height() == b.fontMetrics.height() && a.subControls == b.subControls &&
-           a.activeSubControls == b.activeSubControls && a.orientation == b.orientation && a.minimum == b.minimum &&
-           a.maximum == b.maximum && a.tickPosition == b.tickPosition && a.tickInterval == b.tickInterval &&
-           a.upsideDown == b.upsideDown && a.sliderPosition == b.sliderPosition && a.sliderValue == b.sliderValue &&
-           a.singleStep == b.singleStep && a.pageStep == b.pageStep && a.notchTarget == b.notchTarget &&
-           a.dialWrapping == b.dialWrapping && a.keyboardModifiers == b.keyboardModifiers;
+           a.activeSubControls == b.activeSubControls && a.orientation == b.orientation &&
+           a.tickPosition == b.tickPosition && a.tickInterval == b.tickInterval && a.upsideDown == b.upsideDown &&
+           a.notchTarget == b.notchTarget && a.dialWrapping == b.dialWrapping &&
+           a.keyboardModifiers == b.keyboardModifiers;
 }
 
 bool everyPixelOpaque(const QImage& image) {
@@ -36,14 +46,15 @@ bool everyPixelOpaque(const QImage& image) {
 
 const ListScrollBar::Drawn& ListScrollBar::drawn(const QStyleOptionSlider& state) {
     const qreal ratio = devicePixelRatio();
+    const QRect slider = style()->subControlRect(QStyle::CC_ScrollBar, &state, QStyle::SC_ScrollBarSlider, this);
     const auto known = std::find_if(kept_.begin(), kept_.end(), [&](const Drawn& d) {
-        return d.style == style() && d.pixelRatio == ratio && sameState(d.state, state);
+        return d.style == style() && d.pixelRatio == ratio && looksTheSame(d.state, d.slider, state, slider);
     });
     if (known != kept_.end()) {
         std::rotate(kept_.begin(), known, known + 1);
         return kept_.front();
     }
-    Drawn fresh{state, style(), ratio,
+    Drawn fresh{state, slider, style(), ratio,
                 QImage((QSizeF(state.rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied)};
     fresh.image.setDevicePixelRatio(ratio);
     fresh.image.fill(Qt::transparent);

@@ -2,7 +2,9 @@
 // The scroll bar of a list box. A list that takes a line and gives it up
 // again (a time arrives, the operator assigns it) shows its scroll bar in
 // the same few states over and over: the bar keeps the last few of them as
-// drawn and shows a kept one again instead of drawing it anew. Where the
+// drawn and shows a kept one again instead of drawing it anew; a state that
+// differs only in numbers the slider does not show (a line more far below)
+// is one of them. Where the
 // style draws the bar opaque everywhere, what lies beneath it is not drawn
 // first either.
 
@@ -23,6 +25,7 @@ class ListScrollBar : public QScrollBar {
   private:
     struct Drawn {
         QStyleOptionSlider state;
+        QRect slider;  // where the style put the slider in that state
         const QStyle* style = nullptr;
         qreal pixelRatio = 1;
         QImage image;

@@ -445,6 +445,52 @@ TEST_F(BesideAQtListView, ARefillByOneLineShowsWhatAFillFromNothingShows) {
     refill(QStringList(shown).mid(0, 10) + shown.mid(11), "a line above left out at the end of the scroll");
 }
 
+// Collects what a widget is asked to draw.
+class PaintedRegion : public QObject {
+  public:
+    explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+// A refill after a store changes a line or two of a list shorter than its
+// window, often the last one: only the lines that changed are drawn again,
+// not the empty rest of the list, and what shows is what Qt's list shows.
+// A last line that grows past the list's width changes every line's width:
+// then the whole list is drawn again.
+TEST_F(BesideAQtListView, OnlyTheLinesThatChangedAreDrawnAgain) {
+    const QStringList three = {"1.\t4\tMeier Hans\t0:41,48", "2.\t10\tHuber Eva\t0:43,70", "3.\t16\tLang Uwe\t0:45,67"};
+    add(three);
+    QTest::qWait(20);
+    const auto change = [&](const QStringList& next, const char* what) {
+        PaintedRegion painted(box->viewport());
+        box->Items().assign(next);
+        reference->clear();
+        reference->addItems(next);
+        QTest::qWait(20);
+        const QRegion drawn = painted.region;
+        box->viewport()->removeEventFilter(&painted);
+        // (The scroll bars of a list shorter than its window are hidden
+        // and not compared here.)
+        EXPECT_TRUE(box->grab().toImage() == reference->grab().toImage()) << what;
+        EXPECT_TRUE(onScreen(box) == onScreen(reference)) << what << ": what was drawn again";
+        return drawn;
+    };
+    const QStringList lastChanged = {three[0], three[1], "3.\t22\tBauer Jörg\t0:46,12"};
+    QRegion drawn = change(lastChanged, "the last line changed");
+    EXPECT_EQ(drawn, QRegion(box->lineRect(2)));
+    const QStringList allChanged = {"1.\t22\tBauer Jörg\t0:40,01", three[0], three[1]};
+    drawn = change(allChanged, "every line changed");
+    EXPECT_EQ(drawn, QRegion(box->lineRect(0).united(box->lineRect(2))));
+    const QStringList wide = {allChanged[0], allChanged[1],
+                              "3.\tEine sehr lange letzte Zeile, viel breiter als die Liste"};
+    drawn = change(wide, "a last line wider than the list");
+    EXPECT_EQ(drawn, QRegion(box->viewport()->rect()));
+}
+
 // Counts how often a scroll bar is drawn through the style.
 class ScrollBarDraws : public QProxyStyle {
   public:
@@ -456,13 +502,19 @@ class ScrollBarDraws : public QProxyStyle {
     mutable int count = 0;
 };
 
+// The list box's vertical scroll bar, drawn through a style that counts.
+ScrollBarDraws& countBarDraws(ui::ListBox& box) {
+    auto* draws = new ScrollBarDraws;
+    draws->setParent(&box);
+    box.verticalScrollBar()->setStyle(draws);
+    return *draws;
+}
+
 // A time arrives and is assigned, again and again: the scroll bar goes back
 // and forth between two states, each drawn once and then shown as drawn,
 // and what it shows stays what Qt's own scroll bar shows.
 TEST_F(BesideAQtListView, AScrollBarStateShownBeforeIsNotDrawnAgain) {
-    ScrollBarDraws* draws = new ScrollBarDraws;
-    draws->setParent(box);
-    box->verticalScrollBar()->setStyle(draws);
+    ScrollBarDraws& draws = countBarDraws(*box);
     add(lines(60));
     expectSame("lines added");
     const auto arriveAndAssign = [&] {
@@ -472,12 +524,34 @@ TEST_F(BesideAQtListView, AScrollBarStateShownBeforeIsNotDrawnAgain) {
         expectSame("the time assigned");
     };
     arriveAndAssign();
-    draws->count = 0;
+    draws.count = 0;
     for (int i = 0; i < 3; ++i) arriveAndAssign();
-    EXPECT_EQ(draws->count, 0);
+    EXPECT_EQ(draws.count, 0);
     for (QAbstractItemView* list : lists()) list->setEnabled(false);
     expectSame("the lists disabled");
-    EXPECT_GT(draws->count, 0) << "a state not shown before is drawn";
+    EXPECT_GT(draws.count, 0) << "a state not shown before is drawn";
+}
+
+// A long list takes a line more far below the lines in view (the overall
+// ranking after a store): its scroll bar's range grows, but the slider
+// stays where it was and keeps its length, so the bar is not drawn again.
+// Wherever the slider lies, the bar shows what Qt's own scroll bar shows.
+TEST_F(BesideAQtListView, AScrollBarWhoseSliderStaysIsNotDrawnAgain) {
+    ScrollBarDraws& draws = countBarDraws(*box);
+    add(lines(400));
+    expectSame("a long list");
+    draws.count = 0;
+    for (const char* line : {"dazu\t1", "dazu\t2", "dazu\t3"}) {
+        add({line});
+        expectSame("a line more below");
+    }
+    EXPECT_EQ(draws.count, 0);
+    const int last = box->verticalScrollBar()->maximum();
+    for (int value : {1, 2, 3, 5, 8, 13, 50, 200, last - 2, last - 1, last, 0}) {
+        for (QAbstractItemView* list : lists()) list->verticalScrollBar()->setValue(value);
+        expectSame(QString("scrolled to %1").arg(value).toUtf8().constData());
+    }
+    EXPECT_GT(draws.count, 0);
 }
 
 TEST_F(BesideAQtListView, PointsAndKeysReachTheSameLines) {
