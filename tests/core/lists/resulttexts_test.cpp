@@ -55,6 +55,13 @@ TEST(StartNumber, LastMatchingLineOfStillToDriveList) {
     EXPECT_EQ(lists::lastLineWithStartNumber(lines, "99"), 0);
     EXPECT_EQ(lists::lastLineWithStartNumber(lines, ""), 0);
     EXPECT_EQ(lists::lastLineWithStartNumber({}, "7"), 0);
+    // Fields read as numbers whatever their writing; none that is no number.
+    const QStringList written{"007\tA", "+7\tB", " 7 \tC", "7a\tD", "-7\tE", "\tF", "1234567890\tG"};
+    EXPECT_EQ(lists::lastLineWithStartNumber({"3\tX", "007\tA"}, "7"), 1);
+    EXPECT_EQ(lists::lastLineWithStartNumber(written.mid(0, 4), "7"), 2);
+    EXPECT_EQ(lists::lastLineWithStartNumber(written, "-7"), 4);
+    EXPECT_EQ(lists::lastLineWithStartNumber(written, "1234567890"), 6);
+    EXPECT_EQ(lists::lastLineWithStartNumber(written.mid(0, 3), "+7"), 2);
 }
 
 }  // namespace
