@@ -14,10 +14,11 @@
 // painting, the event-log viewer's lines) included ("busy_"), and the part
 // of it after the time is listed ("after_listed_"); as wall-clock time and
 // as the thread's CPU time ("cpu_": without the time the machine gave its
-// other threads meanwhile), and the handler calls the line took. What the
-// main thread does anyway in the same time (blinking panels, the text
-// cursor) is measured over two idle seconds beforehand
-// ("idle_busy_us_per_ms"; a line is measured for 70 to 100 ms). Beside the
+// other threads meanwhile), and the handler calls the line took. The main
+// window's blinking panels and the text cursor, which blink whether lines
+// come or not, are kept still; what the main thread still does anyway is
+// measured over two idle seconds beforehand ("idle_busy_us_per_ms"; a line
+// is measured for 70 to 100 ms). Beside the
 // worst line, a busy loop on a thread of its own reports the longest time
 // it was kept from running in the same minutes: the machine's share of a
 // worst case.
@@ -142,6 +143,10 @@ void LineToReceivedTimes(benchmark::State& state) {
     const auto device = static_cast<Device>(state.range(0));
     const DeviceLine sent = deviceLine(device);
     const qsizetype lineEnd = sent.line.indexOf('\r');
+    // The text cursor blinks twice a second whether lines come or not; a
+    // blink that fell into a line's time (about one line in six) was counted
+    // as the line's. It stays on, as the blinking panels stay still.
+    QApplication::setCursorFlashTime(0);
     mainfixture::MainWindow window({});
     TForm1& form = window.form();
     for (QTimer* t : {form.Timer2, form.Timer3, form.Timer4}) t->stop();
@@ -192,8 +197,8 @@ void LineToReceivedTimes(benchmark::State& state) {
     std::vector<double> handlerMicros;
     std::vector<double> returnedMicros;
     std::vector<double> callsPerLine;
-    // What the main thread does anyway while no line comes (blinking
-    // panels, the text cursor): its share of a line's time is not the line's.
+    // What the main thread does anyway while no line comes: its share of a
+    // line's time is not the line's.
     const Clock::time_point idleSince = Clock::now();
     const MainThreadBusy::Sample idleStart = busy.now();
     const MainThreadBusy::Sample idleEnd = busyUntilQuiet(busy, std::chrono::seconds(2));
