@@ -11,7 +11,8 @@
 // What a line costs the main thread: the time it is kept from waiting in
 // its event loop, from the first byte of the line until it waits again for
 // good, all calls of the line and what they leave for later (layout,
-// painting, the event-log viewer's lines) included ("busy_"), and the part
+// painting) included and the test's own steps around the line (leaving one
+// wait, starting the next) left out ("busy_"), and the part
 // of it after the time is listed ("after_listed_"); as wall-clock time and
 // as the thread's CPU time ("cpu_": without the time the machine gave its
 // other threads meanwhile), and the handler calls the line took. The main
@@ -228,13 +229,20 @@ void LineToReceivedTimes(benchmark::State& state) {
             written = true;
         });
         CALLGRIND_TOGGLE_COLLECT;
-        const MainThreadBusy::Sample atStart = busy.now();
+        // The line's time begins when the thread first waits for it and
+        // leaves out the test's own steps from leaving the wait for the line
+        // to the first wait of the quiet time after it.
+        busy.markNextWait();
         go = true;
         QDeadlineTimer deadline(underValgrind() ? 60000 : 2000);
         while ((listed == Clock::time_point{} || !written) && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        // The viewer takes its lines 20 ms later; all of it is the line's.
-        const MainThreadBusy::Sample atEnd = busyUntilQuiet(busy, std::chrono::milliseconds(40));
+        const MainThreadBusy::Sample atStart = busy.atMarkedWait();
+        const MainThreadBusy::Sample leftWaiting = busy.now();
+        busy.markNextWait();
+        // What the line left for later (layout, painting) is the line's.
+        const MainThreadBusy::Sample quietEnd = busyUntilQuiet(busy, std::chrono::milliseconds(40));
+        const MainThreadBusy::Sample atEnd = quietEnd - (busy.atMarkedWait() - leftWaiting);
         CALLGRIND_TOGGLE_COLLECT;
         writer.join();
         if (listed == Clock::time_point{}) {
