@@ -136,9 +136,10 @@ void report(benchmark::State& state, std::vector<double>& values, const std::str
     state.counters[name + "worst_us"] = values.back();
 }
 
-// range(0): the device; range(1): device lines the day has already logged
-// in the event-log viewer before the measured ones (line 30,000 late in a
-// long day); range(2): times already waiting in the received-times list,
+// range(0): the device; range(1): device lines the day has already handed
+// to the event-log viewer before the measured ones (line 30,000 late in a
+// long day; the hidden viewer keeps them until it is shown); range(2):
+// times already waiting in the received-times list,
 // which is shown as while the device is connected.
 void LineToReceivedTimes(benchmark::State& state) {
     const auto device = static_cast<Device>(state.range(0));
@@ -159,9 +160,6 @@ void LineToReceivedTimes(benchmark::State& state) {
     if (!window.showActive()) return state.SkipWithError("main window not shown");
     for (int i = 0; i < state.range(1); ++i)
         Form33->addDeviceLine(QStringLiteral("%1 SZ     01:23.45   000012\r").arg(i % 10000, 4, 10, QLatin1Char('0')));
-    QDeadlineTimer filled(5000);
-    while (Form33->ListBox1->count() < state.range(1) && !filled.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     devicelines::resetReceiveBuffer();
     QStringList waitingTimes;
     for (int i = 0; i < state.range(2); ++i) waitingTimes << QStringLiteral("01:23,45");
