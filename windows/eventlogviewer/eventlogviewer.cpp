@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTimer>
 #include <stdexcept>
 #include <utility>
 
@@ -49,13 +48,6 @@ void TForm33::buildLayout() {
     grid->setColumnStretch(3, 1);
     resize(640, 520);
 
-    // Long enough for the main window to show the received time first.
-    pendingTimer_ = new QTimer(this);
-    pendingTimer_->setObjectName(QStringLiteral("pendingLinesTimer"));
-    pendingTimer_->setSingleShot(true);
-    pendingTimer_->setInterval(20);
-    connect(pendingTimer_, &QTimer::timeout, this, [this] { addPendingLines(); });
-
     ListBox1->OnClick = [this] { ListBox1Click(); };
     Button1->OnClick = [this] { Button1Click(); };
     Button2->OnClick = [this] { Button2Click(); };
@@ -86,14 +78,10 @@ void TForm33::loadDeviceLines() {
 
 void TForm33::addDeviceLine(const QString& line) {
     pendingLines_.append(line);
-    if (isVisible())
-        addPendingLines();
-    else if (!pendingTimer_->isActive())
-        pendingTimer_->start();
+    if (isVisible()) addPendingLines();
 }
 
 void TForm33::addPendingLines() {
-    pendingTimer_->stop();
     if (pendingLines_.isEmpty()) return;
     ListBox1->Items().addAll(std::exchange(pendingLines_, {}));
     ListBox1->setItemIndex(ListBox1->Items().count() - 1);

@@ -10,7 +10,6 @@
 #include "platform/ui/listbox.h"
 
 class QPlainTextEdit;
-class QTimer;
 
 // The main window's fields that "Zeit übernehmen" fills; the main block
 // hands them over after creating the windows.
@@ -36,9 +35,9 @@ class TForm33 : public ui::Form {
     void setTimeTransferFields(const TimeTransferFields& fields) { transfer_ = fields; }
 
     // A device line received now: added and made the current entry. While
-    // the window is hidden the lines join the list a moment later, together:
-    // adding a line to a long hidden list costs more than the rest of the
-    // line's handling while the driver waits for his time.
+    // the window is hidden the lines wait and join the list together when it
+    // is shown: adding a line to a hidden list cost the main thread as much
+    // as the rest of the line's handling, for a list nobody saw.
     void addDeviceLine(const QString& line);
 
     void FormCreate() override;
@@ -56,5 +55,4 @@ class TForm33 : public ui::Form {
     void addPendingLines();
     TimeTransferFields transfer_;
     QStringList pendingLines_;
-    QTimer* pendingTimer_ = nullptr;
 };

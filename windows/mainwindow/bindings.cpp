@@ -29,6 +29,8 @@ void TForm1::bindHandlers() {
     };
     for (const auto& [t, handler] : timers)
         ui::on(t, &QTimer::timeout, this, [this, h = handler](auto&&...) { (this->*h)(); });
+    ui::on(TAGHEUERCP5201, &QAction::toggled, this, [this](bool cp520) { useLineEndOf(cp520); });
+    useLineEndOf(TAGHEUERCP5201->isChecked());
 }
 
 void TForm1::bindMenuHandlers() {

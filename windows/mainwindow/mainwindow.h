@@ -543,6 +543,7 @@ class TForm1 : public ui::Form {
     void anzeigeVerbinden();
     void anzeigeSenden(const QString& text);
     void TAGHEUERCP5201Click();
+    void useLineEndOf(bool cp520);
     void TAGHEUERCP5021Click();
     void ALGES42Click();
     void COMporteintragen1Click();

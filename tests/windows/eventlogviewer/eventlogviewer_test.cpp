@@ -80,16 +80,17 @@ TEST_F(EventLogViewerTest, DeviceLinesLoadedWithoutEmptyOnesLastIsCurrent) {
     EXPECT_TRUE(viewer->Label1->Caption().isEmpty());
 }
 
-// Device lines arrive all day while the viewer is hidden: they join its
-// list in their order, the last one current, and a viewer that is shown or
-// open has every line at once.
-TEST_F(EventLogViewerTest, DeviceLinesReceivedWhileHiddenAreThereWhenShown) {
+// Device lines arrive all day while the viewer is hidden: they wait, so
+// that a line costs no work on a list nobody sees, and join the list in
+// their order when it is shown, the last one current; a shown viewer takes
+// each line at once.
+TEST_F(EventLogViewerTest, DeviceLinesReceivedWhileHiddenJoinTheListWhenShown) {
     writeClockLog(" 0012 10:12:05,20 00\r\n");
     viewer = std::make_unique<TForm33>();
     viewer->addDeviceLine(QStringLiteral(" 0013 10:13:07,45 00"));
     viewer->addDeviceLine(QStringLiteral(" 0014 10:14:00,00 00"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return viewer->ListBox1->count() == 3; }));
-    EXPECT_EQ(viewer->ListBox1->ItemIndex(), 2);
+    QTest::qWait(100);
+    EXPECT_EQ(viewer->ListBox1->count(), 1);
 
     viewer->addDeviceLine(QStringLiteral(" 0015 10:15:00,00 00"));
     viewer->Show();

@@ -24,7 +24,7 @@ class AlgeS4Input : public DeviceInputTest {
 TEST_F(AlgeS4Input, StartImpulseThenFinishListsTheTimeAndShowsItOnTheInfoScreen) {
     ASSERT_TRUE(form.Label9->Caption().startsWith("Trainingslauf"));
     device.send("A0001 SA     00:00.00\r");
-    ASSERT_TRUE(settle([] { return Form33->ListBox1->count() == 1; }));
+    ASSERT_TRUE(settle([] { return timeStripLog().size() == 1; }));
     EXPECT_EQ(form.Panel22->Color(), ui::clLime);
     EXPECT_TRUE(Form6->Timer1->isActive());
     EXPECT_EQ(Form6->Label23->Caption(), "gestartet zum Trainingslauf");
@@ -48,7 +48,7 @@ TEST_F(AlgeS4Input, EveryLineIsLoggedButOnlyFinishesAreListed) {
     int handled = 0;
     for (const QByteArray& line : lines) {
         device.send(line);
-        ASSERT_TRUE(settle([&] { return Form33->ListBox1->count() == handled + 1; }));
+        ASSERT_TRUE(settle([&] { return timeStripLog().size() == handled + 1; }));
         ++handled;
     }
     EXPECT_EQ(received(), QStringList{"01:23,45"});
@@ -63,6 +63,8 @@ TEST_F(AlgeS4Input, EveryLineIsLoggedButOnlyFinishesAreListed) {
               (QStringList{"0001 ST     01:25.00  StartNr. 7  Vorschlag", " 001 SZ     01:26.00  StartNr. 7  Vorschlag",
                            "0001 SZ     01:23.45   000012  StartNr. 7  Vorschlag",
                            "0001 SZ     00:00.00  StartNr. 7  Vorschlag", "  StartNr. 7  Vorschlag"}));
+    // The event-log viewer, opened now, has every line, the last one current.
+    Form33->Show();
     const QStringList viewer = Form33->ListBox1->Items().all();
     ASSERT_EQ(viewer.size(), 5);
     EXPECT_EQ(viewer.last(), "\r");
@@ -90,10 +92,8 @@ TEST_F(AlgeS4Input, EachLineOfOneReadIsLoggedWithTheProposedStartNumberAndShownI
     EXPECT_EQ(timeStripLog(), (QStringList{"0001 SZ     01:23.45\r", "0002 SZ     01:30.00\r"}));
     EXPECT_EQ(timeProtocolLog(), (QStringList{"0001 SZ     01:23.45  StartNr. 7  Vorschlag",
                                               "0002 SZ     01:30.00  StartNr. 7  Vorschlag"}));
-    // The hidden event-log viewer takes the lines a moment later.
-    EXPECT_TRUE(settle([&] {
-        return Form33->ListBox1->Items().all() == QStringList{"0001 SZ     01:23.45\r", "0002 SZ     01:30.00\r"};
-    }));
+    Form33->Show();
+    EXPECT_EQ(Form33->ListBox1->Items().all(), (QStringList{"0001 SZ     01:23.45\r", "0002 SZ     01:30.00\r"}));
     EXPECT_EQ(form.ListBox5->ItemIndex(), 0);
     EXPECT_TRUE(pub_empfangspuffer.isEmpty());
 }
@@ -125,7 +125,7 @@ TEST_F(AlgeS4Input, LineFeedLeftFromCarriageReturnLineFeedDoesNotCostTheNextLine
     ASSERT_TRUE(settle([&] { return receivedCount(1); }));
     device.send("\n");
     device.send("0002 SZ     01:30.00\r");
-    ASSERT_TRUE(settle([] { return Form33->ListBox1->count() == 2; }));
+    ASSERT_TRUE(settle([] { return timeStripLog().size() == 2; }));
     EXPECT_EQ(received(), (QStringList{"01:23,45", "01:30,00"}));
     EXPECT_EQ(clockLog().mid(clockLog().size() - 2), (QStringList{"0002 SZ     01:30.00\r", "01:30,00"}));
 }

@@ -106,6 +106,27 @@ TEST_F(HeuerCp520Input, TheLineFeedAfterAFinishLeavesTheInfoScreenShowingTheFini
     EXPECT_EQ(received(), QStringList{"01:23,45"});
 }
 
+// A line and its line feed reach the program in one call: the line feed
+// alone, a character later, cost the main thread nearly as much as the line.
+TEST_F(HeuerCp520Input, LineAndItsLineFeedAreHandledInOneCall) {
+    int calls = 0;
+    const auto handler = form.ComPort1->OnRxChar;
+    form.ComPort1->OnRxChar = [&](QObject* sender, int count) {
+        ++calls;
+        handler(sender, count);
+    };
+    for (int line = 1; line <= 2; ++line) {
+        device.send("T0001 001 00 000    1:23.45\r\n");
+        ASSERT_TRUE(settle([&] { return receivedCount(line); }));
+        // A line feed reported on its own would come after the pause that
+        // ends a run of bytes.
+        QTest::qWait(20);
+        EXPECT_EQ(calls, line);
+        EXPECT_EQ(form.ComPort1->InputCount(), 0);
+    }
+    EXPECT_TRUE(pub_empfangspuffer.isEmpty());
+}
+
 TEST_F(HeuerCp520Input, LogThatCannotBeWrittenIsReportedAfterTheTimeIsListed) {
     const QString logFolder = pub_basisordner;
     // A file where the log folder belongs: no log can be written.

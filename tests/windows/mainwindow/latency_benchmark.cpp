@@ -11,13 +11,15 @@
 // What a line costs the main thread: the time it is kept from waiting in
 // its event loop, from the first byte of the line until it waits again for
 // good, all calls of the line and what they leave for later (layout,
-// painting, the event-log viewer's lines) included ("busy_"), and the part
+// painting) included and the test's own steps around the line (leaving one
+// wait, starting the next) left out ("busy_"), and the part
 // of it after the time is listed ("after_listed_"); as wall-clock time and
 // as the thread's CPU time ("cpu_": without the time the machine gave its
-// other threads meanwhile), and the handler calls the line took. What the
-// main thread does anyway in the same time (blinking panels, the text
-// cursor) is measured over two idle seconds beforehand
-// ("idle_busy_us_per_ms"; a line is measured for 70 to 100 ms). Beside the
+// other threads meanwhile), and the handler calls the line took. The main
+// window's blinking panels and the text cursor, which blink whether lines
+// come or not, are kept still; what the main thread still does anyway is
+// measured over two idle seconds beforehand ("idle_busy_us_per_ms"; a line
+// is measured for 70 to 100 ms). Beside the
 // worst line, a busy loop on a thread of its own reports the longest time
 // it was kept from running in the same minutes: the machine's share of a
 // worst case.
@@ -134,14 +136,19 @@ void report(benchmark::State& state, std::vector<double>& values, const std::str
     state.counters[name + "worst_us"] = values.back();
 }
 
-// range(0): the device; range(1): device lines the day has already logged
-// in the event-log viewer before the measured ones (line 30,000 late in a
-// long day); range(2): times already waiting in the received-times list,
+// range(0): the device; range(1): device lines the day has already handed
+// to the event-log viewer before the measured ones (line 30,000 late in a
+// long day; the hidden viewer keeps them until it is shown); range(2):
+// times already waiting in the received-times list,
 // which is shown as while the device is connected.
 void LineToReceivedTimes(benchmark::State& state) {
     const auto device = static_cast<Device>(state.range(0));
     const DeviceLine sent = deviceLine(device);
     const qsizetype lineEnd = sent.line.indexOf('\r');
+    // The text cursor blinks twice a second whether lines come or not; a
+    // blink that fell into a line's time (about one line in six) was counted
+    // as the line's. It stays on, as the blinking panels stay still.
+    QApplication::setCursorFlashTime(0);
     mainfixture::MainWindow window({});
     TForm1& form = window.form();
     for (QTimer* t : {form.Timer2, form.Timer3, form.Timer4}) t->stop();
@@ -153,9 +160,6 @@ void LineToReceivedTimes(benchmark::State& state) {
     if (!window.showActive()) return state.SkipWithError("main window not shown");
     for (int i = 0; i < state.range(1); ++i)
         Form33->addDeviceLine(QStringLiteral("%1 SZ     01:23.45   000012\r").arg(i % 10000, 4, 10, QLatin1Char('0')));
-    QDeadlineTimer filled(5000);
-    while (Form33->ListBox1->count() < state.range(1) && !filled.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     devicelines::resetReceiveBuffer();
     QStringList waitingTimes;
     for (int i = 0; i < state.range(2); ++i) waitingTimes << QStringLiteral("01:23,45");
@@ -192,8 +196,8 @@ void LineToReceivedTimes(benchmark::State& state) {
     std::vector<double> handlerMicros;
     std::vector<double> returnedMicros;
     std::vector<double> callsPerLine;
-    // What the main thread does anyway while no line comes (blinking
-    // panels, the text cursor): its share of a line's time is not the line's.
+    // What the main thread does anyway while no line comes: its share of a
+    // line's time is not the line's.
     const Clock::time_point idleSince = Clock::now();
     const MainThreadBusy::Sample idleStart = busy.now();
     const MainThreadBusy::Sample idleEnd = busyUntilQuiet(busy, std::chrono::seconds(2));
@@ -223,13 +227,20 @@ void LineToReceivedTimes(benchmark::State& state) {
             written = true;
         });
         CALLGRIND_TOGGLE_COLLECT;
-        const MainThreadBusy::Sample atStart = busy.now();
+        // The line's time begins when the thread first waits for it and
+        // leaves out the test's own steps from leaving the wait for the line
+        // to the first wait of the quiet time after it.
+        busy.markNextWait();
         go = true;
         QDeadlineTimer deadline(underValgrind() ? 60000 : 2000);
         while ((listed == Clock::time_point{} || !written) && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        // The viewer takes its lines 20 ms later; all of it is the line's.
-        const MainThreadBusy::Sample atEnd = busyUntilQuiet(busy, std::chrono::milliseconds(40));
+        const MainThreadBusy::Sample atStart = busy.atMarkedWait();
+        const MainThreadBusy::Sample leftWaiting = busy.now();
+        busy.markNextWait();
+        // What the line left for later (layout, painting) is the line's.
+        const MainThreadBusy::Sample quietEnd = busyUntilQuiet(busy, std::chrono::milliseconds(40));
+        const MainThreadBusy::Sample atEnd = quietEnd - (busy.atMarkedWait() - leftWaiting);
         CALLGRIND_TOGGLE_COLLECT;
         writer.join();
         if (listed == Clock::time_point{}) {

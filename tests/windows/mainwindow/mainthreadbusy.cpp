@@ -58,6 +58,10 @@ int MainThreadBusy::poll(void* fds, unsigned count, int timeout) {
     self.busy_ = {self.busy_.wall + (waiting.wall - self.awakeSince_.wall),
                   self.busy_.cpu + (waiting.cpu - self.awakeSince_.cpu)};
     self.atLastWait_ = self.busy_;
+    if (self.markPending_) {
+        self.atMarkedWait_ = self.busy_;
+        self.markPending_ = false;
+    }
     const int result = self.previousPoll_(fds, count, timeout);
     self.awakeSince_ = clocks();
     return result;

@@ -28,6 +28,10 @@ class MainThreadBusy {
     Sample now() const;
     // Busy up to the last time the thread began to wait.
     Sample atLastWait() const { return atLastWait_; }
+    // Busy up to the next time the thread begins to wait, from then on
+    // atMarkedWait (on the main thread).
+    void markNextWait() { markPending_ = true; }
+    Sample atMarkedWait() const { return atMarkedWait_; }
 
   private:
     static int poll(void* fds, unsigned count, int timeout);
@@ -38,4 +42,6 @@ class MainThreadBusy {
     Sample busy_{};        // up to the last wake-up
     Sample awakeSince_{};  // clocks at the last wake-up
     Sample atLastWait_{};
+    bool markPending_ = false;
+    Sample atMarkedWait_{};
 };

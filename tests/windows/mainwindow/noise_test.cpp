@@ -4,7 +4,6 @@
 // lists nothing.
 #include "core/devicelines/lineformats.h"
 #include "tests/windows/mainwindow/deviceinputfixture.h"
-#include "windows/eventlogviewer/eventlogviewer.h"
 
 #include <QTest>
 
@@ -44,17 +43,17 @@ class NoisyDevice : public DeviceInputTest, public ::testing::WithParamInterface
     }
     // Sends a run of bytes faster than the port's queue takes them, then its
     // line end at the device's pace, and waits until the program has handled
-    // that line (every line lands in the event list or lights the list
+    // that line (every line lands in the time strip log or lights the list
     // frame, and empties the buffer). A full queue drops what comes on top
     // of it, the line end too, as a real port does; the line end is sent
     // again until one arrives.
     void sendNoiseLine(const QByteArray& noise) {
         form.Panel8->setColor(ui::clBtnFace);
-        const int events = Form33->ListBox1->count();
+        const qsizetype events = timeStripLog().size();
         device.flood(noise);
         const auto handled = [&] {
             return pub_empfangspuffer.isEmpty() &&
-                   (form.Panel8->Color() == ui::clLime || Form33->ListBox1->count() > events);
+                   (form.Panel8->Color() == ui::clLime || timeStripLog().size() > events);
         };
         for (int attempt = 0; attempt < 10 && !handled(); ++attempt) {
             device.send("\r");
@@ -65,10 +64,10 @@ class NoisyDevice : public DeviceInputTest, public ::testing::WithParamInterface
     // The device line itself, after noise on the same line.
     void sendLineAfter(const QByteArray& noise) {
         form.Panel8->setColor(ui::clBtnFace);
-        const int events = Form33->ListBox1->count();
+        const qsizetype events = timeStripLog().size();
         device.flood(noise);
         device.send(GetParam().line);
-        ASSERT_TRUE(settle([&] { return form.Panel8->Color() == ui::clLime || Form33->ListBox1->count() > events; }));
+        ASSERT_TRUE(settle([&] { return form.Panel8->Color() == ui::clLime || timeStripLog().size() > events; }));
     }
     DeviceSimulator device{*form.ComPort1, GetParam().rate};
 };
