@@ -38,6 +38,9 @@ struct Table : sqlite3_vtab {
     std::vector<std::uint32_t> writtenRecords;
     std::optional<struct timespec> stamp;  // the modification time our last write left
     std::shared_ptr<TableFile> unsynced;   // written by the statement running now
+    // The orders the plans took over, as read from their text: the lists
+    // run the same few plans after every store.
+    std::vector<std::pair<std::string, OrderPlan>> plans;
 };
 
 struct Cursor : sqlite3_vtab_cursor {
@@ -323,8 +326,17 @@ void readSingle(Cursor* c, Table* t, sqlite3_value* v) {
 // The filter's rows in the order the plan took over from SQLite, within
 // the bound on the order's first column when it took one over: the part of
 // the snapshot's order that holds them.
-void inOrder(Cursor* c, const char* taken, sqlite3_value* bound) {
-    const OrderPlan plan = parseOrder(taken);
+const OrderPlan& planOf(Table* t, const char* taken) {
+    for (const auto& [text, plan] : t->plans)
+        if (std::strcmp(text.c_str(), taken) == 0) return plan;
+    constexpr size_t kPlansKept = 32;
+    if (t->plans.size() == kPlansKept) t->plans.erase(t->plans.begin());
+    t->plans.emplace_back(taken, parseOrder(taken));
+    return t->plans.back().second;
+}
+
+void inOrder(Cursor* c, Table* t, const char* taken, sqlite3_value* bound) {
+    const OrderPlan& plan = planOf(t, taken);
     const std::shared_ptr<const RowOrder> order = c->snapshot->rowsInOrder(plan.keys);
     const auto [first, last] = boundedRange(*order, plan.bound, bound);
     if (c->allRows) {
@@ -365,7 +377,7 @@ int xFilter(sqlite3_vtab_cursor* cur, int idxNum, const char* idxStr, int argc, 
             c->count = c->snapshot->rowCount();
         }
         // The bound on the order's first column comes after the lookup's value.
-        if (idxStr) inOrder(c, idxStr, argc > int(lookup) ? argv[argc - 1] : nullptr);
+        if (idxStr) inOrder(c, t, idxStr, argc > int(lookup) ? argv[argc - 1] : nullptr);
         return SQLITE_OK;
     });
 }
@@ -612,6 +624,11 @@ std::optional<EDatabaseError> takeModuleError() {
     std::optional<EDatabaseError> e;
     e.swap(lastModuleError);
     return e;
+}
+
+void clearModuleErrors() {
+    if (lastFieldValueError) lastFieldValueError.reset();
+    if (lastModuleError) lastModuleError.reset();
 }
 
 void registerDbaseModule(sqlite3* db, const std::shared_ptr<TableLocks>& locks) {

@@ -179,6 +179,31 @@ TEST_F(QueryTest, OnlyLiveSingleTableResultsCanBeEdited) {
     EXPECT_THROW(plain.FieldByName("name").setAsString("x"), EDatabaseError);
 }
 
+// A query keeps its prepared statement while its text and mode stay: a
+// line changed in place, or the same text asked for live, is a new one.
+TEST_F(QueryTest, ATextChangedInPlaceOrAskedForLiveIsPreparedAnew) {
+    TQuery q(folder.db());
+    q.SQL << "select startnr from teilnehmer"
+          << "where klasse = :kl";
+    q.ParamByName("kl").setAsInteger(2);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("startnr").AsInteger(), 11);
+    q.SQL[1] = "where klasse = :kl and startnr > 10 order by startnr desc";
+    q.ParamByName("kl").setAsInteger(1);
+    q.Open();  // open with another text: closed and run anew
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("startnr").AsInteger(), 13);
+    EXPECT_THROW(q.Edit(), EDatabaseError);
+    q.Close();
+    q.RequestLive = true;
+    q.Open();
+    q.Edit();
+    q.FieldByName("startnr").setAsInteger(14);
+    q.Post();
+    q.Close();
+    EXPECT_EQ(column("select startnr from teilnehmer where pnmr = 99", "startnr"), "14");
+}
+
 TEST_F(QueryTest, ChangesOfOtherProgramsAreSeenByTheNextStatement) {
     EXPECT_EQ(column("select gesamt from teilnehmer where startnr = 10", "gesamt"), "60");
     dbtest::python(folder.path(), R"(
