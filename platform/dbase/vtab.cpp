@@ -26,7 +26,11 @@ struct Table : sqlite3_vtab {
     DbfHeader header;                 // layout at connect time
     std::weak_ptr<TableLocks> locks;  // the connection's
     std::weak_ptr<TableFile> held;    // the connection's handle on the table, once looked up
-    std::weak_ptr<TableFile> file;    // the handle of the statement running now
+    // The handle of the statement running now: taken by its first cursor or
+    // write and let go once its cursors are closed and its writes are
+    // synced, so that the next statement checks the path again.
+    std::shared_ptr<TableFile> file;
+    int cursors = 0;
     std::shared_ptr<const Snapshot> cache;
     // Set by our own writes until the snapshot caught up with them (when
     // they are synced, or else at the next read), whatever the file's
@@ -44,7 +48,7 @@ struct Table : sqlite3_vtab {
 };
 
 struct Cursor : sqlite3_vtab_cursor {
-    std::shared_ptr<TableFile> file;    // holds the in-use lock for the statement
+    TableFile* file = nullptr;          // the table's while the cursor is open
     std::optional<struct stat> opened;  // the file's status when the statement took it, if it looked
     std::shared_ptr<const Snapshot> snapshot;
     // The rows of the current filter: all, a list, or one record read directly.
@@ -218,20 +222,19 @@ std::shared_ptr<TableFile> heldFile(Table* t, std::optional<struct stat>* status
     return status->has_value() ? held : nullptr;
 }
 
-std::shared_ptr<TableFile> acquireFile(Table* t, std::optional<struct stat>* status = nullptr) {
-    if (auto f = t->file.lock()) return f;
-    std::shared_ptr<TableFile> f;
+const std::shared_ptr<TableFile>& acquireFile(Table* t, std::optional<struct stat>* status = nullptr) {
+    if (t->file) return t->file;
     std::optional<struct stat> checked;
-    // The statement's own reference to the held handle: it ends with the
-    // statement, so that the next one checks the path again. (It lets go
-    // when the statement does, not when the last weak reference goes.)
     if (std::shared_ptr<TableFile> held = heldFile(t, &checked)) {
-        f = std::shared_ptr<TableFile>(held.get(), [held](TableFile*) mutable { held.reset(); });
+        t->file = std::move(held);
         if (status) *status = checked;
     } else
-        f = std::make_shared<TableFile>(t->path, t->name, LockKind::Shared);
-    t->file = f;
-    return f;
+        t->file = std::make_shared<TableFile>(t->path, t->name, LockKind::Shared);
+    return t->file;
+}
+
+void releaseFile(Table* t) {
+    if (t->cursors == 0 && !t->unsynced) t->file.reset();
 }
 
 // `opened`: the file's status when the statement took it, if it looked.
@@ -257,14 +260,19 @@ int xOpen(sqlite3_vtab* v, sqlite3_vtab_cursor** out) {
     return guarded(v, [&] {
         auto c = std::make_unique<Cursor>();
         memset(static_cast<sqlite3_vtab_cursor*>(c.get()), 0, sizeof(sqlite3_vtab_cursor));
-        c->file = acquireFile(tableOf(v), &c->opened);
+        Table* t = tableOf(v);
+        c->file = acquireFile(t, &c->opened).get();
+        ++t->cursors;
         *out = c.release();
         return SQLITE_OK;
     });
 }
 
 int xClose(sqlite3_vtab_cursor* c) {
+    Table* t = tableOf(c->pVtab);
     delete cursorOf(c);
+    --t->cursors;
+    releaseFile(t);
     return SQLITE_OK;
 }
 
@@ -514,7 +522,7 @@ void noteWrite(Table* t, const TableFile& file) {
 int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowid) {
     Table* t = tableOf(v);
     return guarded(v, [&] {
-        std::shared_ptr<TableFile> file = acquireFile(t);
+        const std::shared_ptr<TableFile> file = acquireFile(t);
         const DbfHeader h = checkedHeader(t, *file);
         requireWritable(t, h);
         noteWrite(t, *file);
@@ -584,6 +592,7 @@ int xSync(sqlite3_vtab* v) {
 
 int xEnd(sqlite3_vtab* v) {
     tableOf(v)->unsynced.reset();
+    releaseFile(tableOf(v));
     return SQLITE_OK;
 }
 

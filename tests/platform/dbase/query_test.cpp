@@ -340,3 +340,30 @@ TEST(TextOrder, NamesSortTheGermanWayAndOnlyIdenticalTextsAreEqual) {
     EXPECT_EQ(dbtest::column(folder.db(), "select pnmr from fahrer where name = 'weiss'", "pnmr"), "");
     EXPECT_EQ(dbtest::column(folder.db(), "select count(distinct name) as n from fahrer", "n"), "12");
 }
+
+// A statement that fails leaves the table to the next statement's look at
+// the path: a file another program renamed over the table meanwhile is
+// what the next statement reads (a failing insert has no cursor on the
+// table, a failing update has one).
+TEST_F(QueryTest, AfterAFailedWriteTheNextStatementReadsAFileRenamedOverTheTable) {
+    EXPECT_EQ(column("select name from fahrer where pnmr = 2", "name"), "Beta");
+    const QStringList failing = {"insert into fahrer (pnmr, name) values (123456, 'X')",
+                                 "update fahrer set pnmr = 123456 where pnmr = 2"};
+    for (const QString& sql : failing) {
+        EXPECT_THROW(exec(sql), EDatabaseError) << sql.toStdString();
+        dbtest::python(folder.path(), QString(R"(
+import os, shutil
+shutil.copy('fahrer.DBF', 'neu.dbf')
+t = dbf.Table('neu.dbf')
+t.open(dbf.READ_WRITE)
+for r in t:
+    if r.pnmr == 2:
+        dbf.write(r, name='%1')
+t.close()
+os.replace('neu.dbf', 'fahrer.DBF')
+)")
+                                          .arg(sql.section(' ', 0, 0)));
+        EXPECT_EQ(column("select name from fahrer where pnmr = 2", "name"), sql.section(' ', 0, 0))
+            << sql.toStdString();
+    }
+}
