@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 
 namespace dbase {
@@ -37,9 +38,11 @@ struct TQuery::Impl {
     TDatabase& db;
     Statement stmt;
     QString preparedKey;
-    // The text and mode the statement was prepared for: the same list (a
-    // procedure sets the same text again) is told apart without joining it.
-    QStringList preparedSql;
+    // The lines and mode the statement was prepared for: the same text (a
+    // procedure sets it again) is told apart without joining it. Kept apart
+    // from the query's list, which then stays its own and is not copied
+    // when a procedure clears it.
+    std::vector<QString> preparedSql;
     bool preparedLive = false;
     QString liveTable;  // set when the prepared select can be edited
     std::vector<Param> params;
@@ -66,7 +69,8 @@ struct TQuery::Impl {
         return db.handle();
     }
     bool preparedFor(const QStringList& sql, bool live) const {
-        return stmt && live == preparedLive && sql == preparedSql;
+        return stmt && live == preparedLive &&
+               std::equal(sql.begin(), sql.end(), preparedSql.begin(), preparedSql.end());
     }
     void ensurePrepared(const QStringList& sql, bool live);
     Statement prepareWithRefresh(const QString& text);
@@ -114,7 +118,7 @@ void TQuery::Impl::ensurePrepared(const QStringList& sql, bool live) {
     const QString text = sql.join(QLatin1Char('\n'));
     const QString key = text + (live ? QStringLiteral("\x01live") : QString());
     if (stmt && key == preparedKey && stmt.db() == db.handle()) {
-        preparedSql = sql;
+        preparedSql.assign(sql.begin(), sql.end());
         preparedLive = live;
         return;
     }
@@ -162,7 +166,7 @@ void TQuery::Impl::ensurePrepared(const QStringList& sql, bool live) {
     params = std::move(fresh);
     stmt = std::move(prepared);
     preparedKey = key;
-    preparedSql = sql;
+    preparedSql.assign(sql.begin(), sql.end());
     preparedLive = live;
 }
 
