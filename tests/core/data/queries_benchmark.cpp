@@ -274,13 +274,13 @@ class DbaseSide {
         query_.Open();
         // Fields are looked up by name once per statement, as the lists do.
         fields_.clear();
-        for (const QString& name : names_) fields_.push_back(query_.FieldByName(name));
+        for (qsizetype c = 0; c < names_.size(); ++c) fields_.emplace_back(query_.FieldByName(names_[c]), text_[c]);
         for (; !query_.Eof(); query_.Next())
-            for (size_t c = 0; c < fields_.size(); ++c) {
-                if (text_[c])
-                    benchmark::DoNotOptimize(fields_[c].AsString());
+            for (const auto& [field, text] : fields_) {
+                if (text)
+                    benchmark::DoNotOptimize(field.AsString());
                 else
-                    benchmark::DoNotOptimize(fields_[c].AsFloat());
+                    benchmark::DoNotOptimize(field.AsFloat());
             }
         // In the first round only: the result has exactly the columns looked up.
         const bool sameColumns = round > 1 || query_.FieldNames() == names_;
@@ -297,7 +297,7 @@ class DbaseSide {
     dbase::TQuery query_, store_;
     QStringList names_;
     std::vector<bool> text_;
-    std::vector<dbase::TField> fields_;
+    std::vector<std::pair<dbase::TField, bool>> fields_;
 };
 
 // The same on a native copy, every statement prepared once.
