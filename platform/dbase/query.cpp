@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cstring>
+
 namespace dbase {
 
 namespace {
@@ -35,6 +38,12 @@ struct TQuery::Impl {
     TDatabase& db;
     Statement stmt;
     QString preparedKey;
+    // The lines and mode the statement was prepared for: the same text (a
+    // procedure sets it again) is told apart without joining it. Kept apart
+    // from the query's list, which then stays its own and is not copied
+    // when a procedure clears it.
+    std::vector<QString> preparedSql;
+    bool preparedLive = false;
     QString liveTable;  // set when the prepared select can be edited
     std::vector<Param> params;
 
@@ -58,6 +67,10 @@ struct TQuery::Impl {
     sqlite3* handle() const {
         if (!db.Connected()) throw EDatabaseError(QStringLiteral("Die Datenbank ist nicht verbunden."));
         return db.handle();
+    }
+    bool preparedFor(const QStringList& sql, bool live) const {
+        return stmt && live == preparedLive &&
+               std::equal(sql.begin(), sql.end(), preparedSql.begin(), preparedSql.end());
     }
     void ensurePrepared(const QStringList& sql, bool live);
     Statement prepareWithRefresh(const QString& text);
@@ -101,9 +114,14 @@ Statement TQuery::Impl::prepareWithRefresh(const QString& text) {
 }
 
 void TQuery::Impl::ensurePrepared(const QStringList& sql, bool live) {
+    if (preparedFor(sql, live) && stmt.db() == db.handle()) return;
     const QString text = sql.join(QLatin1Char('\n'));
     const QString key = text + (live ? QStringLiteral("\x01live") : QString());
-    if (stmt && key == preparedKey && stmt.db() == db.handle()) return;
+    if (stmt && key == preparedKey && stmt.db() == db.handle()) {
+        preparedSql.assign(sql.begin(), sql.end());
+        preparedLive = live;
+        return;
+    }
     if (stmt && stmt.db() == db.handle())
         db.statementCache().keep(preparedKey, {std::move(stmt), liveTable, std::move(described)});
     described.reset();
@@ -148,9 +166,12 @@ void TQuery::Impl::ensurePrepared(const QStringList& sql, bool live) {
     params = std::move(fresh);
     stmt = std::move(prepared);
     preparedKey = key;
+    preparedSql.assign(sql.begin(), sql.end());
+    preparedLive = live;
 }
 
 void TQuery::Impl::bindParams() {
+    if (params.empty()) return;
     sqlite3_clear_bindings(stmt.get());
     for (const Param& p : params) {
         if (!p.set) throw EDatabaseError(QStringLiteral("Der Parameter „%1“ hat keinen Wert.").arg(p.name));
@@ -215,8 +236,14 @@ QVariant TQuery::Impl::valueAt(int column) const {
 int TQuery::Impl::columnIndex(const QString& name) const {
     // The procedures mostly spell a field as the result names it: an exact
     // match that no earlier column matches in another case is the answer.
+    // (Compared here as plain memory: field names are short, and this runs
+    // for every field of every statement.)
+    const auto sameText = [&name](const QString& other) {
+        return other.size() == name.size() &&
+               std::memcmp(other.constData(), name.constData(), size_t(name.size()) * sizeof(QChar)) == 0;
+    };
     for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name == name) {
+        if (sameText(columns[i].name)) {
             if (columns[i].firstOfName) return int(i);
             break;
         }
@@ -372,6 +399,9 @@ void TQuery::Close() {
 bool TQuery::Active() const { return d->active; }
 
 TParam TQuery::ParamByName(const QString& name) {
+    // A new text ends the open result first, as Open does: otherwise Open
+    // would find the new statement prepared and keep the old rows.
+    if (d->active && !d->preparedFor(SQL, RequestLive)) Close();
     d->ensurePrepared(SQL, RequestLive);
     QString wanted = name.trimmed().toLower();
     if (wanted.startsWith(QLatin1Char(':'))) wanted.remove(0, 1);
@@ -384,8 +414,7 @@ void TQuery::Open() {
     if (d->active) {
         // The framework closes a query when its text changes; here the text
         // is a plain list, so the change is noticed now.
-        if (d->preparedKey == SQL.join(QLatin1Char('\n')) + (RequestLive ? QStringLiteral("\x01live") : QString()))
-            return;
+        if (d->preparedFor(SQL, RequestLive)) return;
         Close();
     }
     d->ensurePrepared(SQL, RequestLive);

@@ -29,8 +29,7 @@ Statement::Statement(sqlite3* db, const QString& sql) : db_(db) {
 int Statement::step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
-        takeFieldValueError();
-        takeModuleError();
+        clearModuleErrors();
         return rc;
     }
     std::optional<EFieldValueError> valueError = takeFieldValueError();

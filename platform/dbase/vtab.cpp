@@ -26,7 +26,11 @@ struct Table : sqlite3_vtab {
     DbfHeader header;                 // layout at connect time
     std::weak_ptr<TableLocks> locks;  // the connection's
     std::weak_ptr<TableFile> held;    // the connection's handle on the table, once looked up
-    std::weak_ptr<TableFile> file;    // the handle of the statement running now
+    // The handle of the statement running now: taken by its first cursor or
+    // write and let go once its cursors are closed and its writes are
+    // synced, so that the next statement checks the path again.
+    std::shared_ptr<TableFile> file;
+    int cursors = 0;
     std::shared_ptr<const Snapshot> cache;
     // Set by our own writes until the snapshot caught up with them (when
     // they are synced, or else at the next read), whatever the file's
@@ -38,10 +42,13 @@ struct Table : sqlite3_vtab {
     std::vector<std::uint32_t> writtenRecords;
     std::optional<struct timespec> stamp;  // the modification time our last write left
     std::shared_ptr<TableFile> unsynced;   // written by the statement running now
+    // The orders the plans took over, as read from their text: the lists
+    // run the same few plans after every store.
+    std::vector<std::pair<std::string, OrderPlan>> plans;
 };
 
 struct Cursor : sqlite3_vtab_cursor {
-    std::shared_ptr<TableFile> file;    // holds the in-use lock for the statement
+    TableFile* file = nullptr;          // the table's while the cursor is open
     std::optional<struct stat> opened;  // the file's status when the statement took it, if it looked
     std::shared_ptr<const Snapshot> snapshot;
     // The rows of the current filter: all, a list, or one record read directly.
@@ -215,20 +222,19 @@ std::shared_ptr<TableFile> heldFile(Table* t, std::optional<struct stat>* status
     return status->has_value() ? held : nullptr;
 }
 
-std::shared_ptr<TableFile> acquireFile(Table* t, std::optional<struct stat>* status = nullptr) {
-    if (auto f = t->file.lock()) return f;
-    std::shared_ptr<TableFile> f;
+const std::shared_ptr<TableFile>& acquireFile(Table* t, std::optional<struct stat>* status = nullptr) {
+    if (t->file) return t->file;
     std::optional<struct stat> checked;
-    // The statement's own reference to the held handle: it ends with the
-    // statement, so that the next one checks the path again. (It lets go
-    // when the statement does, not when the last weak reference goes.)
     if (std::shared_ptr<TableFile> held = heldFile(t, &checked)) {
-        f = std::shared_ptr<TableFile>(held.get(), [held](TableFile*) mutable { held.reset(); });
+        t->file = std::move(held);
         if (status) *status = checked;
     } else
-        f = std::make_shared<TableFile>(t->path, t->name, LockKind::Shared);
-    t->file = f;
-    return f;
+        t->file = std::make_shared<TableFile>(t->path, t->name, LockKind::Shared);
+    return t->file;
+}
+
+void releaseFile(Table* t) {
+    if (t->cursors == 0 && !t->unsynced) t->file.reset();
 }
 
 // `opened`: the file's status when the statement took it, if it looked.
@@ -254,14 +260,19 @@ int xOpen(sqlite3_vtab* v, sqlite3_vtab_cursor** out) {
     return guarded(v, [&] {
         auto c = std::make_unique<Cursor>();
         memset(static_cast<sqlite3_vtab_cursor*>(c.get()), 0, sizeof(sqlite3_vtab_cursor));
-        c->file = acquireFile(tableOf(v), &c->opened);
+        Table* t = tableOf(v);
+        c->file = acquireFile(t, &c->opened).get();
+        ++t->cursors;
         *out = c.release();
         return SQLITE_OK;
     });
 }
 
 int xClose(sqlite3_vtab_cursor* c) {
+    Table* t = tableOf(c->pVtab);
     delete cursorOf(c);
+    --t->cursors;
+    releaseFile(t);
     return SQLITE_OK;
 }
 
@@ -323,8 +334,17 @@ void readSingle(Cursor* c, Table* t, sqlite3_value* v) {
 // The filter's rows in the order the plan took over from SQLite, within
 // the bound on the order's first column when it took one over: the part of
 // the snapshot's order that holds them.
-void inOrder(Cursor* c, const char* taken, sqlite3_value* bound) {
-    const OrderPlan plan = parseOrder(taken);
+const OrderPlan& planOf(Table* t, const char* taken) {
+    for (const auto& [text, plan] : t->plans)
+        if (std::strcmp(text.c_str(), taken) == 0) return plan;
+    constexpr size_t kPlansKept = 32;
+    if (t->plans.size() == kPlansKept) t->plans.erase(t->plans.begin());
+    t->plans.emplace_back(taken, parseOrder(taken));
+    return t->plans.back().second;
+}
+
+void inOrder(Cursor* c, Table* t, const char* taken, sqlite3_value* bound) {
+    const OrderPlan& plan = planOf(t, taken);
     const std::shared_ptr<const RowOrder> order = c->snapshot->rowsInOrder(plan.keys);
     const auto [first, last] = boundedRange(*order, plan.bound, bound);
     if (c->allRows) {
@@ -365,7 +385,7 @@ int xFilter(sqlite3_vtab_cursor* cur, int idxNum, const char* idxStr, int argc, 
             c->count = c->snapshot->rowCount();
         }
         // The bound on the order's first column comes after the lookup's value.
-        if (idxStr) inOrder(c, idxStr, argc > int(lookup) ? argv[argc - 1] : nullptr);
+        if (idxStr) inOrder(c, t, idxStr, argc > int(lookup) ? argv[argc - 1] : nullptr);
         return SQLITE_OK;
     });
 }
@@ -502,7 +522,7 @@ void noteWrite(Table* t, const TableFile& file) {
 int xUpdate(sqlite3_vtab* v, int argc, sqlite3_value** argv, sqlite3_int64* rowid) {
     Table* t = tableOf(v);
     return guarded(v, [&] {
-        std::shared_ptr<TableFile> file = acquireFile(t);
+        const std::shared_ptr<TableFile> file = acquireFile(t);
         const DbfHeader h = checkedHeader(t, *file);
         requireWritable(t, h);
         noteWrite(t, *file);
@@ -572,6 +592,7 @@ int xSync(sqlite3_vtab* v) {
 
 int xEnd(sqlite3_vtab* v) {
     tableOf(v)->unsynced.reset();
+    releaseFile(tableOf(v));
     return SQLITE_OK;
 }
 
@@ -612,6 +633,11 @@ std::optional<EDatabaseError> takeModuleError() {
     std::optional<EDatabaseError> e;
     e.swap(lastModuleError);
     return e;
+}
+
+void clearModuleErrors() {
+    if (lastFieldValueError) lastFieldValueError.reset();
+    if (lastModuleError) lastModuleError.reset();
 }
 
 void registerDbaseModule(sqlite3* db, const std::shared_ptr<TableLocks>& locks) {

@@ -21,6 +21,8 @@ std::optional<EFieldValueError> takeFieldValueError();
 // The same for any other error of the module's own (a table another
 // program holds, a damaged file): its German text says all there is.
 std::optional<EDatabaseError> takeModuleError();
+// Drops both without taking them: a statement that went on reports neither.
+void clearModuleErrors();
 // The statement that makes a table file known to the connection.
 QString createTableStatement(const QString& tableName, const QString& filePath);
 

@@ -245,7 +245,16 @@ double millisSince(Clock::time_point start) {
 // kept by the connection between rounds as the lists' are.
 class DbaseSide {
   public:
-    DbaseSide(RaceDay& day, const MainQuery& mq) : day_(day), mq_(mq), query_(day.dbf), store_(day.dbf) {}
+    DbaseSide(RaceDay& day, const MainQuery& mq) : day_(day), mq_(mq), query_(day.dbf), store_(day.dbf) {
+        // The result's columns by name, known beforehand as the lists know
+        // theirs: the native statement of the same text names them.
+        Statement probe(day.indexed->db, mq.sql());
+        for (int c = 0; c < sqlite3_column_count(probe.get()); ++c) {
+            names_ << QString::fromUtf8(sqlite3_column_name(probe.get(), c));
+            text_.push_back(isText(names_.back()));
+        }
+        fields_.reserve(size_t(names_.size()));
+    }
 
     void write(int round) {
         const Run2 run = run2Of(day_, round);
@@ -263,19 +272,22 @@ class DbaseSide {
         dbase::setSql(query_, mq_.sql());
         if (mq_.parameter) query_.ParamByName(mq_.parameter).setAsInteger(parameterValue(mq_, day_, round));
         query_.Open();
-        // Fields are looked up once per statement, as the lists do.
-        std::vector<std::pair<dbase::TField, bool>> fields;
-        for (const QString& f : query_.FieldNames()) fields.emplace_back(query_.FieldByName(f), isText(f));
+        // Fields are looked up by name once per statement, as the lists do.
+        fields_.clear();
+        for (qsizetype c = 0; c < names_.size(); ++c) fields_.emplace_back(query_.FieldByName(names_[c]), text_[c]);
         for (; !query_.Eof(); query_.Next())
-            for (const auto& [field, text] : fields) {
+            for (const auto& [field, text] : fields_) {
                 if (text)
                     benchmark::DoNotOptimize(field.AsString());
                 else
                     benchmark::DoNotOptimize(field.AsFloat());
             }
+        // In the first round only: the result has exactly the columns looked up.
+        const bool sameColumns = round > 1 || query_.FieldNames() == names_;
         query_.Close();
         const double ms = millisSince(start);
         CALLGRIND_TOGGLE_COLLECT;
+        if (!sameColumns) throw std::runtime_error("the native statement names other columns");
         return ms;
     }
 
@@ -283,6 +295,9 @@ class DbaseSide {
     RaceDay& day_;
     const MainQuery& mq_;
     dbase::TQuery query_, store_;
+    QStringList names_;
+    std::vector<bool> text_;
+    std::vector<std::pair<dbase::TField, bool>> fields_;
 };
 
 // The same on a native copy, every statement prepared once.

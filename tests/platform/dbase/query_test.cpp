@@ -179,6 +179,31 @@ TEST_F(QueryTest, OnlyLiveSingleTableResultsCanBeEdited) {
     EXPECT_THROW(plain.FieldByName("name").setAsString("x"), EDatabaseError);
 }
 
+// A query keeps its prepared statement while its text and mode stay: a
+// line changed in place, or the same text asked for live, is a new one.
+TEST_F(QueryTest, ATextChangedInPlaceOrAskedForLiveIsPreparedAnew) {
+    TQuery q(folder.db());
+    q.SQL << "select startnr from teilnehmer"
+          << "where klasse = :kl";
+    q.ParamByName("kl").setAsInteger(2);
+    q.Open();
+    EXPECT_EQ(q.FieldByName("startnr").AsInteger(), 11);
+    q.SQL[1] = "where klasse = :kl and startnr > 10 order by startnr desc";
+    q.ParamByName("kl").setAsInteger(1);
+    q.Open();  // open with another text: closed and run anew
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("startnr").AsInteger(), 13);
+    EXPECT_THROW(q.Edit(), EDatabaseError);
+    q.Close();
+    q.RequestLive = true;
+    q.Open();
+    q.Edit();
+    q.FieldByName("startnr").setAsInteger(14);
+    q.Post();
+    q.Close();
+    EXPECT_EQ(column("select startnr from teilnehmer where pnmr = 99", "startnr"), "14");
+}
+
 TEST_F(QueryTest, ChangesOfOtherProgramsAreSeenByTheNextStatement) {
     EXPECT_EQ(column("select gesamt from teilnehmer where startnr = 10", "gesamt"), "60");
     dbtest::python(folder.path(), R"(
@@ -314,4 +339,31 @@ TEST(TextOrder, NamesSortTheGermanWayAndOnlyIdenticalTextsAreEqual) {
     EXPECT_EQ(dbtest::column(folder.db(), "select pnmr from fahrer where name = 'Weiss'", "pnmr"), "9");
     EXPECT_EQ(dbtest::column(folder.db(), "select pnmr from fahrer where name = 'weiss'", "pnmr"), "");
     EXPECT_EQ(dbtest::column(folder.db(), "select count(distinct name) as n from fahrer", "n"), "12");
+}
+
+// A statement that fails leaves the table to the next statement's look at
+// the path: a file another program renamed over the table meanwhile is
+// what the next statement reads (a failing insert has no cursor on the
+// table, a failing update has one).
+TEST_F(QueryTest, AfterAFailedWriteTheNextStatementReadsAFileRenamedOverTheTable) {
+    EXPECT_EQ(column("select name from fahrer where pnmr = 2", "name"), "Beta");
+    const QStringList failing = {"insert into fahrer (pnmr, name) values (123456, 'X')",
+                                 "update fahrer set pnmr = 123456 where pnmr = 2"};
+    for (const QString& sql : failing) {
+        EXPECT_THROW(exec(sql), EDatabaseError) << sql.toStdString();
+        dbtest::python(folder.path(), QString(R"(
+import os, shutil
+shutil.copy('fahrer.DBF', 'neu.dbf')
+t = dbf.Table('neu.dbf')
+t.open(dbf.READ_WRITE)
+for r in t:
+    if r.pnmr == 2:
+        dbf.write(r, name='%1')
+t.close()
+os.replace('neu.dbf', 'fahrer.DBF')
+)")
+                                          .arg(sql.section(' ', 0, 0)));
+        EXPECT_EQ(column("select name from fahrer where pnmr = 2", "name"), sql.section(' ', 0, 0))
+            << sql.toStdString();
+    }
 }
