@@ -6,8 +6,12 @@
 #include "windows/infoscreen/infoscreen.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -107,23 +111,50 @@ TEST_F(HeuerCp520Input, TheLineFeedAfterAFinishLeavesTheInfoScreenShowingTheFini
 }
 
 // A line and its line feed reach the program in one call: the line feed
-// alone, a character later, cost the main thread nearly as much as the line.
+// alone, once the program had taken the line, cost the main thread nearly as
+// much as the line.
+// A line feed that comes later than the pause ending a run of bytes (the
+// writer held up on a busy machine) is rightly reported on its own: such a
+// try proves nothing and is sent again.
 TEST_F(HeuerCp520Input, LineAndItsLineFeedAreHandledInOneCall) {
+    using Clock = std::chrono::steady_clock;
     int calls = 0;
     const auto handler = form.ComPort1->OnRxChar;
     form.ComPort1->OnRxChar = [&](QObject* sender, int count) {
         ++calls;
         handler(sender, count);
     };
-    for (int line = 1; line <= 2; ++line) {
-        device.send("T0001 001 00 000    1:23.45\r\n");
-        ASSERT_TRUE(settle([&] { return receivedCount(line); }));
-        // A line feed reported on its own would come after the pause that
-        // ends a run of bytes.
-        QTest::qWait(20);
-        EXPECT_EQ(calls, line);
-        EXPECT_EQ(form.ComPort1->InputCount(), 0);
+    const std::chrono::microseconds character = device.characterTime();
+    int proving = 0;
+    for (int attempt = 0; attempt < 10 && proving < 2; ++attempt) {
+        const int callsBefore = calls;
+        const int listed = form.ListBox5->count();
+        Clock::duration gap{};
+        std::thread writer([&] {
+            device.pty().write("T0001 001 00 000    1:23.45\r");
+            const Clock::time_point returnWritten = Clock::now();
+            // Later than the program takes the line, sooner than the pause.
+            std::this_thread::sleep_for(2 * character);
+            device.pty().write("\n");
+            gap = Clock::now() - returnWritten;
+        });
+        // The event loop waits for the port's report, as the program's does
+        // (settle looks only every ten milliseconds).
+        QTimer wake;
+        wake.start(5);
+        const QDeadlineTimer deadline(2000);
+        while (!receivedCount(listed + 1) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const bool arrived = receivedCount(listed + 1);
+        writer.join();
+        ASSERT_TRUE(arrived);
+        ASSERT_TRUE(settle([&] { return form.ComPort1->InputCount() == 0; }));
+        QTest::qWait(int(3 * character.count() / 1000) + 20);
+        if (gap > 3 * character - std::chrono::microseconds(300)) continue;
+        EXPECT_EQ(calls - callsBefore, 1) << "try " << attempt;
+        ++proving;
     }
+    EXPECT_EQ(proving, 2);
     EXPECT_TRUE(pub_empfangspuffer.isEmpty());
 }
 
