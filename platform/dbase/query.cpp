@@ -73,6 +73,12 @@ struct TQuery::Impl {
                std::equal(sql.begin(), sql.end(), preparedSql.begin(), preparedSql.end());
     }
     void ensurePrepared(const QStringList& sql, bool live);
+    // The prepared statement goes back to the connection's idle statements.
+    void keepPrepared() {
+        if (!stmt || stmt.db() != db.handle()) return;
+        stmt.reset();  // no read left open by a fetch that stopped half-way
+        db.statementCache().keep(preparedKey, {std::move(stmt), liveTable, std::move(described)});
+    }
     Statement prepareWithRefresh(const QString& text);
     void bindParams();
     void readColumns();
@@ -122,8 +128,7 @@ void TQuery::Impl::ensurePrepared(const QStringList& sql, bool live) {
         preparedLive = live;
         return;
     }
-    if (stmt && stmt.db() == db.handle())
-        db.statementCache().keep(preparedKey, {std::move(stmt), liveTable, std::move(described)});
+    keepPrepared();
     described.reset();
     columns.clear();
     Statement prepared;
@@ -374,6 +379,10 @@ TDatabase& TQuery::database() const { return d->db; }
 TQuery::~TQuery() {
     try {
         Close();
+        // A query made for one look-up leaves its statement for the next
+        // query of the same text: preparing it again costs far more than
+        // running it.
+        d->keepPrepared();
     } catch (const EDatabaseError& e) {
         qWarning("%s", qPrintable(e.message()));  // a destructor cannot raise; the edit is lost
     }

@@ -76,7 +76,7 @@ class StatementCache {
     void clear() { entries_.clear(); }
 
   private:
-    static constexpr size_t kMaxEntries = 32;
+    static constexpr size_t kMaxEntries = 64;
     std::list<std::pair<QString, Entry>> entries_;  // most recently kept first
 };
 
