@@ -3,6 +3,7 @@
 #include "dbasetestutil.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QFile>
@@ -366,4 +367,38 @@ os.replace('neu.dbf', 'fahrer.DBF')
         EXPECT_EQ(column("select name from fahrer where pnmr = 2", "name"), sql.section(' ', 0, 0))
             << sql.toStdString();
     }
+}
+
+// A query that goes leaves its prepared statement to the next query of the
+// same text, which then knows nothing of the first one's parameters or rows.
+TEST_F(QueryTest, AQueryGoneLeavesItsStatementToTheNextOfTheSameText) {
+    const QString sql = "select startnr from teilnehmer where klasse = :kl order by startnr";
+    const auto statements = [&] {
+        int n = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(folder.db().handle(), nullptr); s;
+             s = sqlite3_next_stmt(folder.db().handle(), s))
+            ++n;
+        return n;
+    };
+    {
+        TQuery first(folder.db());
+        first.SQL << sql;
+        first.ParamByName("kl").setAsInteger(1);
+        first.Open();
+        first.Next();  // left half-read
+    }
+    const int prepared = statements();
+    TQuery next(folder.db());
+    next.SQL << sql;
+    EXPECT_THROW(next.Open(), EDatabaseError);  // its parameter is not set
+    next.ParamByName("kl").setAsInteger(2);
+    next.Open();
+    EXPECT_EQ(next.RecordCount(), 1);
+    EXPECT_EQ(next.FieldByName("startnr").AsInteger(), 11);
+    EXPECT_EQ(statements(), prepared);
+    // The table can be written while the statement waits for its next query.
+    next.Close();
+    exec("update teilnehmer set klasse = 2 where startnr = 13");
+    next.Open();
+    EXPECT_EQ(next.RecordCount(), 2);
 }
