@@ -45,6 +45,11 @@ struct Table : sqlite3_vtab {
     // The orders the plans took over, as read from their text: the lists
     // run the same few plans after every store.
     std::vector<std::pair<std::string, OrderPlan>> plans;
+    // The header as a single-record read or a write last found it, and its
+    // bytes: after a store the lists read a record or two, and parsing the
+    // header for each cost more than the read.
+    QByteArray lastHeaderBytes;
+    DbfHeader lastHeader;
 };
 
 struct Cursor : sqlite3_vtab_cursor {
@@ -313,15 +318,14 @@ bool lookupKey(const DbfField& f, sqlite3_value* v, std::string* key) {
     return true;
 }
 
+DbfHeader checkedHeader(Table* t, const TableFile& file);
+
 void readSingle(Cursor* c, Table* t, sqlite3_value* v) {
     c->count = 0;
     if (sqlite3_value_numeric_type(v) != SQLITE_INTEGER) return;
     sqlite3_int64 recno = sqlite3_value_int64(v);
     if (recno < 1 || recno > 0xFFFFFFFFLL) return;
-    DbfHeader h = c->file->readHeader();
-    if (!h.sameLayout(t->header))
-        throw EDatabaseError(
-            QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.").arg(t->name));
+    const DbfHeader h = checkedHeader(t, *c->file);
     QByteArray rec = c->file->readRecord(h, std::uint32_t(recno));
     if (rec.isEmpty() || rec[0] == layout::kDeleted) return;
     c->single = decodeRecord(h, rec.constData(), c->file->memo());
@@ -491,12 +495,19 @@ QByteArray buildRecord(const Table* t, const DbfHeader& h, QByteArray record, sq
     return record;
 }
 
+// The file's header as it is now, refused when its layout is no longer the
+// one the table was connected with.
 DbfHeader checkedHeader(Table* t, const TableFile& file) {
-    DbfHeader h = file.readHeader();
-    if (!h.sameLayout(t->header))
+    QByteArray bytes = file.readHeaderBytes();
+    if (bytes.isEmpty() || bytes != t->lastHeaderBytes) {
+        t->lastHeaderBytes.clear();
+        t->lastHeader = parseHeader(bytes, file.table());
+        t->lastHeaderBytes = std::move(bytes);
+    }
+    if (!t->lastHeader.sameLayout(t->header))
         throw EDatabaseError(
             QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.").arg(t->name));
-    return h;
+    return t->lastHeader;
 }
 
 QByteArray existingRecord(Table* t, const TableFile& file, const DbfHeader& h, sqlite3_int64 recno) {

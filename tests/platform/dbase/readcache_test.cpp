@@ -159,6 +159,29 @@ TEST_F(ReadCacheTest, AnotherProgramsChangeOfOneRecordAndItsAppendAreSeenAtOnce)
     EXPECT_EQ(column("select name from teilnehmer order by startnr", "name"), "Alpha|Zeta|Gamma|Eta");
 }
 
+// A record read by its number, as the lists read again what a store
+// changed, follows another program's append, and a table whose layout
+// another program changed is refused rather than read shifted.
+TEST_F(ReadCacheTest, ARecordReadByItsNumberFollowsTheFileAndRefusesAnotherLayout) {
+    const auto byRecord = [&](int recno) {
+        return column(QString("select name from teilnehmer where _rowid_ = %1").arg(recno), "name");
+    };
+    EXPECT_EQ(byRecord(2), "Beta");
+    dbtest::python(folder.path(),
+                   "t = dbf.Table('teilnehmer.dbf', codepage='cp1252')\nt.open(dbf.READ_WRITE)\n"
+                   "t.append((5, 13, 'Eta', 0, None, None))\nt.close()\n");
+    EXPECT_EQ(byRecord(4), "Eta");
+    exec("update teilnehmer set name = 'Theta' where _rowid_ = 4");
+    EXPECT_EQ(byRecord(4), "Theta");
+    EXPECT_EQ(fromFile(), "10 Alpha|11 Beta|12 Gamma|13 Theta");
+    dbtest::python(folder.path(),
+                   "import os\nt = dbf.Table('neu.dbf', 'pnmr N(5,0); startnr N(4,0); name C(30)', codepage='cp1252')\n"
+                   "t.open(dbf.READ_WRITE)\nt.append((1, 10, 'Alpha'))\nt.close()\n"
+                   "os.replace('neu.dbf', 'teilnehmer.dbf')\n");
+    EXPECT_THROW(byRecord(1), dbase::EDatabaseError);
+    EXPECT_THROW(exec("update teilnehmer set name = 'Iota' where _rowid_ = 1"), dbase::EDatabaseError);
+}
+
 // Another program that writes a new file and renames it over the table:
 // the next statements read and write the new file.
 TEST_F(ReadCacheTest, ATableAnotherProgramRenamedANewFileOverIsReadAndWritten) {
