@@ -273,8 +273,9 @@ void ListBox::setScrollRanges() {
     else
         across->setRange(0, contents.width() - view.width());
     if (verticalScrollMode() == ScrollPerItem) {
-        // A step a line; a page is the lines that fit wholly.
-        const int page = contents.height() <= view.height() ? n : n > 1 ? view.height() / row.height() : 0;
+        // A step a line; a page is the lines that fit wholly, or one more
+        // than the lines of a list that fits.
+        const int page = contents.height() <= view.height() ? n + 1 : n > 1 ? view.height() / row.height() : 0;
         down->setSingleStep(1);
         down->setPageStep(page);
         down->setRange(0, n - page);
@@ -462,6 +463,14 @@ int ListBox::followLineSizes() {
 }
 
 void ListBox::linesMoved(int row, int by) {
+    // Into an empty list (a time arrives while none waits) no line moves:
+    // only the new lines are drawn, on the background that was shown.
+    if (by > 0 && count() == by) {
+        rowSize_.reset();
+        updateGeometries();
+        updateRows(0, count() - 1);
+        return;
+    }
     const int height = followLineSizes();
     if (height <= 0) return;
     const int top = std::max(0, row * height - verticalOffset());
