@@ -102,10 +102,18 @@ void ListBox::setItemIndex(int index) {
         return;
     }
     const QModelIndex line = lines_->index(index);
-    selectionModel()->setCurrentIndex(line,
-                                      multi ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+    // A time arriving while others wait chooses the oldest again: a line
+    // chosen already alone changes nothing and is not chosen anew.
+    if (line != currentIndex() || (!multi && !chosenAlone(line)))
+        selectionModel()->setCurrentIndex(line,
+                                          multi ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
     // A hidden list (the event log growing all day) scrolls once, when it is shown.
     if (isVisible()) scrollTo(line);
+}
+
+bool ListBox::chosenAlone(const QModelIndex& line) const {
+    const QItemSelection chosen = selectionModel()->selection();
+    return chosen.size() == 1 && chosen.first().topLeft() == line && chosen.first().bottomRight() == line;
 }
 
 QRect ListBox::lineRect(int index) const { return visualRect(lines_->index(index)); }

@@ -96,6 +96,25 @@ void ListScrollBar::sliderChange(SliderChange change) {
     QScrollBar::sliderChange(change);
 }
 
+QSize ListScrollBar::sizeHint() const {
+    if (!sizeHint_ || sizeHintStyle_ != style()) {
+        sizeHint_ = QScrollBar::sizeHint();
+        sizeHintStyle_ = style();
+    }
+    return *sizeHint_;
+}
+
+bool ListScrollBar::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::Polish:
+        case QEvent::ScreenChangeInternal: sizeHint_.reset(); break;
+        default: break;
+    }
+    return QScrollBar::event(event);
+}
+
 void ListScrollBar::paintEvent(QPaintEvent* event) {
     // Under the mouse or held, the bar shows which part is hovered or
     // pressed: drawn as a scroll bar draws itself.

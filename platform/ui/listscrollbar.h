@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <optional>
 #include <vector>
 
 namespace ui::detail {
@@ -18,6 +19,11 @@ namespace ui::detail {
 class ListScrollBar : public QScrollBar {
   public:
     ListScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+    // The list asks for it at every line it takes; it follows the style and
+    // the font alone and is worked out again only when they change.
+    QSize sizeHint() const override;
+    bool event(QEvent* event) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +46,8 @@ class ListScrollBar : public QScrollBar {
     bool drawnAsItself() const;
     std::vector<Drawn> kept_;  // the most recently shown first
     bool showsKept_ = false;   // the bar last drew the first kept state
+    mutable std::optional<QSize> sizeHint_;
+    mutable const QStyle* sizeHintStyle_ = nullptr;  // the style it was worked out for
 };
 
 }  // namespace ui::detail

@@ -596,6 +596,33 @@ TEST_F(BesideAQtListView, AFirstLineIntoAnEmptyListDrawsOnlyItself) {
     expectSame("a line put in at the top of the scrolled list");
 }
 
+// A style whose scroll bars are wider.
+class WideScrollBars : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_ScrollBarExtent ? 2 * value : value;
+    }
+};
+
+// The scroll bar's size is worked out once, and again for another style.
+TEST_F(BesideAQtListView, AScrollBarTakesTheWidthOfItsStyle) {
+    add(lines(60));
+    expectSame("lines added");
+    WideScrollBars wide;
+    for (QAbstractItemView* list : lists()) {
+        list->verticalScrollBar()->setStyle(&wide);
+        list->horizontalScrollBar()->setStyle(&wide);
+    }
+    add({"Eine sehr lange letzte Zeile, viel breiter als die Liste, die am Rand abgeschnitten wird"});
+    expectSame("wider scroll bars");
+    EXPECT_EQ(box->verticalScrollBar()->width(), reference->verticalScrollBar()->width());
+    for (QAbstractItemView* list : lists()) {
+        list->verticalScrollBar()->setStyle(nullptr);
+        list->horizontalScrollBar()->setStyle(nullptr);
+    }
+}
+
 TEST_F(BesideAQtListView, PointsAndKeysReachTheSameLines) {
     add(lines(60));
     select(0);
