@@ -102,10 +102,18 @@ void ListBox::setItemIndex(int index) {
         return;
     }
     const QModelIndex line = lines_->index(index);
-    selectionModel()->setCurrentIndex(line,
-                                      multi ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+    // A time arriving while others wait chooses the oldest again: a line
+    // chosen already alone changes nothing and is not chosen anew.
+    if (line != currentIndex() || (!multi && !chosenAlone(line)))
+        selectionModel()->setCurrentIndex(line,
+                                          multi ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
     // A hidden list (the event log growing all day) scrolls once, when it is shown.
     if (isVisible()) scrollTo(line);
+}
+
+bool ListBox::chosenAlone(const QModelIndex& line) const {
+    const QItemSelection chosen = selectionModel()->selection();
+    return chosen.size() == 1 && chosen.first().topLeft() == line && chosen.first().bottomRight() == line;
 }
 
 QRect ListBox::lineRect(int index) const { return visualRect(lines_->index(index)); }
@@ -273,8 +281,9 @@ void ListBox::setScrollRanges() {
     else
         across->setRange(0, contents.width() - view.width());
     if (verticalScrollMode() == ScrollPerItem) {
-        // A step a line; a page is the lines that fit wholly.
-        const int page = contents.height() <= view.height() ? n : n > 1 ? view.height() / row.height() : 0;
+        // A step a line; a page is the lines that fit wholly, or one more
+        // than the lines of a list that fits.
+        const int page = contents.height() <= view.height() ? n + 1 : n > 1 ? view.height() / row.height() : 0;
         down->setSingleStep(1);
         down->setPageStep(page);
         down->setRange(0, n - page);
@@ -462,6 +471,14 @@ int ListBox::followLineSizes() {
 }
 
 void ListBox::linesMoved(int row, int by) {
+    // Into an empty list (a time arrives while none waits) no line moves:
+    // only the new lines are drawn, on the background that was shown.
+    if (by > 0 && count() == by) {
+        rowSize_.reset();
+        updateGeometries();
+        updateRows(0, count() - 1);
+        return;
+    }
     const int height = followLineSizes();
     if (height <= 0) return;
     const int top = std::max(0, row * height - verticalOffset());

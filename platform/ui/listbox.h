@@ -128,6 +128,8 @@ class ListBox : public QListView, public FocusEvents, public KeyEvents, public M
     friend class ListItems;
     friend class TabbedDelegate;
     void fireClick();
+    // Whether the line is selected and no other one is.
+    bool chosenAlone(const QModelIndex& line) const;
     // The lines as the font and the tab stops lay them out.
     detail::TabbedLines& layouts() const;
     // The size of every line, that of the last one; empty without lines.

@@ -44,12 +44,23 @@ bool everyPixelOpaque(const QImage& image) {
 
 }  // namespace
 
+bool ListScrollBar::looksAs(const Drawn& drawn, const QStyleOptionSlider& state, const QRect& slider) const {
+    return drawn.style == style() && drawn.pixelRatio == devicePixelRatio() &&
+           looksTheSame(drawn.state, drawn.slider, state, slider);
+}
+
+QStyleOptionSlider ListScrollBar::currentState() const {
+    QStyleOptionSlider state;
+    initStyleOption(&state);
+    state.subControls = QStyle::SC_All;
+    return state;
+}
+
 const ListScrollBar::Drawn& ListScrollBar::drawn(const QStyleOptionSlider& state) {
     const qreal ratio = devicePixelRatio();
-    const QRect slider = style()->subControlRect(QStyle::CC_ScrollBar, &state, QStyle::SC_ScrollBarSlider, this);
-    const auto known = std::find_if(kept_.begin(), kept_.end(), [&](const Drawn& d) {
-        return d.style == style() && d.pixelRatio == ratio && looksTheSame(d.state, d.slider, state, slider);
-    });
+    const QRect slider = sliderRect(state);
+    const auto known =
+        std::find_if(kept_.begin(), kept_.end(), [&](const Drawn& d) { return looksAs(d, state, slider); });
     if (known != kept_.end()) {
         std::rotate(kept_.begin(), known, known + 1);
         return kept_.front();
@@ -68,17 +79,52 @@ const ListScrollBar::Drawn& ListScrollBar::drawn(const QStyleOptionSlider& state
     return kept_.front();
 }
 
+QRect ListScrollBar::sliderRect(const QStyleOptionSlider& state) const {
+    return style()->subControlRect(QStyle::CC_ScrollBar, &state, QStyle::SC_ScrollBarSlider, this);
+}
+
+bool ListScrollBar::drawnAsItself() const { return underMouse() || isSliderDown(); }
+
+// The numbers behind the slider change, but the bar looks as shown: it is
+// not drawn again.
+void ListScrollBar::sliderChange(SliderChange change) {
+    if (showsKept_ && !kept_.empty() && isVisible() && !drawnAsItself() &&
+        !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
+        const QStyleOptionSlider state = currentState();
+        if (looksAs(kept_.front(), state, sliderRect(state))) return;
+    }
+    QScrollBar::sliderChange(change);
+}
+
+QSize ListScrollBar::sizeHint() const {
+    if (!sizeHint_ || sizeHintStyle_ != style()) {
+        sizeHint_ = QScrollBar::sizeHint();
+        sizeHintStyle_ = style();
+    }
+    return *sizeHint_;
+}
+
+bool ListScrollBar::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::Polish:
+        case QEvent::ScreenChangeInternal: sizeHint_.reset(); break;
+        default: break;
+    }
+    return QScrollBar::event(event);
+}
+
 void ListScrollBar::paintEvent(QPaintEvent* event) {
     // Under the mouse or held, the bar shows which part is hovered or
     // pressed: drawn as a scroll bar draws itself.
-    if (underMouse() || isSliderDown()) {
+    showsKept_ = !drawnAsItself();
+    if (!showsKept_) {
         setAttribute(Qt::WA_OpaquePaintEvent, false);
         QScrollBar::paintEvent(event);
         return;
     }
-    QStyleOptionSlider state;
-    initStyleOption(&state);
-    state.subControls = QStyle::SC_All;
+    const QStyleOptionSlider state = currentState();
     if (state.rect.isEmpty()) return;
     const Drawn& shown = drawn(state);
     // An opaque bar hides its parents: they need not be drawn beneath it.

@@ -4,13 +4,14 @@
 // the same few states over and over: the bar keeps the last few of them as
 // drawn and shows a kept one again instead of drawing it anew; a state that
 // differs only in numbers the slider does not show (a line more far below)
-// is one of them. Where the
+// is one of them, and a change to such a state is not drawn at all. Where the
 // style draws the bar opaque everywhere, what lies beneath it is not drawn
 // first either.
 
 #include <QImage>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <optional>
 #include <vector>
 
 namespace ui::detail {
@@ -19,8 +20,14 @@ class ListScrollBar : public QScrollBar {
   public:
     ListScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
 
+    // The list asks for it at every line it takes; it follows the style and
+    // the font alone and is worked out again only when they change.
+    QSize sizeHint() const override;
+    bool event(QEvent* event) override;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void sliderChange(SliderChange change) override;
 
   private:
     struct Drawn {
@@ -32,7 +39,15 @@ class ListScrollBar : public QScrollBar {
         bool opaque = false;
     };
     const Drawn& drawn(const QStyleOptionSlider& state);
+    QStyleOptionSlider currentState() const;
+    QRect sliderRect(const QStyleOptionSlider& state) const;
+    bool looksAs(const Drawn& drawn, const QStyleOptionSlider& state, const QRect& slider) const;
+    // Under the mouse or held, the bar is drawn as a scroll bar draws itself.
+    bool drawnAsItself() const;
     std::vector<Drawn> kept_;  // the most recently shown first
+    bool showsKept_ = false;   // the bar last drew the first kept state
+    mutable std::optional<QSize> sizeHint_;
+    mutable const QStyle* sizeHintStyle_ = nullptr;  // the style it was worked out for
 };
 
 }  // namespace ui::detail

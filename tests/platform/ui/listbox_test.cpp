@@ -546,12 +546,81 @@ TEST_F(BesideAQtListView, AScrollBarWhoseSliderStaysIsNotDrawnAgain) {
         expectSame("a line more below");
     }
     EXPECT_EQ(draws.count, 0);
+    {
+        PaintedRegion barPainted(box->verticalScrollBar());
+        add({"dazu\t4"});
+        QTest::qWait(20);
+        EXPECT_TRUE(barPainted.region.isEmpty()) << "a bar that looks the same is not drawn";
+        box->verticalScrollBar()->removeEventFilter(&barPainted);
+    }
+    expectSame("a line more below, the bar not drawn");
     const int last = box->verticalScrollBar()->maximum();
     for (int value : {1, 2, 3, 5, 8, 13, 50, 200, last - 2, last - 1, last, 0}) {
         for (QAbstractItemView* list : lists()) list->verticalScrollBar()->setValue(value);
         expectSame(QString("scrolled to %1").arg(value).toUtf8().constData());
     }
     EXPECT_GT(draws.count, 0);
+}
+
+// A time arrives while none waits: only its line is drawn, and what the
+// screen shows is what Qt's list shows, also for a first line wider than
+// the list, for the line that brings the scroll bar and for a line put in
+// at the top of a scrolled list.
+TEST_F(BesideAQtListView, AFirstLineIntoAnEmptyListDrawsOnlyItself) {
+    expectSame("empty");
+    {
+        PaintedRegion painted(box->viewport());
+        add({"01:23,45"});
+        select(0);
+        QTest::qWait(20);
+        EXPECT_EQ(painted.region, QRegion(box->lineRect(0)));
+        box->viewport()->removeEventFilter(&painted);
+    }
+    expectSame("a first line");
+    remove(0);
+    expectSame("emptied again");
+    add({"Eine sehr lange erste Zeile, viel breiter als die Liste, die am Rand abgeschnitten wird"});
+    expectSame("a first line wider than the list");
+    remove(0);
+    expectSame("emptied after the wide line");
+    for (const QString& line : lines(14)) {
+        add({line});
+        select(0);
+        expectSame(QString("line %1 of a filling list").arg(box->Items().count()).toUtf8().constData());
+    }
+    ASSERT_TRUE(box->verticalScrollBar()->isVisible());
+    for (QAbstractItemView* list : lists()) list->verticalScrollBar()->setValue(3);
+    expectSame("scrolled down");
+    box->Items().insert(0, "oben\t1");
+    reference->insertItem(0, "oben\t1");
+    expectSame("a line put in at the top of the scrolled list");
+}
+
+// A style whose scroll bars are wider.
+class WideScrollBars : public QProxyStyle {
+  public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_ScrollBarExtent ? 2 * value : value;
+    }
+};
+
+// The scroll bar's size is worked out once, and again for another style.
+TEST_F(BesideAQtListView, AScrollBarTakesTheWidthOfItsStyle) {
+    add(lines(60));
+    expectSame("lines added");
+    WideScrollBars wide;
+    for (QAbstractItemView* list : lists()) {
+        list->verticalScrollBar()->setStyle(&wide);
+        list->horizontalScrollBar()->setStyle(&wide);
+    }
+    add({"Eine sehr lange letzte Zeile, viel breiter als die Liste, die am Rand abgeschnitten wird"});
+    expectSame("wider scroll bars");
+    EXPECT_EQ(box->verticalScrollBar()->width(), reference->verticalScrollBar()->width());
+    for (QAbstractItemView* list : lists()) {
+        list->verticalScrollBar()->setStyle(nullptr);
+        list->horizontalScrollBar()->setStyle(nullptr);
+    }
 }
 
 TEST_F(BesideAQtListView, PointsAndKeysReachTheSameLines) {
