@@ -1,6 +1,6 @@
 #pragma once
-// The interim standings after run 1 of a class, as forEachInterimRow gives
-// them, kept from one read to the next (see ClassRowsReader).
+// The interim standings after run 1 of a class, as interimSql gives them,
+// kept from one read to the next (see ClassRowsReader).
 
 #include "core/lists/classrowsreader.h"
 #include "core/lists/querycolumns.h"

@@ -148,21 +148,6 @@ void forEachStandingsRow(dbase::TQuery& query, StandingsView view, int klasse,
     query.Close();
 }
 
-void forEachInterimRow(dbase::TQuery& query, int klasse, const std::function<void(const InterimRow&)>& take) {
-    openForClass(query, interimSql(), klasse);
-    const InterimColumns columns(query);
-    for (; !query.Eof(); query.Next()) take(columns.read());
-    query.Close();
-}
-
-void forEachStillToDriveRow(dbase::TQuery& query, int klasse,
-                            const std::function<void(const std::optional<StillToDriveRow>&)>& take) {
-    openForClass(query, stillToDriveSql(), klasse);
-    const StillToDriveColumns columns(query);
-    for (; !query.Eof(); query.Next()) take(columns.read());
-    query.Close();
-}
-
 FastestRun fastestRun(dbase::TQuery& query, const QString& field) {
     open(query, fastestRunSql(field));
     FastestRun best;

@@ -30,7 +30,11 @@ QString standingsSql(StandingsView view);
 // The other statements of the lists, as they run (the benchmarks and the
 // statement tests take them from here).
 QString rankingSql();
+// The class by run 1, participants with a driver row only (read through
+// InterimReader).
 QString interimSql();
+// The participants of the class without a total, by start number (read
+// through StillToDriveReader).
 QString stillToDriveSql();
 // Run 1 or run 2 by its field, "lauf_1" or "lauf_2".
 QString fastestRunSql(const QString& field);
@@ -59,14 +63,6 @@ struct InterimRow {
     double zeit1 = 0, straf1 = 0;
     bool operator==(const InterimRow&) const = default;
 };
-// The class by run 1, participants with a driver row only.
-void forEachInterimRow(dbase::TQuery& query, int klasse, const std::function<void(const InterimRow&)>& take);
-
-// The participants of the class without a total, by start number; nothing
-// for a row whose fields could not be read (the list goes on).
-void forEachStillToDriveRow(dbase::TQuery& query, int klasse,
-                            const std::function<void(const std::optional<StillToDriveRow>&)>& take);
-
 // The smallest result of one run field ("lauf_1", "lauf_2") over all
 // classes with its holder (start number, three blanks, name); nothing when
 // nobody has one.

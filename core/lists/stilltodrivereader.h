@@ -1,6 +1,6 @@
 #pragma once
-// The still-to-drive list of a class, as forEachStillToDriveRow gives it,
-// kept from one read to the next (see ClassRowsReader): a store takes one
+// The still-to-drive list of a class, as stillToDriveSql gives it, kept
+// from one read to the next (see ClassRowsReader): a store takes one
 // participant out of it.
 
 #include "core/lists/classrowsreader.h"

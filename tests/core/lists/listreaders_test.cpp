@@ -228,23 +228,19 @@ QString interimText(const lists::InterimRow& r) {
         '|');
 }
 
-// A class list through the reader, or as the statement gives it without one.
+// A class list through the reader, or as the statement gives it without one:
+// a new reader has kept nothing and reads it in full.
 template <class Reader, class Row>
-QStringList classRows(dbase::TDatabase& db, int klasse, Reader* reader,
-                      void (*statement)(dbase::TQuery&, int, const std::function<void(const Row&)>&),
-                      QString (*text)(const Row&)) {
+QStringList classRows(dbase::TDatabase& db, int klasse, Reader* reader, QString (*text)(const Row&)) {
     dbase::TQuery q(db);
     QStringList rows;
-    const auto take = [&](const Row& r) { rows << text(r); };
-    if (reader)
-        reader->forEach(q, klasse, take);
-    else
-        statement(q, klasse, take);
+    Reader fresh;
+    (reader ? reader : &fresh)->forEach(q, klasse, [&](const Row& r) { rows << text(r); });
     return rows;
 }
 
 QStringList interimRows(dbase::TDatabase& db, int klasse, lists::InterimReader* reader = nullptr) {
-    return classRows(db, klasse, reader, lists::forEachInterimRow, interimText);
+    return classRows(db, klasse, reader, interimText);
 }
 
 // After each change of a random day the reader hands over what the
@@ -310,7 +306,7 @@ QString stillToDriveText(const std::optional<lists::StillToDriveRow>& r) {
 }
 
 QStringList stillToDriveRows(dbase::TDatabase& db, int klasse, lists::StillToDriveReader* reader) {
-    return classRows(db, klasse, reader, lists::forEachStillToDriveRow, stillToDriveText);
+    return classRows(db, klasse, reader, stillToDriveText);
 }
 
 TEST(StillToDriveReader, KeepsWhatTheStatementGivesOverARandomDay) {

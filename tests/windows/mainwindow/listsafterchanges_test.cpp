@@ -5,8 +5,10 @@
 // change is made through its menu entry or dialog, then the lists are read.
 #include "core/correction/correctionfields.h"
 #include "core/data/mainstate.h"
+#include "core/lists/interimreader.h"
 #include "core/lists/listqueries.h"
 #include "core/lists/rankingline.h"
+#include "core/lists/stilltodrivereader.h"
 #include "tests/support/mainfixture.h"
 #include "windows/forms/forms.h"
 #include "windows/infoscreen/infoscreen.h"
@@ -177,17 +179,18 @@ TEST_F(ListsAfterChanges, InterimStandingsStayAndAreReadAnew) {
     EXPECT_EQ(form.ListBox4->Items().all(), QStringList{"\t1\t2\tBrandt Carla\tMSC 1\t2:05,00"});
 }
 
-// The class lists as a fill from nothing builds them from the table.
+// The class lists as a fill from nothing builds them from the table: a new
+// reader has kept nothing and reads them in full.
 QStringList freshInterimLines(TForm1& form, int klasse) {
     QStringList lines;
-    lists::forEachInterimRow(*form.Query1, klasse, [&](const lists::InterimRow& r) {
+    lists::InterimReader().forEach(*form.Query1, klasse, [&](const lists::InterimRow& r) {
         lines << lists::interimLine(int(lines.size()) + 1, r.startnr, r.name, r.zeit1, r.straf1);
     });
     return lines;
 }
 QStringList freshStillToDriveLines(TForm1& form, int klasse) {
     QStringList lines;
-    lists::forEachStillToDriveRow(*form.Query1, klasse, [&](const std::optional<lists::StillToDriveRow>& r) {
+    lists::StillToDriveReader().forEach(*form.Query1, klasse, [&](const std::optional<lists::StillToDriveRow>& r) {
         if (r) lines << lists::stillToDriveLine(*r);
     });
     return lines;
