@@ -90,6 +90,8 @@ class Snapshot {
     bool stillCurrent(const TableFile& file, const struct stat& now) const;
 
     const DbfHeader& header() const { return *header_; }
+    // The header's bytes as the snapshot read them.
+    const QByteArray& headerBytes() const { return head_; }
     // Changes whenever the records a snapshot holds differ from the
     // previous snapshot's: the same number for the same contents.
     std::uint64_t generation() const { return generation_; }

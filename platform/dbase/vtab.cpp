@@ -45,11 +45,6 @@ struct Table : sqlite3_vtab {
     // The orders the plans took over, as read from their text: the lists
     // run the same few plans after every store.
     std::vector<std::pair<std::string, OrderPlan>> plans;
-    // The header as a single-record read or a write last found it, and its
-    // bytes: after a store the lists read a record or two, and parsing the
-    // header for each cost more than the read.
-    QByteArray lastHeaderBytes;
-    DbfHeader lastHeader;
 };
 
 struct Cursor : sqlite3_vtab_cursor {
@@ -496,18 +491,16 @@ QByteArray buildRecord(const Table* t, const DbfHeader& h, QByteArray record, sq
 }
 
 // The file's header as it is now, refused when its layout is no longer the
-// one the table was connected with.
+// one the table was connected with. Mostly it is the header the table's
+// snapshot was read with, parsed there: after a store the lists read a
+// record or two, and parsing the header for each cost more than the read.
 DbfHeader checkedHeader(Table* t, const TableFile& file) {
-    QByteArray bytes = file.readHeaderBytes();
-    if (bytes.isEmpty() || bytes != t->lastHeaderBytes) {
-        t->lastHeaderBytes.clear();
-        t->lastHeader = parseHeader(bytes, file.table());
-        t->lastHeaderBytes = std::move(bytes);
-    }
-    if (!t->lastHeader.sameLayout(t->header))
+    const QByteArray bytes = file.readHeaderBytes();
+    DbfHeader h = t->cache && t->cache->headerBytes() == bytes ? t->cache->header() : parseHeader(bytes, file.table());
+    if (!h.sameLayout(t->header))
         throw EDatabaseError(
             QStringLiteral("Der Aufbau der Tabelle „%1“ wurde geändert; bitte das Programm neu starten.").arg(t->name));
-    return t->lastHeader;
+    return h;
 }
 
 QByteArray existingRecord(Table* t, const TableFile& file, const DbfHeader& h, sqlite3_int64 recno) {
