@@ -97,10 +97,7 @@ void ListScrollBar::sliderChange(SliderChange change) {
 }
 
 QSize ListScrollBar::sizeHint() const {
-    if (!sizeHint_ || sizeHintStyle_ != style()) {
-        sizeHint_ = QScrollBar::sizeHint();
-        sizeHintStyle_ = style();
-    }
+    if (!sizeHint_) sizeHint_ = QScrollBar::sizeHint();
     return *sizeHint_;
 }
 

@@ -44,10 +44,9 @@ class ListScrollBar : public QScrollBar {
     bool looksAs(const Drawn& drawn, const QStyleOptionSlider& state, const QRect& slider) const;
     // Under the mouse or held, the bar is drawn as a scroll bar draws itself.
     bool drawnAsItself() const;
-    std::vector<Drawn> kept_;  // the most recently shown first
-    bool showsKept_ = false;   // the bar last drew the first kept state
-    mutable std::optional<QSize> sizeHint_;
-    mutable const QStyle* sizeHintStyle_ = nullptr;  // the style it was worked out for
+    std::vector<Drawn> kept_;                // the most recently shown first
+    bool showsKept_ = false;                 // the bar last drew the first kept state
+    mutable std::optional<QSize> sizeHint_;  // until the style, font or screen change
 };
 
 }  // namespace ui::detail
