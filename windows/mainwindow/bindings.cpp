@@ -29,6 +29,7 @@ void TForm1::bindHandlers() {
     };
     for (const auto& [t, handler] : timers)
         ui::on(t, &QTimer::timeout, this, [this, h = handler](auto&&...) { (this->*h)(); });
+    // The port's line end follows the chosen device, from the start on.
     ui::on(TAGHEUERCP5201, &QAction::toggled, this, [this](bool cp520) { useLineEndOf(cp520); });
     useLineEndOf(TAGHEUERCP5201->isChecked());
 }

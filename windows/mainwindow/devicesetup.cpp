@@ -161,10 +161,12 @@ void TForm1::TAGHEUERCP5201Click() {
         uhrVerbinden(true);
 }
 
-// A CP 520 line ends in a carriage return and a line feed: the port
-// reports it at the line feed, which otherwise came one character later as
-// a call of its own that cost the main thread nearly as much as the line.
-// A line without the line feed is reported after the pause that ends it.
+// Every timing device ends its lines with a carriage return: the port
+// reports a line's characters together, at once when its end arrives. A
+// CP 520 line ends in a carriage return and a line feed: the port reports
+// it at the line feed, which otherwise came one character later as a call
+// of its own that cost the main thread nearly as much as the line. A line
+// without the line feed is reported after the pause that ends it.
 void TForm1::useLineEndOf(bool cp520) { ComPort1->SetEventChar(cp520 ? '\n' : '\r'); }
 
 void TForm1::TAGHEUERCP5021Click() {

@@ -55,10 +55,6 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
     Table2->setTableName(QStringLiteral("fahrer.dbf"));
     ComPort1 = std::make_shared<serialport::TSerialPort>();
     ComPort1->SetPort(QStringLiteral("COM2"));
-    // Every timing device ends its lines with a carriage return: the port
-    // reports a line's characters together, at once when its end arrives
-    // (for the CP 520 at the line feed after it, see useLineEndOf).
-    ComPort1->SetEventChar('\r');
     ComPort1->OnRxChar = [this](QObject* sender, int count) { ComPort1RxChar(sender, count); };
     ComPort1->OnDeviceLost = [this](QObject*) { comPortLost(); };
 
